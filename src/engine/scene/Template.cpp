@@ -1,0 +1,94 @@
+#include "engine/scene/Template.h"
+
+#include "engine/scene/Markup.h"
+#include "engine/scene/Scenes.h"
+
+#include <unordered_map>
+
+class Cloner {
+public:
+    Ref<Object> Clone(const Object& original, const Placement& placement)
+    {
+        Object& home = placement.parent ? *placement.parent : Scenes::ActiveHolder();
+        Object& copy = home.Adopt(CopyTree(original));
+        for (const BoundField& field : copiedFields)
+            Remap(field.Type(), field.value);
+        if (placement.position)
+            copy.SetPose(*placement.position, placement.rotation);
+        copy.RefreshActivity();
+        return &copy;
+    }
+
+private:
+    std::unique_ptr<Object> CopyTree(const Object& original)
+    {
+        std::unique_ptr<Object> copy(new Object(original.name));
+        copy->tag = original.tag;
+        copy->layer = original.layer;
+        copy->activeSelf = original.activeSelf;
+        copy->localPosition = original.localPosition;
+        copy->localRotation = original.localRotation;
+        copy->localScale = original.localScale;
+        copies[&original] = copy.get();
+        for (const auto& component : original.components)
+            CopyComponent(*component, *copy);
+        for (const auto& child : original.children)
+            copy->Adopt(CopyTree(*child));
+        return copy;
+    }
+
+    void CopyComponent(Component& original, Object& home)
+    {
+        const ComponentType& type = original.Reflection();
+        Component& copy = home.AttachAsleep(type);
+        copies[&original] = &copy;
+        const auto from = type.FieldsOf(original);
+        const auto to = type.FieldsOf(copy);
+        for (size_t i = 0; i < to.size(); ++i) {
+            to[i].Type().copy(to[i].value, from[i].value);
+            copiedFields.push_back(to[i]);
+        }
+    }
+
+    void Remap(const ValueType& type, void* value) const
+    {
+        if (type.kind == ValueType::Kind::Link) {
+            if (const auto copy = copies.find(type.target(value)); copy != copies.end())
+                type.bind(value, copy->second);
+        } else if (type.kind == ValueType::Kind::Record) {
+            for (const BoundField& field : type.record().Bind(value))
+                Remap(field.Type(), field.value);
+        } else if (type.element) {
+            for (size_t i = 0; i < type.size(value); ++i)
+                Remap(type.element(), type.at(value, i));
+        }
+    }
+
+    std::unordered_map<const Trackable*, Trackable*> copies;
+    std::vector<BoundField> copiedFields;
+};
+
+std::shared_ptr<Template> Template::LoadAsset(const std::string& path)
+{
+    return Resources::Locate(path + ".xml") ? std::make_shared<Template>() : nullptr;
+}
+
+Object& Template::Prototype()
+{
+    if (!prototype) {
+        isBuilding = true;
+        try {
+            prototype = Markup::BuildObject(AssetPath(), Scenes::TemplateHolder());
+        } catch (...) {
+            isBuilding = false;
+            throw;
+        }
+        isBuilding = false;
+    }
+    return *prototype;
+}
+
+Ref<Object> Instantiate(Ref<Object> original, const Placement& placement)
+{
+    return Cloner().Clone(*original, placement);
+}
