@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <filesystem>
+#include <string>
+
+struct Bitmap;
+struct SDL_Window;
+
+/// Where frames go: a window, a picture in memory, or nowhere. A process opens at most one, at any time.
+class Display {
+public:
+    /// Both throw a runtime_error of one line when there is no usable OpenGL ES 3.0.
+    static void OpenWindow(const std::string& title, int width, int height, bool fullscreen);
+    /// Needs no display server.
+    static void OpenOffscreen(int width, int height);
+    static void Close();
+
+    static bool HasGl();
+    /// True when the processor does the drawing.
+    static bool IsSoftware();
+    /// Null without a window.
+    static SDL_Window* Window();
+
+    /// In pixels, also with no GL. It follows the window.
+    static Vec2 Size() { return Vec2(Width(), Height()); }
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+
+    /// Shows the frame that was drawn; offscreen, waits until it is finished.
+    static void Present();
+    /// The frame that was drawn. In a window, read it before Present.
+    static Bitmap ReadPixels();
+    /// Throws when the file cannot be written.
+    static void SavePng(const std::filesystem::path& file);
+
+    /// For the engine: directs drawing at the whole display.
+    static void Bind();
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+// Thin owners of GL objects. Make them only while Display::HasGl(); destroying them is safe at any time.
+
+struct Bitmap;
+
+/// Colours are premultiplied by their alpha everywhere.
+enum class Blend { Opaque, Alpha, Additive };
+
+namespace Gl {
+void SetBlend(Blend blend);
+void SetDepth(bool test, bool write);
+void SetBackFaceCulling(bool on);
+} // namespace Gl
+
+class NonCopyable {
+protected:
+    NonCopyable() = default;
+    NonCopyable(const NonCopyable&) = delete;
+    NonCopyable& operator=(const NonCopyable&) = delete;
+};
+
+/// "Shaders/<name>.vert" with "Shaders/<name>.frag". The files have no version or precision line, may say
+/// `#include "File.glsl"`, and place their attributes with `layout(location = N)`.
+class Shader : NonCopyable {
+public:
+    /// Compiled at first use and kept. `defines` are words between spaces. Throws the compiler's message.
+    static Shader& Get(const std::string& name, const std::string& defines = {});
+
+    Shader(const std::string& name, const std::string& defines);
+    ~Shader();
+
+    void Use() const { glUseProgram(id); }
+    GLuint Id() const { return id; }
+    GLint Location(const char* uniform) const { return glGetUniformLocation(id, uniform); }
+
+    // For the shader in use. An unknown name is ignored.
+    void Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
+    void Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+    void Set(const char* uniform, Vec2 value) const { glUniform2fv(Location(uniform), 1, &value.x); }
+    void Set(const char* uniform, Vec4 value) const { glUniform4fv(Location(uniform), 1, &value.x); }
+    void Set(const char* uniform, const Mat4& value) const { glUniformMatrix4fv(Location(uniform), 1, 0, &value[0].x); }
+
+private:
+    GLuint id = 0;
+};
+
+struct TextureOptions {
+    bool mipmaps = false;
+    bool repeat = false;
+};
+
+/// Filtered linearly. Made from a bitmap, v = 0 is its top; drawn into, v = 0 is the bottom.
+class Texture : NonCopyable {
+public:
+    /// With undefined content.
+    Texture(int width, int height, GLenum format = GL_RGBA8, TextureOptions options = {});
+    explicit Texture(const Bitmap& bitmap, TextureOptions options = {});
+    ~Texture();
+
+    /// Replaces a rectangle of an RGBA texture.
+    void Update(int x, int y, const Bitmap& bitmap);
+    void Bind(int unit = 0) const;
+    GLuint Id() const { return id; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+private:
+    GLuint id = 0;
+    int width;
+    int height;
+    bool mipmaps;
+};
+
+struct VertexAttribute {
+    int components;
+    /// GL_FLOAT, or GL_UNSIGNED_BYTE, which the shader reads as 0..1.
+    GLenum type;
+    size_t offset;
+};
+
+/// Indexed triangles. The attributes take the locations 0, 1, 2... in their order.
+class TriangleBuffer : NonCopyable {
+public:
+    TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAttribute> attributes);
+    ~TriangleBuffer();
+
+    /// Replaces the content.
+    void Upload(const void* vertices, size_t vertexCount, std::span<const std::uint32_t> indices,
+                GLenum usage = GL_STREAM_DRAW);
+    void Bind() const { glBindVertexArray(array); }
+    /// Binds the buffer and counts as a draw call.
+    void Draw(size_t firstIndex, size_t indexCount, int instances = 1) const;
+
+private:
+    size_t vertexSize;
+    GLuint array = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+enum class ShadowQuality { Off, Hard, Soft };
+enum class ShadowResolution { Low, Medium, High };
+
+/// What the picture may cost. None of it changes how the game plays.
+struct Quality {
+    inline static ShadowQuality shadows = ShadowQuality::Soft;
+    inline static ShadowResolution shadowResolution = ShadowResolution::Medium;
+    /// Metres ahead of the camera; 0 gives no shadows.
+    inline static float shadowDistance = 50;
+    inline static bool antiAliasing = true;
+    /// The share of the display's width and height at which the world is drawn. The interface is always sharp.
+    inline static float renderScale = 1;
+    /// The sun counts as one; a spot needs a second.
+    inline static int pixelLightCount = 4;
+
+    static int SystemMemoryMb();
+    /// OpenGL ES cannot tell, so this is the quarter of the system's memory that shared graphics usually get.
+    static int GraphicsMemoryMb() { return SystemMemoryMb() / 4; }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+
+class Camera;
+class Object;
+
+/// Draws the cameras in the order of their depth, then the interface. It does not call Display::Present.
+class Renderer {
+public:
+    /// While on, and there is GL, every frame is drawn in its Draw phase.
+    static void SetDrawing(bool on);
+    static bool IsDrawing();
+    /// Draws things as they stand, such as for a screenshot of a run that is otherwise not drawn. Needs GL.
+    static void DrawNow();
+
+    /// Compiles the shaders and uploads the meshes and textures that an object or a template's prototype needs, hidden
+    /// parts included. It does nothing while frames are not drawn.
+    static void Prewarm(const Object& object);
+    /// The same for everything in the loaded scenes.
+    static void Prewarm();
+
+    // Of the last frame drawn.
+    static int DrawCalls();
+    static int Triangles();
+    /// Time spent inside GL, the hooks below and Display::Present, summed over all frames.
+    static double GlSeconds();
+    /// For code that calls GL's draw functions itself.
+    static void CountDrawCall(int triangles = 0);
+
+    // A handler may change any GL state but the bound target, and leaves the scissor and stencil tests off. It begins
+    // with alpha blending on and with face culling and depth writing off.
+
+    /// After a camera's world, with its view-projection. The world's depth is there and is tested.
+    inline static Event<Camera*, Mat4> OnCameraDrawn;
+    /// Last, on the whole display, with no depth test. The display may have no depth or stencil buffer.
+    inline static Event<> OnOverlay;
+};
+
+/// Adds its lifetime to Renderer::GlSeconds. Nested ones count once.
+class GlTimer {
+public:
+    GlTimer();
+    ~GlTimer();
+};

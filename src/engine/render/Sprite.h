@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
+
+class Texture;
+
+/// A picture for the interface or a material. Its path names one of
+///  - "<path>.svg";
+///  - "<path>.picture", which describes a photograph of a template or model (see docs/rendering.md);
+///  - "Flags/<two-letter country code>".
+class Sprite : public Asset {
+public:
+    static constexpr std::string_view Extension = ".svg";
+    static std::shared_ptr<Sprite> LoadAsset(const std::string& path);
+
+    /// In interface units. Needs no GL and draws nothing.
+    virtual Vec2 Size() const = 0;
+    /// Left, top, right and bottom of the nine-slice frame, from `data-border` on the SVG's root.
+    virtual Vec4 Border() const { return {}; }
+    /// Size() x scale pixels, rounded up; the caller keeps them. A photograph needs GL, and leaves the bound target and
+    /// the viewport as they were but no other GL state: ask for it before setting up a draw.
+    Bitmap Rasterize(float scale) const;
+    virtual Bitmap Rasterize(int width, int height) const = 0;
+
+    /// A photograph with its paint in another colour; the same colour gives the same object. Null for other sprites.
+    virtual std::shared_ptr<Sprite> Painted(Color) { return nullptr; }
+
+    /// At its natural size, repeating and with mipmaps, for the 3D world.
+    const Texture& WorldTexture() const;
+
+private:
+    mutable std::shared_ptr<Texture> worldTexture;
+};
