@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// What the game may know of, and ask of, the machine it runs on.
+namespace Device {
+
+/// Names this installation to the online services. It outlives a cleared save.
+const std::string& UniqueId();
+/// Takes the id from a file in the folder, or leaves a new one there. Until then it lasts only for this process.
+void KeepIdIn(const std::filesystem::path& folder);
+
+/// Such as "1.0.0".
+std::string AppVersion();
+/// The system language's English name, such as "Turkish"; "English" when it is unknown.
+std::string Language();
+
+/// These do nothing without a window, so a test or a scripted run leaves the desktop alone.
+void KeepScreenAwake(bool awake);
+void CopyToClipboard(const std::string& text);
+/// Opens the browser. Only http and https addresses are passed on.
+void OpenUrl(const std::string& url);
+
+/// The program ends after this frame.
+void RequestQuit();
+bool QuitRequested();
+
+} // namespace Device
