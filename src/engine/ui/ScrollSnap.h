@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "engine/ui/ScrollView.h"
+
+/// A row (or, when `vertical`, a column) of panels that comes to rest with one of them in the middle. The panels are
+/// the children of the content, and it places them itself.
+class ScrollSnap : public ScrollView {
+    COMPONENT(ScrollSnap, ScrollView)
+public:
+    ScrollSnap();
+
+    /// With the panel it now heads for, whether a finger or the code chose it.
+    Event<int> OnPanelSelected;
+    /// With the panel that has become nearest the middle, and the one that was.
+    Event<int, int> OnPanelCentered;
+
+    int NumberOfPanels() const;
+    Ref<Object> Panel(int index) const;
+    /// The one it rests at or heads for.
+    int SelectedPanel() const { return selected; }
+    int CenteredPanel() const { return centered; }
+
+    /// The index is clamped.
+    void GoToPanel(int index);
+    void JumpToPanel(int index);
+    void GoToNextPanel() { GoToPanel(selected + 1); }
+    void GoToPreviousPanel() { GoToPanel(selected - 1); }
+
+    /// Puts a copy of `original` at that place in the row.
+    Ref<Object> Add(Ref<Object> original, int index);
+    Ref<Object> AddToBack(Ref<Object> original) { return Add(std::move(original), NumberOfPanels()); }
+    /// Destroys the panel at once; a bad index does nothing.
+    void Remove(int index);
+
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event) override;
+
+    float spacing = 16;
+
+private:
+    void OnStart() override;
+    Rect Limits() const override;
+    void Coast(float seconds) override;
+    void Arrange();
+    Vec2 RestPosition(int index) const;
+    int NearestTo(Vec2 position) const;
+
+    int startingPanel = 0;
+    int selected = 0;
+    int centered = 0;
+    int arrangedCount = 0;
+    bool wasSent = false;
+};
