@@ -14,3 +14,6 @@ struct SeriazablePair {
 
 template <class K, class V>
 using IdPair = SeriazablePair<K, V>;
+
+template <class K, class V>
+using PairList = std::vector<SeriazablePair<K, V>>;

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class LightCondition { Sunrise, Daylight, Sunset, Night };
