@@ -1,1 +1,47 @@
-int main() {}
+#include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace {
+
+void Play(const GameOptions& options, ScreenSize size, bool fullscreen)
+{
+    Game game(options);
+    Display::OpenWindow("Fivelane", size.width, size.height, fullscreen);
+    Renderer::SetDrawing(true);
+    AudioDevice::Open();
+    game.Start();
+
+    FramePacer pacer;
+    while (!Device::QuitRequested()) {
+        const float seconds = pacer.WaitForFrame();
+        if (!WindowEvents::Pump())
+            pacer.Reset();
+        FrameLoop::RunFrame(seconds);
+        Display::Present();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool fullscreen = false;
+    CommandLine line("Fivelane: a lane-racing game.");
+    line.set_version_flag("--version", "Fivelane " + Device::AppVersion());
+    line.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    line.add_flag("--debug-keys", Input::debugKeysAllowed, "Let the developers' keys reach the game");
+
+    return line.Run(argc, argv, [&] {
+        Play(line.game, line.size, fullscreen);
+        AudioDevice::Close();
+        Display::Close();
+        return EXIT_SUCCESS;
+    });
+}

@@ -1,1 +1,71 @@
-int main() {}
+#include "app/CommandLine.h"
+#include "engine/base/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "playtest/Frames.h"
+#include "playtest/Script.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        if (!mkdtemp(path.data()))
+            throw std::runtime_error("Cannot make a temporary profile at " + path);
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    std::string path = fs::temp_directory_path() / "fivelane-XXXXXX";
+};
+
+int RunScript(std::istream& lines, GameOptions options, ScreenSize size, bool render)
+{
+    std::optional<TemporaryFolder> temporary;
+    if (options.profileFolder.empty())
+        options.profileFolder = temporary.emplace().path;
+
+    bool passed = false;
+    std::string summary;
+    {
+        Game game(options);
+        Display::SetSize(size.width, size.height);
+        if (render) {
+            Display::OpenOffscreen(size.width, size.height);
+            Renderer::SetDrawing(true);
+        }
+        passed = Script(game, options.seed.value_or(0)).Run(lines);
+        summary = Frames::Summary();
+    }
+    Display::Close();
+    std::cout << summary << std::endl;
+    return passed && Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool render = false;
+    std::string script;
+    CommandLine line("Plays Fivelane from a script; docs/playtest.md lists the commands.");
+    line.add_option("--seed", line.game.seed, "Makes the run repeatable");
+    line.add_flag("--render", render, "Draw every frame");
+    line.add_option("script", script, "A file, or - for standard input")->required();
+
+    return line.Run(argc, argv, [&] {
+        std::ifstream file(script);
+        if (script != "-" && !file)
+            throw std::runtime_error("Cannot read " + script);
+        return RunScript(script == "-" ? std::cin : file, line.game, line.size, render);
+    });
+}

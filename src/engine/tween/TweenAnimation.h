@@ -53,7 +53,7 @@ private:
     void OnDisable() override;
     Tween Make();
     /// What puts back the property that this kind changes.
-    Action Remember();
+    Action Remember() const;
 
     Tween tween;
     Action restore;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+enum class FrontEnd { Stage, League };
+
+struct GameOptions {
+    FrontEnd frontEnd = FrontEnd::Stage;
+    /// Empty means the front end's own, under $XDG_DATA_HOME/fivelane.
+    std::filesystem::path profileFolder;
+    /// With a seed the clocks start at a fixed date, and the same input gives the same game.
+    std::optional<std::uint64_t> seed;
+};
+
+/// One run of the game, in a window or under a script: its profile, its services and its scenes.
+class Game {
+public:
+    /// Opens the profile and starts the services. Throws one line for the player when it cannot.
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+
+    /// Asks for the front end's first scene, which comes with the next frame.
+    void Start();
+};
+
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
+
+    /// Reads "1280x720"; throws for anything else.
+    static ScreenSize Parse(const std::string& text);
+};

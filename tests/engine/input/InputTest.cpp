@@ -1,0 +1,34 @@
+#include "engine/input/Input.h"
+#include "support/Harness.h"
+
+namespace {
+
+TEST(Input, AClickWithinOneFrameIsSeenAsAPressAndThenARelease)
+{
+    InputFeed::FingerDown({10, 20});
+    InputFeed::FingerMove({30, 20});
+    InputFeed::FingerUp();
+    RunFrames(1);
+    EXPECT_TRUE(Input::PointerPressed());
+    EXPECT_EQ(Input::PointerPosition().x, 10);
+    RunFrames(1);
+    EXPECT_TRUE(Input::PointerReleased());
+    EXPECT_EQ(Input::PointerPosition().x, 30);
+    RunFrames(1);
+    EXPECT_TRUE(Input::Fingers().empty());
+}
+
+TEST(Input, LosingFocusReleasesEveryFingerAndKey)
+{
+    InputFeed::FingerDown({1, 1}, 7);
+    InputFeed::FingerDown({2, 2}, 9);
+    InputFeed::KeyDown(Key::Left);
+    InputFeed::ReleaseAll();
+    RunFrames(2);
+    ASSERT_EQ(Input::Fingers().size(), 2u);
+    EXPECT_EQ(Input::Fingers()[1].state, Finger::State::Cancelled);
+    EXPECT_TRUE(Input::Released(Key::Left));
+    EXPECT_FALSE(Input::Held(Key::Left));
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "playtest/Hand.h"
+
+#include "engine/render/Display.h"
+#include "playtest/Frames.h"
+
+namespace {
+
+/// The quickest that a finger stays down.
+constexpr float ShortestPress = 0.05f;
+
+} // namespace
+
+void Hand::Press(Vec2 point, float seconds)
+{
+    InputFeed::FingerDown(point);
+    Frames::RunSeconds(std::max(seconds, ShortestPress));
+    InputFeed::FingerUp();
+    Frames::Run();
+}
+
+void Hand::Drag(Vec2 from, Vec2 to, float seconds)
+{
+    InputFeed::FingerDown(from);
+    Frames::Run();
+    const int steps = std::max(Math::RoundToInt(seconds / Frames::Length), 1);
+    for (int step = 1; step <= steps; ++step) {
+        InputFeed::FingerMove(Math::Lerp(from, to, float(step) / float(steps)));
+        Frames::Run();
+    }
+    InputFeed::FingerUp();
+    Frames::Run();
+}
+
+void Hand::Swipe(int direction)
+{
+    const Vec2 reach{0.08f * float(direction), 0};
+    Drag((Vec2{0.5f} - reach) * Display::Size(), (Vec2{0.5f} + reach) * Display::Size(), 0.15f);
+}
+
+void Hand::PressKey(Key key, float seconds)
+{
+    InputFeed::KeyDown(key);
+    Frames::RunSeconds(std::max(seconds, ShortestPress));
+    InputFeed::KeyUp(key);
+    Frames::Run();
+}
+
+void Hand::Type(std::string_view text)
+{
+    InputFeed::Type(text);
+    Frames::Run();
+}

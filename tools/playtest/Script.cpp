@@ -1,0 +1,173 @@
+#include "playtest/Script.h"
+
+#include "app/Game.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Preferences.h"
+#include "playtest/Exhibit.h"
+#include "playtest/Frames.h"
+#include "playtest/Hand.h"
+#include "playtest/Target.h"
+
+#include <istream>
+
+namespace {
+
+constexpr float DefaultTimeout = 30;
+
+template <class... Args>
+void Require(bool condition, fmt::format_string<Args...> problem, Args&&... args)
+{
+    if (!condition)
+        throw std::runtime_error(fmt::format(problem, std::forward<Args>(args)...));
+}
+
+/// Whether a word is the second of two choices.
+bool Choice(const std::string& word, std::string_view first, std::string_view second)
+{
+    Require(word == first || word == second, "expected {} or {}", first, second);
+    return word == second;
+}
+
+std::string Stored(const std::string& key)
+{
+    const auto value = Preferences::Get(key);
+    return value ? std::visit([](const auto& held) { return fmt::format("{}", held); }, *value) : "(unset)";
+}
+
+/// A whole number, a number with a point, or else a text; quotes make anything a text.
+Preferences::Value ValueOf(const Script::Words& words)
+{
+    if (const auto whole = Text::ParseInt(words[2]); whole && words.Count() == 3)
+        return *whole;
+    if (const auto real = Text::ParseFloat(words[2]); real && words.Count() == 3)
+        return *real;
+    return words.Rest(2);
+}
+
+/// Waits until the target can be reached and has stopped moving.
+void Press(const Target& target, float seconds)
+{
+    constexpr float stillPixels = 2;
+    std::optional<Vec2> point;
+    const auto isReady = [&] {
+        const auto before = std::exchange(point, target.Point());
+        return before && point && glm::distance(*before, *point) < stillPixels;
+    };
+    if (!Frames::RunUntil(isReady, DefaultTimeout) && !point)
+        throw std::runtime_error(target.Obstacle());
+    Hand::Press(*point, seconds);
+}
+
+} // namespace
+
+Script::Words::Words(std::string_view line)
+{
+    for (line = Text::Trim(line); !line.empty() && line[0] != '#';) {
+        const size_t closingQuote = line[0] == '"' ? line.find('"', 1) : line.npos;
+        const size_t end =
+            std::min(closingQuote != line.npos ? closingQuote + 1 : line.find_first_of(" \t"), line.size());
+        words.emplace_back(line.substr(0, end));
+        line = Text::Trim(line.substr(end));
+    }
+}
+
+const std::string& Script::Words::operator[](size_t index) const
+{
+    Require(index < words.size(), "an argument is missing");
+    return words[index];
+}
+
+float Script::Words::Number(size_t index) const
+{
+    const auto number = Text::ParseFloat((*this)[index]);
+    Require(number.has_value(), "{} is not a number", words[index]);
+    return *number;
+}
+
+std::string Script::Words::Rest(size_t index) const
+{
+    std::string rest = (*this)[index];
+    while (++index < words.size())
+        rest += " " + words[index];
+    return rest.size() >= 2 && rest.front() == '"' && rest.back() == '"' ? rest.substr(1, rest.size() - 2) : rest;
+}
+
+bool Script::Run(std::istream& lines)
+{
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        try {
+            if (const Words words(line); words.Count() > 0)
+                Execute(words);
+            std::fflush(stdout);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "line {}: {}: {}\n{}", number, Text::Trim(line), error.what(), DescribeScreen());
+            return false;
+        }
+    }
+    return true;
+}
+
+void Script::Execute(const Words& words)
+{
+    if (ExecuteSetUp(words))
+        return;
+    if (!std::exchange(started, true))
+        game.Start();
+    ExecutePlay(words);
+}
+
+/// The commands that do not start the game.
+bool Script::ExecuteSetUp(const Words& words)
+{
+    const std::string& command = words[0];
+    if (command == "set") {
+        Preferences::Set(words[1], ValueOf(words));
+    } else if (command == "print") {
+        fmt::print("{}={}\n", words[1], Stored(words[1]));
+    } else if (command == "expect") {
+        Require(Stored(words[1]) == words.Rest(2), "it is {}", Stored(words[1]));
+    } else if (command == "show") {
+        const ExhibitView usual;
+        started = true;
+        Exhibit(words[1], {words.Number(2, usual.yaw), words.Number(3, usual.pitch), words.Number(4, usual.zoom),
+                           words.Count() > 5 ? words[5] : ""});
+        Frames::Run();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Script::ExecutePlay(const Words& words)
+{
+    const std::string& command = words[0];
+    if (command == "wait") {
+        Frames::RunSeconds(words.Number(1));
+    } else if (command == "until") {
+        const Target target(words[1]);
+        Require(Frames::RunUntil([&] { return target.IsShown(); }, words.Number(2, DefaultTimeout)),
+                "it was not shown");
+    } else if (command == "tap") {
+        Press(Target(words[1]), 0);
+    } else if (command == "hold") {
+        Press(Target(words[1]), words.Number(2));
+    } else if (command == "swipe") {
+        Hand::Swipe(Choice(words[1], "left", "right") ? 1 : -1);
+    } else if (command == "key") {
+        const auto key = ParseKey(words[1]);
+        Require(key > Key::None && key <= Key::Digit9, "there is no such key");
+        Hand::PressKey(*key);
+    } else if (command == "type") {
+        Hand::Type(words.Rest(1));
+    } else if (command == "screen") {
+        fmt::print("{}", DescribeScreen());
+    } else if (command == "shot") {
+        Frames::SaveShot(words.Rest(1));
+    } else if (command == "monkey") {
+        monkey.Play(words.Number(1));
+    } else {
+        throw std::runtime_error("there is no such command");
+    }
+}

@@ -1,0 +1,33 @@
+# Shared by ./play and ./check, which source it.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: install the equivalents of tools/setup/packages.txt yourself." >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in $(grep -v '^#' "$root/tools/setup/packages.txt"); do
+        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing ${missing[*]}"
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build FOLDER TARGET [CMAKE OPTION...]
+build() {
+    local folder=$root/$1 target=$2
+    shift 2
+    if [ ! -f "$folder/build.ninja" ] || [ $# -gt 0 ]; then
+        CXX=${CXX:-$(command -v clang++-16 || echo clang++)} cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
+    fi
+    cmake --build "$folder" --target "$target" --parallel "$(nproc)"
+}
+
+# Without this ccache declines every file that uses a precompiled header.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
