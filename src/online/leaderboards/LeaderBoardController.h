@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/singleton/Singleton.h"
+#include "online/leaderboards/LeaderboardRacerInfo.h"
+#include "services/backend/BackendTypes.h"
+
+/// The trophy and coin leaderboards, and the pool of rivals that opponents take their names from.
+class LeaderBoardController : public Singleton<LeaderBoardController> {
+    COMPONENT(LeaderBoardController, Singleton<LeaderBoardController>)
+
+public:
+    using Entries = std::vector<std::shared_ptr<const LeaderboardEntry>>;
+    /// Each entry's trophy count, filled in as the answers arrive.
+    using Trophies = std::map<std::shared_ptr<const LeaderboardEntry>, int>;
+    using Pool = std::vector<std::shared_ptr<LeaderboardRacerInfo>>;
+
+    Entries TopTenTrophyLeaderBoardEntries;
+    Entries NearestTrophyLeaderBoardEntries;
+    Entries TopTenCoinLeaderBoardEntries;
+    Entries NearestCoinLeaderBoardEntris;
+    Trophies CoinTopTenDictionary;
+    Trophies CoinNearestDictionary;
+    /// Raised after each list that was read.
+    Event<> OnUpdatedLeaderboard;
+
+    LeaderBoardController() { dontDestroyOnLoad = true; }
+
+    /// Real players once ten are known; until then the eleven built-in rivals.
+    static Pool& tenThousundOpponents();
+    /// A trophy count near the player's.
+    static int GetPlayerTrophyRandom();
+
+    void InitLeaderboards();
+    void RequestForTopTrophyLeaderBoardCoin();
+    void RequestForNearestTrophyLeaderboard();
+    void RequestForTopTenCoinLeaderboard();
+    void RequestForNearestCoinLeaderboard();
+    void SetRandomRealPlayerNames();
+    void GetTournamentstatistic(const std::string& statistic, std::function<void(const Leaderboard&)> Succesfull,
+                                std::function<void(const BackendError&)> OnFailed);
+
+    /// Posts the player's whole total.
+    void SendDataToTrophyLeaderboard(int trophValue);
+    /// Posts an increment, which the backend adds.
+    void SendDataToCoinLeaderboard(int coinLeaderBoard, Action succesfull = {}, Action failed = {});
+    void ResetPlayerCoinLearderBoard(Action succesull = {}, Action failed = {});
+    /// Posts the team score of a player who is in at least one group.
+    void OnListGroupOfPlayerIn(const std::vector<std::string>& groups);
+
+private:
+    void AwakeSingleton() override {}
+    void ReadTrophies(const Entries& entries, Trophies& trophies, const char* failureLine);
+};

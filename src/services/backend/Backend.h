@@ -1,0 +1,53 @@
+#pragma once
+
+#include "services/backend/BackendTypes.h"
+
+#include <filesystem>
+
+/// The game backend's client. Every request but a login fails without one, and a player writes only their own records.
+/// Everybody's user data is public.
+namespace Backend {
+
+/// A name by which a player logs in. Device ids and custom ids are separate sets.
+struct Identity {
+    enum class Kind { Device, Custom };
+
+    Kind kind;
+    std::string id;
+};
+
+/// Creates the account when the identity is new; `countryCode`, which may be empty, becomes its location.
+void Login(const Identity& identity, const std::string& countryCode, Reply<LoginResult> reply);
+bool IsClientLoggedIn();
+void Link(const Identity& identity, Reply<> reply = {});
+void Unlink(const Identity& identity, Reply<> reply = {});
+
+void GetPlayerProfile(const std::string& playerId, Reply<BackendProfile> reply);
+/// 3 to 25 characters.
+void UpdateDisplayName(const std::string& name, Reply<> reply = {});
+
+/// No keys means all of them.
+void GetUserData(const std::string& playerId, const std::vector<std::string>& keys, Reply<DataRecords> reply);
+void UpdateUserData(const DataUpdate& data, Reply<> reply = {});
+void GetTitleData(Reply<DataRecords> reply);
+
+void UpdatePlayerStatistics(const std::vector<StatisticValue>& updates, Reply<> reply = {});
+/// Only those of `names` that the player has posted to.
+void GetPlayerStatistics(const std::vector<std::string>& names, Reply<std::vector<StatisticValue>> reply);
+/// Highest first; of equal values, the earlier post. Without a version it is the current one.
+void GetLeaderboard(const std::string& statistic, int startPosition, int maxCount, Reply<Leaderboard> reply,
+                    std::optional<int> version = {});
+/// A player who has not posted yet is listed last, with 0.
+void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply);
+
+/// `parameters` is a JSON object.
+void ExecuteFunction(const std::string& name, const std::string& parameters, Reply<> reply = {});
+
+// The server's side.
+
+/// Logs out. The file is opened, and `seed` asked, at the first request; an empty path keeps everything in memory.
+void Host(std::filesystem::path file, std::function<BackendSeed()> seed);
+/// Starts the statistic's next version, with an empty board.
+void RollOver(const std::string& statistic);
+
+} // namespace Backend

@@ -1,0 +1,196 @@
+#include "services/backend/BackendStore.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr std::size_t ShortestName = 3;
+constexpr std::size_t LongestName = 25;
+
+// With a write-ahead log a commit does not wait for the disk, and a mirrored write costs a frame next to nothing.
+constexpr const char* Settings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON";
+
+constexpr const char* Schema = R"(
+    CREATE TABLE players (
+        number INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, display_name TEXT, country TEXT);
+    CREATE TABLE identities (
+        kind TEXT, id TEXT, player TEXT REFERENCES players (id) ON DELETE CASCADE, PRIMARY KEY (kind, id));
+    CREATE TABLE user_data (
+        player TEXT REFERENCES players (id) ON DELETE CASCADE, key TEXT, value TEXT, PRIMARY KEY (player, key));
+    CREATE TABLE statistics (name TEXT PRIMARY KEY, version INTEGER);
+    CREATE TABLE scores (
+        posted INTEGER PRIMARY KEY AUTOINCREMENT, statistic TEXT, version INTEGER,
+        player TEXT REFERENCES players (id) ON DELETE CASCADE, value INTEGER, UNIQUE (statistic, version, player));
+    PRAGMA user_version = 1;
+)";
+
+/// From the columns id, display_name and country.
+BackendProfile ProfileFrom(const Sqlite::Row& row)
+{
+    BackendProfile profile{row.String(0), row.String(1)};
+    if (!row.String(2).empty())
+        profile.Locations.push_back({row.String(2)});
+    return profile;
+}
+
+} // namespace
+
+BackendStore::BackendStore(const std::string& file, const BackendSeed& seed)
+    : database(file, Sqlite::Missing::Create),
+      summedStatistics(seed.summedStatistics.begin(), seed.summedStatistics.end())
+{
+    for (const auto& [key, value] : seed.titleData)
+        titleData[key] = value;
+    database.Execute(Settings);
+    database.Transaction([&] {
+        if (database.Query("PRAGMA user_version").at(0).Integer(0) != 0)
+            return;
+        database.Execute(Schema);
+        for (const BackendSeed::Player& player : seed.players)
+            AddSeedPlayer(player);
+    });
+}
+
+void BackendStore::AddSeedPlayer(const BackendSeed::Player& seed)
+{
+    const std::string player = CreatePlayer(seed.country);
+    SetDisplayName(player, seed.displayName);
+    for (const StatisticValue& statistic : seed.statistics)
+        Post(player, statistic);
+    for (const auto& [key, value] : seed.data)
+        UpdateUserData(player, {{key, value}});
+}
+
+std::string BackendStore::CreatePlayer(const std::string& countryCode)
+{
+    const std::int64_t number =
+        database.Query("INSERT INTO players (country) VALUES (?) RETURNING number", {Text::Upper(countryCode)})
+            .at(0)
+            .Integer(0);
+    // The stream's first step is one-to-one, so ids look arbitrary and never collide.
+    const std::string id = fmt::format("{:016X}", RandomStream{std::uint64_t(number)}.Next());
+    database.Query("UPDATE players SET id = ? WHERE number = ?", {id, number});
+    return id;
+}
+
+std::optional<std::string> BackendStore::OwnerOf(const Backend::Identity& identity)
+{
+    if (identity.id.empty())
+        throw BackendError{BackendError::Code::Refused, "an id is needed"};
+    const auto rows = database.Query("SELECT player FROM identities WHERE kind = ? AND id = ?",
+                                     {EnumName(identity.kind), identity.id});
+    return rows.empty() ? std::nullopt : std::optional(rows[0].String(0));
+}
+
+LoginResult BackendStore::Login(const Backend::Identity& identity, const std::string& countryCode)
+{
+    if (const auto player = OwnerOf(identity))
+        return {*player, false};
+    const std::string player = CreatePlayer(countryCode);
+    Link(player, identity);
+    return {player, true};
+}
+
+void BackendStore::Link(const std::string& player, const Backend::Identity& identity)
+{
+    if (OwnerOf(identity).value_or(player) != player)
+        throw BackendError{BackendError::Code::Refused, "that id belongs to another player"};
+    database.Query("INSERT OR IGNORE INTO identities VALUES (?, ?, ?)", {EnumName(identity.kind), identity.id, player});
+}
+
+void BackendStore::Unlink(const std::string& player, const Backend::Identity& identity)
+{
+    if (OwnerOf(identity) != player)
+        throw BackendError{BackendError::Code::NotFound, "that id is not linked to this player"};
+    database.Query("DELETE FROM identities WHERE kind = ? AND id = ?", {EnumName(identity.kind), identity.id});
+}
+
+void BackendStore::DeletePlayer(const std::string& player)
+{
+    database.Query("DELETE FROM players WHERE id = ?", {player});
+}
+
+BackendProfile BackendStore::Profile(const std::string& player)
+{
+    const auto rows = database.Query("SELECT id, display_name, country FROM players WHERE id = ?", {player});
+    if (rows.empty())
+        throw BackendError{BackendError::Code::NotFound, "no such player"};
+    return ProfileFrom(rows[0]);
+}
+
+void BackendStore::SetDisplayName(const std::string& player, const std::string& name)
+{
+    const std::size_t length = Text::Decode(name).size();
+    if (length < ShortestName || length > LongestName)
+        throw BackendError{BackendError::Code::Refused,
+                           fmt::format("a display name has {} to {} characters", ShortestName, LongestName)};
+    database.Query("UPDATE players SET display_name = ? WHERE id = ?", {name, player});
+}
+
+void BackendStore::SetCountry(const std::string& player, const std::string& countryCode)
+{
+    database.Query("UPDATE players SET country = ? WHERE id = ?", {Text::Upper(countryCode), player});
+}
+
+DataRecords BackendStore::UserData(const std::string& player)
+{
+    DataRecords records;
+    for (const auto& row : database.Query("SELECT key, value FROM user_data WHERE player = ?", {player}))
+        records.emplace(row.String(0), row.String(1));
+    return records;
+}
+
+void BackendStore::UpdateUserData(const std::string& player, const DataUpdate& data)
+{
+    for (const auto& [key, value] : data) {
+        if (value)
+            database.Query("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, *value});
+        else
+            database.Query("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
+    }
+}
+
+int BackendStore::CurrentVersion(const std::string& statistic)
+{
+    const auto rows = database.Query("SELECT version FROM statistics WHERE name = ?", {statistic});
+    return rows.empty() ? 0 : int(rows[0].Integer(0));
+}
+
+void BackendStore::RollOver(const std::string& statistic)
+{
+    database.Query("INSERT OR REPLACE INTO statistics VALUES (?, ?)", {statistic, CurrentVersion(statistic) + 1});
+}
+
+std::optional<int> BackendStore::Score(const std::string& player, const std::string& statistic)
+{
+    const auto rows = database.Query("SELECT value FROM scores WHERE statistic = ? AND version = ? AND player = ?",
+                                     {statistic, CurrentVersion(statistic), player});
+    return rows.empty() ? std::nullopt : std::optional(int(rows[0].Integer(0)));
+}
+
+void BackendStore::Post(const std::string& player, const StatisticValue& update)
+{
+    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+    const std::string& statistic = update.StatisticName;
+    const std::int64_t base = summedStatistics.contains(statistic) ? Score(player, statistic).value_or(0) : 0;
+    database.Query("INSERT OR REPLACE INTO scores (statistic, version, player, value) VALUES (?, ?, ?, ?)",
+                   {statistic, CurrentVersion(statistic), player, std::clamp(base + update.Value, -Largest, Largest)});
+}
+
+Leaderboard BackendStore::WholeBoard(const std::string& statistic, std::optional<int> version)
+{
+    Leaderboard board{.Version = version.value_or(CurrentVersion(statistic))};
+    const auto rows = database.Query("SELECT id, display_name, country, value FROM scores JOIN players ON id = player "
+                                     "WHERE statistic = ? AND version = ? ORDER BY value DESC, posted",
+                                     {statistic, board.Version});
+    for (const Sqlite::Row& row : rows)
+        board.Entries.push_back(
+            {row.String(0), row.String(1), int(row.Integer(3)), int(board.Entries.size()), ProfileFrom(row)});
+    return board;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Sqlite.h"
+#include "services/backend/Backend.h"
+
+#include <set>
+
+/// The embedded backend's tables, in a file that several profiles may share. A refusal throws BackendError, and a
+/// failure of the file Sqlite::Error.
+class BackendStore {
+public:
+    BackendStore(const std::string& file, const BackendSeed& seed);
+
+    void Transaction(const std::function<void()>& work) { database.Transaction(work); }
+
+    LoginResult Login(const Backend::Identity& identity, const std::string& countryCode);
+    void Link(const std::string& player, const Backend::Identity& identity);
+    void Unlink(const std::string& player, const Backend::Identity& identity);
+    void DeletePlayer(const std::string& player);
+
+    BackendProfile Profile(const std::string& player);
+    void SetDisplayName(const std::string& player, const std::string& name);
+    void SetCountry(const std::string& player, const std::string& countryCode);
+
+    DataRecords UserData(const std::string& player);
+    void UpdateUserData(const std::string& player, const DataUpdate& data);
+    const DataRecords& TitleData() const { return titleData; }
+
+    void Post(const std::string& player, const StatisticValue& update);
+    std::optional<int> Score(const std::string& player, const std::string& statistic);
+    Leaderboard WholeBoard(const std::string& statistic, std::optional<int> version);
+    void RollOver(const std::string& statistic);
+
+private:
+    std::string CreatePlayer(const std::string& countryCode);
+    void AddSeedPlayer(const BackendSeed::Player& seed);
+    std::optional<std::string> OwnerOf(const Backend::Identity& identity);
+    int CurrentVersion(const std::string& statistic);
+
+    Sqlite database;
+    std::set<std::string> summedStatistics;
+    DataRecords titleData;
+};

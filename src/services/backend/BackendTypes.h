@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/base/Reflect.h"
+
+#include <map>
+
+struct BackendError {
+    enum class Code { Unreachable, NotLoggedIn, NotFound, Refused, Storage };
+
+    Code code = Code::Refused;
+    std::string message;
+
+    std::string Report() const { return EnumName(code) + ": " + message; }
+};
+
+/// Where a request's answer goes: exactly one of the two is called, in a later frame, unless the owner has gone by
+/// then. Any member may be left out.
+template <class... Result>
+struct Reply {
+    const Trackable* owner = nullptr;
+    std::function<void(const Result&...)> succeeded;
+    std::function<void(const BackendError&)> failed;
+};
+
+struct LoginResult {
+    std::string PlayFabId;
+    bool NewlyCreated = false;
+};
+
+struct PlayerLocation {
+    /// Upper case, such as "US".
+    std::string CountryCode;
+};
+
+struct BackendProfile {
+    std::string PlayerId;
+    std::string DisplayName;
+    /// May be empty.
+    std::vector<PlayerLocation> Locations;
+};
+
+struct StatisticValue {
+    std::string StatisticName;
+    int Value = 0;
+    RECORD(StatisticValue, StatisticName, Value)
+};
+
+struct LeaderboardEntry {
+    std::string PlayFabId;
+    std::string DisplayName;
+    int StatValue = 0;
+    /// The best is 0.
+    int Position = 0;
+    BackendProfile Profile;
+};
+
+struct Leaderboard {
+    std::vector<LeaderboardEntry> Entries;
+    int Version = 0;
+};
+
+using DataRecords = std::map<std::string, std::string>;
+/// A key without a value is removed.
+using DataUpdate = std::map<std::string, std::optional<std::string>>;
+
+/// What a backend holds before anybody has played.
+struct BackendSeed {
+    struct Record {
+        std::string key;
+        std::string value;
+        RECORD(Record, key, value)
+    };
+    struct Player {
+        std::string displayName;
+        std::string country;
+        std::vector<StatisticValue> statistics;
+        std::vector<Record> data;
+        RECORD(Player, displayName, country, statistics, data)
+    };
+
+    /// A post to one of these is added to the stored value; any other statistic keeps the last value.
+    std::vector<std::string> summedStatistics;
+    std::vector<Record> titleData;
+    std::vector<Player> players;
+    RECORD(BackendSeed, summedStatistics, titleData, players)
+};
