@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+/// Options of the race scene that stay on this device.
+class GameOptions {
+public:
+    /// The number of a control scheme.
+    static int CurrentControl();
+    static void SetCurrentControl(int control);
+    static int CurrentQuality();
+    static void SetCurrentQuality(int level);
+    static int ActiveCameraIndex();
+    static void SetActiveCameraIndex(int index);
+    static bool SoundIsMute();
+    static void SetSoundIsMute(bool mute);
+    static bool EnableAI();
+    static void SetEnableAI(bool enable);
+
+    inline static Event<int> OnControlChanged;
+    inline static Event<> OnQualityChanged;
+};
