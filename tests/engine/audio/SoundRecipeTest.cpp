@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/Pattern.h"
 #include "engine/audio/synth/Synthesiser.h"
+#include "engine/base/Text.h"
 #include "support/Harness.h"
 
 #include <cstdlib>
