@@ -5,6 +5,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "online/ServiceHost.h"
 
 #include <random>
 
@@ -33,12 +34,17 @@ Game::Game(GameOptions options)
     const fs::path profile = ownFolder ? options.profileFolder : DataFolder() / Text::Lower(EnumName(options.frontEnd));
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Preferences::Open(profile);
+    // The front ends share one backend; a profile given by hand keeps its own, and so stays in one folder.
+    ServiceHost::Start({.profileFolder = profile,
+                        .backendFile = (ownFolder ? profile : DataFolder()) / "backend.db",
+                        .fixedClock = options.seed.has_value()});
     Scenes::SetBuildList({"StageBoot", "Game"});
 }
 
 Game::~Game()
 {
     FrameLoop::Shutdown();
+    ServiceHost::Stop();
     Preferences::Close();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
+#include "online/ServiceHost.h"
 #include "playtest/Exhibit.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
@@ -128,6 +129,10 @@ bool Script::ExecuteSetUp(const Words& words)
         fmt::print("{}={}\n", words[1], Stored(words[1]));
     } else if (command == "expect") {
         Require(Stored(words[1]) == words.Rest(2), "it is {}", Stored(words[1]));
+    } else if (command == "clock") {
+        ServiceHost::AdvanceClock(words.Number(1));
+    } else if (command == "service") {
+        Require(ServiceHost::SetUp(words[1], Choice(words[2], "down", "up")), "there is no such service");
     } else if (command == "show") {
         const ExhibitView usual;
         started = true;
