@@ -19,7 +19,8 @@ btContactSolverInfo SolverSettings(float seconds)
 {
     btContactSolverInfo settings;
     settings.m_timeStep = seconds;
-    settings.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // Bullet reports the impulses only when warm starting is on.
+    settings.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_USE_WARMSTARTING;
     settings.m_restitutionVelocityThreshold = BounceSpeed;
     // Overlap is always undone by moving the bodies, never by speeding them up.
     settings.m_splitImpulse = true;

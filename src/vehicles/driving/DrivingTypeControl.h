@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+class Button;
+class DirectionInstructionPanel;
+
+/// One to a race scene: decides whether swipes or the arrow buttons steer, and teaches the arrows once.
+class DrivingTypeControl : public Component {
+    COMPONENT(DrivingTypeControl, Component)
+
+public:
+    enum class DrivingType { Swipe, Touch, Arrow, None };
+
+    inline static Ref<DrivingTypeControl> Instance;
+
+    /// The scheme in force, and the one chosen in the settings, which comes into force when the race starts.
+    DrivingType DriveType = DrivingType::None;
+    DrivingType CurrentDriveType = DrivingType::Swipe;
+    /// What the near-miss and overtake trackers cast their rays against.
+    LayerMask OverTakeLayer;
+
+    void SetPlayerDrivingType(bool isSwipe);
+    /// Shows the controls that `DriveType` calls for.
+    void DrivingTypeChanged();
+    /// Shows the arrow buttons; the first time in a new game, with their lesson.
+    void SetNormalArrow();
+    void DeActivateArrows();
+    void ArrowControl(bool isLeft);
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+
+    void ShowArrows();
+    void StopLesson();
+    Routine TeachArrows();
+    Routine TeachArrow(Ref<Button> arrow, std::string text);
+    void EndInstruction();
+
+    Ref<DirectionInstructionPanel> directionInstructionPanel;
+    bool isMadeArrowTutorial = false;
+    RoutineHandle swipeCorotine;
+    /// The arrow that the lesson is waiting for.
+    Ref<Button> awaitedArrow;
+    bool isArrowPressed = false;
+};
