@@ -21,6 +21,7 @@ public:
     /// As GetPlayerCarData. The effect values follow from the level.
     static std::optional<PlayerBoosterData> GetPlayerAbilityData(const std::string& abilityId);
     static void SavePlayerAbilityData(const PlayerBoosterData& playerAbilityData, bool saveToCloud);
+    /// Always of the stored boosters, whatever is passed.
     static std::string GetSaveStringOfBoosters(const std::vector<PlayerBoosterData>& allPlayerAbilityDatas);
 
     // A car is new from a save that finds it without cards until a screen has shown it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,8 +44,7 @@ public:
     // A chest kept until it is claimed.
     static bool IsDailyLootHave();
     static void SetIsDailyLootHave(bool value);
-    /// Null when there is none.
-    static std::shared_ptr<LootData> GetSaveDailyLootData();
+    static std::optional<LootData> GetSaveDailyLootData();
     static void SaveDailyLootData(const LootData& lootData);
     static void DeleteDailyLoot();
 };

@@ -13,7 +13,7 @@ enum class Storage {
     Mirrored
 };
 
-/// An int, a float or a text. A key that is absent, or holds another type, reads as zero or empty.
+/// An int, a float or a text. A value of another type reads as if the key were absent.
 template <class T>
 struct StoredValue {
     std::string key;

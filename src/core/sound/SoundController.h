@@ -15,7 +15,8 @@ public:
     void OnPressedButton();
     /// Leaves the player's setting as it is.
     void SetGameMusicState(bool on);
-    void HandleChangeGameMusicState(bool on) { SetGameMusicState(on); }
+    /// Also silences music that other objects play.
+    void HandleChangeGameMusicState(bool on);
     void HandleChangedGameSoundState(bool on);
     /// Announces both settings again, to everything that follows them.
     void InitGameSoundSettings();

@@ -52,6 +52,12 @@ void KeepIdIn(const std::filesystem::path& folder)
         Log::Warning("Cannot write {}", file.string());
 }
 
+bool IsMobile()
+{
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
 std::string AppVersion()
 {
     return FIVELANE_VERSION;

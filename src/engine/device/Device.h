@@ -11,6 +11,8 @@ const std::string& UniqueId();
 /// Takes the id from a file in the folder, or leaves a new one there. Until then it lasts only for this process.
 void KeepIdIn(const std::filesystem::path& folder);
 
+/// A phone or a tablet.
+bool IsMobile();
 /// Such as "1.0.0".
 std::string AppVersion();
 /// The system language's English name, such as "Turkish"; "English" when it is unknown.

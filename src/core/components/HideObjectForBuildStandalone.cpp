@@ -1,0 +1,11 @@
+#include "core/components/HideObjectForBuildStandalone.h"
+
+#include "engine/device/Device.h"
+
+REFLECT(HideObjectForBuildStandalone)
+
+void HideObjectForBuildStandalone::OnWake()
+{
+    if (!Device::IsMobile())
+        SetActive(false);
+}

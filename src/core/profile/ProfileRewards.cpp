@@ -1,0 +1,161 @@
+#include "core/profile/ProfileRewards.h"
+
+#include "core/save/C.h"
+#include "core/save/StoredValue.h"
+#include "core/util/LogHelper.h"
+#include "core/util/Numbers.h"
+#include "data/GameData.h"
+#include "engine/base/Json.h"
+#include "menu/notifications/NotifyController.h"
+#include "menu/notifications/ProfileMessages.h"
+#include "rewards/chests/RaceChest.h"
+
+namespace {
+
+const StoredInt WaitingRaces{"MCompletedRace", Storage::Mirrored};
+const StoredInt WaitingCoins{C::MCoin, Storage::Mirrored};
+const StoredInt WaitingStars{C::MStar, Storage::Mirrored};
+const StoredInt HalfFeeOffer{C::OfferHalfCoinOfBet};
+const StoredInt WaitingMissionXp{"MissionXp"};
+const StoredText EndGameRewards{ProfileRewards::EndGameRewardDataKey, Storage::Mirrored};
+
+StoredInt WaitingXp(const std::string& regimeId)
+{
+    return {fmt::format("{0}_{1}", regimeId, C::TrophyXpValueVariable), Storage::Mirrored};
+}
+
+template <class Message, class... Args>
+void Announce(const Args&... args)
+{
+    NotifyController::PlayerProfileEventListener(std::make_shared<Message>(args...), true);
+}
+
+} // namespace
+
+int ProfileRewards::MemoryCompletedRace()
+{
+    return WaitingRaces.Get();
+}
+
+void ProfileRewards::SetMemoryCompletedRace(int value)
+{
+    WaitingRaces.Set(value);
+    if (value <= 0 || RaceChest::DontSendNotification)
+        return;
+    if (RaceChest::AddFirstMessage)
+        NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<RaceCompletedMessageEvent>(value), true);
+    else
+        Announce<RaceCompletedMessageEvent>(value);
+}
+
+int ProfileRewards::MemoryCoin()
+{
+    return WaitingCoins.Get();
+}
+
+void ProfileRewards::SetMemoryCoin(int value)
+{
+    WaitingCoins.Set(value);
+    if (value != 0)
+        Announce<CoinMessage>(value);
+}
+
+int ProfileRewards::MemoryStar()
+{
+    return WaitingStars.Get();
+}
+
+void ProfileRewards::SetMemoryStar(int value)
+{
+    WaitingStars.Set(value);
+    if (value != 0)
+        Announce<StarMessage>(value);
+}
+
+void ProfileRewards::MemoryStartWithNoMessage(int star)
+{
+    WaitingStars.Set(star);
+}
+
+int ProfileRewards::OfferHalfCoinOfBetAmount()
+{
+    return HalfFeeOffer.Get();
+}
+
+void ProfileRewards::SetOfferHalfCoinOfBetAmount(int value)
+{
+    HalfFeeOffer.Set(value);
+    if (value > 0)
+        Announce<GetHalfOfBetCoinAmountMessage>(value);
+}
+
+std::pair<std::string, int> ProfileRewards::GetMemoryXpOfRegime(const std::string& regimeId)
+{
+    const StoredInt xp = WaitingXp(regimeId);
+    return {xp.Exists() ? regimeId : "", xp.Get()};
+}
+
+void ProfileRewards::SetMemoryXpOfRegime(const std::string& regimeId, int xpValue)
+{
+    WaitingXp(regimeId).Set(xpValue);
+    if (xpValue != 0)
+        Announce<LevelXpMessage>(regimeId, xpValue);
+}
+
+void ProfileRewards::DeleteMemoryXp(const std::string& regimeId)
+{
+    WaitingXp(regimeId).Delete();
+}
+
+int ProfileRewards::MissionXp()
+{
+    return WaitingMissionXp.Get();
+}
+
+void ProfileRewards::SetMissionXp(int value)
+{
+    WaitingMissionXp.Set(value);
+}
+
+void ProfileRewards::MergeMissionXp()
+{
+    if (MissionXp() <= 0)
+        return;
+    const StoredInt streetXp = WaitingXp(GameData::StreetRegimeId);
+    streetXp.Set(MathExtentions::SaturatingAdd(streetXp.Get(), MissionXp()));
+    SetMissionXp(0);
+}
+
+void ProfileRewards::SaveEndGameRewardData(const EndGameRewardData& endGameRewardData)
+{
+    SaveEndGameRewardDataWithNoEvent(endGameRewardData);
+    if (HaveReward(endGameRewardData))
+        NotifyController::PlayerProfileEventListener(std::make_shared<EndGameRewardMessageEvent>(endGameRewardData),
+                                                     false);
+    else
+        LogHelper::LogDebug("No end game reward");
+}
+
+void ProfileRewards::SaveEndGameRewardDataWithNoEvent(const EndGameRewardData& endGameRewardData)
+{
+    EndGameRewards.Set(Json::Write(endGameRewardData));
+}
+
+bool ProfileRewards::HaveReward(const EndGameRewardData& rewards)
+{
+    return rewards.coinAmount > 0 || rewards.diamondAmount > 0 || rewards.perfectLaunch > 0 ||
+           rewards.instantBoosterAmount > 0 || rewards.starCount > 0 || !rewards.boosterGainedAmountsPairs.empty() ||
+           !rewards.carGainedAmountsPairs.empty() || !rewards.countableBoosterGained.empty();
+}
+
+EndGameRewardData ProfileRewards::GetEndGameRewardData()
+{
+    const std::string text = EndGameRewards.Get();
+    return text.empty() ? EndGameRewardData{}
+                        : Json::Parse<EndGameRewardData>(text).value_or(EndGameRewardData{.noReward = true});
+}
+
+void ProfileRewards::RemoveEndGameRewardData()
+{
+    EndGameRewards.Delete();
+}

@@ -1,0 +1,13 @@
+#include "menu/frame/MenuController.h"
+
+REFLECT(MenuController, FIELDS(screens, topBar, bottomBar))
+
+void MenuController::CloseAll()
+{
+    for (const Ref<Object>& screen : screens)
+        screen->SetActive(false);
+    // A controller made on demand has no bars.
+    for (const Ref<Object>& bar : {topBar, bottomBar})
+        if (bar)
+            bar->SetActive(false);
+}

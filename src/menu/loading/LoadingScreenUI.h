@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+/// Loads the scenes of a league race. Both calls return before the scenes stand.
+class LoadingScreenUI {
+public:
+    static void LoadScene(const std::string& sceneName, LoadMode mode) { Scenes::Load(sceneName, mode); }
+
+    static void LoadScene(const std::string& raceTrackSceneName, const std::string& raceUiSceneName)
+    {
+        LoadScene(raceTrackSceneName, LoadMode::Single);
+        LoadScene(raceUiSceneName, LoadMode::Added);
+    }
+};
