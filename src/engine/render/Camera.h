@@ -19,6 +19,11 @@ enum class CameraClear {
 class Camera : public Component {
     COMPONENT(Camera, Component)
 public:
+    static constexpr Color DefaultBackground{0.043f, 0.063f, 0.125f, 1};
+
+    Camera();
+    ~Camera() override;
+
     /// The enabled camera of the lowest depth that draws to the display; it may be empty.
     static Ref<Camera> Main();
     /// The enabled cameras.
@@ -34,7 +39,7 @@ public:
     /// A higher one is drawn later.
     int depth = 0;
     CameraClear clear = CameraClear::Sky;
-    Color backgroundColor{0.043f, 0.063f, 0.125f, 1};
+    Color backgroundColor = DefaultBackground;
     LayerMask cullingMask = LayerMask::All();
     /// How far each layer is seen; 0 means as far as the far clip.
     std::array<float, Layers::Count> layerCullDistances{};
@@ -66,10 +71,10 @@ public:
     bool Sees(const Bounds& bounds, int layer = Layers::Default) const;
 
 private:
-    friend class CameraPass;
+    friend class Renderer;
 
     void OnEnable() override;
     void OnDisable() override;
 
-    std::shared_ptr<RenderTarget> target;
+    std::unique_ptr<RenderTarget> target;
 };

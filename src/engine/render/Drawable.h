@@ -15,6 +15,9 @@ public:
     /// Whether any enabled camera has it in view. It is worked out when asked, the same with and without GL.
     bool IsVisible() const;
 
+    /// Whether it may have something to draw; asked before its bounds.
+    virtual bool HasContent() const { return true; }
+    virtual bool MayCastShadows() const { return false; }
     /// For the renderer: adds what there is to see.
     virtual void Submit(DrawList& list) const = 0;
 

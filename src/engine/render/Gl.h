@@ -19,6 +19,16 @@ namespace Gl {
 void SetBlend(Blend blend);
 void SetDepth(bool test, bool write);
 void SetBackFaceCulling(bool on);
+/// Pulls what is drawn a little towards the camera, so that it wins against the surface it lies on.
+void SetDecal(bool on);
+/// Triangles that the vertex shader makes from gl_VertexID alone.
+void DrawGenerated(int triangles);
+
+/// GL takes an offset into a buffer in the guise of a pointer.
+inline const void* Offset(size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
 } // namespace Gl
 
 class NonCopyable {
@@ -105,4 +115,19 @@ private:
     GLuint array = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+};
+
+/// A buffer whose whole content is replaced often.
+class StreamBuffer : NonCopyable {
+public:
+    explicit StreamBuffer(GLenum target);
+    ~StreamBuffer();
+
+    /// Leaves it bound.
+    void Upload(const void* data, size_t bytes);
+    GLuint Id() const { return id; }
+
+private:
+    GLenum target;
+    GLuint id = 0;
 };

@@ -22,6 +22,7 @@ public:
     /// Adds points as needed.
     void SetPosition(int index, Vec3 position);
 
+    bool HasContent() const override { return positions.size() > 1; }
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 

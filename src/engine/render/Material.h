@@ -61,6 +61,8 @@ public:
     bool nearestOnly = false;
     /// Lies on another surface and wins the depth test against it.
     bool decal = false;
+    /// Only an opaque material can; the ground need not.
+    bool castShadows = true;
     /// As a renderer's first material, it also replaces the materials that the model's parts name.
     bool wholeModel = false;
     /// Among the materials that blend, a lower one is drawn earlier. Particles come between 0 and 1.

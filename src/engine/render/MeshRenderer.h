@@ -6,6 +6,7 @@
 class Mesh;
 class Model;
 struct MeshData;
+struct MeshInstance;
 
 /// Shapes of size 1 around the origin, for when a model would be too much. A plane faces up and a quad faces -z.
 enum class Primitive { None, Plane, Quad, Sphere, Cube };
@@ -41,12 +42,17 @@ public:
     MaterialProperties& Overrides() { return overrides; }
     const MaterialProperties& Overrides() const { return overrides; }
 
+    bool MayCastShadows() const override { return castShadows; }
     Bounds LocalBounds() const;
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 
+    /// For the renderer; it needs GL and something to draw.
+    MeshInstance Instance() const;
+
 private:
     const Mesh* GetMesh() const;
+    const std::shared_ptr<Model>& ModelToDraw() const;
 
     std::shared_ptr<Model> model;
     Primitive primitive = Primitive::None;

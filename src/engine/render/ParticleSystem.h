@@ -111,6 +111,7 @@ public:
     bool IsEmitting() const { return emitting; }
     int ParticleCount() const { return int(particles.size()); }
 
+    bool HasContent() const override { return !particles.empty(); }
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 

@@ -36,6 +36,9 @@ public:
     inline static Event<Camera*, Mat4> OnCameraDrawn;
     /// Last, on the whole display, with no depth test. The display may have no depth or stencil buffer.
     inline static Event<> OnOverlay;
+
+private:
+    static void DrawToTexture(Camera& camera);
 };
 
 /// Adds its lifetime to Renderer::GlSeconds. Nested ones count once.

@@ -28,6 +28,7 @@ public:
     void Clear() { points.clear(); }
     int PointCount() const { return int(points.size()); }
 
+    bool HasContent() const override { return !points.empty(); }
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/EffectLook.h"
+
+class Texture;
+
+/// Textures that are worked out rather than drawn. Making one changes the texture bound to unit 0.
+namespace BuiltInTextures {
+
+/// It tiles. Red is the grain of asphalt, green is cloud, blue is that cloud's lit side, and alpha is blotches.
+const Texture& Noise();
+
+/// Every EffectLook, side by side.
+const Texture& Effects();
+Rect CellOf(EffectLook look);
+
+} // namespace BuiltInTextures

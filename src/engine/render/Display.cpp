@@ -1,0 +1,211 @@
+#include "engine/render/Display.h"
+
+#include "engine/base/Text.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <SDL.h>
+
+namespace {
+
+constexpr int SmallestWindowSide = 320;
+
+int width = 1280;
+int height = 720;
+bool hasGl = false;
+bool isSoftware = false;
+
+SDL_Window* window = nullptr;
+SDL_GLContext windowContext = nullptr;
+
+EGLDisplay eglDisplay = EGL_NO_DISPLAY;
+EGLContext eglContext = EGL_NO_CONTEXT;
+std::unique_ptr<RenderTarget> offscreen;
+
+[[noreturn]] void Fail(const std::string& what, const std::string& why)
+{
+    Display::Close();
+    throw std::runtime_error(fmt::format("cannot {}: {}", what, why));
+}
+
+void BeginGl()
+{
+    hasGl = true;
+    const std::string name = Text::Lower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
+                                     [&](const char* mark) { return Text::Contains(name, mark); });
+    Log::Debug("drawing with {}", name);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    // Runs before the driver's own exit handlers, after which no GL object may be touched.
+    std::atexit(&Display::Close);
+    Display::Bind();
+    const Color backdrop = Camera::DefaultBackground;
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+EGLDisplay OpenEglDisplay()
+{
+    for (EGLDisplay display : {eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr),
+                               eglGetDisplay(EGL_DEFAULT_DISPLAY)})
+        if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr))
+            return display;
+    return EGL_NO_DISPLAY;
+}
+
+void FollowWindow()
+{
+    if (!window)
+        return;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+}
+
+} // namespace
+
+void Display::OpenWindow(const std::string& title, int windowWidth, int windowHeight, bool fullscreen)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("open a window", SDL_GetError());
+    // SDL falls back on a driver that shows nothing, where a player would wait for a window that never comes.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        Fail("open a window", "there is no display");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                              flags);
+    if (!window)
+        Fail("open a window", SDL_GetError());
+    windowContext = SDL_GL_CreateContext(window);
+    if (!windowContext)
+        Fail("start OpenGL ES 3.0", SDL_GetError());
+
+    SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
+    SDL_GL_SetSwapInterval(1);
+    BeginGl();
+    Present();
+}
+
+void Display::OpenOffscreen(int pictureWidth, int pictureHeight)
+{
+    SetSize(pictureWidth, pictureHeight);
+    if (hasGl)
+        return;
+    eglDisplay = OpenEglDisplay();
+    if (eglDisplay == EGL_NO_DISPLAY)
+        Fail("start OpenGL ES 3.0", "EGL finds no driver");
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    eglContext = eglCreateContext(eglDisplay, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+    if (eglContext == EGL_NO_CONTEXT || !eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, eglContext))
+        Fail("start OpenGL ES 3.0", fmt::format("EGL error {:#x}", eglGetError()));
+    BeginGl();
+}
+
+void Display::Close()
+{
+    offscreen.reset();
+    hasGl = false;
+    if (windowContext)
+        SDL_GL_DeleteContext(std::exchange(windowContext, nullptr));
+    if (window) {
+        SDL_DestroyWindow(std::exchange(window, nullptr));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (eglContext != EGL_NO_CONTEXT) {
+        eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(eglDisplay, std::exchange(eglContext, EGL_NO_CONTEXT));
+    }
+}
+
+bool Display::HasGl()
+{
+    return hasGl;
+}
+
+bool Display::IsSoftware()
+{
+    return isSoftware;
+}
+
+SDL_Window* Display::Window()
+{
+    return window;
+}
+
+int Display::Width()
+{
+    FollowWindow();
+    return width;
+}
+
+int Display::Height()
+{
+    FollowWindow();
+    return height;
+}
+
+void Display::SetSize(int newWidth, int newHeight)
+{
+    width = std::max(newWidth, 1);
+    height = std::max(newHeight, 1);
+    if (window)
+        SDL_SetWindowSize(window, width, height);
+}
+
+void Display::Bind()
+{
+    if (window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Width(), Height());
+    } else {
+        RenderTarget::Fit(offscreen, {.width = width, .height = height}).Bind();
+    }
+}
+
+void Display::Present()
+{
+    if (!hasGl)
+        return;
+    const GlTimer timer;
+    if (window)
+        SDL_GL_SwapWindow(window);
+    else
+        glFinish();
+}
+
+Bitmap Display::ReadPixels()
+{
+    if (!hasGl)
+        throw std::runtime_error("there is no picture without GL");
+    Bind();
+    Bitmap picture = RenderTarget::ReadBound(width, height);
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
+        picture.pixels[alpha] = 255;
+    return picture;
+}
+
+void Display::SavePng(const std::filesystem::path& file)
+{
+    ReadPixels().SavePng(file);
+}
+
+int Quality::SystemMemoryMb()
+{
+    return SDL_GetSystemRAM();
+}

@@ -1,0 +1,267 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialShader.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr std::string_view PaintProperty = "_MainColor";
+constexpr std::string_view TextureProperty = "_MainTex";
+constexpr GLuint FirstInstanceAttribute = 5;
+/// Scenery is drawn after the things that stand in it, which hide some of it.
+constexpr float SceneryDistanceBias = 40;
+
+StreamBuffer& InstanceBuffer()
+{
+    static StreamBuffer buffer(GL_ARRAY_BUFFER);
+    return buffer;
+}
+
+bool IsLit(const Material& material)
+{
+    return material.shader == "Lit";
+}
+
+unsigned ShadowVariant()
+{
+    const bool soft = Quality::shadows == ShadowQuality::Soft && !Display::IsSoftware();
+    return soft ? Variant::Shadows | Variant::SoftShadows : Variant::Shadows;
+}
+
+Vec4 PaintOf(const MeshInstance& instance, const Material& material)
+{
+    if (const auto* own = instance.overrides ? instance.overrides->Find(PaintProperty) : nullptr)
+        return own->value;
+    return instance.paint ? ToVec4(*instance.paint) : material.GetVector(PaintProperty);
+}
+
+/// The paint travels with the instance, so overriding only that keeps a renderer in its batch.
+const MaterialProperties* OverridesBeyondPaint(const MaterialProperties* overrides)
+{
+    return overrides && overrides->Properties().size() > size_t(overrides->Has(PaintProperty)) ? overrides : nullptr;
+}
+
+std::shared_ptr<Sprite> TextureOf(const Material& material, const MaterialProperties* overrides)
+{
+    const MaterialProperties& source = overrides && overrides->Has(TextureProperty) ? *overrides : material;
+    return source.GetTexture(TextureProperty);
+}
+
+} // namespace
+
+void DrawList::Reset(Purpose newPurpose, const Viewpoint& newView, const Lighting& newLighting, Vec3 newEye)
+{
+    purpose = newPurpose;
+    view = newView;
+    lighting = newLighting;
+    eye = newEye;
+    draws.clear();
+    effects.Reset(view, lighting);
+}
+
+void DrawList::AddScene()
+{
+    for (const Drawable* drawable : Drawable::All())
+        if ((purpose != Purpose::Shadows || drawable->MayCastShadows()) && drawable->HasContent() &&
+            view.Sees(drawable->WorldBounds(), drawable->GetObject()->Layer()))
+            drawable->Submit(*this);
+}
+
+float DrawList::DistanceFromEye(const Bounds& bounds) const
+{
+    return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+}
+
+void DrawList::AddMesh(const MeshInstance& instance)
+{
+    for (const Mesh::Section& section : instance.mesh->Sections()) {
+        const Material* named = section.material.get();
+        const bool isSolid = !named || named->blend == Blend::Opaque;
+        if (!instance.material->wholeModel)
+            AddSection(instance, section, named ? *named : *instance.material);
+        else if (isSolid)
+            AddSection(instance, section, *instance.material);
+        for (const auto& overlay : instance.overlays)
+            if (overlay && isSolid)
+                AddSection(instance, section, *overlay);
+    }
+}
+
+void DrawList::AddSection(const MeshInstance& instance, const Mesh::Section& section, const Material& material)
+{
+    Draw draw{{&section, nullptr, nullptr, section.slices.front().firstIndex, section.slices.back().endIndex, 0,
+               glm::determinant(glm::mat3(*instance.matrix)) < 0},
+              instance.matrix,
+              {},
+              view.DistanceTo(instance.bounds)};
+    if (purpose == Purpose::Shadows) {
+        if (material.blend != Blend::Opaque || !material.castShadows)
+            return;
+    } else {
+        draw.state.material = &material;
+        draw.state.overrides = OverridesBeyondPaint(instance.overrides);
+        draw.paint = PaintOf(instance, material);
+        if (TextureOf(material, draw.state.overrides))
+            draw.state.variant |= Variant::Textured;
+        if (section.glossy && IsLit(material))
+            draw.state.variant |= Variant::Gloss;
+    }
+
+    if (purpose == Purpose::WarmUp) {
+        AddEveryVariant(draw);
+    } else if (instance.mesh->IsLarge()) {
+        AddSlices(instance, draw);
+    } else {
+        if (draw.state.material && IsLit(material))
+            draw.state.variant |= LightVariant(instance.bounds);
+        draws.push_back(draw);
+    }
+}
+
+/// Slices that are in view and follow one another make one draw, lit as dearly as any of them needs.
+void DrawList::AddSlices(const MeshInstance& instance, Draw draw)
+{
+    const bool lit = draw.state.material && IsLit(*draw.state.material);
+    draw.distance += SceneryDistanceBias;
+    bool joins = false;
+    for (const Mesh::Slice& slice : draw.state.section->slices) {
+        const Bounds bounds = slice.bounds.Transformed(*instance.matrix);
+        if (!view.Sees(bounds)) {
+            joins = false;
+            continue;
+        }
+        if (!std::exchange(joins, true))
+            draws.emplace_back(draw).state.firstIndex = slice.firstIndex;
+        draws.back().state.endIndex = slice.endIndex;
+        if (lit)
+            draws.back().state.variant |= LightVariant(bounds);
+    }
+}
+
+void DrawList::AddEveryVariant(Draw draw)
+{
+    draw.state.endIndex = draw.state.firstIndex + 3;
+    const unsigned base = draw.state.variant;
+    const bool lit = IsLit(*draw.state.material);
+    for (const unsigned shadows : {0u, lit && lighting.shadowMap ? ShadowVariant() : 0u})
+        for (const unsigned spot : {0u, lit && lighting.spot ? unsigned(Variant::Spot) : 0u}) {
+            draw.state.variant = base | shadows | spot;
+            if (std::ranges::none_of(draws, [&](const Draw& other) {
+                    return other.state.material == draw.state.material && other.state.variant == draw.state.variant;
+                }))
+                draws.push_back(draw);
+        }
+}
+
+unsigned DrawList::LightVariant(const Bounds& bounds) const
+{
+    unsigned variant = 0;
+    if (lighting.shadowMap && view.DepthOf(bounds) < lighting.shadowDistance)
+        variant |= ShadowVariant();
+    if (lighting.spot && lighting.spot->Sees(bounds))
+        variant |= Variant::Spot;
+    return variant;
+}
+
+void DrawList::FormBatches()
+{
+    const auto firstBlended = std::stable_partition(draws.begin(), draws.end(), [](const Draw& draw) {
+        return !draw.state.material || draw.state.material->blend == Blend::Opaque;
+    });
+    std::sort(draws.begin(), firstBlended, [](const Draw& a, const Draw& b) {
+        return std::tie(a.state, a.distance) < std::tie(b.state, b.distance);
+    });
+    std::stable_sort(firstBlended, draws.end(), [](const Draw& a, const Draw& b) {
+        return std::pair(a.state.material->order, -a.distance) < std::pair(b.state.material->order, -b.distance);
+    });
+
+    opaque.clear();
+    blended.clear();
+    instances.clear();
+    for (auto draw = draws.begin(); draw != draws.end(); ++draw) {
+        std::vector<Batch>& batches = draw < firstBlended ? opaque : blended;
+        if (batches.empty() || batches.back().first->state != draw->state)
+            batches.push_back({&*draw, 0});
+        ++batches.back().count;
+        const Mat4 rows = glm::transpose(*draw->matrix);
+        instances.push_back({{rows[0], rows[1], rows[2]}, draw->paint});
+    }
+    std::ranges::stable_sort(opaque, {}, [](const Batch& batch) { return batch.first->distance; });
+}
+
+void DrawList::DrawOpaque()
+{
+    FormBatches();
+    const GlTimer timer;
+    lighting.Upload(view);
+    InstanceBuffer().Upload(instances.data(), instances.size() * sizeof(Instance));
+    for (const Batch& batch : opaque)
+        DrawBatch(batch);
+    Gl::SetDecal(false);
+}
+
+void DrawList::DrawBlended()
+{
+    const auto afterEffects =
+        std::ranges::find_if(blended, [](const Batch& batch) { return batch.first->state.material->order > 0; });
+    const auto drawBatches = [this](std::span<const Batch> batches) {
+        const GlTimer timer;
+        for (const Batch& batch : batches)
+            DrawBatch(batch);
+        Gl::SetDecal(false);
+    };
+    drawBatches({blended.begin(), afterEffects});
+    effects.Draw();
+    drawBatches({afterEffects, blended.end()});
+}
+
+void DrawList::BindInstances(const Batch& batch) const
+{
+    batch.first->state.section->buffer->Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer().Id());
+    const size_t start = size_t(batch.first - draws.data()) * sizeof(Instance);
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        const GLuint attribute = FirstInstanceAttribute + i;
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, false, sizeof(Instance), Gl::Offset(start + i * sizeof(Vec4)));
+        glVertexAttribDivisor(attribute, 1);
+    }
+}
+
+void DrawList::DrawBatch(const Batch& batch) const
+{
+    const State& state = batch.first->state;
+    // A shadow's draw has no material.
+    const Material& material = state.material ? *state.material : *Material::Standard();
+    const auto drawWith = [&](const MaterialShader* shader) {
+        if (!shader)
+            return;
+        shader->Use(material, state.overrides);
+        if (state.variant & Variant::Textured)
+            TextureOf(material, state.overrides)->WorldTexture().Bind();
+        state.section->buffer->Draw(state.firstIndex, state.endIndex - state.firstIndex, batch.count);
+    };
+
+    BindInstances(batch);
+    // The world is left-handed, so a front face is seen clockwise.
+    glFrontFace(state.mirrored ? GL_CCW : GL_CW);
+    Gl::SetBackFaceCulling(!material.twoSided);
+    Gl::SetDecal(material.decal);
+    Gl::SetBlend(material.blend);
+    if (!state.material || material.nearestOnly) {
+        Gl::SetDepth(true, true);
+        glColorMask(false, false, false, false);
+        drawWith(MaterialShader::Get("Depth"));
+        glColorMask(true, true, true, true);
+    }
+    if (state.material) {
+        Gl::SetDepth(!material.alwaysOnTop, material.blend == Blend::Opaque);
+        drawWith(MaterialShader::Get(material.shader, material.features, state.variant));
+    }
+}

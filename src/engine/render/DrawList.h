@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/render/EffectBatch.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Mesh.h"
+
+class MaterialProperties;
+class Sprite;
+
+/// One mesh in one place. What it points to outlives the frame.
+struct MeshInstance {
+    const Mesh* mesh;
+    const Mat4* matrix;
+    Bounds bounds;
+    const Material* material;
+    std::span<const std::shared_ptr<Material>> overlays;
+    const MaterialProperties* overrides = nullptr;
+    std::optional<Color> paint;
+};
+
+/// Everything to be drawn from one point of view. It is reused from frame to frame, to keep its memory.
+class DrawList {
+public:
+    enum class Purpose {
+        Picture,
+        Shadows,
+        /// Draws a token triangle in every way that a mesh may come to be drawn.
+        WarmUp
+    };
+
+    /// `newEye` is where distances of detail are measured from: the camera, also when the view is the sun's.
+    void Reset(Purpose newPurpose, const Viewpoint& newView, const Lighting& newLighting, Vec3 newEye);
+    /// Adds every enabled drawable in view.
+    void AddScene();
+    void AddMesh(const MeshInstance& instance);
+    float DistanceFromEye(const Bounds& bounds) const;
+    bool HasMeshes() const { return !draws.empty(); }
+
+    // In this order, with the sky between them.
+    void DrawOpaque();
+    void DrawBlended();
+
+    Purpose purpose = Purpose::Picture;
+    Viewpoint view;
+    Lighting lighting;
+    EffectBatch effects;
+
+private:
+    /// Draws whose states are equal go out as instances of one call.
+    struct State {
+        const Mesh::Section* section;
+        const Material* material;
+        const MaterialProperties* overrides;
+        size_t firstIndex;
+        size_t endIndex;
+        unsigned variant;
+        bool mirrored;
+
+        auto operator<=>(const State&) const = default;
+    };
+
+    struct Draw {
+        State state;
+        const Mat4* matrix;
+        Vec4 paint;
+        float distance;
+    };
+
+    /// The attributes in Shaders/Mesh.glsl.
+    struct Instance {
+        std::array<Vec4, 3> rows;
+        Vec4 paint;
+    };
+
+    struct Batch {
+        const Draw* first;
+        int count;
+    };
+
+    void AddSection(const MeshInstance& instance, const Mesh::Section& section, const Material& material);
+    void AddSlices(const MeshInstance& instance, Draw draw);
+    void AddEveryVariant(Draw draw);
+    unsigned LightVariant(const Bounds& bounds) const;
+    void FormBatches();
+    void DrawBatch(const Batch& batch) const;
+    void BindInstances(const Batch& batch) const;
+
+    Vec3 eye;
+    std::vector<Draw> draws;
+    std::vector<Instance> instances;
+    std::vector<Batch> opaque;
+    std::vector<Batch> blended;
+};

@@ -1,0 +1,100 @@
+#include "engine/render/EffectBatch.h"
+
+#include "engine/render/BuiltInTextures.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MaterialShader.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+void EffectBatch::Reset(const Viewpoint& newView, const Lighting& lighting)
+{
+    view = &newView;
+    sceneLight = lighting.Average();
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+}
+
+void EffectBatch::Begin(const Style& style, Vec3 position)
+{
+    additive = Math::Clamp01(style.additive);
+    cell = style.sprite ? Rect{{0, 0}, {1, 1}} : BuiltInTextures::CellOf(style.look);
+    runs.push_back({glm::dot(position - view->position, view->forward), style.sprite, indices.size(), indices.size()});
+}
+
+std::array<std::uint8_t, 4> EffectBatch::Pack(Color color) const
+{
+    // With premultiplied blending, less alpha for the same colour is what makes a shape additive.
+    const Vec3 lit = ToVec3(color) * glm::mix(sceneLight, Vec3{1}, std::min(additive * 3, 1.0f));
+    const Vec4 bytes = glm::clamp(Vec4{lit, 1 - additive} * color.a, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return {std::uint8_t(bytes.x), std::uint8_t(bytes.y), std::uint8_t(bytes.z), std::uint8_t(bytes.w)};
+}
+
+void EffectBatch::CloseQuad()
+{
+    const auto first = std::uint32_t(vertices.size() - 4);
+    indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    runs.back().endIndex = indices.size();
+}
+
+void EffectBatch::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color)
+{
+    const auto packed = Pack(color);
+    if (packed == decltype(packed){})
+        return;
+    vertices.push_back({center - right + up, cell.min, packed});
+    vertices.push_back({center + right + up, {cell.max.x, cell.min.y}, packed});
+    vertices.push_back({center - right - up, {cell.min.x, cell.max.y}, packed});
+    vertices.push_back({center + right - up, cell.max, packed});
+    CloseQuad();
+}
+
+void EffectBatch::AddRibbon(std::span<const RibbonPoint> points, bool flat)
+{
+    for (size_t i = 0; i < points.size(); ++i) {
+        const RibbonPoint& point = points[i];
+        const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+        const Vec3 facing = flat ? Axis::Up : view->position - point.position;
+        const Vec3 side = Math::Normalized(glm::cross(along, facing)) * (point.width / 2);
+        const auto packed = Pack(point.color);
+        vertices.push_back({point.position - side, {cell.min.x, 0.5f}, packed});
+        vertices.push_back({point.position + side, {cell.max.x, 0.5f}, packed});
+        if (i > 0)
+            CloseQuad();
+    }
+}
+
+void EffectBatch::Draw()
+{
+    const MaterialShader* shader = indices.empty() ? nullptr : MaterialShader::Get("Effects");
+    if (!shader)
+        return;
+    std::ranges::stable_sort(runs, std::greater{}, &Run::depth);
+    sortedIndices.clear();
+    for (const Run& run : runs)
+        sortedIndices.insert(sortedIndices.end(), indices.data() + run.firstIndex, indices.data() + run.endIndex);
+
+    const GlTimer timer;
+    static TriangleBuffer buffer(sizeof(EffectVertex), {{3, GL_FLOAT, offsetof(EffectVertex, position)},
+                                                        {2, GL_FLOAT, offsetof(EffectVertex, uv)},
+                                                        {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)}});
+    buffer.Upload(vertices.data(), vertices.size(), sortedIndices);
+    shader->Use();
+    Gl::SetBlend(Blend::Alpha);
+    Gl::SetDepth(true, false);
+    Gl::SetBackFaceCulling(false);
+    Gl::SetDecal(true);
+    size_t first = 0;
+    size_t end = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Sprite* sprite = runs[i].sprite;
+        end += runs[i].endIndex - runs[i].firstIndex;
+        if (end > first && (i + 1 == runs.size() || runs[i + 1].sprite != sprite)) {
+            (sprite ? sprite->WorldTexture() : BuiltInTextures::Effects()).Bind();
+            buffer.Draw(first, end - first);
+            first = end;
+        }
+    }
+    Gl::SetDecal(false);
+}

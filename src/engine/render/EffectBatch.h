@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/render/EffectLook.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+class Sprite;
+struct Lighting;
+struct Viewpoint;
+
+/// Gathers the particles, ribbons and glows of one picture, and draws them from far to near in as few calls as it can.
+class EffectBatch {
+public:
+    struct Style {
+        EffectLook look;
+        /// 0 covers and is lit by the scene; 1 adds light.
+        float additive;
+        const Sprite* sprite = nullptr;
+    };
+
+    struct RibbonPoint {
+        Vec3 position;
+        float width;
+        Color color;
+    };
+
+    void Reset(const Viewpoint& newView, const Lighting& lighting);
+
+    /// Begins the shapes of one effect, which are drawn in the order they are added.
+    void Begin(const Style& style, Vec3 position);
+    /// `right` and `up` reach from the centre to the edges.
+    void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color);
+    void AddRibbon(std::span<const RibbonPoint> points, bool flat);
+
+    void Draw();
+
+private:
+    struct EffectVertex {
+        Vec3 position;
+        Vec2 uv;
+        std::array<std::uint8_t, 4> color;
+    };
+
+    struct Run {
+        float depth;
+        const Sprite* sprite;
+        size_t firstIndex;
+        size_t endIndex;
+    };
+
+    std::array<std::uint8_t, 4> Pack(Color color) const;
+    /// Joins the last four vertices.
+    void CloseQuad();
+
+    const Viewpoint* view = nullptr;
+    Vec3 sceneLight;
+    float additive = 0;
+    Rect cell;
+    std::vector<EffectVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> sortedIndices;
+    std::vector<Run> runs;
+};

@@ -1,0 +1,218 @@
+#include "engine/render/Gl.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+
+#include <bit>
+
+namespace {
+
+void Switch(GLenum capability, bool on)
+{
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+std::string ReadShaderSource(const std::string& file)
+{
+    const auto text = Resources::Read("Shaders/" + file);
+    if (!text)
+        throw std::runtime_error("there is no shader file " + file);
+    std::string source;
+    for (const std::string& line : Text::Split(*text, '\n'))
+        source += line.starts_with("#include \"") ? ReadShaderSource(Text::Split(line, '"')[1]) : line + '\n';
+    return source;
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines)
+{
+    std::string source = "#version 300 es\nprecision highp float;\n";
+    for (const std::string& word : Text::Words(defines))
+        source += "#define " + word + '\n';
+    source += ReadShaderSource(file);
+
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 1024> message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled)
+        throw std::runtime_error(fmt::format("shader {} ({}): {}", file, defines, message.data()));
+}
+
+} // namespace
+
+void Gl::SetBlend(Blend blend)
+{
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    if (blend == Blend::Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Gl::SetDepth(bool test, bool write)
+{
+    Switch(GL_DEPTH_TEST, test);
+    glDepthMask(write);
+}
+
+void Gl::SetBackFaceCulling(bool on)
+{
+    Switch(GL_CULL_FACE, on);
+}
+
+void Gl::SetDecal(bool on)
+{
+    Switch(GL_POLYGON_OFFSET_FILL, on);
+    glPolygonOffset(-1, -4);
+}
+
+void Gl::DrawGenerated(int triangles)
+{
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, triangles * 3);
+    Renderer::CountDrawCall(triangles);
+}
+
+Shader& Shader::Get(const std::string& name, const std::string& defines)
+{
+    static std::map<std::pair<std::string, std::string>, Shader> shaders;
+    return shaders.try_emplace({name, defines}, name, defines).first->second;
+}
+
+Shader::Shader(const std::string& name, const std::string& defines) : id(glCreateProgram())
+{
+    try {
+        AttachStage(id, GL_VERTEX_SHADER, name + ".vert", defines);
+        AttachStage(id, GL_FRAGMENT_SHADER, name + ".frag", defines);
+        glLinkProgram(id);
+        GLint linked = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            std::array<char, 1024> message{};
+            glGetProgramInfoLog(id, message.size(), nullptr, message.data());
+            throw std::runtime_error(fmt::format("shader {} ({}): {}", name, defines, message.data()));
+        }
+    } catch (...) {
+        glDeleteProgram(id);
+        throw;
+    }
+}
+
+Shader::~Shader()
+{
+    if (Display::HasGl())
+        glDeleteProgram(id);
+}
+
+Texture::Texture(int width, int height, GLenum format, TextureOptions options)
+    : width(width), height(height), mipmaps(options.mipmaps)
+{
+    glGenTextures(1, &id);
+    Bind();
+    const int levels = mipmaps ? int(std::bit_width(unsigned(std::max(width, height)))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+    // Blending two levels doubles what a look-up costs the processor.
+    const GLint shrinking = Display::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? shrinking : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+Texture::Texture(const Bitmap& bitmap, TextureOptions options)
+    : Texture(std::max(bitmap.width, 1), std::max(bitmap.height, 1), GL_RGBA8, options)
+{
+    Update(0, 0, bitmap);
+}
+
+Texture::~Texture()
+{
+    if (Display::HasGl())
+        glDeleteTextures(1, &id);
+}
+
+void Texture::Update(int x, int y, const Bitmap& bitmap)
+{
+    if (bitmap.IsEmpty())
+        return;
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Bind(int unit) const
+{
+    glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+    glBindTexture(GL_TEXTURE_2D, id);
+}
+
+TriangleBuffer::TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAttribute> attributes)
+    : vertexSize(vertexSize)
+{
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    GLuint location = 0;
+    for (const VertexAttribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+                              GLsizei(vertexSize), Gl::Offset(attribute.offset));
+    }
+}
+
+TriangleBuffer::~TriangleBuffer()
+{
+    if (!Display::HasGl())
+        return;
+    glDeleteVertexArrays(1, &array);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void TriangleBuffer::Upload(const void* vertices, size_t vertexCount, std::span<const std::uint32_t> indices,
+                            GLenum usage)
+{
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * vertexSize), vertices, usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+}
+
+void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount, int instances) const
+{
+    Bind();
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                            Gl::Offset(firstIndex * sizeof(std::uint32_t)), instances);
+    Renderer::CountDrawCall(int(indexCount / 3) * instances);
+}
+
+StreamBuffer::StreamBuffer(GLenum target) : target(target)
+{
+    glGenBuffers(1, &id);
+}
+
+StreamBuffer::~StreamBuffer()
+{
+    if (Display::HasGl())
+        glDeleteBuffers(1, &id);
+}
+
+void StreamBuffer::Upload(const void* data, size_t bytes)
+{
+    glBindBuffer(target, id);
+    glBufferData(target, GLsizeiptr(bytes), data, GL_STREAM_DRAW);
+}

@@ -1,0 +1,99 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderMath.h"
+
+#include <climits>
+
+namespace {
+
+constexpr float LargeSize = 24;
+constexpr float SliceLength = 20;
+/// Less gloss than this is not worth the dearer shader.
+constexpr int FaintGloss = 24;
+
+struct Triangle {
+    bool glossy;
+    int slice;
+    const std::uint32_t* corners;
+};
+
+/// The matte ones first, each kind in order along z. A small mesh stays in one piece.
+std::vector<Triangle> SortedTriangles(const MeshData& data, bool large)
+{
+    const bool anyGloss = std::ranges::any_of(data.vertices, [](const Vertex& v) { return v.gloss > FaintGloss; });
+    std::vector<Triangle> triangles;
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        const std::uint32_t* corners = &data.indices[i];
+        const Vertex& a = data.vertices[corners[0]];
+        const Vertex& b = data.vertices[corners[1]];
+        const Vertex& c = data.vertices[corners[2]];
+        const auto [nearZ, farZ] = std::minmax({a.position.z, b.position.z, c.position.z});
+        // Long triangles get a slice of their own, or they would keep their whole slice in view.
+        const int slice = farZ - nearZ > 2 * SliceLength ? INT_MIN : int(std::floor(nearZ / SliceLength));
+        if (large)
+            triangles.push_back({std::max({a.gloss, b.gloss, c.gloss}) > FaintGloss, slice, corners});
+        else
+            triangles.push_back({anyGloss, 0, corners});
+    }
+    std::ranges::stable_sort(triangles, {}, [](const Triangle& t) { return std::pair(t.glossy, t.slice); });
+    return triangles;
+}
+
+std::shared_ptr<TriangleBuffer> MakeVertexBuffer()
+{
+    return std::shared_ptr<TriangleBuffer>(
+        new TriangleBuffer(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                            {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                            {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, paint)}}));
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> Mesh::Of(const std::shared_ptr<Model>& model)
+{
+    static std::map<std::weak_ptr<Model>, std::shared_ptr<Mesh>, std::owner_less<>> meshes;
+    if (const auto found = meshes.find(model); found != meshes.end())
+        return found->second;
+    std::erase_if(meshes, [](const auto& entry) { return entry.first.expired(); });
+    return meshes[model] = std::make_shared<Mesh>(*model);
+}
+
+Mesh::Mesh(const Model& model) : large(glm::length(model.LocalBounds().Size()) > LargeSize)
+{
+    for (const ModelPart& part : model.Parts())
+        AddPart(part);
+}
+
+void Mesh::AddPart(const ModelPart& part)
+{
+    const auto material = part.material.empty() ? nullptr : Assets::Load<Material>(part.material);
+    if (!material && !part.material.empty())
+        Log::Error("a model names the material {}, which cannot be loaded", part.material);
+    const std::vector<Vertex>& vertices = part.mesh.vertices;
+    painted |= std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.paint > 0; });
+
+    const auto buffer = MakeVertexBuffer();
+    std::vector<std::uint32_t> indices;
+    const Triangle* previous = nullptr;
+    for (const Triangle& triangle : SortedTriangles(part.mesh, large)) {
+        if (!previous || previous->glossy != triangle.glossy)
+            sections.push_back({material, buffer, triangle.glossy});
+        std::vector<Slice>& slices = sections.back().slices;
+        if (slices.empty() || previous->slice != triangle.slice) {
+            const Vec3 start = vertices[triangle.corners[0]].position;
+            slices.push_back({{start, start}, indices.size()});
+        }
+        Slice& slice = slices.back();
+        for (const std::uint32_t corner : std::span(triangle.corners, 3)) {
+            slice.bounds = Including(slice.bounds, vertices[corner].position);
+            indices.push_back(corner);
+        }
+        slice.endIndex = indices.size();
+        previous = &triangle;
+    }
+    buffer->Upload(vertices.data(), vertices.size(), indices, GL_STATIC_DRAW);
+}

@@ -1,0 +1,150 @@
+#include "engine/render/Picture.h"
+
+#include "engine/base/Json.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Template.h"
+
+namespace {
+
+constexpr int LargestSupersampledSide = 2048;
+constexpr Vec3 ShadowSpread{1.25f, 1, 1.12f};
+const Mat4 Unmoved{1};
+
+struct Piece {
+    const Model* model;
+    MeshInstance instance;
+};
+
+std::vector<Piece> PiecesOf(const std::string& subject)
+{
+    std::vector<Piece> pieces;
+    if (const auto source = Assets::Load<Template>(subject)) {
+        for (const Ref<MeshRenderer>& renderer : source->Prototype().GetComponentsInChildren<MeshRenderer>())
+            if (renderer->GetModel() && renderer->IsEnabled() && renderer->minDistance <= 0)
+                pieces.push_back({renderer->GetModel().get(), renderer->Instance()});
+    } else if (const auto model = Assets::Load<Model>(subject)) {
+        pieces.push_back({model.get(), {Mesh::Of(model).get(), &Unmoved, model->LocalBounds(), Material::Standard().get()}});
+    }
+    if (pieces.empty())
+        throw std::runtime_error("a picture finds no meshes in " + subject);
+    return pieces;
+}
+
+/// Where the subject's corners fall in the view, as clip coordinates.
+Rect Outline(const std::vector<Piece>& pieces, const Mat4& viewProjection)
+{
+    Rect outline{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const Piece& piece : pieces) {
+        const Mat4 toClip = viewProjection * *piece.instance.matrix;
+        for (const ModelPart& part : piece.model->Parts())
+            for (const Vertex& vertex : part.mesh.vertices) {
+                const Vec4 clip = toClip * Vec4{vertex.position, 1};
+                outline = {glm::min(outline.min, Vec2(clip) / clip.w), glm::max(outline.max, Vec2(clip) / clip.w)};
+            }
+    }
+    return outline;
+}
+
+/// Cropped so that the subject fills the picture.
+Viewpoint Framing(const PictureRecipe& recipe, const std::vector<Piece>& pieces, const Bounds& bounds)
+{
+    const float radius = glm::length(bounds.Size()) / 2;
+    const float angle = recipe.fieldOfView * Math::DegToRad;
+    const float distance = radius / std::sin(angle / 2);
+    const Quat rotation = Math::Euler(recipe.pitch, recipe.yaw, 0);
+    const Vec3 position = bounds.Center() - rotation * Axis::Forward * distance;
+    const Mat4 lens = glm::perspectiveLH_NO(angle, recipe.size.x / recipe.size.y, distance / 10, distance * 3);
+
+    const Rect outline = Outline(pieces, lens * Viewpoint::Matrix(position, rotation));
+    const float zoom = 2 * (1 - 2 * recipe.margin) / std::max(outline.Size().x, outline.Size().y);
+    const Mat4 crop = glm::translate(glm::scale(Mat4{1}, {zoom, zoom, 1}), Vec3{-outline.Center(), 0});
+    return {position, rotation, crop * lens};
+}
+
+std::shared_ptr<Material> LoadNamed(const std::string& path)
+{
+    auto material = Assets::Load<Material>(path);
+    if (!material)
+        throw std::runtime_error("a picture cannot load the material " + path);
+    return material;
+}
+
+Bitmap Photograph(const PictureRecipe& recipe, int width, int height)
+{
+    std::vector<Piece> pieces = PiecesOf(recipe.subject);
+    Bounds bounds = pieces.front().instance.bounds;
+    for (const Piece& piece : pieces)
+        bounds = Including(bounds, piece.instance.bounds);
+    const Viewpoint view = Framing(recipe, pieces, bounds);
+
+    // The studio's lamp stands where it does relative to the camera.
+    Lighting lighting = Lighting::OfSky(*LoadNamed(recipe.sky));
+    lighting.toSun = Math::Euler(0, recipe.yaw, 0) * lighting.toSun;
+    DrawList list;
+    list.Reset(DrawList::Purpose::Picture, view, lighting, view.position);
+    for (Piece& piece : pieces) {
+        if (piece.instance.mesh->HasPaint() && !recipe.material.empty()) {
+            piece.instance.material = LoadNamed(recipe.material).get();
+            piece.instance.paint.reset();
+        }
+        if (recipe.paint)
+            piece.instance.paint = recipe.paint;
+        list.AddMesh(piece.instance);
+    }
+    const Vec3 foot{bounds.Center().x, bounds.min.y, bounds.Center().z};
+    const Mat4 shadow = glm::scale(glm::translate(Mat4{1}, foot), bounds.Size() * ShadowSpread);
+    if (recipe.shadow)
+        list.AddMesh({Mesh::Of(PrimitiveModel(Primitive::Plane)).get(), &shadow, bounds,
+                      LoadNamed("Materials/Shadow").get()});
+
+    const RenderTarget target({width, height});
+    target.Bind();
+    Gl::SetDepth(true, true);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.DrawOpaque();
+    list.DrawBlended();
+    return RenderTarget::ReadBound(width, height);
+}
+
+} // namespace
+
+std::shared_ptr<Picture> Picture::Load(const std::string& path)
+{
+    const auto text = Resources::Read(path + ".picture");
+    if (!text)
+        return nullptr;
+    PictureRecipe recipe;
+    if (const auto error = Json::Read(*text, TypeOf<PictureRecipe>(), &recipe, Json::Members::RefuseUnknown)) {
+        Log::Error("{}.picture: {}", path, *error);
+        return nullptr;
+    }
+    return std::make_shared<Picture>(std::move(recipe));
+}
+
+Bitmap Picture::Rasterize(int width, int height) const
+{
+    Bitmap large;
+    if (Display::HasGl()) {
+        const GlTimer timer;
+        const TargetScope scope;
+        const int factor = std::clamp(LargestSupersampledSide / std::max({width, height, 1}), 1, 3);
+        Guarded("taking a picture", [&] { large = Photograph(recipe, width * factor, height * factor); });
+    }
+    return large.Resized(width, height);
+}
+
+std::shared_ptr<Sprite> Picture::Painted(Color color)
+{
+    for (const auto& picture : repainted)
+        if (picture->recipe.paint == color)
+            return picture;
+    PictureRecipe changed = recipe;
+    changed.paint = color;
+    return repainted.emplace_back(std::make_shared<Picture>(std::move(changed)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Layers.h"
+
+#include <array>
+#include <limits>
+
+class Camera;
+
+/// A point of view for one pass, and what can be seen from it.
+struct Viewpoint {
+    static Viewpoint Of(const Camera& camera);
+    static Mat4 Matrix(Vec3 position, Quat rotation);
+
+    Viewpoint() = default;
+    Viewpoint(Vec3 position, Quat rotation, const Mat4& projection);
+
+    bool Sees(const Bounds& bounds) const;
+    bool Sees(const Bounds& bounds, int layer) const;
+    /// To the nearest point of the box.
+    float DistanceTo(const Bounds& bounds) const;
+    /// How far ahead the box begins.
+    float DepthOf(const Bounds& bounds) const;
+
+    Vec3 position;
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    Mat4 projection{1};
+    Mat4 viewProjection{1};
+    /// Nothing further ahead can be seen, for the fog.
+    float reach = std::numeric_limits<float>::max();
+    LayerMask layers = LayerMask::All();
+    std::array<float, Layers::Count> layerDistances{};
+
+private:
+    /// Facing inwards.
+    std::array<Vec4, 6> planes;
+};

@@ -1,0 +1,121 @@
+#include "engine/render/WorldPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MaterialShader.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+/// How far towards the sun a thing may stand and still cast its shadow into the picture.
+constexpr float ShadowReach = 70;
+
+DrawList& SharedList()
+{
+    static DrawList list;
+    return list;
+}
+
+int ShadowMapSize()
+{
+    const int size = 1024 << int(Quality::shadowResolution);
+    return Display::IsSoftware() ? std::min(size / 2, 1024) : size;
+}
+
+/// Looks along the sunlight at a ball ahead of the camera, moving in whole texels so that shadows do not shimmer.
+Viewpoint SunView(const Viewpoint& view, Vec3 toSun, float radius, float texel)
+{
+    const Quat rotation = Math::LookRotation(-toSun, std::abs(toSun.y) > 0.99f ? Axis::Forward : Axis::Up);
+    const Vec3 center = glm::conjugate(rotation) * (view.position + view.forward * radius * 0.85f);
+    Viewpoint sun(rotation * (glm::floor(center / texel) * texel), rotation,
+                  glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - ShadowReach, radius));
+    sun.layers = view.layers;
+    return sun;
+}
+
+} // namespace
+
+WorldPass::WorldPass(const Camera& camera)
+    : camera(camera), view(Viewpoint::Of(camera)), lighting(Lighting::OfScene(view))
+{
+    if (camera.shadows && Quality::shadows != ShadowQuality::Off && Quality::shadowDistance > 0)
+        DrawShadowMap();
+}
+
+void WorldPass::DrawShadowMap()
+{
+    const int size = ShadowMapSize();
+    const float radius = Quality::shadowDistance * 0.6f;
+    const float texel = 2 * radius / float(size);
+    const Viewpoint sun = SunView(view, lighting.toSun, radius, texel);
+    DrawList& list = SharedList();
+    list.Reset(DrawList::Purpose::Shadows, sun, lighting, view.position);
+    list.AddScene();
+
+    static std::unique_ptr<RenderTarget> map;
+    {
+        const GlTimer timer;
+        RenderTarget::Fit(map, {size, size, TargetFormat::Kind::ShadowMap}).Bind();
+        Gl::SetDepth(true, true);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    list.DrawOpaque();
+
+    lighting.shadowMap = &map->GetTexture();
+    lighting.toShadowMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f}) * sun.viewProjection;
+    lighting.shadowDistance = Quality::shadowDistance;
+    lighting.shadowTexel = texel;
+}
+
+void WorldPass::Draw() const
+{
+    DrawList& list = SharedList();
+    list.Reset(DrawList::Purpose::Picture, view, lighting, view.position);
+    list.AddScene();
+    Clear();
+    list.DrawOpaque();
+    if (camera.clear == CameraClear::Sky)
+        DrawSky();
+    list.DrawBlended();
+}
+
+void WorldPass::WarmUp(const Object& object) const
+{
+    DrawList& list = SharedList();
+    list.Reset(DrawList::Purpose::WarmUp, view, lighting, view.position);
+    for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>(Hidden::Include))
+        renderer->Submit(list);
+    list.effects.Begin({EffectLook::Soft, 0}, view.position);
+    list.effects.AddQuad(view.position, {}, {}, Colors::White);
+    list.DrawOpaque();
+    list.DrawBlended();
+}
+
+void WorldPass::Clear() const
+{
+    const GlTimer timer;
+    const Color color = camera.backgroundColor;
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    Gl::SetDepth(true, true);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+/// After all that is opaque, so that only the sky that shows is paid for.
+void WorldPass::DrawSky() const
+{
+    const GlTimer timer;
+    const MaterialShader* sky = MaterialShader::Get("Sky", lighting.sky->features);
+    if (!sky)
+        return;
+    const Shader& shader = sky->Use(*lighting.sky);
+    shader.Set("uRight", Vec4{view.right / view.projection[0].x, 0});
+    shader.Set("uUp", Vec4{view.up / view.projection[1].y, 0});
+    Gl::SetBlend(Blend::Opaque);
+    Gl::SetDepth(true, false);
+    Gl::SetBackFaceCulling(false);
+    Gl::DrawGenerated(1);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Lighting.h"
+
+class Camera;
+class Object;
+
+/// Draws the world as one camera sees it.
+class WorldPass {
+public:
+    /// Draws the camera's shadow map, which leaves another target bound.
+    explicit WorldPass(const Camera& camera);
+
+    /// Into the bound target.
+    void Draw() const;
+    /// Draws a token of each mesh beneath the object, since drivers finish compiling a shader only when it is used.
+    void WarmUp(const Object& object) const;
+
+private:
+    void DrawShadowMap();
+    void Clear() const;
+    void DrawSky() const;
+
+    const Camera& camera;
+    Viewpoint view;
+    Lighting lighting;
+};
