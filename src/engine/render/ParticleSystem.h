@@ -135,6 +135,7 @@ private:
     void ForFamily(Object& from, Function function);
     void Begin();
     void List();
+    void Unlist();
     void Advance();
     void EmitOverFrame(float seconds, Vec3 position);
     void Spawn(double time, Vec3 origin);

@@ -39,7 +39,7 @@ std::shared_ptr<Model> Build(Primitive primitive)
     } else if (primitive == Primitive::Quad) {
         AddSquare(mesh, -Axis::Forward, 0);
     } else if (primitive == Primitive::Cube) {
-        for (const Vec3 axis : {Axis::Right, Axis::Up, Axis::Forward}) {
+        for (const Vec3& axis : {Axis::Right, Axis::Up, Axis::Forward}) {
             AddSquare(mesh, axis, 0.5f);
             AddSquare(mesh, -axis, 0.5f);
         }

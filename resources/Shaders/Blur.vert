@@ -1,0 +1,1 @@
+#include "Post.vert"

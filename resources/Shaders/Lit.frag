@@ -1,0 +1,124 @@
+#include "Frame.glsl"
+#define VARYING in
+#include "LitVaryings.glsl"
+
+uniform sampler2D uTexture;
+uniform sampler2D uNoise;
+uniform highp sampler2DShadow uShadowMap;
+
+uniform float _Grain;
+uniform float _ReflectionIntensity;
+uniform float _Smoothness;
+uniform float _DissolveAmount;
+uniform vec3 _EdgeColor;
+uniform vec4 _StripeColor;
+uniform vec2 _Stripes;
+uniform vec4 _SecondColor;
+uniform vec4 _SecondPlane;
+
+out vec4 oColor;
+
+#ifdef SHADOWS
+float Sunlit()
+{
+#ifdef SOFT_SHADOWS
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadowMap, vShadow + vec3(vec2(x, y) * texel, 0.0));
+    float lit = sum / 9.0;
+#else
+    float lit = texture(uShadowMap, vShadow);
+#endif
+    vec3 offCenter = abs(vShadow - 0.5);
+    float beyondMap = max(max(offCenter.x, offCenter.y), offCenter.z) * 20.0 - 9.0;
+    return max(lit, Saturate(max(vSun.w, beyondMap)));
+}
+#endif
+
+#ifdef LIVERY
+// 1 where the distance is positive, smoothed over a pixel.
+float Inside(float distance)
+{
+    return Saturate(distance / max(fwidth(distance), 1e-5) + 0.5);
+}
+
+vec3 Decorated(vec3 albedo)
+{
+    float second = Inside(dot(vLocal.xyz, _SecondPlane.xyz) - _SecondPlane.w);
+    float stripe = Inside(_Stripes.y * 0.5 - abs(abs(vLocal.x) - _Stripes.x));
+    albedo = mix(albedo, _SecondColor.rgb, second * _SecondColor.a * vLocal.w);
+    return mix(albedo, _StripeColor.rgb, stripe * _StripeColor.a * vLocal.w);
+}
+#endif
+
+#ifdef GLOSS
+vec3 Polished(vec3 color, float sunlit)
+{
+    vec3 normal = normalize(vNormal.xyz);
+    vec3 ray = normalize(vFromEye);
+    vec3 mirrored = reflect(ray, normal);
+    float grazing = 1.0 - abs(dot(ray, normal));
+    grazing *= grazing;
+    grazing *= grazing;
+
+    // The crisp horizon in the reflection is what makes paint look wet.
+    float height = Saturate(mirrored.y * 2.2);
+    vec3 sky = mix(uFogColor * 1.1 + 0.1, uSkyColor + 0.05, height * (2.0 - height));
+    vec3 surroundings = mix(uAmbientBelow * 0.25, sky, Saturate(mirrored.y * 16.0 + 0.5));
+    float mirror = vNormal.w * _ReflectionIntensity * (0.15 + 0.5 * grazing);
+    color = color * (1.0 - 0.75 * mirror) + surroundings * mirror + uAmbientAbove * (grazing * vNormal.w * 0.22);
+
+    float offSun = 1.0 - dot(mirrored, uToSun);
+    float glint = Saturate(1.0 - offSun * (15.0 + 45.0 * _Smoothness));
+    float sheen = Saturate(1.0 - offSun * 2.5);
+    return color + uSunColor * ((glint * glint * 1.5 + sheen * sheen * sheen * 0.24) * vNormal.w * sunlit);
+}
+#endif
+
+void main()
+{
+    vec3 color = vShade.rgb;
+    float sunlit = 1.0;
+    float alpha = 1.0;
+#ifdef SHADOWS
+    sunlit = Sunlit();
+    color += vSun.rgb * sunlit;
+#endif
+#ifdef SPOT
+    float along = max(vSpot.z, 1e-4);
+    float cone = Saturate(1.0 - dot(vSpot.xy, vSpot.xy) / (along * along));
+    color += uSpotColor * (cone * cone * Saturate(1.0 - along) * Saturate(vSpot.z * 30.0) * 2.0);
+#endif
+#if defined(LIVERY)
+    color *= Decorated(vAlbedo);
+#elif defined(LATE_ALBEDO)
+    color *= vAlbedo;
+#endif
+
+#ifdef SEE_THROUGH
+    alpha = vAlpha;
+    color *= alpha;
+#endif
+#if defined(GRAIN)
+    color *= 1.0 + (texture(uNoise, vUv).r - 0.5) * _Grain;
+#elif defined(TEXTURED)
+    vec4 texel = texture(uTexture, vUv);
+    color *= texel.rgb;
+#ifdef SEE_THROUGH
+    alpha *= texel.a;
+#endif
+#endif
+#ifdef GLOSS
+    color = Polished(color, sunlit);
+#endif
+
+#ifdef DISSOLVE
+    float solid = texture(uNoise, (vLocal.xz + vLocal.yy * vec2(0.7, 0.4)) * 0.22).a * 0.9 + 0.1 - _DissolveAmount;
+    if (solid < 0.0)
+        discard;
+    color = mix(color, _EdgeColor, Saturate(1.6 - solid * 20.0));
+#endif
+    oColor = vec4(mix(color, uFogColor * alpha, FogShare(vShade.a)), alpha);
+}

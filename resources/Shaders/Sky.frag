@@ -1,0 +1,50 @@
+#include "Frame.glsl"
+
+uniform sampler2D uNoise;
+
+uniform vec3 _MiddleColor;
+uniform vec3 _SunDirection;
+uniform vec3 _SunColor;
+uniform float _SunSize;
+uniform vec3 _HaloColor;
+uniform vec4 _CloudColor;
+uniform vec3 _CloudShade;
+uniform float _CloudCover;
+
+in vec3 vRay;
+out vec4 oColor;
+
+#ifdef STARS
+float Starlight(vec3 ray)
+{
+    vec2 place = ray.xz / (1.0 + ray.y) * 70.0;
+    vec3 chance = fract(floor(place).xyx * vec3(0.1031, 0.1030, 0.0973));
+    chance += dot(chance, chance.yxz + 33.33);
+    chance = fract((chance.xxy + chance.yzz) * chance.zyx);
+    vec2 offStar = fract(place) - 0.15 - chance.xy * 0.7;
+    return Saturate(1.0 - dot(offStar, offStar) * 90.0) * Saturate(chance.z * 2.0 - 0.9);
+}
+#endif
+
+void main()
+{
+    vec3 ray = normalize(vRay);
+    float height = max(ray.y, 0.0);
+    // Far scenery fades to the fog's colour, so the sky keeps to that colour for a little way up.
+    float aboveHaze = smoothstep(0.0, 0.17, height);
+    vec3 color = mix(mix(uFogColor, _MiddleColor, aboveHaze), uSkyColor, smoothstep(0.1, 0.5, height));
+
+    vec3 offSun = ray - normalize(_SunDirection);
+    float sunDistance = dot(offSun, offSun) / (_SunSize * _SunSize);
+    float clearOfGround = Saturate(height * 22.0);
+    color += _HaloColor * (clearOfGround / (1.0 + sunDistance * 0.06));
+    color = mix(color, _SunColor, Saturate(6.0 - sunDistance * 6.0) * clearOfGround);
+#ifdef STARS
+    color += Starlight(ray) * aboveHaze;
+#endif
+
+    vec4 noise = textureLod(uNoise, ray.xz / (height + 0.22) * 0.24 + vec2(uTime * 0.002, 0.3), 0.0);
+    float cloud = smoothstep(0.0, 0.13, noise.g - 0.75 + _CloudCover * 0.45);
+    color = mix(color, mix(_CloudShade, _CloudColor.rgb, noise.b), cloud * _CloudColor.a * aboveHaze);
+    oColor = vec4(color, 1.0);
+}

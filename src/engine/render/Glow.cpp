@@ -1,0 +1,48 @@
+#include "engine/render/Glow.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderMath.h"
+
+REFLECT(Glow, FIELDS(color, size, look, pool, nightOnly, offset, count, step, mirrored))
+
+namespace {
+
+constexpr Vec3 Mirror{-1, 1, 1};
+
+} // namespace
+
+Bounds Glow::WorldBounds() const
+{
+    Bounds row = Including({offset, offset}, offset + step * float(count - 1));
+    if (mirrored)
+        row = Including(row, Bounds{row.min * Mirror, row.max * Mirror});
+    return Padded(row, std::max(size.x, size.y) / 2).Transformed(GetObject()->WorldMatrix());
+}
+
+void Glow::Submit(DrawList& list) const
+{
+    const Color shown = color.WithAlpha(color.a * (nightOnly ? list.lighting.night : 1));
+    if (shown.a <= 0)
+        return;
+    const Object& owner = *GetObject();
+    const Viewpoint& view = list.view;
+    const Vec2 half = size * std::abs(owner.WorldScale().x) / 2.0f;
+    const auto add = [&](Vec3 local) {
+        const Vec3 center = owner.TransformPoint(local);
+        if (pool) {
+            list.effects.AddQuad(center, owner.Right() * half.x, owner.Forward() * half.y, shown);
+        } else {
+            // Drawn a little in front of its lamp, or the lamp's own housing would cut it.
+            const Vec3 forward = Math::Normalized(view.position - center) * (std::min(half.x, half.y) / 2);
+            list.effects.AddQuad(center + forward, view.right * half.x, view.up * half.y, shown);
+        }
+    };
+
+    // A pool lies under every other effect, as if it were furthest away.
+    list.effects.Begin({look, 1}, pool ? view.position + view.forward * 1e6f : owner.TransformPoint(offset));
+    for (int i = 0; i < count; ++i) {
+        add(offset + step * float(i));
+        if (mirrored)
+            add((offset + step * float(i)) * Mirror);
+    }
+}
