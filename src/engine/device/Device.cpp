@@ -72,6 +72,13 @@ std::string Language()
     return "English";
 }
 
+std::string CountryCode()
+{
+    const std::string_view locale = LocaleName();
+    const std::size_t separator = locale.find('_');
+    return separator == std::string_view::npos ? std::string{} : std::string(locale.substr(separator + 1, 2));
+}
+
 void KeepScreenAwake(bool awake)
 {
     if (HasDesktop())

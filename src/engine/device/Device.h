@@ -17,6 +17,8 @@ bool IsMobile();
 std::string AppVersion();
 /// The system language's English name, such as "Turkish"; "English" when it is unknown.
 std::string Language();
+/// The region of the system's locale, such as "TR"; empty when it names none.
+std::string CountryCode();
 
 /// These do nothing without a window, so a test or a scripted run leaves the desktop alone.
 void KeepScreenAwake(bool awake);

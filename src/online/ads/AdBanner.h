@@ -22,13 +22,13 @@ private:
     };
 
     void OnWake() override;
-    void Spawn(Showing& showing, const std::shared_ptr<Template>& prefab, float seconds, Action completed);
+    void Spawn(Showing& showing, const Prefab<>& prefab, float seconds, Action completed);
     Routine RemoveAfter(Ref<Object> canvas, float seconds, Action completed);
 
     inline static Ref<AdBanner> instance;
 
-    std::shared_ptr<Template> canvasPrefab;
-    std::shared_ptr<Template> canvasRewardedPrefab;
+    Prefab<> canvasPrefab;
+    Prefab<> canvasRewardedPrefab;
     Showing banner;
     Showing rewardedBanner;
 };

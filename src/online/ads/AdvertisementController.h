@@ -46,10 +46,15 @@ public:
 private:
     enum class RewardKind { None, Card, Coin, Qualify };
 
+    struct Retry {
+        int failedLoads = 0;
+        RoutineHandle timer;
+    };
+
     void OnWake() override;
     void StartClient();
     void HandleClientStarted();
-    void KeepLoaded(AdUnit& unit, int& failedLoads);
+    void KeepLoaded(AdUnit& unit, Retry& retry);
     void ShowRewarded(RewardKind kind, const std::string& eventName, const std::string& place,
                       const std::string& reward);
 
@@ -68,6 +73,6 @@ private:
     std::optional<std::string> RewardedAdEventName;
     /// In real time.
     std::optional<double> interstitialClosedAt;
-    int retryAttemptInterstitial = 0;
-    int retryAttempt = 0;
+    Retry retryAttemptInterstitial;
+    Retry retryAttempt;
 };

@@ -14,7 +14,7 @@ bool initialized = false;
 
 void AdUnit::Load()
 {
-    if (loading || IsReady())
+    if (loading || (loaded && Services::IsUp(Service::Ads)))
         return;
     loading = true;
     Services::Post(nullptr, [this] {
@@ -26,7 +26,7 @@ void AdUnit::Load()
 
 bool AdUnit::IsReady() const
 {
-    return loaded && Services::IsUp(Service::Ads);
+    return loaded && !onScreen && Services::IsUp(Service::Ads);
 }
 
 void AdUnit::Show()

@@ -17,6 +17,7 @@ public:
 
     /// Does nothing while an ad is loading or loaded.
     void Load();
+    /// Never while an ad is on screen.
     bool IsReady() const;
     /// Uses up the loaded ad. Fails without one, or while another ad is on screen.
     void Show();
