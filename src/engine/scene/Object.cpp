@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "engine/scene/Hooks.h"
+#include "engine/scene/ParentWatcher.h"
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
@@ -110,6 +111,8 @@ void Object::SetParent(Ref<Object> newParent, bool keepWorldPose)
 
     const WorldPose before = World();
     home.Adopt(Detach());
+    if (parentWatcher)
+        parentWatcher(*this);
     if (keepWorldPose) {
         SetPose(before.matrix[3], before.rotation);
         SetLocalScale(DivideOrZero(before.scale, home.WorldScale()));

@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include "engine/scene/Markup.h"
+#include "engine/scene/ParentWatcher.h"
 #include "engine/scene/Scenes.h"
 
 #include <unordered_map>
@@ -13,6 +14,8 @@ public:
         Object& copy = home.Adopt(CopyTree(original));
         for (const BoundField& field : copiedFields)
             Remap(field.Type(), field.value);
+        if (parentWatcher)
+            parentWatcher(copy);
         if (placement.position)
             copy.SetPose(*placement.position, placement.rotation);
         copy.RefreshActivity();

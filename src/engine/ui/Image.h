@@ -28,6 +28,8 @@ public:
     bool clockwise = true;
     bool preserveAspect = false;
     float borderScale = 1;
+    /// Leaves out the middle of a sliced sprite.
+    bool hollow = false;
     /// Rounds the corners of an image without a sprite.
     float radius = 0;
     /// Draws only a line this wide along the edge of a rounded image.
@@ -38,6 +40,11 @@ public:
 
 private:
     void OnWake() override;
+    bool IsSliced() const;
+    Rect DrawnRect() const;
+    void PaintRadially(Painter& painter, Rect rect) const;
+    /// `part` is what a linear fill leaves of `whole`.
+    void PaintShape(Painter& painter, Rect whole, Rect part) const;
 
     std::shared_ptr<Sprite> sprite;
     float fillAmount = 1;

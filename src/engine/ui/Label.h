@@ -3,9 +3,13 @@
 #include "engine/ui/Graphic.h"
 
 struct TextBlock;
+struct TextSettings;
 
 /// The sides of a rectangle that follow its content.
 enum class ContentFit { None, Width, Height, Both };
+
+/// Gives those sides of the rectangle the needed length.
+void FitRect(RectLayout& rect, ContentFit fit, Vec2 needed);
 
 /// UTF-8 text, with the tags <b>, <i>, <s>, <u>, <br>, <size=40|150%|+4> and <color=red|#RRGGBB>. Any other tag shows
 /// as it is written. A side of the rectangle that is 0 sets no limit.
@@ -30,6 +34,8 @@ public:
     Rect TextRect() const;
     /// Applies `fit` now rather than before the next drawing.
     void FitToText();
+    /// For the frame loop: does so for the shown labels whose text or width has changed.
+    static void FitChanged();
 
     void Paint(Painter& painter) override;
 
@@ -56,10 +62,13 @@ private:
     struct Cache;
 
     void OnEnable() override;
-    void RequestFit();
+    void OnDisable() override;
+    TextSettings Settings(Vec2 room) const;
     const TextBlock& Block() const;
 
     std::string text;
     float fontSize = 36;
+    /// The width at which `fit` was last applied to this text.
+    std::optional<float> fittedWidth;
     mutable std::unique_ptr<Cache> cache;
 };

@@ -43,6 +43,7 @@ private:
     Rect Limits() const override;
     void Coast(float seconds) override;
     void Arrange();
+    int Clamped(int index) const;
     Vec2 RestPosition(int index) const;
     int NearestTo(Vec2 position) const;
 
@@ -50,5 +51,6 @@ private:
     int selected = 0;
     int centered = 0;
     int arrangedCount = 0;
+    unsigned arrangedSizes = 0;
     bool wasSent = false;
 };

@@ -15,7 +15,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
-    void OnStart() override;
+    void OnWake() override;
 
     bool isOn = false;
     /// Shown while it is on, and while it is off.

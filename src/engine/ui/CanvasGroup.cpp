@@ -1,0 +1,3 @@
+#include "engine/ui/CanvasGroup.h"
+
+REFLECT(CanvasGroup, FIELDS(alpha, interactable, blocksRaycasts), HANDLERS(SetAlpha))

@@ -1,0 +1,114 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/draw/Painter.h"
+
+REFLECT(Image,
+        FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, borderScale, hollow, radius, stroke, additive,
+               grey),
+        OPTIONAL(sprite), HANDLERS(SetFillAmount))
+
+namespace {
+
+/// Keeps what lies clockwise of the ray from `center` at `degrees`, counted anticlockwise from the right.
+Painter::HalfPlane ClockwiseOf(Vec2 center, float degrees)
+{
+    const Vec2 normal{std::sin(degrees * Math::DegToRad), -std::cos(degrees * Math::DegToRad)};
+    return {normal, -glm::dot(normal, center)};
+}
+
+float AngleOf(FillOrigin origin)
+{
+    return origin == FillOrigin::Right ? 0 : origin == FillOrigin::Top ? 90 : origin == FillOrigin::Left ? 180 : 270;
+}
+
+} // namespace
+
+void Image::SetNativeSize()
+{
+    if (sprite)
+        Layout().SetSize(sprite->Size());
+}
+
+void Image::OnWake()
+{
+    const RectLayout* rect = RectLayout::Find(*GetObject());
+    if (rect && rect->AnchorMin() == rect->AnchorMax() && rect->SizeDelta() == Vec2{})
+        SetNativeSize();
+}
+
+bool Image::IsSliced() const
+{
+    return sprite ? sprite->Border() != Vec4{} : radius > 0 || stroke > 0;
+}
+
+Rect Image::DrawnRect() const
+{
+    const Rect rect = Layout().LocalRect();
+    if (!preserveAspect || !sprite)
+        return rect;
+    const Vec2 ratio = rect.Size() / sprite->Size();
+    const Vec2 half = sprite->Size() * std::min(ratio.x, ratio.y) / 2.0f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+void Image::Paint(Painter& painter)
+{
+    if (!HasArea(DrawnRect()) || (fill != FillMethod::None && !(fillAmount > 0)))
+        return;
+    const Rect rect = painter.Snap(DrawnRect());
+    if (fill == FillMethod::None || fillAmount >= 1)
+        return PaintShape(painter, rect, rect);
+    if (fill == FillMethod::Radial)
+        return PaintRadially(painter, rect);
+
+    const int axis = fill == FillMethod::Horizontal ? 0 : 1;
+    const float removed = rect.Size()[axis] * (1 - fillAmount);
+    Rect part = rect;
+    if (fillOrigin == FillOrigin::Right || fillOrigin == FillOrigin::Top)
+        part.min[axis] += removed;
+    else
+        part.max[axis] -= removed;
+    if (!IsSliced()) {
+        const Vec2 along{axis == 0, axis == 1};
+        painter.SetCut({{along, -part.min[axis]}, {-along, part.max[axis]}});
+    }
+    PaintShape(painter, rect, part);
+}
+
+// In wedges of at most a half turn, each of which two straight cuts can make.
+void Image::PaintRadially(Painter& painter, Rect rect) const
+{
+    constexpr float HalfTurn = 180;
+    const float sweep = 2 * HalfTurn * fillAmount;
+    const float start = AngleOf(fillOrigin) + (clockwise ? 0 : sweep);
+    for (float done = 0; done < sweep; done += HalfTurn) {
+        const float end = start - std::min(done + HalfTurn, sweep);
+        painter.SetCut({ClockwiseOf(rect.Center(), start - done), -ClockwiseOf(rect.Center(), end)});
+        PaintShape(painter, rect, rect);
+    }
+}
+
+void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
+{
+    const Ink ink{GetColor(), gradient, whole.max.y, whole.min.y, additive, grey};
+    if (!sprite)
+        return IsSliced() ? painter.Rounded(part, radius, stroke, ink) : painter.Fill(whole, ink);
+    if (!IsSliced()) {
+        if (const AtlasRegion region = painter.Pictures().SpriteAt(sprite, whole.Size() * painter.Density());
+            region.page)
+            painter.Quad(whole, region, ink);
+        return;
+    }
+
+    // A frame too large for its rectangle shrinks as a whole, so that round ends stay round.
+    const Vec2 size = sprite->Size();
+    const Vec4 border = sprite->Border();
+    const Vec2 room = whole.Size() / glm::max(Vec2{border.x + border.z, border.y + border.w}, 1e-3f);
+    const Vec2 wanted = size * std::min({borderScale, room.x, room.y});
+    const Vec2 pixels = glm::max(glm::round(wanted * painter.Density()), 1.0f);
+    const Vec2 drawn = painter.IsPixelExact() ? pixels / painter.Density() : wanted;
+    const Vec4 shares = border / Vec4{size, size};
+    if (const AtlasRegion region = painter.Pictures().SpriteAt(sprite, pixels); region.page)
+        painter.Sliced(part, shares * Vec4{drawn, drawn}, region, shares, ink, hollow);
+}

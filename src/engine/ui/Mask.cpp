@@ -1,0 +1,3 @@
+#include "engine/ui/Mask.h"
+
+REFLECT(Mask, FIELDS(padding))

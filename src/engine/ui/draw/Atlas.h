@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/ui/text/Font.h"
+
+#include <map>
+#include <memory>
+
+class Sprite;
+class Texture;
+
+/// A picture in the atlas. One with no page is empty.
+struct AtlasRegion {
+    const Texture* page = nullptr;
+    /// `min` belongs to the picture's bottom left corner and `max` to its top right one.
+    Rect uv;
+    /// In pixels.
+    Vec2 size;
+};
+
+struct AtlasGlyph {
+    AtlasRegion region;
+    /// From the glyph's origin to the region's bottom left corner, in pixels.
+    Vec2 offset;
+};
+
+/// Keeps the interface's pictures, each at the size it is shown at, on a few large textures. Needs GL.
+class Atlas {
+public:
+    Atlas();
+    ~Atlas();
+
+    /// Between frames: starts afresh once it has grown too large.
+    void Trim();
+
+    /// A sprite that is asked for at ever new sizes comes at coarser steps.
+    AtlasRegion SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels);
+    const AtlasGlyph& Glyph(const GlyphKey& key);
+    /// A white disc or ring that is two pixels wider than its diameter, for slicing.
+    AtlasRegion Disc(int radius, float stroke);
+    /// Plain white, on the given page or else on the newest.
+    AtlasRegion White(const Texture* page);
+
+private:
+    struct Shelf {
+        int y;
+        int height;
+        int used;
+    };
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+    };
+
+    Page& AddPage();
+    static std::optional<glm::ivec2> Reserve(Page& page, int width, int height);
+    AtlasRegion Insert(const Bitmap& bitmap);
+
+    std::vector<Page> pages;
+    std::map<std::shared_ptr<Sprite>, std::map<std::pair<int, int>, AtlasRegion>> sprites;
+    std::map<GlyphKey, AtlasGlyph> glyphs;
+    std::map<std::pair<int, float>, AtlasRegion> discs;
+};
