@@ -1,0 +1,198 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/model/MeshData.h"
+#include "support/Harness.h"
+
+namespace {
+
+float Brightness(Color color)
+{
+    return (color.r + color.g + color.b) / 3;
+}
+
+/// A camera at the origin that looks along +z at a black background.
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Display::OpenOffscreen(200, 120);
+        camera = Object::Create("Camera")->AddComponent<Camera>();
+        camera->clear = CameraClear::Color;
+        camera->backgroundColor = Colors::Black;
+    }
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
+
+    static Ref<MeshRenderer> Add(Primitive shape, Vec3 position, Color paint, const std::string& material = "Unlit")
+    {
+        const auto renderer = Object::Create("Shape")->AddComponent<MeshRenderer>();
+        renderer->GetObject()->SetPosition(position);
+        renderer->SetPrimitive(shape);
+        renderer->SetMaterial(Assets::Load<Material>("Materials/" + material));
+        renderer->Overrides().SetColor("_MainColor", paint);
+        return renderer;
+    }
+
+    /// A white floor, seen from above.
+    void LookDownOnFloor()
+    {
+        camera->GetObject()->SetPose({0, 10, -6}, Math::Euler(60, 0, 0));
+        Add(Primitive::Plane, {}, Colors::Grey, "Lit")->GetObject()->SetLocalScale(100);
+    }
+
+    Color Seen(Vec3 point) const
+    {
+        Renderer::DrawNow();
+        const Vec3 pixel = camera->WorldToScreenPoint(point);
+        return Display::ReadPixels().ColorAt(int(pixel.x), Display::Height() - 1 - int(pixel.y));
+    }
+
+    Ref<Camera> camera;
+};
+
+} // namespace
+
+TEST_F(RendererTest, ShapesAppearWhereTheCameraSaysInOneCall)
+{
+    Quality::antiAliasing = false;
+    camera->shadows = false;
+    Add(Primitive::Cube, {2, 1, 5}, Colors::Red);
+    Add(Primitive::Cube, {-2, -1, 5}, Colors::Green);
+    Add(Primitive::Cube, {4, 2, 10}, Colors::Blue);
+    Add(Primitive::Cube, {0, 0, -5}, Colors::White);
+
+    EXPECT_EQ(Seen({2, 1, 5}), Colors::Red);
+    EXPECT_EQ(Seen({-2, -1, 5}), Colors::Green);
+    EXPECT_EQ(Seen({-2, 1, 5}), Colors::Black);
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+    EXPECT_EQ(Renderer::Triangles(), 3 * 12);
+}
+
+TEST_F(RendererTest, OnlyFrontFacesShowAlsoWhenMirrored)
+{
+    const auto quad = Add(Primitive::Quad, {0, 0, 2}, Colors::Red);
+    EXPECT_EQ(Seen({0, 0, 2}), Colors::Red);
+    quad->GetObject()->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen({0, 0, 2}), Colors::Red);
+    quad->GetObject()->SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(Seen({0, 0, 2}), Colors::Black);
+}
+
+TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
+{
+    MeshData posts;
+    for (std::uint32_t i = 0; i < 100; ++i)
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
+            posts.indices.push_back(std::uint32_t(posts.vertices.size()));
+            posts.vertices.push_back({{corner, float(i) * 20 - 995}, -Axis::Forward});
+        }
+    Add(Primitive::None, {}, Colors::White)->SetMesh(posts);
+    Quality::antiAliasing = camera->shadows = false;
+    Environment::fogEnd = 200;
+
+    EXPECT_EQ(Seen({0, 0, 5}), Colors::White);
+    EXPECT_EQ(Renderer::Triangles(), 10);
+}
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunUnlessTurnedOff)
+{
+    LookDownOnFloor();
+    Object::Create("Sun")->AddComponent<Light>()->GetObject()->SetEulerAngles({45, 90, 0});
+    Add(Primitive::Cube, {0, 4, 0}, Colors::White, "Lit")->GetObject()->SetLocalScale(1.5f);
+    const Vec3 shaded{4, 0, 0};
+    const float lit = Brightness(Seen(-shaded));
+
+    EXPECT_LT(Brightness(Seen(shaded)), lit - 0.2f);
+    Quality::shadows = ShadowQuality::Off;
+    EXPECT_NEAR(Brightness(Seen(shaded)), lit, 0.01f);
+}
+
+TEST_F(RendererTest, ASpotLightsOnlyItsCone)
+{
+    LookDownOnFloor();
+    const float unlit = Brightness(Seen({}));
+    const auto spot = Object::Create("Spot")->AddComponent<Light>();
+    spot->type = LightType::Spot;
+    spot->GetObject()->SetPose({3, 4, 0}, Math::Euler(90, 0, 0));
+
+    EXPECT_GT(Brightness(Seen({3, 0, 0})), unlit + 0.2f);
+    EXPECT_NEAR(Brightness(Seen({-3, 0, 0})), unlit, 0.01f);
+}
+
+TEST_F(RendererTest, DissolvingACopyLeavesOthersWhole)
+{
+    const auto going = Add(Primitive::Cube, {1, 0, 4}, Colors::White, "Dissolve");
+    Add(Primitive::Cube, {-1, 0, 4}, Colors::White, "Dissolve");
+    going->OwnMaterial()->SetFloat("_DissolveAmount", 1);
+
+    EXPECT_EQ(Seen({1, 0, 4}), Colors::Black);
+    EXPECT_GT(Brightness(Seen({-1, 0, 4})), 0.4f);
+}
+
+TEST_F(RendererTest, BlurSpreadsThePictureOnlyWhileItsEffectIsOn)
+{
+    Add(Primitive::Quad, {0, 0, 2}, Colors::White);
+    const auto effect = camera->GetObject()->AddComponent<PostEffect>();
+    const Vec3 justOutside{0.53f, 0, 2};
+    effect->GetMaterial().SetFloat("_Blur", 1);
+
+    EXPECT_GT(Brightness(Seen(justOutside)), 0.1f);
+    effect->SetEnabled(false);
+    EXPECT_EQ(Seen(justOutside), Colors::Black);
+}
+
+TEST_F(RendererTest, ParticlesBornWhileNothingWasDrawnAreThereForAScreenshot)
+{
+    const auto sparks = Object::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->GetObject()->SetPose({-2, 0, 6}, Math::Euler(0, 90, 0));
+    sparks->burst = 1;
+    sparks->angle = 0;
+    sparks->speed = Vec2{8};
+    sparks->additive = 1;
+    sparks->colorOverLife = {Colors::Green};
+    RunSeconds(0.5f);
+
+    EXPECT_GT(Seen({1.9f, 0, 6}).g, 0.6f);
+    EXPECT_EQ(Seen({-2, 0, 6}), Colors::Black);
+}
+
+TEST_F(RendererTest, EveryMaterialDraws)
+{
+    Renderer::SetDrawing(true);
+    camera->clear = CameraClear::Sky;
+    camera->GetObject()->AddComponent<PostEffect>();
+    for (const auto& material : Assets::LoadAll<Material>("Materials")) {
+        if (material->shader == "Sky")
+            Environment::SetSky(material);
+        else if (material->shader != "Post")
+            Add(Primitive::Sphere, {0, 0, 3}, Colors::White)->SetMaterial(material);
+        Renderer::DrawNow();
+    }
+    Renderer::Prewarm();
+    EXPECT_GT(Renderer::DrawCalls(), 10);
+}
+
+TEST_F(RendererTest, APictureIsFramedPaintedAndClearAroundItsSubject)
+{
+    WriteResource("Fixtures/Ball.model", R"(<Model><Sphere radius="2" paint="1" at="7 3 0"/></Model>)");
+    WriteResource("Fixtures/Ball.picture", R"({"subject": "Fixtures/Ball", "size": "64 32", "shadow": false})");
+    const auto picture = Assets::Load<Sprite>("Fixtures/Ball");
+    const int objects = Object::LiveCount();
+    const Bitmap bitmap = picture->Painted(Colors::Red)->Rasterize(1.0f);
+
+    EXPECT_GT(bitmap.ColorAt(32, 16).r, 0.5f);
+    EXPECT_LT(bitmap.ColorAt(32, 16).g, 0.1f);
+    EXPECT_EQ(bitmap.ColorAt(32, 4).a, 1);
+    EXPECT_EQ(bitmap.ColorAt(8, 16), Colors::Clear);
+    EXPECT_EQ(picture->Painted(Colors::Red), picture->Painted(Colors::Red));
+    EXPECT_EQ(Object::LiveCount(), objects);
+}

@@ -1,0 +1,140 @@
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/Harness.h"
+
+TEST(CameraTest, ScreenPointsGoThereAndBack)
+{
+    const auto camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->GetObject()->SetPose({1, 2, 3}, Math::Euler(0, 90, 0));
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 aheadRightAndUp{11, 3, 1};
+        const Vec3 pixel = camera->WorldToScreenPoint(aheadRightAndUp);
+        EXPECT_GT(pixel.x, 640);
+        EXPECT_GT(pixel.y, 360);
+        EXPECT_NEAR(pixel.z, 10, 1e-4f);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(pixel), aheadRightAndUp), 1e-3f);
+    }
+}
+
+TEST(CameraTest, VisibilityNeedsNoGl)
+{
+    const auto camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->cullingMask.bits &= ~LayerMask::Only(7).bits;
+    camera->layerCullDistances[8] = 30;
+    const auto cube = Object::Create("Cube")->AddComponent<MeshRenderer>();
+    cube->SetPrimitive(Primitive::Cube);
+
+    const struct {
+        const char* what;
+        Vec3 position;
+        int layer;
+        bool visible;
+    } cases[] = {{"ahead", {0, 0, 50}, 0, true},
+                 {"behind", {0, 0, -5}, 0, false},
+                 {"a corner in view", {10.6f, 0, 10}, 0, true},
+                 {"beside", {13, 0, 10}, 0, false},
+                 {"lost in the fog", {0, 0, 600}, 0, false},
+                 {"on a masked layer", {0, 0, 10}, 7, false},
+                 {"within its layer's distance", {0, 0, 25}, 8, true},
+                 {"beyond its layer's distance", {0, 0, 35}, 8, false}};
+    for (const auto& [what, position, layer, visible] : cases) {
+        cube->GetObject()->SetPosition(position);
+        cube->GetObject()->SetLayer(layer);
+        EXPECT_EQ(cube->IsVisible(), visible) << what;
+    }
+}
+
+TEST(MaterialTest, ReadsPropertiesOverItsBaseAndRefusesSlips)
+{
+    WriteResource("Fixtures/Hot.json", R"({"base": "Materials/Ghost", "_Color": "#FF0000", "_Heat": 2.5})");
+    WriteResource("Fixtures/Slip.json", R"({"blendd": "Alpha"})");
+    const auto hot = Assets::Load<Material>("Fixtures/Hot");
+    EXPECT_EQ(hot->shader, "Rim");
+    EXPECT_EQ(hot->GetColor("_Color"), Colors::Red);
+    EXPECT_EQ(hot->GetFloat("_Heat"), 2.5f);
+    EXPECT_EQ(hot->GetColor("_MainColor"), Colors::White);
+
+    const LogCapture log;
+    EXPECT_FALSE(Assets::Load<Material>("Fixtures/Slip"));
+    EXPECT_TRUE(log.Contains("blendd"));
+}
+
+TEST(SpriteTest, AnSvgKnowsItsSizeAndFrameAndRasterisesPremultiplied)
+{
+    WriteResource("Fixtures/Panel.svg", R"(<svg viewBox="0 0 40 20" data-border="1 2 3 4">
+        <rect width="20" height="20" fill="#FF0000" fill-opacity="0.5"/></svg>)");
+    const auto sprite = Assets::Load<Sprite>("Fixtures/Panel");
+    EXPECT_EQ(sprite->Size(), Vec2(40, 20));
+    EXPECT_EQ(sprite->Border(), Vec4(1, 2, 3, 4));
+
+    const Bitmap bitmap = sprite->Rasterize(2.0f);
+    ASSERT_EQ(bitmap.width, 80);
+    EXPECT_NEAR(bitmap.ColorAt(35, 35).r, 0.5f, 0.01f);
+    EXPECT_EQ(bitmap.ColorAt(45, 35), Colors::Clear);
+}
+
+TEST(SpriteTest, FlagsAreFoundByCountryCodeOnly)
+{
+    EXPECT_GT(Assets::Load<Sprite>("Flags/TR")->Rasterize(0.1f).ColorAt(28, 12).r, 0.6f);
+    EXPECT_FALSE(Assets::Load<Sprite>("Flags/../iso-flags-png-320x240/tr"));
+}
+
+TEST(ParticleSystemTest, EmitsAtItsRateAndLeavesThePlayStreamAlone)
+{
+    RandomStream untouched = Random::Play();
+    const auto smoke = Object::Create("Smoke")->AddComponent<ParticleSystem>();
+    smoke->rate = 100;
+    smoke->lifetime = Vec2{0.5f};
+    RunSeconds(2);
+    EXPECT_NEAR(smoke->ParticleCount(), 50, 1);
+
+    smoke->emission = false;
+    RunSeconds(0.6f);
+    EXPECT_EQ(smoke->ParticleCount(), 0);
+    EXPECT_TRUE(smoke->IsPlaying());
+    EXPECT_EQ(Random::Play().Next(), untouched.Next());
+}
+
+TEST(ParticleSystemTest, ABurstPlaysItsChildrenAndEndsWithItsStopAction)
+{
+    const auto blast = Object::Create("Blast");
+    blast->SetActive(false);
+    const auto flash = blast->AddComponent<ParticleSystem>();
+    const auto debris = Object::Create("Debris", blast)->AddComponent<ParticleSystem>();
+    for (const auto& system : {flash, debris}) {
+        system->playOnWake = system->loop = false;
+        system->burst = 12;
+    }
+    flash->stopAction = ParticleStopAction::Destroy;
+    blast->SetActive(true);
+    RunSeconds(2);
+    ASSERT_TRUE(blast);
+    EXPECT_FALSE(debris->IsPlaying());
+
+    flash->Play();
+    RunSeconds(0.5f);
+    EXPECT_EQ(debris->ParticleCount(), 12);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(blast);
+}
+
+TEST(TrailRendererTest, KeepsAsMuchOfItsPathAsItsTimeCovers)
+{
+    const auto trail = Object::Create("Trail")->AddComponent<TrailRenderer>();
+    trail->width = 0;
+    for (int frame = 1; frame <= 180; ++frame) {
+        trail->GetObject()->SetPosition({0, 0, float(frame) / 6});
+        RunFrames(1);
+    }
+    EXPECT_NEAR(trail->WorldBounds().min.z, 20, 1);
+    EXPECT_LT(trail->PointCount(), 25);
+
+    trail->emitting = false;
+    RunSeconds(1.1f);
+    EXPECT_EQ(trail->PointCount(), 0);
+}
