@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/model/MeshData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/model/MeshData.h"
 #include "support/Harness.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
 {
     MeshData posts;
     for (std::uint32_t i = 0; i < 100; ++i)
-        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
             posts.indices.push_back(std::uint32_t(posts.vertices.size()));
             posts.vertices.push_back({{corner, float(i) * 20 - 995}, -Axis::Forward});
         }
