@@ -133,12 +133,15 @@ Shape Projection::Decal(ModelElement& element, const ShapeStyle& style, Geometry
     const Side side = Side::Read(element, "from");
     const float lift = element.Number("layer", 1) * LayerGap;
     const Vec2 range = element.Vector2("range", Vec2(-1e4f, 1e4f));
+    const bool goesThrough = element.Flag("through"), coversPanels = element.Flag("panels", true);
     std::vector<Shape::Triangle> facing;
     for (const Geometry::Piece* target : ReadTargets(element, geometry)) {
         const CornerTransform toOwnSpace(glm::inverse(style.transform) * target->style.transform);
-        for (const Shape::Triangle& triangle : target->shape.triangles)
-            if (const auto moved = Transformed(triangle, toOwnSpace); Faces(moved, side))
+        for (const Shape::Triangle& triangle : target->shape.triangles) {
+            const auto moved = Transformed(triangle, toOwnSpace);
+            if ((coversPanels || triangle.panel == Shape::OwnSurface) && (goesThrough || Faces(moved, side)))
                 facing.push_back(moved);
+        }
     }
     Shape decal;
     for (const Outline& outline : Outlines::Read(element, side.IsSeenFromBehind() != style.IsMirrored()))
