@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/SaveNotice.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/scene/FrameLoop.h"
@@ -34,6 +35,7 @@ Game::Game(GameOptions options)
     const fs::path profile = ownFolder ? options.profileFolder : DataFolder() / Text::Lower(EnumName(options.frontEnd));
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Preferences::Open(profile);
+    Preferences::OnNotice.Set(&SaveNotice::Show);
     // The front ends share one backend; a profile given by hand keeps its own, and so stays in one folder.
     ServiceHost::Start({.profileFolder = profile,
                         .backendFile = (ownFolder ? profile : DataFolder()) / "backend.db",
@@ -43,6 +45,7 @@ Game::Game(GameOptions options)
 
 Game::~Game()
 {
+    Preferences::OnNotice.Clear();
     FrameLoop::Shutdown();
     ServiceHost::Stop();
     Preferences::Close();

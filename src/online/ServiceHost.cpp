@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
+#include "online/ads/HouseAd.h"
 #include "services/Services.h"
 #include "services/ads/Ads.h"
 #include "services/analytics/Analytics.h"
@@ -99,6 +100,7 @@ void Start(const Options& options)
     Backend::Host(options.backendFile, &ReadBackendSeed);
     Analytics::WriteTo(options.profileFolder / "analytics.jsonl");
     ShareSheet::SetClipboard(&Device::CopyToClipboard);
+    Ads::SetPresenter(&HouseAd::Present);
 }
 
 void Stop()

@@ -4,7 +4,6 @@
 #include "core/settings/SettingsProfile.h"
 #include "core/util/LogHelper.h"
 #include "engine/scene/Scenes.h"
-#include "online/ads/AdBanner.h"
 #include "online/analytics/AnalyticController.h"
 #include "race/flow/GameController.h"
 #include "services/ads/Ads.h"
@@ -17,7 +16,6 @@ constexpr float StartRetrySeconds = 10;
 /// A failed load is retried after 2, 4, 8 ... seconds, up to this power of two.
 constexpr int LongestBackOff = 6;
 constexpr double InterstitialGapSeconds = 60;
-constexpr float BannerSeconds = 2;
 
 void SetSound(bool effects, bool music)
 {
@@ -145,9 +143,6 @@ void AdvertisementController::ShowRewardedQualify(const std::string& eventName, 
 void AdvertisementController::ShowRewarded(RewardKind kind, const std::string& eventName, const std::string& place,
                                            const std::string& reward)
 {
-    if (kind != RewardKind::Card)
-        if (const Ref<AdBanner> host = AdBanner::Instance())
-            host->SpawnRewardedAdBanner(BannerSeconds);
     Log::Debug("Rewarded ad '{}' at '{}' for '{}'", eventName, place, reward);
     RewardedAdEventName = eventName;
     armed = kind;

@@ -2,7 +2,10 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/settings/SettingsProfile.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "online/ServiceHost.h"
+#include "online/ads/HouseAd.h"
 #include "race/flow/GameController.h"
 #include "services/ads/Ads.h"
 #include "support/Harness.h"
@@ -68,6 +71,28 @@ TEST_F(AdController, PaysOnceBeforeTheCloseAndNeverForAnAdClosedEarly)
     Close(true);
     EXPECT_TRUE(heard.ends_with("coin closed "));
     EXPECT_EQ(PlayerProfile::Coin(), coins + 40);
+}
+
+TEST_F(AdController, TheHouseAdHoldsTheGameAndPaysOnlyWhenWatchedToItsEnd)
+{
+    ServiceHost::Start({TestFolder(), {}, true});
+    Time::SetScale(0.5f);
+    AwaitAd();
+    ads->ShowRewardedCardAd("", "", "");
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    Scenes::Find<HouseAd>()->GetComponentInChildren<Button>()->Click();
+    RunFrames(2);
+    EXPECT_EQ(heard, "closed ");
+    EXPECT_EQ(Time::Scale(), 0.5f);
+
+    Time::SetScale(0);
+    AwaitAd();
+    ads->ShowRewardedCardAd("", "", "");
+    RunSeconds(7);
+    EXPECT_EQ(heard, "closed card closed ");
+    EXPECT_FALSE(Scenes::Find<HouseAd>());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(AdController, AFailedDisplayIsToldAndLoadsBackOff)
