@@ -90,7 +90,7 @@ AtlasRegion Atlas::Disc(int radius, float stroke)
 
 AtlasRegion Atlas::White(const Texture* page)
 {
-    if (!page)
+    if (std::ranges::none_of(pages, [page](const Page& own) { return own.texture.get() == page; }))
         page = (pages.empty() ? AddPage() : pages.back()).texture.get();
     const Vec2 middle{WhiteSize / 2.0f / PageSize};
     return {page, {middle, middle}, Vec2{1}};

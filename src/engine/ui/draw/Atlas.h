@@ -38,7 +38,7 @@ public:
     const AtlasGlyph& Glyph(const GlyphKey& key);
     /// A white disc or ring that is two pixels wider than its diameter, for slicing.
     AtlasRegion Disc(int radius, float stroke);
-    /// Plain white, on the given page or else on the newest.
+    /// Plain white, on the given texture if that is a page, or else on the newest.
     AtlasRegion White(const Texture* page);
 
 private:

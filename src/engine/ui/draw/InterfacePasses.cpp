@@ -1,5 +1,6 @@
 // Draws the canvases when the renderer asks: those in the world after their camera, the overlays last.
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
@@ -44,8 +45,12 @@ void PaintKeyHint(Painter& painter, const UiItem& item)
         caption->second = TextBlock::Shape(CapText(key), {.style = {.size = CapFontSize}, .capitals = true});
 
     const TextBlock& text = caption->second;
-    const Vec2 middle = item.rect.min + item.rect.Size() * item.control->keyHintAt.share;
     const Vec2 half = Vec2{std::max(text.size.x + 2 * CapPadding, CapHeight), CapHeight} / 2.0f;
+    Vec2 middle = item.rect.min + item.rect.Size() * item.control->keyHintAt.share;
+    // A control at the edge of the screen keeps its cap in sight.
+    if (const auto low = item.plane.ToLocal({}), high = item.plane.ToLocal(Display::Size()); low && high)
+        if (const Rect room{*low + half + CapRadius, *high - half - CapRadius}; HasArea(room))
+            middle = glm::clamp(middle, room.min, room.max);
     const Rect cap = painter.Snap(Rect{middle - half, middle + half});
     painter.Rounded(cap, CapRadius, 0, {CapFace});
     painter.Rounded(cap, CapRadius, 2, {CapEdge});

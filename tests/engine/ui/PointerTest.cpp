@@ -1,0 +1,156 @@
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+class Pointers : public UiFixture {
+protected:
+    void Watch(const std::string& name)
+    {
+        if (const auto button = The<Button>(name))
+            button->OnClick.Add([this, name] { heard += name + " "; });
+        if (const auto trigger = The<PointerTrigger>(name)) {
+            trigger->OnDown.Add([this, name] { heard += name + "+ "; });
+            trigger->OnUp.Add([this, name] { heard += name + "- "; });
+        }
+    }
+    std::string Heard() { return std::exchange(heard, {}); }
+
+    std::string heard;
+};
+
+TEST_F(Pointers, AClickNeedsAReachableLiveButton)
+{
+    Show(R"(<Object id="go" size="200 100"><Button/><Image id="picture" size="80 80" at="300 0"/></Object>
+            <Image id="cover" active="false"/>)");
+    Watch("go");
+    Tap("picture");
+    EXPECT_EQ(Heard(), "go ");
+
+    Drag(CenterOf("go"), {10, 10}, 3);
+    The<Button>("go")->SetInteractable(false);
+    Tap("picture");
+    The<Button>("go")->SetInteractable(true);
+    Named("go")->SetLocalScale(0);
+    Tap("go");
+    Named("go")->SetLocalScale(1);
+    Named("cover")->SetActive(true);
+    Tap("go");
+    EXPECT_EQ(Heard(), "");
+    EXPECT_TRUE(UiQuery::Controls().empty());
+
+    const Ref<Canvas> layer = Named("go")->AddComponent<Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = 8;
+    The<Button>("go")->OnClick.Add([this] { DestroyNow(screen); });
+    Tap("go");
+    EXPECT_EQ(Heard(), "go ");
+}
+
+TEST_F(Pointers, FingersAndKeysHoldControlsSideBySide)
+{
+    Show(R"(<PointerTrigger id="left" anchor="left" size="200 200" key="Left A"/>
+            <PointerTrigger id="right" anchor="right" size="200 200"/>)");
+    Watch("left");
+    Watch("right");
+    InputFeed::FingerDown(CenterOf("left"), 1);
+    InputFeed::FingerDown(CenterOf("right"), 2);
+    RunFrames(3);
+    InputFeed::FingerMove({900, 10}, 1);
+    InputFeed::FingerUp(1);
+    RunFrames(3);
+    InputFeed::KeyDown(Key::A);
+    RunFrames(3);
+    EXPECT_EQ(Heard(), "left+ right+ left- left+ ");
+    InputFeed::ReleaseAll();
+    RunFrames(2);
+    EXPECT_EQ(Heard(), "right- left- ");
+}
+
+TEST_F(Pointers, AKeyPressesOnlyWhatAFingerCould)
+{
+    Show(R"x(<Object id="race" use="Kit/PrimaryButton" anchor="bottom-right" key="Return"/>
+             <Object id="popup" use="Kit/Popup" onClose="#popup.Object.SetActive(false)"/>)x");
+    Watch("race");
+    Time::SetScale(0);
+    Press(Key::Return);
+    EXPECT_EQ(Heard(), "");
+    Press(Key::Escape);
+    Press(Key::Return);
+    EXPECT_EQ(Heard(), "race ");
+}
+
+TEST_F(Pointers, DraggingAListCancelsTheClickCoastsAndStopsAtTheEnd)
+{
+    Show(R"(<Object size="400 300"><Object id="list" use="Kit/ScrollView">
+              <Button id="top" size="400 200"/><Object size="400 600"/><Button id="last" size="400 200"/>
+            </Object></Object>)");
+    Watch("top");
+    Watch("last");
+    const Ref<ScrollView> list = The<ScrollView>("list");
+    EXPECT_EQ(UiQuery::ReachablePoint(*Named("last")), std::nullopt);
+    Drag(CenterOf("top"), CenterOf("top") + Vec2{0, 200}, 5);
+    EXPECT_GT(list->NormalizedPosition().y, 0.5f);
+    RunSeconds(3);
+    ExpectAt("last", {{760, 390}, {1160, 590}});
+    Tap("last");
+    EXPECT_EQ(Heard(), "last ");
+
+    InputFeed::Scroll({0, 50});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(list->NormalizedPosition().y, 1);
+}
+
+TEST_F(Pointers, ASnapListRestsOnAPanel)
+{
+    Show(
+        R"(<Object id="row" use="Kit/ScrollSnap"><Image id="a" size="600 200"/><Image id="b" size="600 200"/></Object>)");
+    const Ref<ScrollSnap> row = The<ScrollSnap>("row");
+    Drag({960, 540}, {900, 540}, 60);
+    EXPECT_EQ(row->SelectedPanel(), 0);
+    Drag({960, 540}, {880, 540}, 4);
+    RunSeconds(1);
+    EXPECT_EQ(row->CenteredPanel(), 1);
+    EXPECT_NEAR(CenterOf("b").x, 960, 0.01f);
+
+    row->AddToBack(Named("a"))->SetName("c");
+    row->GoToPanel(9);
+    row->Remove(0);
+    RunSeconds(1);
+    EXPECT_NEAR(CenterOf("c").x, 960, 0.01f);
+}
+
+TEST_F(Pointers, TheKitsControlsTakeValues)
+{
+    Show(R"(<Object id="music" use="Kit/Toggle" at="-600 400"/>
+            <Object id="volume" use="Kit/Slider" at="0 400"/>
+            <Object id="drive" use="Kit/Dropdown" at="0 200" options="Arrows, Swipe"/>
+            <Object id="name" use="Kit/InputField" at="0 -400" limit="3"/>
+            <Button id="fire" anchor="left" size="100 100" key="Q"/>)");
+    Tap("music");
+    EXPECT_TRUE(The<Toggle>("music")->IsOn());
+    Drag(CenterOf("volume"), {1900, 0}, 3);
+    EXPECT_EQ(The<Slider>("volume")->Value(), 1);
+
+    Tap("drive");
+    const auto texts = UiQuery::Texts();
+    ASSERT_EQ(texts.back().text, "Swipe");
+    Drag(texts.back().screenRect.Center(), {}, 0);
+    EXPECT_EQ(The<Dropdown>("drive")->Value(), 1);
+    EXPECT_FALSE(Named("list")->IsActiveSelf());
+
+    Watch("fire");
+    Tap("name");
+    InputFeed::Type("İğq!");
+    Press(Key::Q);
+    Press(Key::Backspace);
+    EXPECT_EQ(The<InputField>("name")->Text(), "İğ");
+    Press(Key::Return);
+    Press(Key::Q);
+    EXPECT_EQ(Heard(), "fire ");
+}
