@@ -41,6 +41,9 @@ struct LootData {
     bool showCardAd = false;
     LootCollectableData countableBooster;
 
+    /// No coins, and no card of a known car or booster. Diamonds and booster uses do not count, which is meant.
+    bool IsNotFull() const;
+
     RECORD(LootData, ChestType, chestType, lootId, giftCoin, extraCoin, giftDiamond, noDoubleWithAd, noCardAd,
            IsLootClaimed, lootCollectableCar, lootCollectableBooster, rewardType, showCardAd, countableBooster)
 };
