@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Control.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void SoundController::OnWake()
         Destroy(GetObject());
         return;
     }
+    Control::OnAnyClick.Add(this, &SoundController::OnPressedButton);
     SettingsProfile::OnGameMusicStateChanged.Add(this, &SoundController::HandleChangeGameMusicState);
     SettingsProfile::OnGameSoundStateChanged.Add(this, &SoundController::HandleChangedGameSoundState);
 }

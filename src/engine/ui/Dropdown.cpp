@@ -4,8 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiQuery.h"
 
-REFLECT(Dropdown, FIELDS(options, value, caption, list, itemTemplate, onValueChanged), HANDLERS(SetValue, Close))
+REFLECT(Dropdown, FIELDS(options, value, caption, list, sheet, itemTemplate, onValueChanged), HANDLERS(SetValue, Close))
 
 namespace {
 constexpr int ListSortingOrder = 30000;
@@ -57,6 +58,18 @@ void Dropdown::Open()
     layer->overrideSorting = true;
     layer->sortingOrder = ListSortingOrder;
     list->SetActive(true);
+    KeepSheetOnScreen();
+}
+
+void Dropdown::KeepSheetOnScreen()
+{
+    const auto screenBottom = UiQuery::ScreenToLocal(*sheet, {});
+    if (!screenBottom)
+        return;
+    const float missing = screenBottom->y - RectOf(sheet)->LocalRect().min.y;
+    const float rise = std::max(missing, -sheetLift);
+    sheet->SetLocalPosition(sheet->LocalPosition() + Axis::Up * rise);
+    sheetLift += rise;
 }
 
 void Dropdown::Close()

@@ -28,14 +28,18 @@ public:
 
 private:
     void OnWake() override;
+    void KeepSheetOnScreen();
 
     std::vector<std::string> options;
     int value = 0;
     Ref<Label> caption;
     /// Hidden until it is opened.
     Ref<Object> list;
+    /// The part of the list that is seen; it is raised when it would leave the bottom of the screen.
+    Ref<Object> sheet;
     /// A hidden button with a label, inside the list; it is copied for each option.
     Ref<Button> itemTemplate;
     Calls onValueChanged;
     std::vector<Ref<Object>> items;
+    float sheetLift = 0;
 };
