@@ -20,15 +20,21 @@ struct Piece {
     MeshInstance instance;
 };
 
-std::vector<Piece> PiecesOf(const std::string& subject)
+std::vector<Piece> PiecesOf(const std::string& subject, const std::string& reveal)
 {
     std::vector<Piece> pieces;
     if (const auto source = Assets::Load<Template>(subject)) {
-        for (const Ref<MeshRenderer>& renderer : source->Prototype().GetComponentsInChildren<MeshRenderer>())
+        auto renderers = source->Prototype().GetComponentsInChildren<MeshRenderer>();
+        for (const Ref<MeshRenderer>& renderer :
+             source->Prototype().GetComponentsInChildren<MeshRenderer>(Hidden::Include))
+            if (!reveal.empty() && renderer->GetObject()->Name() == reveal)
+                renderers.push_back(renderer);
+        for (const Ref<MeshRenderer>& renderer : renderers)
             if (renderer->GetModel() && renderer->IsEnabled() && renderer->minDistance <= 0)
                 pieces.push_back({renderer->GetModel().get(), renderer->Instance()});
     } else if (const auto model = Assets::Load<Model>(subject)) {
-        pieces.push_back({model.get(), {Mesh::Of(model).get(), &Unmoved, model->LocalBounds(), Material::Standard().get()}});
+        pieces.push_back(
+            {model.get(), {Mesh::Of(model).get(), &Unmoved, model->LocalBounds(), Material::Standard().get()}});
     }
     if (pieces.empty())
         throw std::runtime_error("a picture finds no meshes in " + subject);
@@ -76,7 +82,7 @@ std::shared_ptr<Material> LoadNamed(const std::string& path)
 
 Bitmap Photograph(const PictureRecipe& recipe, int width, int height)
 {
-    std::vector<Piece> pieces = PiecesOf(recipe.subject);
+    std::vector<Piece> pieces = PiecesOf(recipe.subject, recipe.reveal);
     Bounds bounds = pieces.front().instance.bounds;
     for (const Piece& piece : pieces)
         bounds = Including(bounds, piece.instance.bounds);
@@ -99,8 +105,8 @@ Bitmap Photograph(const PictureRecipe& recipe, int width, int height)
     const Vec3 foot{bounds.Center().x, bounds.min.y, bounds.Center().z};
     const Mat4 shadow = glm::scale(glm::translate(Mat4{1}, foot), bounds.Size() * ShadowSpread);
     if (recipe.shadow)
-        list.AddMesh({Mesh::Of(PrimitiveModel(Primitive::Plane)).get(), &shadow, bounds,
-                      LoadNamed("Materials/Shadow").get()});
+        list.AddMesh(
+            {Mesh::Of(PrimitiveModel(Primitive::Plane)).get(), &shadow, bounds, LoadNamed("Materials/Shadow").get()});
 
     const RenderTarget target({width, height});
     target.Bind();

@@ -6,6 +6,8 @@
 struct PictureRecipe {
     /// The path of a template, or else of a model.
     std::string subject;
+    /// The name of a hidden object of the template that the picture shows all the same.
+    std::string reveal;
     /// For the meshes that have paint.
     std::string material;
     std::optional<Color> paint;
@@ -18,7 +20,7 @@ struct PictureRecipe {
     float margin = 0.04f;
     bool shadow = true;
     std::string sky = "Materials/Sky/Studio";
-    RECORD(PictureRecipe, subject, material, paint, yaw, pitch, fieldOfView, size, margin, shadow, sky)
+    RECORD(PictureRecipe, subject, reveal, material, paint, yaw, pitch, fieldOfView, size, margin, shadow, sky)
 };
 
 /// A photograph of a template's or a model's meshes on a clear ground. It makes no objects, so the game is the same
