@@ -50,8 +50,8 @@ struct WatchAndWinDatas;
 struct ZorvathMissionScriptableObject;
 struct ZorvathProgressScriptableObject;
 
-/// The one door to the balance data. Each table is loaded at first use and kept. A lookup that returns a pointer gives
-/// null for an unknown id; any other throws, as it does when its table is missing.
+/// The one door to the balance data. Each table is loaded at first use and kept. A search that returns a pointer gives
+/// null for an unknown id; any other throws. So does every lookup whose table is missing.
 class GameData {
 public:
     template <class T>
@@ -165,7 +165,7 @@ public:
     static int GetBoosterUpgradeCoin(int boosterCurrentLevel);
     static int GetOpponentBoosterCount(int stage);
 
-    // Chests and rewards (GameDataChests.cpp). A draw never passes a card cap, counting the cards in unopened chests.
+    // Chests (GameDataChests.cpp). A draw never passes a card cap, counting the cards in unopened chests.
 
     static LootData GetCertainChestData(int level, ChestType chestType);
     static LootData GetStarChestData(int level);
@@ -183,7 +183,9 @@ public:
     static LootData GetTutorialLootData();
     static LootObject GetTutorialCarLootObject();
     static LootData GetLootJustWithCoin();
-    static int GetLootCoin(int playerCoin);
+
+    // Shop cards and timed rewards (GameDataRewards.cpp)
+
     /// Grants and announces a pack's cards, or changes nothing when nothing has room for them.
     static void GiveShopCards(const LocalCarDatas& pack, const std::function<void()>& gived,
                               const std::function<void()>& notGived);
@@ -226,6 +228,7 @@ public:
     static OrderedMap<int, std::vector<int>> GetGainAmounts(int currentPolePosition, int playerCoin);
     static OrderedMap<int, std::vector<int>> GetStackAmounts();
     static float GetEarningCross(int pollPosition, int targetPollPosition);
+    static int GetLootCoin(int playerCoin);
     static List<TrackPreset> AllTracks();
 
     // Stages and other content (GameDataContent.cpp)

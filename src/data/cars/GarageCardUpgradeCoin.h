@@ -12,6 +12,8 @@ using GCA = UpgradeCoinRow;
 using GCB = UpgradeCoinRow;
 
 struct GarageCardUpgradeCoin : Asset {
+    static constexpr const char* Path = "Balance/UpgradeRates/GarageUpgradeCoinAmount";
+
     /// In units of 50 coins.
     std::vector<GCA> carUpgradeCoins;
     std::vector<GCB> boosterUpgradeCoins;

@@ -18,7 +18,6 @@ struct GameSettings {
 
     /// The leaderboard's rivals, or a built-in list while those are too few.
     std::vector<std::string> BotNames() const;
-    /// Empty when the running front end has no scene at that index.
     std::string MainMenuSceneName() const;
     const std::shared_ptr<RegimeSettings>& DefaultRegimeSettings() const { return m_DefaultRegimeSettings; }
     const std::shared_ptr<RegimeSettings>& RaceRegimeSettings() const { return m_RaceRegimeSettings; }

@@ -1,0 +1,3 @@
+#include "abilities/perks/Perk.h"
+
+REFLECT(Perk)

@@ -1,0 +1,15 @@
+#include "data/B.h"
+
+#include "core/save/C.h"
+#include "data/RequiredAsset.h"
+
+Settings& B::Settings()
+{
+    static ::Settings& settings = *RequiredAsset<::Settings>("Settings");
+    return settings;
+}
+
+float B::SpeedInHourMultiplier()
+{
+    return C::valueSpeedCross;
+}

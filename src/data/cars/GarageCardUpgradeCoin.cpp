@@ -1,0 +1,27 @@
+#include "data/cars/GarageCardUpgradeCoin.h"
+
+#include "data/Rows.h"
+
+namespace {
+
+constexpr int CoinsPerCarUnit = 50;
+
+int AmountAt(const std::vector<UpgradeCoinRow>& rows, int level)
+{
+    const UpgradeCoinRow* row = Rows::Find(rows, level, &UpgradeCoinRow::level);
+    if (!row)
+        throw std::runtime_error("no upgrade price for level " + std::to_string(level));
+    return row->coinAmount;
+}
+
+} // namespace
+
+int GarageCardUpgradeCoin::GetCarUpgradCoin(int carCurrentLevel) const
+{
+    return AmountAt(carUpgradeCoins, carCurrentLevel) * CoinsPerCarUnit;
+}
+
+int GarageCardUpgradeCoin::GetBoosterUpgradeCoin(int boosterCurrentLevel) const
+{
+    return AmountAt(boosterUpgradeCoins, boosterCurrentLevel);
+}
