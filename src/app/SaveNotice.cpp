@@ -8,15 +8,15 @@ REFLECT(SaveNotice, FIELDS(messageText, seconds))
 
 void SaveNotice::Show(const std::string& message)
 {
-    Destroy(showing);
-    const Ref<SaveNotice> notice = Instantiate<SaveNotice>("Popups/SaveNotice");
-    showing = notice->GetObject();
-    Scenes::KeepAcrossScenes(*showing);
+    if (const auto earlier = Scenes::Find<SaveNotice>())
+        DestroyNow(earlier->GetObject());
+    const auto notice = Instantiate<SaveNotice>("Popups/SaveNotice");
+    Scenes::KeepAcrossScenes(*notice->GetObject());
     notice->messageText->SetText(message);
-    notice->StartRoutine(notice->RemoveLater());
+    notice->StartRoutine(notice->Linger());
 }
 
-Routine SaveNotice::RemoveLater()
+Routine SaveNotice::Linger()
 {
     co_await RealSeconds(seconds);
     Destroy(GetObject());

@@ -4,20 +4,17 @@
 
 class Label;
 
-/// Tells the player about trouble with the save file, over whatever is on screen and without taking input.
+/// Tells the player, over whatever is on the screen, that the save file was damaged or cannot be written.
 class SaveNotice : public Component {
     COMPONENT(SaveNotice, Component)
 
 public:
-    /// Replaces a notice that is still showing.
+    /// Replaces the notice that is showing.
     static void Show(const std::string& message);
 
 private:
-    Routine RemoveLater();
-
-    inline static Ref<Object> showing;
+    Routine Linger();
 
     Ref<Label> messageText;
-    /// Real time.
-    float seconds = 10;
+    float seconds = 8;
 };
