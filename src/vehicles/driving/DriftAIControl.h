@@ -72,7 +72,6 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnPhysicsStep() override;
-    void OnDestroy() override;
 
     void DriveAsPlayer();
     void DriveAsOpponent();

@@ -1,0 +1,3 @@
+#include "abilities/CarAbilityController.h"
+
+REFLECT(CarAbilityController)

@@ -1,0 +1,3 @@
+#include "abilities/boosters/ShockmineHelper.h"
+
+REFLECT(ShockmineHelper)

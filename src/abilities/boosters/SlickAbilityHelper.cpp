@@ -1,0 +1,3 @@
+#include "abilities/boosters/SlickAbilityHelper.h"
+
+REFLECT(SlickAbilityHelper)

@@ -1,0 +1,3 @@
+#include "abilities/rage/RageObserver.h"
+
+REFLECT(RageObserver)

@@ -1,0 +1,3 @@
+#include "race/road/WaypointCircuit.h"
+
+REFLECT(WaypointCircuit)

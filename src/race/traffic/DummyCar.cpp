@@ -1,0 +1,3 @@
+#include "race/traffic/DummyCar.h"
+
+REFLECT(DummyCar)

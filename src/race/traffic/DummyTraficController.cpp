@@ -1,0 +1,3 @@
+#include "race/traffic/DummyTraficController.h"
+
+REFLECT(DummyTraficController)

@@ -1,0 +1,3 @@
+#include "race_ui/GamePlayUi.h"
+
+REFLECT(GamePlayUi)

@@ -1,0 +1,3 @@
+#include "race_ui/GameUiController.h"
+
+REFLECT(GameUiController)

@@ -1,0 +1,3 @@
+#include "tutorial/DirectionInstructionPanel.h"
+
+REFLECT(DirectionInstructionPanel)

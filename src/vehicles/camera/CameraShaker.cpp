@@ -1,0 +1,3 @@
+#include "vehicles/camera/CameraShaker.h"
+
+REFLECT(CameraShaker)

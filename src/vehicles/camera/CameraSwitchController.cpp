@@ -1,0 +1,3 @@
+#include "vehicles/camera/CameraSwitchController.h"
+
+REFLECT(CameraSwitchController)

@@ -1,0 +1,3 @@
+#include "vehicles/effects/FXController.h"
+
+REFLECT(FXController)

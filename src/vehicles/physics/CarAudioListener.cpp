@@ -1,0 +1,8 @@
+#include "vehicles/physics/CarAudioListener.h"
+
+REFLECT(CarAudioListener)
+
+void CarAudioListener::OnWake()
+{
+    GetObject()->SetAsFirstSibling();
+}

@@ -1,0 +1,3 @@
+#include "vehicles/sound/CarSoundController.h"
+
+REFLECT(CarSoundController)

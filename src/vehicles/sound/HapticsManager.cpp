@@ -1,0 +1,3 @@
+#include "vehicles/sound/HapticsManager.h"
+
+REFLECT(HapticsManager)
