@@ -36,7 +36,6 @@ Game::Game(GameOptions options)
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Preferences::Open(profile);
     Preferences::OnNotice.Set(&SaveNotice::Show);
-    Preferences::OnNotice.Set(&SaveNotice::Show);
     // The front ends share one backend; a profile given by hand keeps its own, and so stays in one folder.
     ServiceHost::Start({.profileFolder = profile,
                         .backendFile = (ownFolder ? profile : DataFolder()) / "backend.db",
@@ -46,7 +45,6 @@ Game::Game(GameOptions options)
 
 Game::~Game()
 {
-    Preferences::OnNotice.Clear();
     Preferences::OnNotice.Clear();
     FrameLoop::Shutdown();
     ServiceHost::Stop();
