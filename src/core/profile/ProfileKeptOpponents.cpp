@@ -35,7 +35,7 @@ public:
             return nullptr;
         auto racer = std::make_shared<Racer>();
         racer->racerCar.racerCarId = car.Get();
-        racer->racerCar.carLevel = level.Get();
+        racer->racerCar.carLevel = std::clamp(level.Get(), 1, GameData::MaximumCarLevel());
         if (profile.Exists()) {
             racer->opponentProfile = profile.Get();
             racer->leaderboardRacerInfo = std::make_shared<LeaderboardRacerInfo>(
@@ -44,7 +44,7 @@ public:
         }
         for (int slot = 0; BoosterId(slot).Exists() && racer->AbilityDatas.size() < MaxBoosters; ++slot) {
             if (auto booster = ProfileGarage::GetPlayerAbilityData(BoosterId(slot).Get())) {
-                booster->boosterLevel = BoosterLevel(slot).Get();
+                booster->boosterLevel = std::clamp(BoosterLevel(slot).Get(), 1, PlayerBoosterData::MaximumLevel);
                 racer->AbilityDatas.push_back(*booster);
             }
         }
