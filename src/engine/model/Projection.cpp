@@ -91,9 +91,7 @@ Shape::Triangle Transformed(Shape::Triangle triangle, const CornerTransform& tra
 bool Faces(const Shape::Triangle& triangle, const Side& side)
 {
     const auto& [a, b, c] = triangle.corners;
-    const Vec3 normal = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
-    // The space may be a mirrored one, in which only the corners' normals still tell front from back.
-    return glm::dot(normal, side.Normal()) * Math::Sign(glm::dot(normal, a.normal + b.normal + c.normal)) > LeastFacing;
+    return glm::dot(a.normal + b.normal + c.normal, side.Normal()) > 3 * LeastFacing;
 }
 
 std::vector<Geometry::Piece*> ReadTargets(ModelElement& element, Geometry& geometry)
@@ -106,6 +104,25 @@ std::vector<Geometry::Piece*> ReadTargets(ModelElement& element, Geometry& geome
         targets.insert(targets.end(), found.begin(), found.end());
     }
     return targets;
+}
+
+/// Corners that meet on a crease move as one, or the film would tear there.
+void Lift(Shape& shape, float distance)
+{
+    constexpr float CellsPerMetre = 500;
+    const auto cellOf = [](const Corner& corner) {
+        const Vec3 cell = glm::floor(corner.position * CellsPerMetre + 0.37f);
+        return std::array{cell.x, cell.y, cell.z};
+    };
+    std::map<std::array<float, 3>, Vec3> shifts;
+    for (const Shape::Triangle& triangle : shape.triangles)
+        for (const Corner& corner : triangle.corners) {
+            Vec3& shift = shifts[cellOf(corner)];
+            shift += corner.normal * std::max(distance - glm::dot(shift, corner.normal), 0.0f);
+        }
+    for (Shape::Triangle& triangle : shape.triangles)
+        for (Corner& corner : triangle.corners)
+            corner.position += shifts[cellOf(corner)];
 }
 
 /// Lines the hollow behind a face that was cut away: its shadow on the floor, and a wall where it met the outline.
@@ -149,13 +166,10 @@ Shape Projection::Decal(ModelElement& element, const ShapeStyle& style, Geometry
             Prism prism = MakePrism(piece, side);
             prism.push_back({side.Place({}, 1), side.Place({}, range.x)});
             prism.push_back({side.Place({}, -1), side.Place({}, range.y)});
-            for (const Shape::Triangle& triangle : facing) {
-                Facet facet = Clip(triangle, prism);
-                for (Corner& corner : facet)
-                    corner.position += corner.normal * lift;
-                decal.AddFacet(facet);
-            }
+            for (const Shape::Triangle& triangle : facing)
+                decal.AddFacet(Clip(triangle, prism));
         }
+    Lift(decal, lift);
     return decal;
 }
 
