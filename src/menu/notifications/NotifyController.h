@@ -1,7 +1,15 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Reflect.h"
 #include "menu/notifications/MessageEvent.h"
+
+/// Says that a player's feedback has been answered.
+struct FeedbackReplyData {
+    std::string playfabID;
+    int replyNumber = 0;
+    RECORD(FeedbackReplyData, playfabID, replyNumber)
+};
 
 /// The queue of the league menu's notifications. It outlives scenes, but is not saved.
 class NotifyController {
@@ -13,6 +21,20 @@ public:
     /// Wakes the popup.
     inline static Event<> OnNotifyAdded;
 
+    /// Set by the trophy road while it runs: the play button then stays away when the queue runs dry.
+    inline static bool activateAcceptButton = false;
+    inline static bool messagesInit = false;
+    inline static std::vector<FeedbackReplyData> feedbackReplyDatas;
+
     static void PlayerProfileEventListener(Message message, bool openNotifyPopup);
     static void PlayerProfileEventListenerAddFirst(Message message, bool openNotifyPopup);
+    static void RemoveInfoMessage(Message message);
+
+    static bool IsHaveCollectable();
+    /// They stay queued until each is removed.
+    static std::vector<Message> GetCollectableMessages();
+    static bool IsHaveLootMessage();
+
+    /// Queues what the profile has kept for the menu since the last run. Only the first call does anything.
+    static void InitCurrentMessages();
 };

@@ -68,3 +68,5 @@ struct Racer {
     int GetCurrentComboScore() const { return racerCurrentComboScore; }
     void SetCurrentComboScore(int score) { racerCurrentComboScore = score; }
 };
+
+using Racers = std::vector<std::shared_ptr<Racer>>;

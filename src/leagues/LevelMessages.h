@@ -1,0 +1,31 @@
+#pragma once
+
+#include "leagues/RegimeData.h"
+#include "menu/notifications/MessageEvent.h"
+
+// The notifications of the trophy road.
+
+struct RegimeTrophyUpdatedMessageEvent : MessageEvent {
+    explicit RegimeTrophyUpdatedMessageEvent(RegimeProgressData step) : regimeProgressData(std::move(step)) {}
+
+    RegimeProgressData regimeProgressData;
+};
+
+struct LevelUpMessage : MessageEvent {
+    LevelUpMessage(std::string text, bool down) : levelMessage(std::move(text)), isLevelDown(down) {}
+
+    std::string levelMessage;
+    bool isLevelDown;
+};
+
+struct CarOpenedMessage : MessageEvent {
+    explicit CarOpenedMessage(std::string id) : carId(std::move(id)) {}
+
+    std::string carId;
+};
+
+struct BoosterOpenedMessage : MessageEvent {
+    explicit BoosterOpenedMessage(std::string id) : boosterId(std::move(id)) {}
+
+    std::string boosterId;
+};

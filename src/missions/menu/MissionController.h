@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/singleton/Singleton.h"
+#include "missions/menu/MissionData.h"
+#include "missions/menu/MissionTrackedData.h"
+
+/// Follows a league race for the menu missions, and pays them.
+class MissionController : public Singleton<MissionController> {
+    COMPONENT(MissionController, Singleton<MissionController>)
+
+public:
+    /// Nothing until a league race has been set up; reports are dropped until then, as all of the stage game's are.
+    std::optional<::MissionTrackedData> MissionTrackedData;
+
+    MissionController() { dontDestroyOnLoad = true; }
+
+    std::vector<MissionData> CurrentMissionsOfPlayer() const;
+    int MissionKey() const;
+    void SetMissionKey(int value);
+
+    void StartToTrack() { MissionTrackedData.emplace(); }
+    void StartTrackToMissionData() { StartToTrack(); }
+    void TrackusedCar(const std::string& car);
+    void TrackRaceCount(int count);
+    void TrackStartPole(int startPoles);
+    void TrackFinishPole(int finishPole);
+    void TrackUsedBooster(const std::string& booster);
+
+    /// Adds what was tracked to every mission, and announces those that moved. It does not clear the record.
+    void EvaluateMissions();
+    /// Whether a reward waits to be claimed.
+    bool IsCompletedMission() const;
+    /// The caller has checked that the mission is completed and unclaimed.
+    void GiveMissionReward(MissionData& missionData, const Action& haveXpReward);
+    void CompleteMission(MissionData& missionData);
+
+private:
+    void AwakeSingleton() override {}
+};
