@@ -3,6 +3,8 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 
+#include <string>
+
 class Booster;
 
 /// What the guide's comment on a league race is chosen from.
@@ -19,4 +21,7 @@ public:
         keyValuePairs.clear();
         endGameSortOrder = 0;
     }
+
+    /// The guide's comment, which is also its text key. `playerTurbo` is empty when the player's car had none.
+    static std::string GetResultText(const Ref<Booster>& playerTurbo);
 };

@@ -1,0 +1,115 @@
+#include "menu/notifications/NotifyController.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "core/save/SaveSystem.h"
+#include "core/util/Numbers.h"
+#include "data/GameData.h"
+#include "data/leagues/Leagues.h"
+#include "leagues/RegimeProfile.h"
+#include "menu/notifications/ProfileMessages.h"
+#include "menu/notifications/WelcomeMessages.h"
+#include "online/login/PlayFabLoginController.h"
+#include "rewards/chests/LootOpenedMessage.h"
+#include "rewards/chests/LootProfile.h"
+
+namespace {
+
+constexpr int RacesBeforeWelcomeCar = 6;
+constexpr int InstantBoosterLevel = 3;
+
+template <class Kind, class... Args>
+void Append(Args... args)
+{
+    NotifyController::PlayerProfileEventListener(std::make_shared<Kind>(std::move(args)...), true);
+}
+
+template <class Kind, class... Args>
+void PutInFront(Args... args)
+{
+    NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<Kind>(std::move(args)...), true);
+}
+
+void QueueBossInvitation()
+{
+    const Leagues::List leagues = GameData::GetLeagues()->BossLeagues();
+    const auto league = std::ranges::find(leagues, PlayerProfile::ShowBossInviteMessage(), &LeagueData::leagueId);
+    if (league != leagues.end())
+        Append<BossRaceInviteMessageEvent>(*league);
+}
+
+void QueueRewards()
+{
+    if (const int races = PlayerProfile::MemoryCompletedRace(); races > 0)
+        Append<RaceCompletedMessageEvent>(races);
+    for (const LootData& chest : LootProfile::GetAllLoots())
+        Append<LootOpenedMessage>(chest);
+
+    EndGameRewardData rewards = PlayerProfile::GetEndGameRewardData();
+    if (const int coins = PlayerProfile::MemoryCoin(); coins > 0) {
+        PlayerProfile::SetMemoryCoin(0);
+        rewards.coinAmount = MathExtentions::SaturatingAdd(rewards.coinAmount, coins);
+        PlayerProfile::SaveEndGameRewardDataWithNoEvent(rewards);
+    }
+    if (const int refund = PlayerProfile::OfferHalfCoinOfBetAmount(); refund > 0)
+        Append<GetHalfOfBetCoinAmountMessage>(refund);
+    if (PlayerProfile::HaveReward(rewards))
+        PutInFront<EndGameRewardMessageEvent>(rewards);
+}
+
+bool IsWelcomeCarDue()
+{
+    if (PlayerProfile::RaceCount() < RacesBeforeWelcomeCar || PlayerProfile::WelcomeChestGived())
+        return false;
+
+    std::vector<LootData> unopened = LootProfile::GetAllLoots();
+    std::ranges::transform(LootProfile::GetAllStarLoot(), std::back_inserter(unopened), &StarLoot::lootData);
+    const auto car = PlayerProfile::GetPlayerCarData(LootProfile::WelcomeChestCarId);
+    return std::ranges::count(unopened, ChestType::WelcomeChest, &LootData::ChestType) == 0 && car &&
+           !car->isCollected();
+}
+
+void QueueWelcomes()
+{
+    if (PlayerProfile::ShowSelectedFirstCar())
+        PutInFront<SelectYourFirstCarMessageEvent>();
+    if (PlayerProfile::ShowRuzoveWelcomeMessage())
+        PutInFront<RuzoveWelcomeSpeechMessageEvent>();
+    if (IsWelcomeCarDue())
+        Append<WelcomeCarClaimMessageEvent>();
+    if (PlayerProfile::RaceCount() > 0 && RegimeProfile::PlayerLevel() >= InstantBoosterLevel &&
+        !PlayerProfile::InstantWelcome())
+        Append<InstantWelcomeMessageEvent>();
+}
+
+void QueueFeedbackReply()
+{
+    const std::string& id = PlayFabLoginController::UniqePlayfabId;
+    const auto& replies = NotifyController::feedbackReplyDatas;
+    const auto reply = std::ranges::find(replies, id, &FeedbackReplyData::playfabID);
+    // The reply's view stores this key once it has been read.
+    if (reply != replies.end() && !SaveSystem::HasKey(id + std::to_string(reply->replyNumber)))
+        Append<FeedbackReplyMessageEvent>();
+}
+
+void QueueTrophies()
+{
+    PlayerProfile::MergeMissionXp();
+    const auto [regimeId, xp] = PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId);
+    if (regimeId.empty() || xp == 0)
+        return;
+    LevelXpMessage::adFirst = true;
+    Append<LevelXpMessage>(regimeId, xp);
+}
+
+} // namespace
+
+void NotifyController::InitCurrentMessages()
+{
+    if (std::exchange(messagesInit, true))
+        return;
+    QueueBossInvitation();
+    QueueRewards();
+    QueueWelcomes();
+    QueueFeedbackReply();
+    QueueTrophies();
+}

@@ -1,0 +1,120 @@
+#include "missions/menu/MissionController.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
+#include "menu/notifications/NotifyController.h"
+#include "missions/menu/MissionCompletedMessageEvent.h"
+#include "missions/menu/MissionProfile.h"
+#include "online/analytics/AnalyticController.h"
+
+using MathExtentions::SaturatingAdd;
+
+namespace {
+
+/// Replaces any such notification that is still waiting.
+void AnnounceProgress(std::vector<MissionData> before)
+{
+    std::erase_if(NotifyController::messages,
+                  [](const auto& message) { return dynamic_cast<MissionCompletedMessageEvent*>(message.get()); });
+    NotifyController::PlayerProfileEventListener(std::make_shared<MissionCompletedMessageEvent>(std::move(before)),
+                                                 true);
+}
+
+} // namespace
+
+REFLECT(MissionController)
+
+std::vector<MissionData> MissionController::CurrentMissionsOfPlayer() const
+{
+    return MissionProfile::GetAllCurrentMissions();
+}
+
+int MissionController::MissionKey() const
+{
+    return MissionProfile::MissionKeys();
+}
+
+void MissionController::SetMissionKey(int value)
+{
+    MissionProfile::SetMissionKeys(value);
+}
+
+void MissionController::TrackusedCar(const std::string& car)
+{
+    if (MissionTrackedData)
+        MissionTrackedData->SetUsedCar(car);
+}
+
+void MissionController::TrackRaceCount(int count)
+{
+    if (MissionTrackedData)
+        MissionTrackedData->raceCount.push_back(count);
+}
+
+void MissionController::TrackStartPole(int startPoles)
+{
+    if (MissionTrackedData)
+        MissionTrackedData->startPole.push_back(startPoles);
+}
+
+void MissionController::TrackFinishPole(int finishPole)
+{
+    if (MissionTrackedData)
+        MissionTrackedData->finishPole.push_back(finishPole);
+}
+
+void MissionController::TrackUsedBooster(const std::string& booster)
+{
+    if (!MissionTrackedData)
+        return;
+    auto& used = MissionTrackedData->boosterUsed;
+    const auto found = std::ranges::find(used, booster, &TrackedBoooster::boosterId);
+    (found != used.end() ? *found : used.emplace_back(TrackedBoooster{booster})).IncrementBoosterUsage();
+}
+
+void MissionController::EvaluateMissions()
+{
+    if (!MissionTrackedData)
+        return;
+
+    std::vector<MissionData> moved;
+    for (const MissionData& before : CurrentMissionsOfPlayer()) {
+        MissionData after = before;
+        after.EvalueateTrackedData(*MissionTrackedData);
+        if (after.missionCompletedCount != before.missionCompletedCount)
+            moved.push_back(before);
+    }
+    if (!moved.empty())
+        AnnounceProgress(std::move(moved));
+}
+
+bool MissionController::IsCompletedMission() const
+{
+    return std::ranges::any_of(CurrentMissionsOfPlayer(), [](const MissionData& mission) {
+        return mission.IsMissionCompleted() && !mission.missionClaimed;
+    });
+}
+
+void MissionController::GiveMissionReward(MissionData& missionData, const Action& haveXpReward)
+{
+    missionData.missionClaimed = true;
+    MissionProfile::SaveCurrentMission(missionData);
+
+    PlayerProfile::SetCoin(SaturatingAdd(PlayerProfile::Coin(), missionData.coinCount));
+    PlayerProfile::SetDiamond(SaturatingAdd(PlayerProfile::Diamond(), missionData.diamondCount));
+    if (missionData.diamondCount > 0)
+        AnalyticController::Instance()->MissionEarnedDiamond(missionData.diamondCount,
+                                                             std::string(EnumName(missionData.MissionType)));
+    if (missionData.xp > 0) {
+        PlayerProfile::SetMissionXp(SaturatingAdd(PlayerProfile::MissionXp(), missionData.xp));
+        if (haveXpReward)
+            haveXpReward();
+    }
+    SetMissionKey(SaturatingAdd(MissionKey(), missionData.keyCount));
+}
+
+void MissionController::CompleteMission(MissionData& missionData)
+{
+    missionData.missionCompletedCount = missionData.missionTargetCompleteCount;
+    MissionProfile::SaveCurrentMission(missionData);
+}
