@@ -11,10 +11,6 @@ uniform float _ReflectionIntensity;
 uniform float _Smoothness;
 uniform float _DissolveAmount;
 uniform vec3 _EdgeColor;
-uniform vec4 _StripeColor;
-uniform vec2 _Stripes;
-uniform vec4 _SecondColor;
-uniform vec4 _SecondPlane;
 
 out vec4 oColor;
 
@@ -37,22 +33,6 @@ float Sunlit()
 }
 #endif
 
-#ifdef LIVERY
-// 1 where the distance is positive, smoothed over a pixel.
-float Inside(float distance)
-{
-    return Saturate(distance / max(fwidth(distance), 1e-5) + 0.5);
-}
-
-vec3 Decorated(vec3 albedo)
-{
-    float second = Inside(dot(vLocal.xyz, _SecondPlane.xyz) - _SecondPlane.w);
-    float stripe = Inside(_Stripes.y * 0.5 - abs(abs(vLocal.x) - _Stripes.x));
-    albedo = mix(albedo, _SecondColor.rgb, second * _SecondColor.a * vLocal.w);
-    return mix(albedo, _StripeColor.rgb, stripe * _StripeColor.a * vLocal.w);
-}
-#endif
-
 #ifdef GLOSS
 vec3 Polished(vec3 color, float sunlit)
 {
@@ -64,11 +44,16 @@ vec3 Polished(vec3 color, float sunlit)
     grazing *= grazing;
 
     // The crisp horizon in the reflection is what makes paint look wet.
-    float height = Saturate(mirrored.y * 2.2);
-    vec3 sky = mix(uFogColor * 1.1 + 0.1, uSkyColor + 0.05, height * (2.0 - height));
-    vec3 surroundings = mix(uAmbientBelow * 0.25, sky, Saturate(mirrored.y * 16.0 + 0.5));
-    float mirror = vNormal.w * _ReflectionIntensity * (0.15 + 0.5 * grazing);
-    color = color * (1.0 - 0.75 * mirror) + surroundings * mirror + uAmbientAbove * (grazing * vNormal.w * 0.22);
+    float height = Saturate(mirrored.y * 1.8);
+    vec3 sky = mix(uFogColor + 0.25, uSkyColor * 0.8 + 0.04, height * (2.0 - height));
+    float aboveHorizon = Saturate(mirrored.y * 18.0 + 0.5);
+    float mirror = vNormal.w * _ReflectionIntensity * (0.17 + 0.5 * grazing);
+    color = color * (1.0 - mirror * (1.2 - 0.7 * aboveHorizon)) + sky * (mirror * aboveHorizon) +
+            uAmbientAbove * (grazing * vNormal.w * 0.25);
+
+    // A long lamp that is not there, slanting overhead, gives roofs and glass a streak wherever the sun stands.
+    float offLamp = abs(dot(mirrored, vec3(0.87, -0.45, 0.0)) - 0.02);
+    color += (uAmbientAbove * 0.26 + 0.02) * (Saturate(2.2 - offLamp * 13.0) * height * vNormal.w);
 
     float offSun = 1.0 - dot(mirrored, uToSun);
     float glint = Saturate(1.0 - offSun * (15.0 + 45.0 * _Smoothness));
@@ -90,10 +75,6 @@ void main()
     float along = max(vSpot.z, 1e-4);
     float cone = Saturate(1.0 - dot(vSpot.xy, vSpot.xy) / (along * along));
     color += uSpotColor * (cone * cone * Saturate(1.0 - along) * Saturate(vSpot.z * 30.0) * 2.0);
-#endif
-#if defined(LIVERY)
-    color *= Decorated(vAlbedo);
-#elif defined(LATE_ALBEDO)
     color *= vAlbedo;
 #endif
 

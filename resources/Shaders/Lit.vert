@@ -24,7 +24,7 @@ void main()
     vec3 ambient = mix(uAmbientBelow, uAmbientAbove, normal.y * 0.5 + 0.5) + uFill * max(-dot(normal, uForward), 0.0);
     vec3 light = mix(ambient, vec3(1.15), glow) + _EmissionColor * _EmissionIntensity;
     vec3 sun = uSunColor * (Saturate(dot(normal, uToSun) * 1.25) * (1.0 - glow));
-#ifdef LATE_ALBEDO
+#ifdef SPOT
     vAlbedo = albedo;
 #else
     light *= albedo;
@@ -54,8 +54,8 @@ void main()
 #elif defined(TEXTURED)
     vUv = aUv * _Tiling.xy + _Tiling.zw + _Scroll * uTime;
 #endif
-#if defined(LIVERY) || defined(DISSOLVE)
-    vLocal = vec4(aPosition, aSurface.x);
+#ifdef DISSOLVE
+    vLocal = aPosition;
 #endif
 #ifdef SEE_THROUGH
     vAlpha = aColor.a * _Color.a;

@@ -19,17 +19,24 @@ vec3 SceneAt(vec2 uv)
 }
 
 #ifdef SMOOTH_EDGES
-// Blurs along an edge, never across it. The edge's direction comes from the neighbours that are being shaded anyway.
+// Blurs along an edge, and a little across one that slants.
 vec3 Smoothed()
 {
-    vec3 center = SceneAt(vUv);
-    float corner = dot(SceneAt(vUv + uTexel * 0.5), Luma);
-    float opposite = dot(SceneAt(vUv - uTexel * 0.5), Luma);
-    vec2 slope = vec2(dFdx(corner + opposite), dFdy(corner + opposite));
-    float strength = length(slope);
-    vec2 along = vec2(-slope.y, slope.x) / (strength + 1e-4) * uTexel * 0.9;
-    vec3 blended = 0.5 * (SceneAt(vUv + along) + SceneAt(vUv - along));
-    return mix(center, blended, clamp(strength * 12.0 - 0.3, 0.0, 0.8));
+    vec2 reach = uTexel * 0.5;
+    vec2 crosswise = vec2(reach.x, -reach.y);
+    vec3 upperRight = SceneAt(vUv + reach);
+    vec3 lowerLeft = SceneAt(vUv - reach);
+    vec3 lowerRight = SceneAt(vUv + crosswise);
+    vec3 upperLeft = SceneAt(vUv - crosswise);
+    float rising = dot(upperRight - lowerLeft, Luma);
+    float falling = dot(lowerRight - upperLeft, Luma);
+    vec2 along = vec2(falling - rising, falling + rising);
+    // The nearer an edge is to level or upright, the longer its steps and the further it is followed.
+    vec2 steepness = abs(along);
+    along /= max(min(steepness.x, steepness.y) * 3.0, max(steepness.x, steepness.y) * 1.1) + 0.04;
+    vec3 alongEdge = 0.5 * (SceneAt(vUv + along * uTexel * 0.8) + SceneAt(vUv - along * uTexel * 0.8));
+    vec3 around = 0.25 * (upperRight + lowerLeft + lowerRight + upperLeft);
+    return mix(alongEdge, around, min(min(steepness.x, steepness.y) * 3.0, 0.55));
 }
 #endif
 

@@ -37,14 +37,14 @@ void main()
     vec3 offSun = ray - normalize(_SunDirection);
     float sunDistance = dot(offSun, offSun) / (_SunSize * _SunSize);
     float clearOfGround = Saturate(height * 22.0);
-    color += _HaloColor * (clearOfGround / (1.0 + sunDistance * 0.06));
-    color = mix(color, _SunColor, Saturate(6.0 - sunDistance * 6.0) * clearOfGround);
+    color += _HaloColor * (clearOfGround / (1.0 + sunDistance * 0.16));
+    color = mix(color, _SunColor, Saturate(4.5 - sunDistance * 4.0) * clearOfGround);
 #ifdef STARS
     color += Starlight(ray) * aboveHaze;
 #endif
 
-    vec4 noise = textureLod(uNoise, ray.xz / (height + 0.22) * 0.24 + vec2(uTime * 0.002, 0.3), 0.0);
-    float cloud = smoothstep(0.0, 0.13, noise.g - 0.75 + _CloudCover * 0.45);
+    vec4 noise = textureLod(uNoise, ray.xz / (height + 0.25) * 0.42 + vec2(uTime * 0.002, 0.3), 0.0);
+    float cloud = smoothstep(0.0, 0.12, noise.g - 0.7 + _CloudCover * 0.42);
     color = mix(color, mix(_CloudShade, _CloudColor.rgb, noise.b), cloud * _CloudColor.a * aboveHaze);
     oColor = vec4(color, 1.0);
 }

@@ -3,7 +3,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +10,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -34,6 +37,29 @@ std::unique_ptr<RenderTarget> offscreen;
     throw std::runtime_error(fmt::format("cannot {}: {}", what, why));
 }
 
+/// Software GL takes and frees megabytes in every frame. Handing them back to the system each time, only to fault them
+/// in again, can take longer than the drawing.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
+/// As with a window's two buffers, one frame may still be in the works while the next is prepared.
+void WaitForPreviousFrame()
+{
+    static GLsync previous = nullptr;
+    const GLsync current = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (previous) {
+        glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+    previous = current;
+}
+
 void BeginGl()
 {
     hasGl = true;
@@ -41,6 +67,8 @@ void BeginGl()
     isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
                                      [&](const char* mark) { return Text::Contains(name, mark); });
     Log::Debug("drawing with {}", name);
+    if (isSoftware)
+        KeepFreedMemory();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     // Runs before the driver's own exit handlers, after which no GL object may be touched.
@@ -186,7 +214,7 @@ void Display::Present()
     if (window)
         SDL_GL_SwapWindow(window);
     else
-        glFinish();
+        WaitForPreviousFrame();
 }
 
 Bitmap Display::ReadPixels()
@@ -203,9 +231,4 @@ Bitmap Display::ReadPixels()
 void Display::SavePng(const std::filesystem::path& file)
 {
     ReadPixels().SavePng(file);
-}
-
-int Quality::SystemMemoryMb()
-{
-    return SDL_GetSystemRAM();
 }

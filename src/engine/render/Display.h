@@ -29,7 +29,7 @@ public:
     static int Height();
     static void SetSize(int width, int height);
 
-    /// Shows the frame that was drawn; offscreen, waits until it is finished.
+    /// Shows the frame that was drawn; offscreen, waits until the one before it is finished.
     static void Present();
     /// The frame that was drawn. In a window, read it before Present.
     static Bitmap ReadPixels();

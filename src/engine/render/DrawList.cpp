@@ -1,6 +1,5 @@
 #include "engine/render/DrawList.h"
 
-#include "engine/render/Display.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialShader.h"
@@ -17,6 +16,18 @@ constexpr GLuint FirstInstanceAttribute = 5;
 /// Scenery is drawn after the things that stand in it, which hide some of it.
 constexpr float SceneryDistanceBias = 40;
 
+/// How many pixels a simplified mesh may be off.
+constexpr float PixelTolerance = 0.8f;
+constexpr float RoughShadowTolerance = 2.2f;
+
+/// Software GL casts shadows from rough shapes, which would blotch the fine ones that they stand for.
+bool ReceivesShadows(const MeshInstance& instance)
+{
+    constexpr float Flat = 0.1f;
+    const Vec3 size = instance.bounds.Size();
+    return !Quality::Economises() || !instance.mesh->HasCoarserLevels() || size.y < glm::length(size) * Flat;
+}
+
 StreamBuffer& InstanceBuffer()
 {
     static StreamBuffer buffer(GL_ARRAY_BUFFER);
@@ -30,7 +41,7 @@ bool IsLit(const Material& material)
 
 unsigned ShadowVariant()
 {
-    const bool soft = Quality::shadows == ShadowQuality::Soft && !Display::IsSoftware();
+    const bool soft = Quality::shadows == ShadowQuality::Soft && !Quality::Economises();
     return soft ? Variant::Shadows | Variant::SoftShadows : Variant::Shadows;
 }
 
@@ -78,9 +89,22 @@ float DrawList::DistanceFromEye(const Bounds& bounds) const
     return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
 }
 
+float DrawList::Tolerance(const MeshInstance& instance) const
+{
+    if (view.pixelRows <= 0)
+        return 0;
+    const bool hasPerspective = view.projection[3].w == 0;
+    const float pixel =
+        2 / (view.projection[1].y * view.pixelRows) * (hasPerspective ? view.DepthOf(instance.bounds) : 1);
+    const Mat4& matrix = *instance.matrix;
+    const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]), 1e-6f});
+    const bool rough = purpose == Purpose::Shadows && !ReceivesShadows(instance);
+    return pixel * (rough ? RoughShadowTolerance : PixelTolerance) / scale;
+}
+
 void DrawList::AddMesh(const MeshInstance& instance)
 {
-    for (const Mesh::Section& section : instance.mesh->Sections()) {
+    for (const Mesh::Section& section : instance.mesh->Sections(Tolerance(instance))) {
         const Material* named = section.material.get();
         const bool isSolid = !named || named->blend == Blend::Opaque;
         if (!instance.material->wholeModel)
@@ -119,7 +143,7 @@ void DrawList::AddSection(const MeshInstance& instance, const Mesh::Section& sec
         AddSlices(instance, draw);
     } else {
         if (draw.state.material && IsLit(material))
-            draw.state.variant |= LightVariant(instance.bounds);
+            draw.state.variant |= LightVariant(instance.bounds, ReceivesShadows(instance));
         draws.push_back(draw);
     }
 }
@@ -140,7 +164,7 @@ void DrawList::AddSlices(const MeshInstance& instance, Draw draw)
             draws.emplace_back(draw).state.firstIndex = slice.firstIndex;
         draws.back().state.endIndex = slice.endIndex;
         if (lit)
-            draws.back().state.variant |= LightVariant(bounds);
+            draws.back().state.variant |= LightVariant(bounds, true);
     }
 }
 
@@ -149,8 +173,10 @@ void DrawList::AddEveryVariant(Draw draw)
     draw.state.endIndex = draw.state.firstIndex + 3;
     const unsigned base = draw.state.variant;
     const bool lit = IsLit(*draw.state.material);
+    // Headlamps may be switched on only once the race has begun.
+    const bool mayHaveSpot = lighting.spot || lighting.night > 0;
     for (const unsigned shadows : {0u, lit && lighting.shadowMap ? ShadowVariant() : 0u})
-        for (const unsigned spot : {0u, lit && lighting.spot ? unsigned(Variant::Spot) : 0u}) {
+        for (const unsigned spot : {0u, lit && mayHaveSpot ? unsigned(Variant::Spot) : 0u}) {
             draw.state.variant = base | shadows | spot;
             if (std::ranges::none_of(draws, [&](const Draw& other) {
                     return other.state.material == draw.state.material && other.state.variant == draw.state.variant;
@@ -159,10 +185,10 @@ void DrawList::AddEveryVariant(Draw draw)
         }
 }
 
-unsigned DrawList::LightVariant(const Bounds& bounds) const
+unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) const
 {
     unsigned variant = 0;
-    if (lighting.shadowMap && view.DepthOf(bounds) < lighting.shadowDistance)
+    if (receivesShadows && lighting.shadowMap && view.DepthOf(bounds) < lighting.shadowDistance)
         variant |= ShadowVariant();
     if (lighting.spot && lighting.spot->Sees(bounds))
         variant |= Variant::Spot;

@@ -80,7 +80,8 @@ private:
     void AddSection(const MeshInstance& instance, const Mesh::Section& section, const Material& material);
     void AddSlices(const MeshInstance& instance, Draw draw);
     void AddEveryVariant(Draw draw);
-    unsigned LightVariant(const Bounds& bounds) const;
+    float Tolerance(const MeshInstance& instance) const;
+    unsigned LightVariant(const Bounds& bounds, bool receivesShadows) const;
     void FormBatches();
     void DrawBatch(const Batch& batch) const;
     void BindInstances(const Batch& batch) const;

@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Display.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 
 #include <bit>
@@ -121,7 +122,7 @@ Texture::Texture(int width, int height, GLenum format, TextureOptions options)
     const int levels = mipmaps ? int(std::bit_width(unsigned(std::max(width, height)))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     // Blending two levels doubles what a look-up costs the processor.
-    const GLint shrinking = Display::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint shrinking = Quality::Economises() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? shrinking : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

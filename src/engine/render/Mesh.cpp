@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderMath.h"
+#include "engine/render/Simplify.h"
 
 #include <climits>
 
@@ -12,6 +13,9 @@ constexpr float LargeSize = 24;
 constexpr float SliceLength = 20;
 /// Less gloss than this is not worth the dearer shader.
 constexpr int FaintGloss = 24;
+
+constexpr float FinestCell = 0.06f;
+constexpr size_t FewTriangles = 100;
 
 struct Triangle {
     bool glossy;
@@ -64,11 +68,45 @@ std::shared_ptr<Mesh> Mesh::Of(const std::shared_ptr<Model>& model)
 
 Mesh::Mesh(const Model& model) : large(glm::length(model.LocalBounds().Size()) > LargeSize)
 {
-    for (const ModelPart& part : model.Parts())
-        AddPart(part);
+    AddLevel(0, model.Parts());
+    // Scenery is left whole: its poles and wires would come and go.
+    if (!large)
+        AddCoarserLevels(model);
 }
 
-void Mesh::AddPart(const ModelPart& part)
+const std::vector<Mesh::Section>& Mesh::Sections(float tolerance) const
+{
+    size_t level = 0;
+    while (level + 1 < levels.size() && levels[level + 1].tolerance <= tolerance)
+        ++level;
+    return levels[level].sections;
+}
+
+void Mesh::AddLevel(float tolerance, const std::vector<ModelPart>& parts)
+{
+    Level& level = levels.emplace_back(Level{tolerance});
+    for (const ModelPart& part : parts)
+        AddPart(part, level.sections);
+}
+
+void Mesh::AddCoarserLevels(const Model& model)
+{
+    const float size = glm::length(model.LocalBounds().Size());
+    size_t triangles = size_t(model.TriangleCount());
+    for (float cell = FinestCell; cell < size / 4 && triangles > FewTriangles; cell *= 2) {
+        std::vector<ModelPart> parts;
+        size_t left = 0;
+        for (const ModelPart& part : model.Parts())
+            left += parts.emplace_back(ModelPart{part.material, Simplified(part.mesh, cell)}).mesh.indices.size() / 3;
+        // A level that saves little is not worth its memory and its draw call.
+        if (left < triangles * 2 / 3) {
+            AddLevel(cell / 2, parts);
+            triangles = left;
+        }
+    }
+}
+
+void Mesh::AddPart(const ModelPart& part, std::vector<Section>& sections)
 {
     const auto material = part.material.empty() ? nullptr : Assets::Load<Material>(part.material);
     if (!material && !part.material.empty())

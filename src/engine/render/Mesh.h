@@ -31,15 +31,25 @@ public:
 
     explicit Mesh(const Model& model);
 
-    const std::vector<Section>& Sections() const { return sections; }
+    /// With fewer triangles when its corners may be off by `tolerance`, in the model's units.
+    const std::vector<Section>& Sections(float tolerance = 0) const;
     /// Scenery, rather than a car or a prop.
     bool IsLarge() const { return large; }
+    bool HasCoarserLevels() const { return levels.size() > 1; }
     bool HasPaint() const { return painted; }
 
 private:
-    void AddPart(const ModelPart& part);
+    struct Level {
+        float tolerance;
+        std::vector<Section> sections;
+    };
 
-    std::vector<Section> sections;
+    void AddLevel(float tolerance, const std::vector<ModelPart>& parts);
+    void AddCoarserLevels(const Model& model);
+    void AddPart(const ModelPart& part, std::vector<Section>& sections);
+
+    /// From the finest.
+    std::vector<Level> levels;
     bool large;
     bool painted = false;
 };

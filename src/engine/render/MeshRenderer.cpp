@@ -3,7 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 
-REFLECT(MeshRenderer, FIELDS(primitive, paint, castShadows, minDistance, maxDistance),
+REFLECT(MeshRenderer, FIELDS(primitive, paint, castShadows, sceneryShadows, minDistance, maxDistance),
         OPTIONAL(model, material, overlays))
 
 void MeshRenderer::SetModel(std::shared_ptr<Model> value)
@@ -79,7 +79,7 @@ Bounds MeshRenderer::WorldBounds() const
 
 void MeshRenderer::Submit(DrawList& list) const
 {
-    if (!GetMesh())
+    if (!GetMesh() || (list.purpose == DrawList::Purpose::Shadows && mesh->IsLarge() && !sceneryShadows))
         return;
     const float distance = list.DistanceFromEye(WorldBounds());
     const bool inRange = distance >= minDistance && (maxDistance <= 0 || distance < maxDistance);

@@ -18,6 +18,8 @@ public:
     using MaterialList = std::vector<std::shared_ptr<Material>>;
 
     bool castShadows = true;
+    /// A model the size of a building casts only with this too: a street of them would put the whole road in shade.
+    bool sceneryShadows = false;
     /// It is not drawn from further away than this; 0 means no limit.
     float maxDistance = 0;
     /// Nor from nearer than this: a plain model with `minDistance` takes over from a fine one with `maxDistance`.

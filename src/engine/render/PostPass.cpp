@@ -67,7 +67,7 @@ PostPass::PostPass(const Camera& camera) : size(Display::Size())
     }
     // Multisampling more than doubles what a frame costs the processor; a filter over the finished picture does not.
     if (Quality::antiAliasing)
-        (Display::IsSoftware() && !getenv("MSAA") ? filtersEdges : multisamples) = true;
+        (Quality::Economises() ? filtersEdges : multisamples) = true;
 }
 
 void PostPass::TurnAllOn()
@@ -82,7 +82,7 @@ bool PostPass::Grades() const
 
 bool PostPass::BlursMotion() const
 {
-    return material && !Display::IsSoftware();
+    return material && !Quality::Economises();
 }
 
 bool PostPass::IsDirect() const

@@ -15,6 +15,11 @@ struct Quality {
     /// The sun counts as one; a spot needs a second.
     inline static int pixelLightCount = 4;
 
+    /// Draws as a graphics card would, however slowly. FIVELANE_FULL_QUALITY in the environment sets it.
+    static bool fullOnSoftware;
+
+    /// Whether the cheaper ways of software GL are in use.
+    static bool Economises();
     static int SystemMemoryMb();
     /// OpenGL ES cannot tell, so this is the quarter of the system's memory that shared graphics usually get.
     static int GraphicsMemoryMb() { return SystemMemoryMb() / 4; }

@@ -6,6 +6,7 @@
 Viewpoint Viewpoint::Of(const Camera& camera)
 {
     Viewpoint view(camera.Position(), camera.GetObject()->Rotation(), camera.Projection());
+    view.pixelRows = camera.PixelSize().y;
     view.layers = camera.cullingMask;
     view.layerDistances = camera.layerCullDistances;
     if (Environment::fog)
@@ -19,8 +20,12 @@ Mat4 Viewpoint::Matrix(Vec3 position, Quat rotation)
 }
 
 Viewpoint::Viewpoint(Vec3 position, Quat rotation, const Mat4& projection)
-    : position(position), right(rotation * Axis::Right), up(rotation * Axis::Up), forward(rotation * Axis::Forward),
-      projection(projection), viewProjection(projection * Matrix(position, rotation))
+    : position(position),
+      right(rotation * Axis::Right),
+      up(rotation * Axis::Up),
+      forward(rotation * Axis::Forward),
+      projection(projection),
+      viewProjection(projection * Matrix(position, rotation))
 {
     const Mat4 rows = glm::transpose(viewProjection);
     planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],

@@ -30,6 +30,8 @@ struct Viewpoint {
     Mat4 viewProjection{1};
     /// Nothing further ahead can be seen, for the fog.
     float reach = std::numeric_limits<float>::max();
+    /// The height of the picture, by which detail is chosen; 0 asks for all of it.
+    float pixelRows = 0;
     LayerMask layers = LayerMask::All();
     std::array<float, Layers::Count> layerDistances{};
 

@@ -1,7 +1,6 @@
 #include "engine/render/WorldPass.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MaterialShader.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,7 +22,7 @@ DrawList& SharedList()
 int ShadowMapSize()
 {
     const int size = 1024 << int(Quality::shadowResolution);
-    return Display::IsSoftware() ? std::min(size / 2, 1024) : size;
+    return Quality::Economises() ? std::min(size / 2, 1024) : size;
 }
 
 /// Looks along the sunlight at a ball ahead of the camera, moving in whole texels so that shadows do not shimmer.
@@ -33,6 +32,7 @@ Viewpoint SunView(const Viewpoint& view, Vec3 toSun, float radius, float texel)
     const Vec3 center = glm::conjugate(rotation) * (view.position + view.forward * radius * 0.85f);
     Viewpoint sun(rotation * (glm::floor(center / texel) * texel), rotation,
                   glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - ShadowReach, radius));
+    sun.pixelRows = 2 * radius / texel;
     sun.layers = view.layers;
     return sun;
 }

@@ -42,7 +42,7 @@ protected:
         return renderer;
     }
 
-    /// A white floor, seen from above.
+    /// A grey floor, seen from above.
     void LookDownOnFloor()
     {
         camera->GetObject()->SetPose({0, 10, -6}, Math::Euler(60, 0, 0));
@@ -101,6 +101,32 @@ TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
 
     EXPECT_EQ(Seen({0, 0, 5}), Colors::White);
     EXPECT_EQ(Renderer::Triangles(), 10);
+}
+
+TEST_F(RendererTest, AFarMeshHasFewerTrianglesAndStillShows)
+{
+    Quality::antiAliasing = camera->shadows = false;
+    const auto ball = Add(Primitive::Sphere, {0, 0, 2}, Colors::Red);
+    Renderer::DrawNow();
+    const int fine = Renderer::Triangles();
+    ball->GetObject()->SetPosition({0, 0, 20});
+
+    EXPECT_EQ(Seen({0, 0, 20}), Colors::Red);
+    EXPECT_LT(Renderer::Triangles(), fine / 2);
+}
+
+TEST_F(RendererTest, ACameraDrawsIntoItsTextureAndNotOntoTheDisplay)
+{
+    const auto mirror = Object::Create("Mirror")->AddComponent<Camera>();
+    mirror->textureSize = {32, 16};
+    mirror->GetObject()->SetEulerAngles({0, 180, 0});
+    Add(Primitive::Cube, {0, 0, -3}, Colors::Green);
+    Color mirrored;
+    mirror->OnAfterDraw.Add(mirror, [&] { mirrored = RenderTarget::ReadBound(32, 16).ColorAt(16, 8); });
+
+    EXPECT_EQ(Seen({0, 0, 3}), Colors::Black);
+    EXPECT_EQ(mirrored, Colors::Green);
+    EXPECT_EQ(mirror->TargetTexture()->Width(), 32);
 }
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunUnlessTurnedOff)
@@ -165,7 +191,7 @@ TEST_F(RendererTest, ParticlesBornWhileNothingWasDrawnAreThereForAScreenshot)
     EXPECT_EQ(Seen({-2, 0, 6}), Colors::Black);
 }
 
-TEST_F(RendererTest, EveryMaterialDraws)
+TEST_F(RendererTest, EveryMaterialDrawsAtBothQualities)
 {
     Renderer::SetDrawing(true);
     camera->clear = CameraClear::Sky;
@@ -177,7 +203,11 @@ TEST_F(RendererTest, EveryMaterialDraws)
             Add(Primitive::Sphere, {0, 0, 3}, Colors::White)->SetMaterial(material);
         Renderer::DrawNow();
     }
-    Renderer::Prewarm();
+    for (const bool full : {false, true}) {
+        Quality::fullOnSoftware = full;
+        Renderer::Prewarm();
+        Renderer::DrawNow();
+    }
     EXPECT_GT(Renderer::DrawCalls(), 10);
 }
 
