@@ -1,15 +1,87 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/singleton/Singleton.h"
 
 class Animator;
+class AudioSource;
+class Camera;
+class CarController;
+class CarStateUI;
+class CarStatistic;
+class CheckPointView;
+class DepartureTimerBar;
+class EliminationEndGameResult;
+class Label;
+class PlayerCarAbilityViewController;
+class RacePanelUI;
+class TotalComboView;
+class TrackLine;
 
-/// The root of a race scene's interface.
-class GameUiController : public Component {
-    COMPONENT(GameUiController, Component)
+/// The root of a race scene's interface. What only a league race shows is unbound in the stage game.
+class GameUiController : public Singleton<GameUiController> {
+    COMPONENT(GameUiController, Singleton<GameUiController>)
 
 public:
+    /// Empty in a scene without one: an interface cannot be made from nothing.
     static Ref<GameUiController> Instance();
 
+    void OnPressedSettingsButton();
+    void OnPressedSettingsExitButton();
+    void OnPressedHomeButton();
+    void OnPressedHomeExitButton();
+    void OnPressedHomeYesButton();
+
+    /// Once the race is set up: captions each of the player's laps.
+    void SetLapFinishedState();
+    void HandleLapFinished(const std::shared_ptr<CarStatistic>& statistic);
+
+    void PauseGameButtonPressed();
+    void ContiuneGameButtonPressed();
+    void QuitGameButtonPressed();
+
+    void StartCountDown();
+    void OpenTrackLine();
+    void OpenDepartureTimer();
+    void CloseDepartureTimer();
+    void HandleEliminationRaceFinished();
+    void ShowNoAddPopup();
+    void SetCarStateUi(Ref<CarController> car);
+    void SetTimeScale(float scale) { Time::SetScale(scale); }
+
+    Ref<Object> settingsPanel;
+    Ref<Object> homePanel;
+    Ref<Object> settingsButton;
+    Ref<Object> homeButton;
+    /// Where flying coins land.
+    Ref<Object> moneyIcon;
+    Ref<Label> CoinText;
+    Ref<CarStateUI> carStateUI;
+    Ref<PlayerCarAbilityViewController> playerCarAbilityViewController;
+    Ref<Object> RageView;
+    Ref<RacePanelUI> racePanelUI;
+    Ref<TotalComboView> totalComboView;
+    Ref<Object> OffScreenIndicatorCanvasTransform;
+    Ref<Object> RegimeCanvasTransform;
+    Ref<Camera> carCamera;
+
+    Ref<Object> InGameMenu;
+    Ref<EliminationEndGameResult> elimationEndGameResult;
+    Ref<Object> noAdMessageBox;
+    Ref<Object> CountDown;
+    Ref<DepartureTimerBar> departureTimerBar;
+    Ref<Object> gearPanel;
     Ref<Animator> TouchToAccelerateTextAnimation;
+    Ref<Label> lapCounter;
+    Ref<TrackLine> trackLine;
+    Ref<AudioSource> finalLapSource;
+    Ref<CheckPointView> checkPointView;
+
+private:
+    void AwakeSingleton() override;
+    void ShowRacePanels(bool shown);
+    void ShowStartPanels(bool shown);
+    void SetCarListener(bool hears);
+
+    /// As it was when the pause began.
+    float currentTimeScale = 1;
 };

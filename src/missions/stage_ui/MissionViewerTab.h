@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/stages/MissionInfo.h"
+#include "engine/scene/Component.h"
+
+class CanvasGroup;
+class Image;
+class Label;
+class Sprite;
+class ZorvathMissionData;
+
+/// A mission's tab in the race. It announces the stage and its goal, and then shows how the player is doing; the
+/// mission writes its live values into the labels.
+class MissionViewerTab : public Component {
+    COMPONENT(MissionViewerTab, Component)
+
+public:
+    /// Opens the tab, once the mission has set its flags.
+    void SetMissionView(const ZorvathMissionData& mission);
+    /// On a status tick, shows whether the whole stage would be won now.
+    void SetMissionStatusView();
+    void SetDifficultyMeter(StageDifficulty stageDifficulty);
+    /// At the first swipe: moves the goal out of the way.
+    void ContinueAnim();
+
+    /// From a tab's opening until its goal has moved to the corner. Missions leave the goal text alone meanwhile.
+    inline static bool MissionViewSetting = false;
+
+    Ref<Label> missionDescriptionText;
+    Ref<Label> missionDescriptionStageEndText;
+    Ref<Label> missionDifficultyText;
+    Ref<Label> stageStartText;
+    /// Hidden at first. Its plate shows with it.
+    Ref<Label> poleText;
+    /// Its parent, hidden at first, is the timer panel.
+    Ref<Label> remainingTime;
+    Ref<Image> MissionStatusImage;
+
+    bool isPole = false;
+    bool isOverTake = false;
+    bool isNearmiss = false;
+    bool isBossRace = false;
+    int TargetPolePosition = 0;
+    int CurrentPolePosition = 0;
+    int TargetOvertake = 0;
+    int CurrentOvertake = 0;
+    int TargetNearmiss = 0;
+    int CurrentNearmiss = 0;
+
+private:
+    std::shared_ptr<Sprite> MissionNegativeSprite;
+    std::shared_ptr<Sprite> MissionPositiveSprite;
+    Ref<Object> DifficultyMeterHand;
+};

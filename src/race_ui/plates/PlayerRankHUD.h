@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class CarController;
+class CarStatistic;
+class Label;
+
+/// The player's place, floating over the car. Its template is Game/Plates/PlayerRank.
+class PlayerRankHUD : public Component {
+    COMPONENT(PlayerRankHUD, Component)
+
+public:
+    void Init();
+    void SetRank();
+
+    /// Ranks the race's cars by how far along the road they are.
+    static void SortCars();
+    /// From 0, as of the last sort; 0 too for a car that was not in it.
+    static int GetRankingIndex(Ref<CarController> car);
+
+    /// The foremost comes first.
+    inline static std::vector<std::shared_ptr<CarStatistic>> carStatistic;
+
+    Ref<Label> RankingCountText;
+    Ref<Label> RankingStringText;
+
+private:
+    void OnLateFrame() override;
+    Routine ListenOnceStarted();
+
+    Ref<Object> Arrow;
+    Ref<Object> _cameraTransform;
+};
