@@ -1,0 +1,3 @@
+#include "race/road/RoadPart.h"
+
+REFLECT(RoadPart, FIELDS(roadPoints), OPTIONAL(isSpecificPiece, setIdOfSpecifPiece, midRoadPaths))

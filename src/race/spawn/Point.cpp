@@ -1,0 +1,3 @@
+#include "race/spawn/Point.h"
+
+REFLECT(Point, FIELDS(initialLine))
