@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-REFLECT(Button, FIELDS(onClick), HANDLERS(Click))
+REFLECT(Button, FIELDS(onClick, clickOnPress), HANDLERS(Click))
 
 void Button::Click()
 {
@@ -11,7 +11,15 @@ void Button::Click()
     OnClick.SafeInvoke();
 }
 
+void Button::OnPointerDown(const PointerEvent& event)
+{
+    Control::OnPointerDown(event);
+    if (clickOnPress)
+        Click();
+}
+
 void Button::OnPointerClick(const PointerEvent&)
 {
-    Click();
+    if (!clickOnPress)
+        Click();
 }

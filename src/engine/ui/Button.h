@@ -8,9 +8,12 @@ class Button : public Control, public PointerClickHandler {
 public:
     /// Listeners added by code. Clearing them leaves the authored ones, which run first.
     Event<> OnClick;
+    /// Clicks as the finger or key goes down, for controls where a moment matters.
+    bool clickOnPress = false;
 
     /// Runs the listeners as a click would, unless the button accepts no input.
     void Click();
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:

@@ -86,6 +86,7 @@ void DrivingTypeControl::ShowArrows()
     for (const bool isLeft : {true, false}) {
         const Ref<Button> arrow = isLeft ? ui.LeftArrowButton : ui.RightArrowButton;
         arrow->SetActive(true);
+        arrow->clickOnPress = true;
         arrow->OnClick.Set(this, [this, isLeft, arrow] {
             isArrowPressed = isArrowPressed || arrow == awaitedArrow;
             ArrowControl(isLeft);

@@ -17,7 +17,7 @@
 REFLECT(CarController,
         FIELDS(TutorialModeOn, IsBossCar, IsPlayerCar, CenterOfMassPosition, FrontLeftWheel, FrontRightWheel,
                RearLeftWheel, RearRightWheel, BackFireParticles, BaseView, ShadowPlane, CarLights, CarSkinParent,
-               CarConfig, CarDriftConfig, maxSteerHelp, maxSteerHelpValue),
+               CarConfig, CarDriftConfig, maxSteerHelp, maxSteerHelpValue, fishtailPower),
         ORDER(-10))
 
 namespace {
@@ -61,6 +61,7 @@ void CarController::OnPhysicsStep()
 {
     currentSpeed = glm::length(RB()->Velocity());
     UpdateSteering();
+    Fishtail();
     UpdateEngine();
     UpdateSlipAndBrakes();
     SlowOnBrakingGround();

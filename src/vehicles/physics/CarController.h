@@ -176,6 +176,7 @@ private:
 
     void UpdateSteering();
     void HelpYaw();
+    void Fishtail();
     void UpdateSlipAndBrakes();
     void SlowOnBrakingGround();
     void AlignInTheAir();
@@ -192,6 +193,8 @@ private:
     Wheel RearLeftWheel;
     Wheel RearRightWheel;
     std::vector<Ref<ParticleSystem>> BackFireParticles;
+    /// How hard a tail without grip is thrown from side to side, in radians a second squared.
+    float fishtailPower = 0;
 
     std::array<Wheel, 4> wheels;
     mutable Ref<Rigidbody> body;
@@ -215,5 +218,6 @@ private:
     bool inHandBrake = false;
     float currentSpeed = 0;
     float velocityAngle = 0;
+    float fishtailTime = 0;
     int maxSlipWheel = 0;
 };

@@ -14,6 +14,11 @@ constexpr float FullSteerHelp = 0.5f;
 /// Degrees by which the steer help may turn the wheels beyond their lock.
 constexpr float SteerHelpOvertravel = 10;
 
+/// Rear tyres that are less stiff than this fishtail, this many times a second, and fully from this many km/h on.
+constexpr float FishtailStiffness = 1;
+constexpr float FishtailFrequency = 0.9f;
+constexpr float FullFishtailSpeed = 150;
+
 constexpr float PlayerExtremumSlip = 0.2f;
 constexpr float PlayerExtremumValue = 1.5f;
 constexpr float DriftFrontExtremumSlip = 0.08f;
@@ -93,6 +98,20 @@ void CarController::HelpYaw()
     Vec3 spin = RB()->AngularVelocity();
     spin.y = Math::Clamp(spin.y + power * currentSteerAngle * Time::PhysicsStep, -limit, limit);
     RB()->SetAngularVelocity(spin);
+}
+
+// The road is perfectly even, so without a push a car on oil would run on as straight as ever.
+void CarController::Fishtail()
+{
+    Wheel& rear = GetRearLeftWheel();
+    if (inHandBrake || !rear.isWheelGrounded || SidewaysFriction(rear).stiffness >= FishtailStiffness) {
+        fishtailTime = 0;
+        return;
+    }
+    fishtailTime += Time::PhysicsStep;
+    const float swing = std::cos(2 * Math::Pi * FishtailFrequency * fishtailTime);
+    const float power = fishtailPower * Math::Clamp01(SpeedInKPH() / FullFishtailSpeed);
+    RB()->SetAngularVelocity(RB()->AngularVelocity() + Axis::Up * (swing * power * Time::PhysicsStep));
 }
 
 void CarController::UpdateSlipAndBrakes()

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/scene/FrameLoop.h"
 #include "support/Harness.h"
 
 namespace {
@@ -141,6 +142,33 @@ TEST(Contacts, AFastBlowOnABodyPlacedEveryFrameIsSquareAndReachesBothSides)
     EXPECT_NEAR(seen.point.z, placed.object->Position().z - 3, 1);
     EXPECT_EQ(placed.log->contacts[0].impulse, -seen.impulse);
     EXPECT_CLOSE(placed.body->Velocity(), Vec3(0, 0, 40), 2);
+}
+
+TEST(Contacts, APileUpEndsTheSameWhereverItLiesInMemory)
+{
+    Floor();
+    const auto pileUp = [] {
+        std::vector<Thing> things;
+        for (int i = 0; i < 12; ++i) {
+            const float angle = float(i) * 0.52f;
+            const Vec3 outward{std::sin(angle), 0, std::cos(angle)};
+            things.push_back(Floating(outward * 5.0f + Axis::Up, outward * -float(10 + i)));
+            things.back().body->SetUseGravity(true);
+        }
+        RunSeconds(2);
+        std::vector<Vec3> velocities;
+        for (const Thing& thing : things) {
+            velocities.push_back(thing.body->Velocity());
+            Destroy(thing.object);
+        }
+        RunSeconds(1);
+        return velocities;
+    };
+    // Off the beat of the steps, so that rounding cannot give one run a step more.
+    FrameLoop::RunFrame(Time::PhysicsStep / 12);
+    const std::vector<Vec3> first = pileUp();
+    EXPECT_EQ(pileUp(), first);
+    EXPECT_NE(first, std::vector<Vec3>(first.size()));
 }
 
 TEST(Contacts, IgnoredPairsAndLayersPassThroughUntilUndone)
