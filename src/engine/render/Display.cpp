@@ -101,11 +101,12 @@ void FollowWindow()
 
 void Display::OpenWindow(const std::string& title, int windowWidth, int windowHeight, bool fullscreen)
 {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Left to itself, SDL lets Wayland complain where there is none, and ends on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail("open a window", SDL_GetError());
-    // SDL falls back on a driver that shows nothing, where a player would wait for a window that never comes.
-    if (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
-        Fail("open a window", "there is no display");
+        Fail("open a window", fmt::format("there is no display ({})", SDL_GetError()));
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

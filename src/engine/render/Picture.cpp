@@ -118,6 +118,19 @@ Bitmap Photograph(const PictureRecipe& recipe, int width, int height)
     return RenderTarget::ReadBound(width, height);
 }
 
+/// Only the shadow reaches into the margin, and the picture's edge would cut it off.
+void FadeMargin(Bitmap& bitmap, float margin)
+{
+    const Vec2 size(bitmap.width, bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Vec2 inward = 0.5f - glm::abs((Vec2(x, y) + 0.5f) / size - 0.5f);
+            if (const float share = std::min(inward.x, inward.y) / margin; share < 1)
+                for (std::uint8_t& channel : std::span(bitmap.At(x, y), 4))
+                    channel = std::uint8_t(float(channel) * share);
+        }
+}
+
 } // namespace
 
 std::shared_ptr<Picture> Picture::Load(const std::string& path)
@@ -142,7 +155,9 @@ Bitmap Picture::Rasterize(int width, int height) const
         const int factor = std::clamp(LargestSupersampledSide / std::max({width, height, 1}), 1, 3);
         Guarded("taking a picture", [&] { large = Photograph(recipe, width * factor, height * factor); });
     }
-    return large.Resized(width, height);
+    Bitmap picture = large.Resized(width, height);
+    FadeMargin(picture, recipe.margin);
+    return picture;
 }
 
 std::shared_ptr<Sprite> Picture::Painted(Color color)

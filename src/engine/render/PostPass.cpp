@@ -53,7 +53,8 @@ PostPass::PostPass(const Camera& camera) : size(Display::Size())
     // A camera that draws over others has no picture of its own.
     if (camera.clear == CameraClear::Depth)
         return;
-    const float scale = Math::Clamp(Quality::renderScale, 0.25f, 1);
+    const float scale =
+        Math::Clamp(Quality::renderScale * Quality::DenseDisplayRows / float(std::min(size.x, size.y)), 0.25f, 1);
     isScaled = scale < 1;
     size = glm::max(Display::Size() * scale, Vec2{1});
 

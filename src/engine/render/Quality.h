@@ -5,12 +5,15 @@ enum class ShadowResolution { Low, Medium, High };
 
 /// What the picture may cost. None of it changes how the game plays.
 struct Quality {
+    static constexpr float DenseDisplayRows = 2160;
+
     inline static ShadowQuality shadows = ShadowQuality::Soft;
     inline static ShadowResolution shadowResolution = ShadowResolution::Medium;
     /// Metres ahead of the camera; 0 gives no shadows.
     inline static float shadowDistance = 50;
     inline static bool antiAliasing = true;
-    /// The share of the display's width and height at which the world is drawn. The interface is always sharp.
+    /// The world is drawn with at most this share of the pixel rows of a dense display, so a display that is coarse
+    /// already loses nothing. The interface is always sharp.
     inline static float renderScale = 1;
     /// The sun counts as one; a spot needs a second.
     inline static int pixelLightCount = 4;
