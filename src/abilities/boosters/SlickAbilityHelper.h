@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class CarAbilityController;
+class Collider;
 class SlickAbility;
 
 /// A patch of oil.
@@ -9,7 +11,18 @@ class SlickAbilityHelper : public Component {
     COMPONENT(SlickAbilityHelper, Component)
 
 public:
+    /// Uses the patch up.
     void CloseSlick();
 
+    Ref<::CarAbilityController> CarAbilityController;
     Ref<SlickAbility> slickAbility;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void HandleStageCompleted() { Destroy(GetObject()); }
+    Routine Vanish();
+
+    Ref<Collider> trigger;
 };
