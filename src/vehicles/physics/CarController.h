@@ -6,6 +6,8 @@
 #include "vehicles/physics/Wheel.h"
 
 class CarAbilityController;
+class CarHealth;
+class CarHealthHud;
 class CarResetter;
 class CarSoundController;
 class CarTransparentMaker;
@@ -15,7 +17,14 @@ class NearMissControl;
 class OverTakeControl;
 class ParticleSystem;
 class Perk;
+class PlayerRankHUD;
 class PositioningCar;
+class SetColorForMaskMaterial;
+struct CarColorPreset;
+struct CarPreset;
+struct CarSkin;
+struct PlayerCarData;
+struct RacerCarSkinSettings;
 
 /// The physics of one race car: engine, gearbox, steering and brakes on four wheel colliders. It reads no input; its
 /// driver calls UpdateControls in every physics step.
@@ -80,6 +89,10 @@ public:
     // Set by the race, on the player's car.
     Ref<OverTakeControl> OverTakeController;
     Ref<NearMissControl> NearMissController;
+    Ref<PlayerRankHUD> PlayerRankHud;
+    // Given with its health. Only an opponent has a bar.
+    Ref<CarHealth> _carHealth;
+    Ref<::CarHealthHud> CarHealthHud;
 
     /// Steering and throttle run from -1 to 1; `brake` is the hand brake.
     void UpdateControls(float horizontal, float vertical, bool brake);
@@ -97,6 +110,16 @@ public:
     void SetCarConfig(float levelTorque);
     /// Takes a share of the torque away for some seconds, unless a slow-down at least as strong is running.
     void DownGradeNearPerkEffect(Ref<Perk> perk, float share, float duration);
+
+    /// Replaces the body. A colour code, "RRGGBB", wins over the racer's colour.
+    void SetCarSkin(const CarSkin& carSkin, const CarPreset& carPreset, const RacerCarSkinSettings& settings,
+                    const std::optional<std::string>& targetColorHexCode = std::nullopt);
+    void SetCarSkinPlayerCarData(const CarSkin& carSkin, const CarPreset& carPreset, const PlayerCarData& playerCarData,
+                                 bool isMenuScene);
+    void SetBaseView();
+    void SetColor(const CarColorPreset& color);
+    /// Found once and kept.
+    const std::vector<Ref<SetColorForMaskMaterial>>& SetColorMeshes();
 
     void InitializePlayerHandling();
     void InitializeNPCHandling();
@@ -182,6 +205,8 @@ private:
     void AlignInTheAir();
     void RaiseDust();
 
+    void ReplaceBody(const CarSkin& carSkin, const CarPreset& carPreset);
+
     void ShowHit(Vec3 point);
     void JoltPlayer(float amount);
     void EnterSlick(Collider& patch);
@@ -200,6 +225,7 @@ private:
     mutable Ref<Rigidbody> body;
     Ref<::PositioningCar> m_PositioningCar;
     Ref<::CarAbilityController> abilities;
+    std::vector<Ref<SetColorForMaskMaterial>> colorMeshes;
 
     /// Reverse, neutral, then the forward gears, each with the final drive.
     std::vector<float> AllGearsRatio;

@@ -1,3 +1,9 @@
 #include "vehicles/sound/HapticsManager.h"
 
-REFLECT(HapticsManager)
+#include "core/settings/SettingsProfile.h"
+
+void HapticsManager::TriggerHaptics(Preset preset)
+{
+    if (OnRequested && SettingsProfile::IsHaptic())
+        OnRequested.SafeInvoke(preset);
+}

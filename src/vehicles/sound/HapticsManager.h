@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
 
-/// Takes requests for tactile feedback.
-class HapticsManager : public Component {
-    COMPONENT(HapticsManager, Component)
-
+/// Takes the game's requests for tactile feedback.
+class HapticsManager {
 public:
-    enum Preset {
+    enum Preset : int {
         LightFeedback,
         Success,
         RevealEffect,
@@ -17,5 +15,9 @@ public:
         BigCollisionEffect
     };
 
-    static void TriggerHaptics(Preset) {}
+    /// Does nothing while the player has haptics switched off.
+    static void TriggerHaptics(Preset preset);
+
+    /// For a platform that can vibrate; the desktop does not listen.
+    inline static Event<Preset> OnRequested;
 };
