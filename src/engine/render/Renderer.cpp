@@ -78,8 +78,10 @@ void WarmUp(std::span<const Object* const> objects)
     const WorldPass world(*camera);
     PostPass post(*camera);
     post.Begin();
+    world.Draw();
     for (const Object* object : objects)
         world.WarmUp(*object);
+    post.End();
     post.TurnAllOn();
     post.Begin();
     post.End();

@@ -16,7 +16,7 @@ public:
     static void DrawNow();
 
     /// Compiles the shaders and uploads the meshes and textures that an object or a template's prototype needs, hidden
-    /// parts included. It does nothing while frames are not drawn.
+    /// parts included. It costs a frame's drawing, and does nothing while frames are not drawn or with no camera.
     static void Prewarm(const Object& object);
     /// The same for everything in the loaded scenes.
     static void Prewarm();
