@@ -1,0 +1,61 @@
+#include "menu/notifications/NotifyController.h"
+
+#include "core/ProfileFixture.h"
+#include "core/profile/PlayerProfile.h"
+#include "menu/notifications/ProfileMessages.h"
+#include "menu/notifications/WelcomeMessages.h"
+#include "rewards/chests/LootOpenedMessage.h"
+#include "rewards/chests/LootProfile.h"
+
+using namespace testing;
+
+namespace {
+
+template <class Kind>
+auto Is(Matcher<const Kind*> content = NotNull())
+{
+    return Pointer(WhenDynamicCastTo<const Kind*>(content));
+}
+
+} // namespace
+
+TEST(NotifyControllerTest, CollectablesStayQueuedUntilRemoved)
+{
+    int wakes = 0;
+    NotifyController::OnNotifyAdded.Add([&] { ++wakes; });
+    NotifyController::PlayerProfileEventListener(std::make_shared<CoinMessage>(5), false);
+    NotifyController::PlayerProfileEventListener(std::make_shared<RaceCompletedMessageEvent>(1), true);
+    NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<StarMessage>(1), false);
+    EXPECT_EQ(wakes, 1);
+    EXPECT_THAT(NotifyController::GetCollectableMessages(), ElementsAre(Is<StarMessage>(), Is<CoinMessage>()));
+
+    std::ranges::for_each(NotifyController::GetCollectableMessages(), NotifyController::RemoveInfoMessage);
+    EXPECT_FALSE(NotifyController::IsHaveCollectable());
+    EXPECT_THAT(NotifyController::messages, ElementsAre(Is<RaceCompletedMessageEvent>()));
+}
+
+TEST(NotifyControllerTest, TheFirstMenuOfARunQueuesWhatTheLastRunLeft)
+{
+    LootData chest;
+    chest.lootId = "chest";
+    chest.giftCoin = 40;
+    LootProfile::SaveGiftLootToIndex(chest, false);
+    PlayerProfile::SetMemoryCoin(500);
+    PlayerProfile::SetMemoryCompletedRace(3);
+    PlayerProfile::SetMissionXp(20);
+    PlayerProfile::SetRaceCount(6);
+    PlayerProfile::SetShowSelectedFirstCar(true);
+    PlayerProfile::SetShowRuzoveWelcomeMessage(true);
+    PlayerProfile::SetShowBossInviteMessage("disbanded");
+    NotifyController::messages.clear();
+
+    NotifyController::InitCurrentMessages();
+    NotifyController::InitCurrentMessages();
+    EXPECT_THAT(NotifyController::messages,
+                ElementsAre(Is<RuzoveWelcomeSpeechMessageEvent>(), Is<SelectYourFirstCarMessageEvent>(),
+                            Is<EndGameRewardMessageEvent>(),
+                            Is<RaceCompletedMessageEvent>(testing::Field(&RaceCompletedMessageEvent::raceCount, 3)),
+                            Is<LootOpenedMessage>(), Is<WelcomeCarClaimMessageEvent>(), Is<LevelXpMessage>()));
+    EXPECT_EQ(PlayerProfile::GetEndGameRewardData().coinAmount, 500);
+    EXPECT_EQ(PlayerProfile::MemoryCoin(), 0);
+}
