@@ -1,0 +1,3 @@
+#include "menu/frame/BaseScreen.h"
+
+REFLECT(BaseScreen)
