@@ -2,6 +2,8 @@
 
 #include "race/entity/CarStatistic.h"
 
+struct Racer;
+
 /// The records of one race's cars, made from the race controller's car list. Replacing it releases them.
 class RaceEntity : public Trackable {
 public:
@@ -10,6 +12,8 @@ public:
     RaceEntity();
     ~RaceEntity() override;
 
+    /// Null for a car that is not in the race.
+    static std::shared_ptr<Racer> RacerOf(Ref<CarController> car);
     static std::string GetNameForBot(Ref<CarController> carController);
 
     /// Takes a car out of the standings.

@@ -1,7 +1,25 @@
 #include "race/setup/WorldLoading.h"
 
+#include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/racing/RegimeSettings.h"
+#include "data/racing/TrackPreset.h"
+#include "race/flow/GameOptions.h"
+
+std::string WorldLoading::PlayerName()
+{
+    return PlayerProfile::CencoredRealName();
+}
+
+int WorldLoading::AIsCount()
+{
+    return LoadingTrack && GameOptions::EnableAI() ? LoadingTrack->m_AIsCount : 0;
+}
+
+std::vector<std::shared_ptr<CarPreset>> WorldLoading::AvailableCars()
+{
+    return RegimeSettings ? RegimeSettings->AvailableCars() : std::vector<std::shared_ptr<CarPreset>>{};
+}
 
 const std::shared_ptr<RegimeSettings>& WorldLoading::streetRegime()
 {
