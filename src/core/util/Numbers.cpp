@@ -86,3 +86,11 @@ float CollectionExtensionMethos::ToHundered(float value)
     const size_t length = fmt::formatted_size("{:.0f}", std::trunc(value) + 0.0f);
     return value / std::pow(10.0f, float(length - 1));
 }
+
+std::string WithThousands(int value)
+{
+    std::string text = std::to_string(value);
+    for (int at = int(text.size()) - 3; at > (value < 0 ? 1 : 0); at -= 3)
+        text.insert(size_t(at), ",");
+    return text;
+}

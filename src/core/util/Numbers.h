@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+/// "12,450".
+std::string WithThousands(int value);
+
 namespace MathExtentions {
 
 /// Wraps into min <= value < max; an empty range gives `min`.

@@ -30,6 +30,9 @@ public:
     int currentPlayerPole = 0;
 
 protected:
+    /// The target of a mission that any place wins.
+    static constexpr int AnyPole = 6;
+
     /// Ranks the player along the road and shows the place; true when that or the number of cars has changed.
     bool UpdatePosition();
     /// Tells the tab to judge the place against `target`.
@@ -38,6 +41,10 @@ protected:
     void ShowTimerPanel() const;
     void WriteTimer(float seconds) const;
     void WriteStageTime() const;
+    /// Shows the stage's time, if this mission is to.
+    void ShowStageTimer() const;
+    /// To the rank plates and the status icon.
+    void AnnounceStanding() const;
     void UpdateStatusIcon() const;
 
 private:

@@ -13,6 +13,7 @@ class PositioningSystem;
 class RaceEntity;
 struct BossScriptableObject;
 struct Racer;
+enum class ShareResult;
 
 /// The controller of a race scene: its cars, their standings and the race's events. In the stage game one of these
 /// lives through the whole play period, and every stage is set up again in place.
@@ -53,7 +54,7 @@ public:
     void AssignDepartureTimesToOpponents(const CarMap& cars);
     void AdjustWheelHandlingForOvercastWeather(const Cars& cars);
     void SetStartRaceMissionEvents();
-    /// Ends the race and its abilities when the player's car finishes.
+    /// Ends the race and its abilities when the player's car finishes, and readies the finish particles.
     void ListenForRaceEnd();
     void SpawnCheckPointController();
     void SpawnOpponentCarSpawnController();
@@ -86,8 +87,8 @@ public:
     void SetDefaultStaticVariables() { Time::SetScale(1); }
     void SetAsNeverSleep();
     void TriggerParticles();
-    /// `completed` hears, in a later frame, whether the text was shared.
-    void Share(const std::string& text, std::function<void(bool shared)> completed);
+    /// `completed` runs in a later frame.
+    void Share(const std::string& text, std::function<void(ShareResult)> completed);
     std::string GetAppLink() const;
 
     inline static std::shared_ptr<::RaceEntity> RaceEntity;

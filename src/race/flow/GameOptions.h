@@ -7,13 +7,13 @@ class GameOptions {
 public:
     /// The number of a control scheme.
     static int CurrentControl();
-    static void SetCurrentControl(int control);
+    static void SetCurrentControl(int scheme);
     static int CurrentQuality();
     static void SetCurrentQuality(int level);
     static int ActiveCameraIndex();
     static void SetActiveCameraIndex(int index);
     static bool SoundIsMute();
-    static void SetSoundIsMute(bool mute);
+    static void SetSoundIsMute(bool isMute);
     static bool EnableAI();
     static void SetEnableAI(bool enable);
 

@@ -5,7 +5,6 @@
 #include <deque>
 
 class CarController;
-class WaypointCircuit;
 
 /// Takes a circuit race's opponents off the track, and puts one back at a point of the route.
 class OpponentCarSpawnController : public Component {
@@ -17,8 +16,4 @@ public:
 
     std::deque<Ref<CarController>> opponentCarController;
 
-private:
-    void OnWake() override;
-
-    Ref<WaypointCircuit> waypointCircuit;
 };

@@ -8,7 +8,7 @@
 class CarController;
 class PositioningCar;
 class Sprite;
-class StageFailedView;
+class StageResult;
 class ZorvathStageStaticData;
 
 /// Runs the stages of the stage game: the clock from the first swipe, the result, and the way on to the next stage, a
@@ -17,6 +17,10 @@ class StageController : public Component {
     COMPONENT(StageController, Component)
 
 public:
+    /// No run has more stages than this; a stored index beyond it is damaged.
+    static constexpr int LongestRun = 10000;
+    static constexpr int FullRestartRights = 2;
+
     /// Empty in a league race.
     static Ref<StageController> Instance();
     /// False too where there is no stage controller.
@@ -100,6 +104,7 @@ private:
     std::string AnalyticsLevelName() const;
 
     void StopRacing();
+    void StopCarResets();
     Routine FadeToResult();
     void FinishFirstOnboardingStage();
     void FinishOnboarding();
@@ -117,6 +122,7 @@ private:
     void FadeThen(Action next);
     void ShowHomeButton(bool shown);
 
+    std::shared_ptr<StageResult> result;
     int _currentStageIndex = 0;
     bool stopStageCoroutine = false;
 };

@@ -126,8 +126,7 @@ void DummyCar::OnContactEnter(const Contact& contact)
     ThrowAside(contact);
     if (const Ref<CarController> player = GameController::PlayerCar();
         player && contact.object == player->GetObject()) {
-        hornSound->SetPitch(Random::Sounds().Range(LowestHornPitch, HighestHornPitch));
-        hornSound->Play();
+        Honk();
     }
     OnCrashedOtherCarCollision.SafeInvoke(contact);
 }
@@ -192,4 +191,10 @@ void DummyCar::Dress(const std::shared_ptr<Material>& material)
 {
     for (const Ref<MeshRenderer>& renderer : _MeshRenderers)
         renderer->SetMaterial(material);
+}
+
+void DummyCar::Honk()
+{
+        hornSound->SetPitch(Random::Sounds().Range(LowestHornPitch, HighestHornPitch));
+        hornSound->Play();
 }

@@ -42,6 +42,7 @@ public:
     /// Leaves it to the physics to dissolve. Unlike a kill, it does not bring in gravity, and a hit still counts.
     void Stop();
     void Killed();
+    void Honk();
     /// Parks it and hands it back. A parked car is left alone.
     void WillDisabled();
     /// Lets it collide with the race cars again.

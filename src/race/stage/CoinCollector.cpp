@@ -1,0 +1,63 @@
+#include "race/stage/CoinCollector.h"
+
+#include "core/save/StoredValue.h"
+#include "core/util/Numbers.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "race/stage/StageController.h"
+#include "race_ui/GameUiController.h"
+
+REFLECT(CoinCollector)
+
+namespace {
+
+/// Far enough below the largest int that adding any reward is safe.
+constexpr int MostCoins = 999'999'999;
+constexpr float CountUpSeconds = 0.5f;
+
+const StoredInt wallet{"CoinAmount"};
+Ref<CoinCollector> instance;
+
+} // namespace
+
+Ref<CoinCollector> CoinCollector::Instance() { return Scenes::FindOnce(instance); }
+int CoinCollector::Coin() { return std::clamp(wallet.Get(), 0, MostCoins); }
+
+void CoinCollector::SetCoin(int value)
+{
+    wallet.Set(std::clamp(value, 0, MostCoins));
+    OnCoinValueChanged.SafeInvoke(Coin());
+}
+
+void CoinCollector::Init()
+{
+    _collectedCoinAmount = 0;
+    SetCoinAmount(false);
+    StageController::OnStageStarted.Add(this, &CoinCollector::ResetCurrentCoin);
+    OnCoinValueChanged.Add(this, [this] { SetCoinAmount(false); });
+}
+
+void CoinCollector::ResetCurrentCoin()
+{
+    ResetExtrasCoin();
+    _collectedCoinAmount = 0;
+}
+
+void CoinCollector::AddCoin(int amount, bool isTextAnim)
+{
+    SetCoin(Coin() + amount);
+    _collectedCoinAmount += amount;
+    SetCoinAmount(isTextAnim);
+}
+
+void CoinCollector::SetCoinAmount(bool isTextAnim)
+{
+    const Ref<Label> label = GameUiController::Instance()->CoinText;
+    const int coins = Coin();
+    // A count that is still running would end on a sum that no longer holds.
+    Tween::Kill(this);
+    if (!isTextAnim)
+        return label->SetText(std::to_string(coins));
+    Tween::Float(this, float(std::min(coins, DefaultCoinAmount)), 0, CountUpSeconds, [=](float missing) { label->SetText(WithThousands(coins - int(missing))); });
+}

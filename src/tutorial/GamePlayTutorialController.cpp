@@ -1,0 +1,4 @@
+#include "tutorial/GamePlayTutorialController.h"
+
+REFLECT(TutorialMessageBoxes)
+REFLECT(GamePlayTutorialController)
