@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Label;
+
+/// Floats a short notice up the screen, in real time.
+class NoAdsToolTip : public Component {
+    COMPONENT(NoAdsToolTip, Component)
+
+public:
+    void SetMessage(const std::string& message);
+
+    /// When the notice has floated away; its creator then removes the tooltip.
+    Event<> OnPressedQuit;
+
+private:
+    Ref<Label> messageText;
+};
