@@ -29,7 +29,7 @@ private:
     void ShowCups(StatisticsPanel& panel) const;
 
     StageController& stage;
-    /// The one who was next when the stage ended.
+    /// The one who was next when the stage ended; null once all are beaten.
     std::shared_ptr<BossScriptableObject> boss;
     bool isBossStage;
     bool won;
