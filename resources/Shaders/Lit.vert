@@ -5,6 +5,7 @@
 uniform vec4 _Color;
 uniform vec3 _EmissionColor;
 uniform float _EmissionIntensity;
+uniform float _DamageIntensity;
 uniform vec4 _Tiling;
 uniform vec2 _Scroll;
 
@@ -19,6 +20,7 @@ void main()
 #else
     vec3 albedo = aColor.rgb * mix(vec3(1.0), aPaint.rgb, aSurface.x) * _Color.rgb;
 #endif
+    albedo = mix(albedo, albedo * 0.12 + 0.05, _DamageIntensity);
     float glow = max(aSurface.z, aSurface.w * uNight);
     // The fill comes from the camera, so that a car's tail reads even against the sun or at night.
     vec3 ambient = mix(uAmbientBelow, uAmbientAbove, normal.y * 0.5 + 0.5) + uFill * max(-dot(normal, uForward), 0.0);
@@ -46,7 +48,7 @@ void main()
     vSpot = (uToSpot * vec4(world, 1.0)).xyz;
 #endif
 #ifdef GLOSS
-    vNormal = vec4(normal, aSurface.y * (1.0 - 0.7 * glow));
+    vNormal = vec4(normal, aSurface.y * (1.0 - 0.7 * max(glow, _DamageIntensity)));
     vFromEye = world - uEye;
 #endif
 #if defined(GRAIN)

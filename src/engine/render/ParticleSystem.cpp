@@ -7,8 +7,8 @@
 
 REFLECT(ParticleSystem,
         FIELDS(playOnWake, loop, duration, delay, unscaledTime, stopAction, emission, rate, rateOverDistance, burst,
-               maxParticles, shape, shapeScale, angle, worldSpace, lifetime, speed, inheritVelocity, gravity, drag,
-               floor),
+               maxParticles, shape, shapeScale, angle, worldSpace, lifetime, speed, inheritVelocity,
+               inheritViewerVelocity, gravity, drag, floor),
         FIELDS(look, facing, size, sizeOverLife, stretch, startRotation, spin, startColor, colors, colorOverLife,
                additive),
         OPTIONAL(sprite), HANDLERS(Play, Stop, Clear, Emit))
@@ -174,7 +174,8 @@ void ParticleSystem::EmitOverFrame(float seconds, Vec3 position)
 
 void ParticleSystem::Spawn(double time, Vec3 origin)
 {
-    if (ParticleCount() < maxParticles)
-        particles.push_back(
-            {time, seeds.Next(), origin, GetObject()->Rotation(), velocity * inheritVelocity, startColor});
+    if (ParticleCount() >= maxParticles)
+        return;
+    const Vec3 inherited = velocity * inheritVelocity + viewerVelocity * inheritViewerVelocity;
+    particles.push_back({time, seeds.Next(), origin, GetObject()->Rotation(), inherited, startColor});
 }

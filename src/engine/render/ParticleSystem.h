@@ -69,6 +69,10 @@ public:
     Vec2 speed{1};
     /// The share of the object's own velocity that particles in world space start with.
     float inheritVelocity = 0;
+    /// The same for `viewerVelocity`: it keeps a burst at a fixed place in sight of a racing camera.
+    float inheritViewerVelocity = 0;
+    /// Set by whatever moves the camera.
+    inline static Vec3 viewerVelocity;
     /// A multiple of the earth's; smoke rises with a negative one.
     float gravity = 0;
     /// How fast speed is lost, per second.

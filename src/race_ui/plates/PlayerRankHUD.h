@@ -6,7 +6,7 @@ class CarController;
 class CarStatistic;
 class Label;
 
-/// The player's place, floating over the car. Its template is Game/Plates/PlayerRank.
+/// The player's place, floating over the car. Its canvas turns to the camera by itself.
 class PlayerRankHUD : public Component {
     COMPONENT(PlayerRankHUD, Component)
 
@@ -14,6 +14,10 @@ public:
     void Init();
     void SetRank();
 
+    /// "ST", "ND", "RD" or "TH".
+    static std::string SuffixOf(int rank);
+    /// First place is written in green.
+    static void WriteRank(Label& count, Label& suffix, int rank);
     /// Ranks the race's cars by how far along the road they are.
     static void SortCars();
     /// From 0, as of the last sort; 0 too for a car that was not in it.
@@ -26,9 +30,7 @@ public:
     Ref<Label> RankingStringText;
 
 private:
-    void OnLateFrame() override;
     Routine ListenOnceStarted();
 
     Ref<Object> Arrow;
-    Ref<Object> _cameraTransform;
 };

@@ -90,6 +90,7 @@ private:
     bool _initialized = false;
     float _RotationAngle = 0;
     float _Height = 0;
+    float currentRotationAngle = 0;
     float wantedRotationAngle = 0;
     float _CarAbilitySpeedFov = 0;
     Ref<ParticleSystem> speedLines;

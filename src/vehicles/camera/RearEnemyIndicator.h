@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 class CarController;
-class Graphic;
+class MeshRenderer;
 
 /// Drifts sideways with one opponent behind the player, and fades with its distance.
 class RearEnemyIndicator : public Component {
@@ -13,7 +13,7 @@ public:
     void Bind(Ref<CarController> opponent, Ref<CarController> player, float range);
     void DisableIndicator();
 
-    Ref<Graphic> Indicator;
+    Ref<MeshRenderer> Indicator;
     Ref<CarController> Car;
 
 private:

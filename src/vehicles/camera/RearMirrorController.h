@@ -29,9 +29,11 @@ public:
     Ref<Object> PlayerHealthPanel;
 
 private:
+    void OnWake() override;
     void OnFrame() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { RefreshCamera(); }
+    void OnDisable() override { RefreshCamera(); }
+    /// The camera costs a second picture, so it is on only while the mirror is seen.
     void RefreshCamera();
 
     inline static Ref<RearMirrorController> ins;

@@ -13,7 +13,7 @@ public:
     /// Empty until the player's name plate has made one.
     static Ref<RearSensorManager> Instance() { return instance; }
 
-    /// The first car is the player's. Opponents beyond the number of indicators get none.
+    /// The first car is the player's, onto which it moves. Opponents beyond the number of indicators get none.
     void InitSensor(const std::vector<Ref<CarController>>& allCars);
     /// On shows them after a second of third-person view.
     void ToggleIndicators(bool on);
@@ -25,7 +25,6 @@ public:
 
 private:
     void OnWake() override;
-    void OnDisable() override;
     void OnLateFrame() override;
 
     inline static Ref<RearSensorManager> instance;

@@ -6,7 +6,7 @@ class CarHealth;
 class Image;
 class Label;
 
-/// The health bar, the damage just taken and the place shown above an opponent's car.
+/// The health bar, the damage just taken and the place shown above an opponent's car. Its canvas is a billboard.
 class CarHealthHud : public Component {
     COMPONENT(CarHealthHud, Component)
 
@@ -15,7 +15,6 @@ public:
     void DeActivateHUD();
 
     void ProgressHealthBar();
-    void ResetHealthBar();
     /// Hides the bar and leaves the place.
     void SetNonVisibleCarHealth();
     /// Shows the number for a moment.
@@ -37,10 +36,8 @@ public:
     std::vector<Ref<Image>> healthSliderImages;
 
 private:
-    void OnLateFrame() override;
     Routine FollowRanks();
 
-    Ref<Object> _cameraTransform;
     Ref<CarHealth> _carHealth;
     RoutineHandle rankWait;
     RoutineHandle damageTimer;

@@ -7,7 +7,8 @@
 struct LightingProfile : Asset {
     std::shared_ptr<Material> Skybox;
     Color SkyColor;
-    Color FogColor;
+    /// Unset, it is the sky's horizon.
+    std::optional<Color> FogColor;
     float FogStart = 0;
     float FogEnd = 0;
     std::shared_ptr<::PostProfile> PostProfile;

@@ -11,6 +11,12 @@ class MeshEffectsController : public Component {
     COMPONENT(MeshEffectsController, Component)
 
 public:
+    using Materials = std::vector<std::shared_ptr<Material>>;
+
+    /// At the end, unless it is there already.
+    static Materials AddEffectMaterial(Materials materials, const std::shared_ptr<Material>& effectMaterial);
+    static Materials RemoveEffectMaterial(Materials materials, const std::shared_ptr<Material>& effectMaterial);
+
     /// Fits the effects to a new body.
     void SetMeshShape(Ref<MeshRenderer> renderer);
     void SetRageEffect(bool active) { SetEffect(rageEffects, rageMaterial, active); }
