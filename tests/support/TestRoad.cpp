@@ -17,20 +17,20 @@ TestRoad::TestRoad() : surface(Object::Create("Road"))
     controller->SetEnabled(false);
 }
 
-Ref<CarController> TestRoad::AddCar(const TestCarSetup& setup)
+Ref<CarController> AddTestCar(GameController& controller, const TestCarSetup& setup)
 {
     const Ref<CarController> car = Instantiate<CarController>(setup.path);
     car->ResetPhysicsAndTransform({LaneX(setup.lane), 0, setup.z}, {}, setup.speed / 3.6f);
     car->SetCarConfig(setup.torque);
     car->DriftAIControlComponent->SetAssignedLaneType(setup.lane);
     car->DriftAIControlComponent->ChangeExecuteType(setup.opponent);
-    controller->m_AllCars.push_back(car);
+    controller.m_AllCars.push_back(car);
     if (setup.opponent) {
         car->InitializeNPCHandling();
     } else {
         car->InitializePlayerHandling();
-        if (!controller->m_PlayerCar)
-            controller->m_PlayerCar = car;
+        if (!controller.m_PlayerCar)
+            controller.m_PlayerCar = car;
     }
     if (setup.driving)
         car->StartToRace();

@@ -18,6 +18,9 @@ struct TestCarSetup {
     std::string path = "Cars/RaceCar";
 };
 
+/// Set up as a race would: torque, grip and driving style.
+Ref<CarController> AddTestCar(GameController& controller, const TestCarSetup& setup);
+
 /// A bare, straight road of five lanes with a race controller that starts no race, for tests that need driving cars.
 class TestRoad {
 public:
@@ -26,8 +29,7 @@ public:
 
     TestRoad();
 
-    /// Set up as a race would: torque, grip and driving style.
-    Ref<CarController> AddCar(const TestCarSetup& setup = {});
+    Ref<CarController> AddCar(const TestCarSetup& setup = {}) { return AddTestCar(*controller, setup); }
 
     Ref<Object> surface;
     Ref<GameController> controller;

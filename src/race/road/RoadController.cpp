@@ -13,7 +13,8 @@
 #include "race/stage/StageController.h"
 #include "vehicles/lighting/LightingManager.h"
 
-REFLECT(RoadController, FIELDS(waypointCircuit, GaragePrefab), OPTIONAL(defaultAmountFirstSpawn))
+// It starts after the race controller, which chooses the stage and with it the city.
+REFLECT(RoadController, FIELDS(waypointCircuit, GaragePrefab), OPTIONAL(defaultAmountFirstSpawn), ORDER(10))
 
 namespace {
 
@@ -218,9 +219,11 @@ void RoadController::HandleRoadState()
 {
     if (!destroyRoad || !StageController::IsStageRunning())
         return;
-    const float limit = RearmostProgress() - KeptBehind;
+    const float rear = RearmostProgress();
+    if (std::isinf(rear))
+        return;
     // The front part always stays, since the next is laid against it.
-    while (allRoadParts.size() > 1 && allRoadParts.front()->Position().z < limit) {
+    while (allRoadParts.size() > 1 && allRoadParts.front()->Position().z < rear - KeptBehind) {
         const Ref<RoadPart> part = allRoadParts.front();
         OnRoadDeleted.SafeInvoke(part->Position().z);
         part->OnRoadPathDestroyed.SafeInvoke(part);

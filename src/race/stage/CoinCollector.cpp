@@ -21,8 +21,14 @@ Ref<CoinCollector> instance;
 
 } // namespace
 
-Ref<CoinCollector> CoinCollector::Instance() { return Scenes::FindOnce(instance); }
-int CoinCollector::Coin() { return std::clamp(wallet.Get(), 0, MostCoins); }
+Ref<CoinCollector> CoinCollector::Instance()
+{
+    return Scenes::FindOnce(instance);
+}
+int CoinCollector::Coin()
+{
+    return std::clamp(wallet.Get(), 0, MostCoins);
+}
 
 void CoinCollector::SetCoin(int value)
 {
@@ -53,11 +59,14 @@ void CoinCollector::AddCoin(int amount, bool isTextAnim)
 
 void CoinCollector::SetCoinAmount(bool isTextAnim)
 {
+    if (!GameUiController::Instance())
+        return;
     const Ref<Label> label = GameUiController::Instance()->CoinText;
     const int coins = Coin();
     // A count that is still running would end on a sum that no longer holds.
     Tween::Kill(this);
     if (!isTextAnim)
         return label->SetText(std::to_string(coins));
-    Tween::Float(this, float(std::min(coins, DefaultCoinAmount)), 0, CountUpSeconds, [=](float missing) { label->SetText(WithThousands(coins - int(missing))); });
+    Tween::Float(this, float(std::min(coins, DefaultCoinAmount)), 0, CountUpSeconds,
+                 [=](float missing) { label->SetText(WithThousands(coins - int(missing))); });
 }

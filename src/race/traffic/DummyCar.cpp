@@ -131,11 +131,13 @@ void DummyCar::OnContactEnter(const Contact& contact)
     OnCrashedOtherCarCollision.SafeInvoke(contact);
 }
 
-// The blow alone would only shove the car along in front of the racer. A square hit sends it to the nearer verge.
+// The blow alone would only shove the car along in front of the racer. A square hit sends it away from the
+// middle of the road, except in an outer lane, where the barrier leaves no room.
 void DummyCar::ThrowAside(const Contact& contact)
 {
     const float offset = Position().x - contact.object->Position().x;
-    const float side = Math::Sign(std::abs(offset) > SquareHit || laneType == 0 ? offset : Position().x);
+    const float roomy = std::abs(laneType) == WaypointCircuit::maxIndex ? -Position().x : Position().x;
+    const float side = Math::Sign(std::abs(offset) > SquareHit || laneType == 0 ? offset : roomy);
     const Vec2 push = throwShare * glm::length(contact.relativeVelocity);
     rigidbody->AddForce({side * push.x, push.y, 0}, ForceMode::VelocityChange);
     rigidbody->SetAngularVelocity(Vec3{0, ThrowYaw, -ThrowRoll} * side * push.x);
@@ -195,6 +197,6 @@ void DummyCar::Dress(const std::shared_ptr<Material>& material)
 
 void DummyCar::Honk()
 {
-        hornSound->SetPitch(Random::Sounds().Range(LowestHornPitch, HighestHornPitch));
-        hornSound->Play();
+    hornSound->SetPitch(Random::Sounds().Range(LowestHornPitch, HighestHornPitch));
+    hornSound->Play();
 }
