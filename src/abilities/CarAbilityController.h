@@ -31,6 +31,7 @@ struct ExposureRules;
 struct PerkScriptableObject;
 struct PlayerBoosterData;
 struct Racer;
+struct RoutePoint;
 
 /// A race car's boosters, perks and rage. It runs both sides of every effect: the user's, on the car that fires, and
 /// the victim's (`Expose...`), on the car that is hit. A car runs one routine at most for each kind and side.
@@ -77,6 +78,8 @@ public:
     bool CanBeTargeted() const { return !inRageNotExpose && !nonExposeable && !shieldOpen && !inBeam; }
     /// The other race cars, the range itself included.
     Cars RivalsWithin(float range) const;
+    Cars Rivals() const { return RivalsWithin(std::numeric_limits<float>::infinity()); }
+    static Cars CarsWithin(Vec3 center, float range, const Ref<::CarController>& except);
     static bool IsFront(const Object& origin, const Object& target);
 
     // Observers.
@@ -229,6 +232,7 @@ public:
     // The boosters' effects, each hidden until it is needed.
     Ref<Object> shieldParticle;
     Ref<Object> shieldBlockParticle;
+    Ref<Object> beamAura;
     Ref<Object> sleepParticle;
     Ref<Object> shockWaveParticle;
     Ref<Object> stunParticleForSleep;
@@ -238,7 +242,7 @@ public:
     Ref<Object> perkNegativeParticle;
     Ref<AbilityCircleDrawer> sleepAbilityCircleDrawer;
     Ref<AbilityCircleDrawer> shokcWaveAbilityCircleDrawer;
-    /// The car's own patch of oil, on which it never skids. Made at first use, and again after a stage has removed it.
+    /// The patch of oil that the car has on the road, if any. It never skids on this one.
     Ref<SlickAbilityHelper> slickParticle;
     Prefab<SlickAbilityHelper> slickPrefab;
     Prefab<ShockmineHelper> shockMineHelperPrefab;
@@ -246,11 +250,13 @@ public:
     Prefab<Object> beamParticle;
 
 private:
+    /// Of a rage run and of a launch boost, before the car's cap.
+    static constexpr float RageSpeedFactor = 2;
+
     void OnWake() override;
     void OnEnable() override { PlayerFinishedRace = false; }
     void OnStart() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void Restart(RoutineHandle& handle, Routine routine);
     /// A named child of the car, such as its exhaust.
@@ -262,9 +268,13 @@ private:
     bool AcceptsHit(const Booster& booster, const ExposureRules& rules);
     /// What every accepted hit begins with: the perk's notice, rage for this car and a combo point for the attacker.
     void RegisterHit(const Booster& booster);
+    /// Above the roof.
+    void ShowMark(const Ref<Object>& mark) const;
     void TakeDamage(const Booster& booster);
     void TellPerksUsed(const Booster& booster);
     void TellPerksExposed(const Booster& booster);
+    /// The nearest by road among the cars that can be targeted and that `inRange` accepts.
+    Ref<::CarController> NearestTarget(const std::function<bool(::CarController&)>& inRange) const;
     bool IsRivalCloserThan(float distance) const;
     void ShowRange(AbilityCircleDrawer& drawer, const Booster& booster);
 
@@ -277,16 +287,15 @@ private:
     void HandleOnMiddlePosition();
 
     void SetRageObserver();
-    void StopFeedingRage();
+    void StopListeningForTricks();
     void AddRage(float amount);
     void HandleCarCrashed(float impulse);
     void HandleMakeNearMiss();
     void HandleMakeOverTake();
     void HandleRageActivated();
     void HandleTouchEffectOfRageObser(const Contact& collision);
-    void SetPushOnContact(bool pushing);
     void SetRageLook(bool shown);
-    Routine AutoFillRage();
+    Routine RunAutoFill();
     Routine RunRage();
     Routine RunRageTimer(float seconds);
 
@@ -302,7 +311,8 @@ private:
     Routine RunShield(Ref<Shield> shield);
     Routine BeamAbilityCoroutine(Ref<Beam> beam);
     Routine SpecialBeamCoroutine(float distance);
-    Ref<Object> ShowBeam(Vec3 position) const;
+    /// Moves the car between two flashes, and gives the second.
+    Ref<Object> Teleport(const RoutePoint& landing);
 
     Routine RunSleep(Ref<SleepAbility> sleep);
     void CastSleep(float range);
@@ -310,14 +320,14 @@ private:
     Routine SufferSleep(Ref<SleepAbility> sleep);
 
     Routine ShockWaveCoroutine(Ref<ShockWaveAbility> wave);
-    Routine ShowWave(float range);
-    void HitWithWave(const Cars& victims, Ref<ShockWaveAbility> wave);
+    Routine HideWaveLater();
+    void HitWithWave(Ref<ShockWaveAbility> wave, float range);
     Routine ShockWaveCoroutineExpose(Ref<ShockWaveAbility> wave);
 
     Routine ShockMineMode(Ref<Shockmine> shockmine);
 
     Routine SlickCoroutine(Ref<SlickAbility> slick);
-    void LayPatch(SlickAbilityHelper& patch, Ref<SlickAbility> slick, std::optional<float> x);
+    Ref<SlickAbilityHelper> LayPatch(Ref<SlickAbility> slick, std::optional<float> x);
     Routine ExposeSlickAbilityCoroutine(Ref<SlickAbility> slick);
 
     Routine SabotageCoroutine(Ref<Sabotage> sabotage, Ref<::CarController> target);
@@ -325,6 +335,8 @@ private:
 
     Routine MissileAbilityCoroutine(Ref<Missile> missile, Ref<::CarController> targetCar);
 
+    /// Rage pushes away the cars that this one touches, as a launch boost does.
+    bool ragePushes = false;
     RoutineHandle rageAutoFill, rageRun, rageTimer, lastPositionReward;
     RoutineHandle turboRun, specialTurboRun, departureRun, perfectLaunchWindow;
     RoutineHandle shieldRun, beamRun, sleepRun, waveRun, slickRun, sabotageRun;

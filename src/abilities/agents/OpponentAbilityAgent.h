@@ -23,4 +23,6 @@ public:
 
 private:
     void OnFrame() override;
+
+    std::vector<std::shared_ptr<OpponentBoosterAgent>> stepping;
 };

@@ -2,10 +2,9 @@
 
 #include "engine/scene/Component.h"
 
-class CarController;
 class LineRenderer;
 
-/// The ring on the road that shows a booster's range. Once shown it leaves the car's hierarchy, so that it stays level.
+/// The ring on the road that shows a booster's range. It stays level however the car leans.
 class AbilityCircleDrawer : public Component {
     COMPONENT(AbilityCircleDrawer, Component)
 
@@ -19,7 +18,6 @@ public:
 
 private:
     void OnWake() override;
-    void OnEnable() override;
     void OnLateFrame() override;
 
     Ref<LineRenderer> line;

@@ -14,6 +14,9 @@ public:
     /// Seconds.
     static constexpr float TimeToFullSpeed = 0.3f;
 
+    /// Close enough that a rocket which does not stay homing stops steering.
+    static bool IsClose(Vec3 from, const CarController& target);
+
     void StartExplosion();
 
     Ref<Missile> missileAbility;
@@ -24,7 +27,7 @@ public:
     bool StayHoming = false;
 
 private:
-    void OnEnable() override;
+    void OnWake() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;

@@ -8,15 +8,11 @@ class Glow;
 class ParticleSystem;
 class Shockmine;
 
-/// A laid mine. It goes with its stage, and with the car that laid it.
+/// A laid mine. Its template is hidden; a copy is given its owner and then shown. It goes with its stage, and with the car that laid it.
 class ShockmineHelper : public Component {
     COMPONENT(ShockmineHelper, Component)
 
 public:
-    static constexpr char Tag[] = "Bomb";
-
-    /// Blows up, unless `car` laid it a moment ago. Traffic passes no car.
-    void HandleTouchedBy(const Ref<CarController>& car);
     void ActivateBomb();
     void ActivateToPlayer() { activateToPlayer = true; }
 
@@ -26,11 +22,10 @@ public:
     bool activateToPlayer = false;
 
 private:
-    void OnEnable() override;
+    void OnWake() override;
     void OnFrame() override;
-    void OnDisable() override;
 
-    void HandleStageCompleted() { Destroy(GetObject()); }
+    void Remove() { Destroy(GetObject()); }
 
     Ref<ParticleSystem> bombParticle;
     Ref<Glow> redLight;

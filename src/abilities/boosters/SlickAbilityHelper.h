@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-class CarAbilityController;
 class Collider;
 class SlickAbility;
 
@@ -14,15 +13,12 @@ public:
     /// Uses the patch up.
     void CloseSlick();
 
-    Ref<::CarAbilityController> CarAbilityController;
     Ref<SlickAbility> slickAbility;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnWake() override;
 
     void HandleStageCompleted() { Destroy(GetObject()); }
-    Routine Vanish();
 
     Ref<Collider> trigger;
 };

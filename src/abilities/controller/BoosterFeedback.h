@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 class CarController;
-class MissileAbilityHelper;
 
 /// How the camera and the race's interface answer boosters. Whatever the scene lacks is skipped.
 namespace BoosterFeedback {
@@ -28,19 +27,21 @@ void ShakeCamera(const Ref<CarController>& car, float seconds = 0.25f);
 void PlayRandomSticker();
 /// A mine or a slick of the player's has caught someone.
 void CheerTrap();
-/// The player's missile, or sabotage, has hit this car.
-void CheerMissile(const Ref<CarController>& victim);
-void CheerSabotage(const Ref<CarController>& victim);
 void ShowRamExplosion(Vec3 position, bool fullSize);
 
 /// The marker over an opponent that is aimed at. The player's car, or one that is gone, has none.
 void ShowTargetMarker(const Ref<CarController>& car);
 void ShowTargetMarker(const Ref<CarController>& car, float seconds);
 void HideTargetMarker(const Ref<CarController>& car);
-void StartMissileWarning(Ref<MissileAbilityHelper> missile);
+void StartMissileWarning(Ref<Component> rocket);
 void StopMissileWarning();
+/// Selects the car's row in the standings.
+void HighlightInStandings(const Ref<CarController>& car);
+void HidePerfectSticker();
 
 /// Shows an effect from its beginning, also when it is still showing.
 void Replay(const Ref<Object>& effect);
+/// The same for one with a child "Range", which is made for a radius of one metre.
+void ReplayOverRange(const Ref<Object>& effect, float range);
 
 } // namespace BoosterFeedback

@@ -21,7 +21,7 @@ void DownSpeedOfOpponentsAtLastPositionPerk::HandleOnLastPosition()
 {
     if (!IsReady() || std::exchange(startAtLastPosition, false))
         return;
-    for (const Ref<CarController>& rival : carAbilityController->RivalsWithin(std::numeric_limits<float>::max()))
+    for (const Ref<CarController>& rival : carAbilityController->Rivals())
         rival->DownGradeNearPerkEffect(this, downSpeedPercentage, effectTime);
     HandleUsed();
 }

@@ -4,6 +4,8 @@
 
 class BoxCollider;
 class CarController;
+class DummyCar;
+class Rigidbody;
 
 /// The ram of the player's rage: it throws into the air the cars around when a run starts, and all that enter its box.
 class AntiCollisionChecker : public Component {
@@ -22,12 +24,12 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void OnRageStarted(const Ref<CarController>& ragingCar);
-    void WreckTraffic(Collider& collider);
+    bool ClaimThrow(const Ref<Rigidbody>& body);
+    void WreckTraffic(DummyCar& traffic, Collider& collider);
     Routine DelayAndOpenColliderTrigger(Ref<Collider> collider);
 
     Ref<CarController> car;
     Ref<BoxCollider> box;
-    /// Thrown by the opening blast, and not to be thrown again when the new box finds them in it.
-    std::vector<Ref<Collider>> blasted;
-    float blastTime = 0;
+    /// The latest victims, with the time of each throw. The box finds again what the opening blast has just thrown.
+    std::vector<std::pair<Ref<Rigidbody>, float>> thrown;
 };

@@ -98,6 +98,15 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode)
     state->Wake();
 }
 
+void Rigidbody::AddImpulseAt(Vec3 impulse, Vec3 point)
+{
+    if (isKinematic)
+        return;
+    AddForce(impulse, ForceMode::Impulse);
+    const Vec3 arm = point - Position() - GetObject()->Rotation() * CenterOfMass();
+    state->angularVelocity += state->WorldInverseInertia() * glm::cross(arm, impulse) * state->AngularFreedom();
+}
+
 void Rigidbody::AddExplosionForce(float force, Vec3 center, float radius, float lift, ForceMode mode)
 {
     const Vec3 middle = Position() + GetObject()->Rotation() * CenterOfMass();

@@ -71,6 +71,8 @@ public:
     void SetAngularVelocity(Vec3 value);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    /// At a point in the world, so that it also spins the body.
+    void AddImpulseAt(Vec3 impulse, Vec3 point);
     /// Pushes away from `center`, fading linearly to nothing at `radius` from the body's colliders. The push seems to
     /// come from `lift` metres below the centre.
     void AddExplosionForce(float force, Vec3 center, float radius, float lift = 0, ForceMode mode = ForceMode::Force);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class CarController;
 class CarStatistic;
 
 /// The league race's live standings.
@@ -12,4 +13,6 @@ public:
     void SetAsEliminated(std::shared_ptr<CarStatistic> statistic) { eliminated.push_back(std::move(statistic)); }
 
     std::vector<std::shared_ptr<CarStatistic>> eliminated;
+    /// The car whose row is selected.
+    Ref<CarController> selectedCar;
 };

@@ -13,6 +13,8 @@ public:
     /// Replaces a running shake. The amount is in metres, and the curve scales it over 0..1; an empty one means
     /// `DefaultCurve`. Does nothing while the player has shaking switched off.
     void Shake(float amount, float duration, const Curve& curve = {});
+    /// As strongly as the last one.
+    void ShakeAgain(float duration) { Shake(shakeAmount, duration); }
     void StopShake() { _shaking = false; }
 
     /// A step of that length in a random direction, shorter in slow motion.
