@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 class Button;
 class CustomaztionPanelView;
-class Image;
-class Label;
 class RaceView;
 struct CarColor;
 struct CarPreset;
@@ -32,6 +30,8 @@ public:
     /// Shows or hides the stat bars and the garage's buttons.
     void SetCarStates(bool states);
     void SetCustomPanel(bool state);
+    /// Shows or hides the hub's ways into the garage.
+    void SetEntrances(bool shown);
     /// Puts away what would be left over from the garage when the hub is next shown.
     void CloseGarageRaceElements();
 
@@ -69,7 +69,6 @@ private:
 
     // The car on show (GarageViewCar.cpp)
     void SetInfo();
-    void ResetSliders();
     void EvaluateButtons();
     void EvaluateBuyButton();
     void OfferOwnedCar(int carLevel);
@@ -79,7 +78,8 @@ private:
     // Coins (GarageViewCoins.cpp)
     void HandleCoinChanged(int coins);
     bool Pay(int price);
-    Routine OpenPadlock();
+    void OpenPadlock();
+    void ResetPadlock();
     void MakeCoinAnimation(int amount);
 
     Ref<Button> leftButton;
@@ -116,5 +116,5 @@ private:
 
     /// Runs once, when the garage has closed.
     Action backing;
-    RoutineHandle padlockOpening;
+    Tween padlockOpening;
 };

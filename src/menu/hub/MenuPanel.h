@@ -3,7 +3,6 @@
 #include "engine/scene/Template.h"
 
 class CityInfoPopup;
-class GameplayReactionManager;
 class GarageView;
 class NoAdsToolTip;
 class RaceView;
@@ -16,7 +15,6 @@ class MenuPanel : public Component {
 public:
     /// Empty in a league race.
     static Ref<MenuPanel> Instance();
-    static void ResetBoosterAndRestartRigtCount();
 
     /// Hides the hub and starts a stage behind a fade, unless the selected car is not owned.
     void HandleStartRace();
@@ -28,8 +26,8 @@ public:
     Ref<WelcomeGiftPopup> GetWelcomeGiftPopup();
     Ref<NoAdsToolTip> GetNoAdsToolTip();
 
-    /// Floats a notice of why no rewarded ad can be shown, which removes itself.
-    void ShowNoAdNotice();
+    /// Shows an ad and runs `reward` when it has been watched to its end; or floats a notice of why there is none.
+    void ShowRewardedAd(Ref<Component> owner, Action reward);
 
     /// The race was started from the hub; the race start clears it.
     inline static bool fromMenuPanel = false;
@@ -40,16 +38,14 @@ public:
     Ref<Object> child;
     Ref<Object> customPanel;
     Ref<Object> GarageOnboarding;
-    // For the tablet layout.
-    Ref<Object> landscapeImage;
-    Ref<Object> cardMaskMiniImage;
-    Ref<Object> confirmButton;
-    Ref<GameplayReactionManager> gameplayReactionManager;
 
 private:
     void OnWake() override;
-    void OnStart() override;
+    void OnFrame() override;
+    void ShowNoAdNotice();
 
     Prefab<CityInfoPopup> cityInfoPopupPrefab;
     Prefab<WelcomeGiftPopup> welcomeGiftPopupPrefab;
+    /// The screen shape that `customPanel` was last scaled for.
+    float fittedRatio = 0;
 };

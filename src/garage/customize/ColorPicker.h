@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Pointer.h"
+
+class Image;
+
+/// The colour chart. Touching it and letting go each pick a colour; dragging in between only shows it on the car.
+class ColorPicker : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+    COMPONENT(ColorPicker, Component)
+
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+    Event<Color> OnColorChanged;
+
+private:
+    void OnDisable() override { isDraging = false; }
+    /// Moves the cursor there and takes the colour beneath it. False, and nothing changes, off the chart.
+    bool PickColor(const PointerEvent& event);
+
+    Ref<Image> ColorChart;
+    Ref<Object> CursorRect;
+
+    Bitmap pixels;
+    Color targetColor;
+    bool isDraging = false;
+};

@@ -1,0 +1,22 @@
+#include "garage/customize/TabSlot.h"
+
+#include "engine/ui/Image.h"
+
+REFLECT(TabSlot, FIELDS(lockImage, frame, frameOutline, selectedFrameColor, defaultFrameColor))
+
+void TabSlot::SetAsSelected(bool state)
+{
+    const Color color = state ? selectedFrameColor : defaultFrameColor;
+    frame->SetColor(color);
+    frameOutline->SetColor(color);
+}
+
+void TabSlot::ClearRow(Ref<Object> row)
+{
+    if (!row)
+        return;
+    for (const Ref<Object>& tab : row->Children()) {
+        tab->SetActive(false);
+        Destroy(tab);
+    }
+}

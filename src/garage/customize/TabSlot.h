@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+
+/// What a paint tab and a skin tab have in common.
+class TabSlot : public Component {
+    COMPONENT(TabSlot, Component)
+
+public:
+    /// Removes every tab of a row, if the row still exists.
+    static void ClearRow(Ref<Object> row);
+
+    void SetAsSelected(bool state);
+    void SetLockedState(bool locked) { lockImage->SetActive(locked); }
+
+private:
+    Ref<Object> lockImage;
+    Ref<Image> frame;
+    Ref<Image> frameOutline;
+    Color selectedFrameColor{0.13f, 0.83f, 0.93f, 1};
+    Color defaultFrameColor{0.2f, 0.27f, 0.5f, 1};
+};
