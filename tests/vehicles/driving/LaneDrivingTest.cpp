@@ -163,6 +163,12 @@ TEST(Stability, ACarStaysUprightAndFindsItsLaneAfterABlow)
         {"square", ahead(0)},
         {"offset", ahead(1.4f)},
         {"glancing", ahead(-2.5f)},
+        {"tumbling wreck",
+         [](CarController& car) {
+             const Ref<Object> wreck = AddObstacle({0.8f, -0.5f, car.Position().z + 9});
+             wreck->SetEulerAngles({-35, 20, 30});
+             Destroy(wreck, 1.5f);
+         }},
         {"slam",
          [](CarController& car) {
              car.RB()->AddForce({8000, 0, 0}, ForceMode::Impulse);

@@ -1,4 +1,7 @@
+#include "abilities/CarAbilityController.h"
+#include "abilities/rage/RageObserver.h"
 #include "engine/physics/Physics.h"
+#include "race/setup/Racer.h"
 #include "support/Harness.h"
 #include "support/TestRoad.h"
 #include "vehicles/driving/CarResetter.h"
@@ -83,4 +86,36 @@ TEST(Ghost, LastsUntilClearOfOtherCarsAndKeepsAnotherGhostPassable)
     EXPECT_FALSE(Collide(*ghost, *other));
     RunSeconds(3.1f);
     EXPECT_TRUE(Collide(*ghost, *other));
+}
+
+TEST(Ghost, ABeamDuringAResetGhostStillLeavesTheCarExposable)
+{
+    TestRoad road;
+    const Ref<CarController> car = road.AddCar();
+    car->CarTransparentMaker->SetTransculent(false);
+    RunSeconds(2);
+    car->CarTransparentMaker->SetTransculent(true);
+    RunSeconds(2);
+    EXPECT_TRUE(car->CarAbilityController()->nonExposeable);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(car->CarAbilityController()->nonExposeable);
+}
+
+TEST(Ghost, CollidesForAsLongAsItRages)
+{
+    TestRoad road;
+    const Ref<CarController> other = road.AddCar({.lane = 2, .driving = false});
+    const Ref<CarController> ghost = road.AddCar({.z = 50, .opponent = true});
+    ghost->CarAbilityController()->InitCarAbilities(std::make_shared<Racer>());
+    ghost->CarTransparentMaker->transparenctTime = 60;
+    ghost->CarTransparentMaker->SetTransculent(true);
+    EXPECT_FALSE(Collide(*ghost, *other));
+
+    RageObserver& rage = *ghost->CarAbilityController()->rageObserver;
+    rage.RageValue = rage.MaximumRageValue;
+    rage.ActivateRage();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Collide(*ghost, *other));
+    ASSERT_TRUE(RunUntil([&] { return !rage.rageActivated; }));
+    EXPECT_FALSE(Collide(*ghost, *other));
 }

@@ -14,6 +14,8 @@ namespace {
 
 /// Slower blows do not bounce.
 constexpr float BounceSpeed = 2;
+/// A normal with more of a vertical part than this supports rather than blocks.
+constexpr float SteepNormal = 0.8f;
 
 btContactSolverInfo SolverSettings(float seconds)
 {
@@ -26,6 +28,35 @@ btContactSolverInfo SolverSettings(float seconds)
     settings.m_splitImpulse = true;
     settings.m_splitImpulsePenetrationThreshold = 0;
     return settings;
+}
+
+bool IsDriving(const ColliderState& collider)
+{
+    return collider.IsDynamic() && collider.body->vehicle.IsOnItsWheels();
+}
+
+// Tyres that hold several g would trip a vehicle over any push above its centre of mass, and a wedge under its nose
+// would launch it. So it is pushed at that height, and other bodies push it only level and without friction.
+
+Vec3 PushPoint(const ColliderState& collider, Vec3 point, Vec3 normal)
+{
+    if (IsDriving(collider) && std::abs(normal.y) < SteepNormal)
+        point.y = collider.body->WorldCenterOfMass().y;
+    return point;
+}
+
+bool IsShove(const Touch& touch)
+{
+    return touch.a->IsDynamic() && touch.b->IsDynamic() && (IsDriving(*touch.a) || IsDriving(*touch.b));
+}
+
+Vec3 PushDirection(const Touch& touch, Vec3 normal)
+{
+    if (!IsShove(touch))
+        return normal;
+    const Vec3 apart = std::abs(normal.y) < SteepNormal ? normal : touch.a->solid.center - touch.b->solid.center;
+    const Vec3 level = Math::Normalized({apart.x, 0, apart.z});
+    return level == Vec3{} ? normal : level;
 }
 
 } // namespace
@@ -99,9 +130,11 @@ void ContactSolver::Add(Touch& touch, const ContactPatch& patch)
     manifold.setContactBreakingThreshold(ContactPatch::Skin);
     manifold.setContactProcessingThreshold(BT_LARGE_FLOAT);
     for (const ContactPatch::Point& point : patch.Points()) {
-        btManifoldPoint contact{{0, 0, 0}, {0, 0, 0}, ToBullet(point.normal), point.gap};
-        contact.m_positionWorldOnA = contact.m_positionWorldOnB = ToBullet(point.position);
-        contact.m_combinedFriction = (a.friction + b.friction) / 2;
+        const Vec3 normal = PushDirection(touch, point.normal);
+        btManifoldPoint contact{{0, 0, 0}, {0, 0, 0}, ToBullet(normal), point.gap};
+        contact.m_positionWorldOnA = ToBullet(PushPoint(*touch.a, point.position, normal));
+        contact.m_positionWorldOnB = ToBullet(PushPoint(*touch.b, point.position, normal));
+        contact.m_combinedFriction = IsShove(touch) ? 0 : (a.friction + b.friction) / 2;
         contact.m_combinedRestitution = (a.bounciness + b.bounciness) / 2;
         manifold.addManifoldPoint(contact);
     }

@@ -58,6 +58,11 @@ void Vehicle::Remove(const WheelCollider& wheel)
     std::erase_if(corners, [&](const Corner& corner) { return corner.wheel == &wheel; });
 }
 
+bool Vehicle::IsOnItsWheels() const
+{
+    return std::ranges::any_of(corners, [](const Corner& corner) { return corner.wheel->isGrounded; });
+}
+
 void Vehicle::Drive(BodyState& body, Vec3 acceleration)
 {
     const glm::mat3 inverseInertia = body.WorldInverseInertia();

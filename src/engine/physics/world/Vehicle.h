@@ -20,6 +20,7 @@ public:
     void Add(WheelCollider& wheel) { corners.push_back({&wheel}); }
     void Remove(const WheelCollider& wheel);
     bool HasWheels() const { return !corners.empty(); }
+    bool IsOnItsWheels() const;
 
     /// Changes the body's velocities by one physics step of the wheels and of an outside acceleration.
     void Drive(BodyState& body, Vec3 acceleration);
