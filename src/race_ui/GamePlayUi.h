@@ -80,6 +80,8 @@ public:
     Ref<Object> LeftRigthControlObject;
     Ref<Button> LeftArrowButton;
     Ref<Button> RightArrowButton;
+    Ref<Object> OvertakePanel;
+    Ref<Object> NearmissPanel;
     Ref<Label> boostersState;
     Ref<::OvertakeNearmissOnboarding> OvertakeNearmissOnboarding;
     Ref<Object> HealthInstructionPanel;
@@ -114,9 +116,7 @@ private:
     Prefab<CupTab> cupTabPrefab;
     Prefab<CountdownPanel> countdownPanelPrefab;
 
-    Ref<Object> OvertakePanel;
     Ref<Label> OvertakeCountText;
-    Ref<Object> NearmissPanel;
     Ref<Label> NearmissCountText;
     Ref<Label> DamageText;
 

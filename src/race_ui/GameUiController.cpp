@@ -1,10 +1,226 @@
 #include "race_ui/GameUiController.h"
 
-REFLECT(GameUiController)
+#include "core/localization/LocalizationController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "online/analytics/AnalyticController.h"
+#include "race/entity/CarStatistic.h"
+#include "race/entity/RaceEntity.h"
+#include "race/flow/GameController.h"
+#include "race/setup/RaceInfo.h"
+#include "race/setup/RaceSettings.h"
+#include "race/stage/StageController.h"
+#include "race_ui/TimeScaleController.h"
+#include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "race_ui/league/CheckPointView.h"
+#include "race_ui/league/DepartureTimerBar.h"
+#include "race_ui/league/EliminationEndGameResult.h"
+#include "race_ui/league/RacePanelUI.h"
+#include "race_ui/league/TotalComboView.h"
+#include "race_ui/league/TrackLine.h"
+#include "race_ui/reactions/GameplayReactionManager.h"
+#include "race_ui/stage/CarStateUI.h"
+#include "vehicles/camera/CameraController.h"
+
+REFLECT(GameUiController,
+        FIELDS(settingsPanel, homePanel, settingsButton, homeButton, moneyIcon, CoinText, carStateUI,
+               playerCarAbilityViewController, RageView, racePanelUI, totalComboView, OffScreenIndicatorCanvasTransform,
+               RegimeCanvasTransform, lapCounter, finalLapSource),
+        OPTIONAL(InGameMenu, elimationEndGameResult, noAdMessageBox, CountDown, departureTimerBar, gearPanel,
+                 TouchToAccelerateTextAnimation, trackLine, checkPointView),
+        HANDLERS(OnPressedSettingsButton, OnPressedSettingsExitButton, OnPressedHomeButton, OnPressedHomeExitButton,
+                 OnPressedHomeYesButton, PauseGameButtonPressed, ContiuneGameButtonPressed, QuitGameButtonPressed,
+                 OpenDepartureTimer, CloseDepartureTimer, ShowNoAddPopup, SetTimeScale))
+
+namespace {
+
+constexpr float LapCaptionFadeTime = 0.8f;
+constexpr int MenuSceneIndex = 1;
+
+/// For the panels that a scene may lack.
+template <class View>
+void Show(const Ref<View>& view, bool shown)
+{
+    if (view)
+        view->SetActive(shown);
+}
+
+int LapCount()
+{
+    return RaceSettings::selectedLootInfo ? RaceSettings::selectedLootInfo->CurrentTrack.value : 0;
+}
+
+void Freeze()
+{
+    if (const Ref<CameraController> camera = CameraController::Instance())
+        camera->ResetActionSequence();
+    TimeScaleController::SetTimeScale(0);
+}
+
+} // namespace
 
 Ref<GameUiController> GameUiController::Instance()
 {
     return Existing() ? Existing() : Scenes::Find<GameUiController>();
 }
 
-void GameUiController::AwakeSingleton() {}
+void GameUiController::AwakeSingleton()
+{
+    if (const Ref<CameraController> camera = CameraController::Instance())
+        carCamera = camera->carCamera;
+}
+
+void GameUiController::OnPressedSettingsButton()
+{
+    if (StageController::InTutorial)
+        return;
+    settingsPanel->SetActive(true);
+    AudioListener::SetVolume(0);
+    Freeze();
+}
+
+void GameUiController::OnPressedSettingsExitButton()
+{
+    settingsPanel->SetActive(false);
+    AudioListener::SetVolume(1);
+    TimeScaleController::SetPreviousTimeScale();
+}
+
+void GameUiController::OnPressedHomeButton()
+{
+    if (StageController::InTutorial)
+        return;
+    Freeze();
+    homePanel->SetActive(true);
+    SetCarListener(false);
+}
+
+void GameUiController::OnPressedHomeExitButton()
+{
+    homePanel->SetActive(false);
+    TimeScaleController::SetPreviousTimeScale();
+    SetCarListener(true);
+}
+
+void GameUiController::OnPressedHomeYesButton()
+{
+    homePanel->SetActive(false);
+    if (const Ref<StageController> stage = StageController::Instance())
+        stage->QuitStageFromMenu();
+    TimeScaleController::SetTimeScale(1);
+    SetCarListener(true);
+    if (const Ref<GameplayReactionManager> reactions = GameplayReactionManager::Instance())
+        reactions->ReactionSource->SetMute(true);
+}
+
+void GameUiController::SetCarListener(bool hears)
+{
+    if (const Ref<AudioListener> listener = carCamera ? carCamera->GetComponent<AudioListener>() : nullptr)
+        listener->SetEnabled(hears);
+}
+
+void GameUiController::SetLapFinishedState()
+{
+    if (LapCount() <= 0)
+        return;
+    for (const auto& statistic : GameController::RaceEntity->CarsStatistics)
+        if (statistic->Car == GameController::PlayerCar())
+            statistic->OnRacerFinishedLap.Add(this, &GameUiController::HandleLapFinished);
+}
+
+void GameUiController::HandleLapFinished(const std::shared_ptr<CarStatistic>& statistic)
+{
+    const int lap = statistic->CurrentLap();
+    if (lap > LapCount())
+        return;
+    const bool isFinal = lap == LapCount();
+    if (isFinal && !GameController::RaceIsEnded())
+        finalLapSource->Play();
+    LocalizationController::GetTranslateText(
+        "RegimeScene", isFinal ? "FinalLapText" : "LapCaption",
+        [&](const std::string& text) { lapCounter->SetText(isFinal ? text : fmt::format("{} {}", text, lap)); });
+    lapCounter->SetActive(true);
+    Tween::Fade(lapCounter, 0, LapCaptionFadeTime).OnComplete(this, [this] {
+        lapCounter->SetColor(Colors::White);
+        lapCounter->SetActive(false);
+    });
+}
+
+void GameUiController::PauseGameButtonPressed()
+{
+    currentTimeScale = Time::Scale();
+    Time::SetScale(0);
+    AnalyticController::Instance()->RaceGuiEvent("Pause");
+    ShowRacePanels(false);
+    Show(trackLine, false);
+    if (!GameController::Instance()->CountDownCompleted)
+        ShowStartPanels(false);
+}
+
+void GameUiController::ContiuneGameButtonPressed()
+{
+    ShowRacePanels(true);
+    if (GameController::Instance()->CountDownCompleted)
+        OpenTrackLine();
+    else
+        ShowStartPanels(true);
+    Time::SetScale(currentTimeScale > 0 ? currentTimeScale : 1);
+}
+
+void GameUiController::QuitGameButtonPressed()
+{
+    Scenes::Load(MenuSceneIndex);
+}
+
+void GameUiController::ShowRacePanels(bool shown)
+{
+    Show(InGameMenu, shown);
+    Show(racePanelUI, shown);
+}
+
+void GameUiController::ShowStartPanels(bool shown)
+{
+    Show(departureTimerBar, shown);
+    Show(CountDown, shown);
+}
+
+void GameUiController::StartCountDown()
+{
+    Show(CountDown, true);
+}
+
+void GameUiController::OpenTrackLine()
+{
+    Show(trackLine, true);
+}
+
+void GameUiController::OpenDepartureTimer()
+{
+    Show(departureTimerBar, true);
+}
+
+void GameUiController::CloseDepartureTimer()
+{
+    Show(departureTimerBar, false);
+    Show(gearPanel, true);
+}
+
+void GameUiController::HandleEliminationRaceFinished()
+{
+    ShowRacePanels(false);
+    Show(trackLine, false);
+}
+
+void GameUiController::ShowNoAddPopup()
+{
+    Show(noAdMessageBox, true);
+}
+
+void GameUiController::SetCarStateUi(Ref<CarController> car)
+{
+    carStateUI->SetSelectedCar(std::move(car));
+}

@@ -4,7 +4,7 @@
 #include "core/profile/PlayerProfile.h"
 #include "engine/render/Sprite.h"
 
-DEFINE_RECORD(BoosterPreset, AbilityName, AbilityId, Ability, abilitySprite, aboutAbility, boosterType, defaultAmount,
+DEFINE_RECORD(BoosterPreset, AbilityName, AbilityId, Ability, abilitySprite, color, aboutAbility, boosterType, defaultAmount,
               collectableLevel, countedBooster, values)
 
 float BoosterPreset::DefaultDurationAtPlayer() const

@@ -16,6 +16,8 @@ struct BoosterPreset : Asset {
     std::string AbilityId;
     Prefab<Booster> Ability;
     std::shared_ptr<Sprite> abilitySprite;
+    /// Of its effects, and so of its button.
+    Color color;
     std::string aboutAbility;
     BoosterType boosterType = BoosterType::DirectSelf;
     /// The uses that a countable booster starts with.

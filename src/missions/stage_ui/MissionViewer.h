@@ -6,11 +6,11 @@
 
 class BossMissionViewer;
 class Button;
+class Confetti;
 class CupTab;
 class Image;
 class Label;
 class MissionViewerTab;
-class ParticleSystem;
 class Sprite;
 class ZorvathMissionData;
 struct BossScriptableObject;
@@ -44,4 +44,51 @@ public:
     /// The last one made.
     Ref<MissionViewerTab> missionViewerforAnim;
     OrderedMap<Ref<MissionViewerTab>, Mission> keyValuePairs;
+    Ref<CupTab> cupTab;
+    /// The player has skipped a step of this result.
+    bool skipFast = false;
+
+private:
+    /// What the result line needs of a tab, which is gone by then.
+    struct Outcome {
+        bool isPole = false;
+        bool poleReached = false;
+        bool isCount = false;
+        std::string name;
+        int count = 0;
+        int target = 0;
+    };
+
+    void OnDisable() override;
+    static Outcome OutcomeOf(const MissionViewerTab& tab);
+    void SetDescriptionText(int place);
+    Routine RevealResult(int coins, Action completed);
+    /// Shows the skip button with this one handler.
+    void OfferSkip(Action skipped);
+    void HideBanner();
+
+    Ref<Object> viewParent;
+    Prefab<MissionViewerTab> tabPrefab;
+    Prefab<BossMissionViewer> bossMissionViewerPrefab;
+    /// One for each difficulty.
+    std::vector<Color> colorList;
+    Ref<Object> lastChance;
+    Ref<Object> CheckPointImage;
+    Ref<Object> CheckPointCompleteImage;
+
+    Ref<Object> Blocker;
+    Ref<Button> SkipPastRaceResult;
+    Ref<Object> missionSuccessText;
+    Ref<Label> missionDescText;
+    Ref<Object> gainedCoinObject;
+    Ref<Label> gainedText;
+    Ref<Image> CupImageTransform;
+    /// First place, second place, any other.
+    std::vector<std::shared_ptr<Sprite>> cupSprites;
+    Ref<Confetti> confetti;
+    /// The delay of the result line, and the counting time of the coins.
+    float missionTextDuration = 1;
+
+    Outcome outcome;
+    RoutineHandle resultStep;
 };

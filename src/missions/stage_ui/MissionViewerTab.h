@@ -48,7 +48,17 @@ public:
     int CurrentNearmiss = 0;
 
 private:
+    void IntroduceBoss(Action then);
+    void PlayMissionTabAnimation(const std::string& goal);
+    void ShowGoal(const std::string& goal);
+    void Settle();
+
     std::shared_ptr<Sprite> MissionNegativeSprite;
     std::shared_ptr<Sprite> MissionPositiveSprite;
     Ref<Object> DifficultyMeterHand;
+    Ref<CanvasGroup> difficultyGroup;
+    /// Carries the goal and the status icon from the middle of the screen to `goalCorner`.
+    Ref<CanvasGroup> goalPlate;
+    Ref<Object> goalCorner;
+    bool hasContinued = false;
 };

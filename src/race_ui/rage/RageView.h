@@ -46,7 +46,8 @@ private:
     void OnStart() override { Reset(); }
     void OnEnable() override;
     void OnDisable() override;
-    void StartLesson();
+    Routine Teach();
+    void ShowIdle();
     void ShowFire(bool shown);
 
     Ref<Label> AddedRageText;

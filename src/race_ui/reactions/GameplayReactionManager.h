@@ -19,9 +19,11 @@ public:
     struct ReactionPreset {
         std::shared_ptr<Sprite> sprite;
         std::shared_ptr<AudioClip> clip;
+        /// Written across the picture.
+        std::string caption;
         float scaleFactor = 1;
         ReactionType type = ReactionType::Random;
-        RECORD(ReactionPreset, sprite, clip, scaleFactor, type)
+        RECORD(ReactionPreset, sprite, clip, caption, scaleFactor, type)
     };
 
     /// Empty in a league race.
@@ -51,9 +53,11 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
+    void Animate(float fullScale);
 
     inline static Ref<GameplayReactionManager> instance;
 
+    Ref<Label> captionText;
     Ref<Image> BoosterImage;
     Ref<Label> BoosterNameText;
     /// Holds the sticker; the end of its shrinking lets the next one play.

@@ -8,6 +8,7 @@
 class CarAbilityController;
 class CarHealth;
 class CarHealthHud;
+class CarHud;
 class CarResetter;
 class CarSoundController;
 class CarTransparentMaker;
@@ -90,6 +91,8 @@ public:
     Ref<OverTakeControl> OverTakeController;
     Ref<NearMissControl> NearMissController;
     Ref<PlayerRankHUD> PlayerRankHud;
+    /// Its name plate, in a league race.
+    Ref<::CarHud> CarHud;
     // Given with its health. Only an opponent has a bar.
     Ref<CarHealth> _carHealth;
     Ref<::CarHealthHud> CarHealthHud;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The backdrop that closes over a stage as it ends. Its template fades it in.
+class FadeView : public Component {
+    COMPONENT(FadeView, Component)
+
+public:
+    /// Runs `completed` a second later, unless the view is hidden first.
+    void StartFade(Action completed);
+};

@@ -1,0 +1,3 @@
+#include "race_ui/league/EliminationEndGameResult.h"
+
+REFLECT(EliminationEndGameResult)

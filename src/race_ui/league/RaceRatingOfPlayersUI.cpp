@@ -1,0 +1,3 @@
+#include "race_ui/league/RaceRatingOfPlayersUI.h"
+
+REFLECT(RaceRatingOfPlayersUI)

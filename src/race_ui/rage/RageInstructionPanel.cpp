@@ -1,0 +1,14 @@
+#include "race_ui/rage/RageInstructionPanel.h"
+
+#include "race_ui/rage/RageView.h"
+
+REFLECT(RageInstructionPanel, FIELDS(HandPrefab, rageButton, viewHolder), HANDLERS(HandlePressed))
+
+void RageInstructionPanel::SetRageInstructionPanel(RageView& rageView)
+{
+    constexpr Vec3 HandOffset{50, -50, 0};
+    rageView.GetObject()->SetParent(viewHolder);
+    rageButton->SetPosition(rageView.Position());
+    HandPrefab->SetPosition(rageView.Position());
+    HandPrefab->SetLocalPosition(HandPrefab->LocalPosition() + HandOffset);
+}
