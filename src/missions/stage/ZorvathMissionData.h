@@ -50,8 +50,3 @@ protected:
 private:
     int totalRacerCount = 0;
 };
-
-/// One health offer of the pit stop.
-struct HealtData {
-    int healtAmount = 0;
-};
