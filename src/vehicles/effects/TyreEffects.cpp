@@ -14,6 +14,9 @@ constexpr size_t FirstRearWheel = 2;
 constexpr float MarkLift = 0.04f;
 /// Slip is a share of the speed, so it means nothing on a car that hardly moves.
 constexpr float SlowestSkid = 1.5f;
+/// The tyres grip too well to spin, so up to this many metres a second a hard pull counts as a burnout.
+constexpr float LaunchSpeed = 14;
+constexpr float LaunchSlip = 0.04f;
 
 void Release(Ref<TrailRenderer>& mark)
 {
@@ -37,8 +40,10 @@ void TyreEffects::OnDisable()
 
 bool TyreEffects::Slips(const Wheel& wheel) const
 {
-    return (wheel.CurrentForwardSleep > forwardSlip || wheel.CurrentSidewaysSleep > sidewaysSlip) &&
-           car->CurrentSpeed() > SlowestSkid && car->CarIsVisible();
+    const float speed = car->CurrentSpeed();
+    const float spinLimit = speed < LaunchSpeed ? LaunchSlip : forwardSlip;
+    return (wheel.CurrentForwardSleep > spinLimit || wheel.CurrentSidewaysSleep > sidewaysSlip) &&
+           speed > SlowestSkid && car->CarIsVisible();
 }
 
 void TyreEffects::OnLateFrame()
