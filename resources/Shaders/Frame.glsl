@@ -35,9 +35,21 @@ float Saturate(float value)
     return clamp(value, 0.0, 1.0);
 }
 
-// Thickens quickly at first, as haze does.
+// For what adds light and so must fade to nothing. It thickens quickly at first, as haze does.
 float FogShare(float fog)
 {
     float clear = 1.0 - Saturate(fog);
     return 1.0 - clear * (0.5 + 0.5 * clear);
+}
+
+// How much is left of a thing near the end of the fog. The sky is drawn under it afterwards.
+float Presence(float fog)
+{
+    return Saturate((1.0 - fog) / 0.3);
+}
+
+// A premultiplied colour as it is seen through the fog.
+vec4 Fogged(vec4 color, float fog)
+{
+    return vec4(mix(color.rgb, uFogColor * color.a, Saturate(fog) * 0.8), color.a) * Presence(fog);
 }

@@ -84,6 +84,11 @@ void main()
 #endif
 #if defined(GRAIN)
     color *= 1.0 + (texture(uNoise, vUv).r - 0.5) * _Grain;
+#elif defined(WINDOWS) && defined(TEXTURED)
+    // Red is wall, green a warm lamp and blue a cold one. The bias keeps a wall that is seen edge on from blurring.
+    vec3 pane = texture(uTexture, vUv, -0.7).rgb;
+    color = mix(color * vec3(0.26, 0.34, 0.44) + uSkyColor * 0.2 + uFogColor * 0.08, color, pane.r) +
+            (vec3(1.0, 0.72, 0.28) * pane.g + vec3(0.45, 0.72, 0.8) * pane.b) * (uNight * uNight);
 #elif defined(TEXTURED)
     vec4 texel = texture(uTexture, vUv);
     color *= texel.rgb;
@@ -101,5 +106,5 @@ void main()
         discard;
     color = mix(color, _EdgeColor, Saturate(1.6 - solid * 20.0));
 #endif
-    oColor = vec4(mix(color, uFogColor * alpha, FogShare(vShade.a)), alpha);
+    oColor = Fogged(vec4(color, alpha), vShade.a);
 }

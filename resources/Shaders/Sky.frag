@@ -1,5 +1,6 @@
 #include "Frame.glsl"
 
+uniform sampler2D uTexture;
 uniform sampler2D uNoise;
 
 uniform vec3 _MiddleColor;
@@ -26,6 +27,20 @@ float Starlight(vec3 ray)
 }
 #endif
 
+#ifdef TEXTURED
+vec3 WithSkyline(vec3 sky, vec3 ray)
+{
+    // The tangent of half the bearing, bent until it is nearly the bearing itself.
+    float bearing = ray.x / (length(ray.xz) + abs(ray.z) + 1e-5);
+    bearing *= 0.636 - 0.137 * abs(bearing);
+    vec4 texel = textureLod(uTexture, vec2(0.5 + bearing, clamp(1.0 - ray.y * 2.55, 0.004, 0.996)), 0.0);
+    vec3 lit = texel.rgb * (uAmbientAbove + uSunColor * 0.7) * (1.0 - 0.45 * uNight);
+    vec3 lamps = vec3(1.0, 0.8, 0.45) * (Saturate(texel.r - texel.b) * uNight * uNight * 1.3);
+    float clear = Saturate(ray.y * 16.0) * 0.5 + Saturate(ray.y * 4.0) * 0.15;
+    return sky * (1.0 - texel.a) + mix(uFogColor * texel.a, lit + lamps, clear);
+}
+#endif
+
 void main()
 {
     vec3 ray = normalize(vRay);
@@ -46,5 +61,8 @@ void main()
     vec4 noise = textureLod(uNoise, ray.xz / (height + 0.25) * 0.42 + vec2(uTime * 0.002, 0.3), 0.0);
     float cloud = smoothstep(0.0, 0.12, noise.g - 0.7 + _CloudCover * 0.42);
     color = mix(color, mix(_CloudShade, _CloudColor.rgb, noise.b), cloud * _CloudColor.a * aboveHaze);
+#ifdef TEXTURED
+    color = WithSkyline(color, ray);
+#endif
     oColor = vec4(color, 1.0);
 }

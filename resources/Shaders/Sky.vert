@@ -1,6 +1,7 @@
 #include "Frame.glsl"
 #include "FullScreen.glsl"
 
+// With the depth to draw at.
 uniform vec4 uRight;
 uniform vec4 uUp;
 
@@ -9,6 +10,6 @@ out vec3 vRay;
 void main()
 {
     vec2 corner = ScreenCorner();
-    gl_Position = vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(corner, uRight.w, 1.0);
     vRay = uForward + uRight.xyz * corner.x + uUp.xyz * corner.y;
 }

@@ -21,6 +21,6 @@ void main()
 #ifdef FADE_IN_FOG
     oColor = color * (1.0 - FogShare(vFog));
 #else
-    oColor = vec4(mix(color.rgb, uFogColor * color.a, FogShare(vFog)), color.a);
+    oColor = Fogged(color, vFog);
 #endif
 }

@@ -24,9 +24,10 @@ public:
     /// The sky fades into it at the horizon.
     static Color FogColor();
     static void SetFogColor(Color color);
-    /// Metres from the camera: clear up to the start, and nothing is drawn beyond the end.
-    inline static float fogStart = 90;
-    inline static float fogEnd = 420;
+    /// Metres from the camera: clear up to the start; toward the end things dissolve into the sky, and nothing is drawn
+    /// beyond it. The road is laid no further ahead than that.
+    inline static float fogStart = 80;
+    inline static float fogEnd = 360;
     inline static bool fog = true;
 
     inline static std::shared_ptr<PostProfile> postProfile;

@@ -55,6 +55,8 @@ void Gl::SetBlend(Blend blend)
     Switch(GL_BLEND, blend != Blend::Opaque);
     if (blend == Blend::Additive)
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else if (blend == Blend::Under)
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     else
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -12,8 +12,8 @@
 
 struct Bitmap;
 
-/// Colours are premultiplied by their alpha everywhere.
-enum class Blend { Opaque, Alpha, Additive };
+/// Colours are premultiplied by their alpha everywhere. `Under` fills in what the picture's own alpha leaves open.
+enum class Blend { Opaque, Alpha, Additive, Under };
 
 namespace Gl {
 void SetBlend(Blend blend);

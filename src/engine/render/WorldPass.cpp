@@ -7,11 +7,15 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Skyline.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
 /// How far towards the sun a thing may stand and still cast its shadow into the picture.
 constexpr float ShadowReach = 70;
+/// How far into the fog things begin to dissolve; Presence in Shaders/Frame.glsl agrees.
+constexpr float DissolveStart = 0.7f;
 
 DrawList& SharedList()
 {
@@ -98,23 +102,28 @@ void WorldPass::WarmUp(const Object& object) const
 void WorldPass::Clear() const
 {
     const GlTimer timer;
-    const Color color = camera.backgroundColor;
+    const Color color = camera.clear == CameraClear::Sky ? Color{0, 0, 0, 0} : camera.backgroundColor;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     Gl::SetDepth(true, true);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
-/// After all that is opaque, so that only the sky that shows is paid for.
+/// After all that is opaque, so that only the sky that shows is paid for. It goes under what is dissolving in the
+/// fog, by the alpha that this left, so that a tall tower fades in against the clouds instead of appearing at once.
 void WorldPass::DrawSky() const
 {
     const GlTimer timer;
-    const MaterialShader* sky = MaterialShader::Get("Sky", lighting.sky->features);
+    const Sprite* skyline = Skyline::Shown();
+    const MaterialShader* sky = MaterialShader::Get("Sky", lighting.sky->features, skyline ? Variant::Textured : 0u);
     if (!sky)
         return;
+    if (skyline)
+        skyline->WorldTexture().Bind();
+    const Vec4 start = view.projection * Vec4{0, 0, Math::Lerp(lighting.fogStart, lighting.fogEnd, DissolveStart), 1};
     const Shader& shader = sky->Use(*lighting.sky);
-    shader.Set("uRight", Vec4{view.right / view.projection[0].x, 0});
+    shader.Set("uRight", Vec4{view.right / view.projection[0].x, std::min(start.z / start.w, 1.0f)});
     shader.Set("uUp", Vec4{view.up / view.projection[1].y, 0});
-    Gl::SetBlend(Blend::Opaque);
+    Gl::SetBlend(Blend::Under);
     Gl::SetDepth(true, false);
     Gl::SetBackFaceCulling(false);
     Gl::DrawGenerated(1);
