@@ -13,6 +13,8 @@ struct GameSettings {
     int m_MainMenuSceneIndex = 0;
     /// The address that goes with a shared text; it may be empty.
     std::string m_AppLink;
+    std::string m_PrivacyPolicyLink;
+    std::string m_TermsOfUseLink;
     std::shared_ptr<RegimeSettings> m_DefaultRegimeSettings;
     std::shared_ptr<RegimeSettings> m_RaceRegimeSettings;
     std::shared_ptr<::DriftRegimeSettings> m_DriftRegimeSettings;

@@ -12,7 +12,10 @@ public:
 
     /// At the end of the next frame. Harmless once it is closed.
     void Close();
+    void SetScale(float scale) { logo->SetLocalScale(scale); }
 
 private:
     Routine CloseSoon();
+
+    Ref<Object> logo;
 };

@@ -15,5 +15,6 @@ public:
     Event<> OnPressedQuit;
 
 private:
+    /// Its parent is the hidden model that each notice copies.
     Ref<Label> messageText;
 };

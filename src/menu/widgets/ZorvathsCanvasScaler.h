@@ -15,7 +15,7 @@ public:
     inline static float deviceRatio = 0;
 
 private:
-    void OnWake() override { Adapt(); }
+    void OnWake() override;
     void OnFrame() override;
     void Adapt();
     void SetTabletUI();

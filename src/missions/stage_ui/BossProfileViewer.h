@@ -37,4 +37,6 @@ private:
     std::shared_ptr<Sprite> babySilhouetteSprite;
     Ref<Button> closeButton;
     Ref<Object> AnimationContainer;
+    /// The booster label as it was authored.
+    std::optional<std::string> boosterCaption;
 };

@@ -7,6 +7,7 @@ class Image;
 class Label;
 class PitStopPanel;
 class Sprite;
+class Tween;
 struct BoosterPreset;
 struct PerkScriptableObject;
 
@@ -27,7 +28,6 @@ public:
     /// Greys it out and takes its buttons away.
     void Deactivate();
     void HideMiniTooltip();
-    std::shared_ptr<Sprite> FindSpriteByName(std::string_view name) const;
 
     void HandlePressedPerkSlot();
     void HandlePressedInfoButton();
@@ -50,6 +50,7 @@ public:
 private:
     void OnEnable() override;
     Routine SpinSprite();
+    Tween DropPicture(float toY, float seconds);
     void ShowOtherPicture();
     void Settle(float moveDuration);
     /// False when the tooltip of that key has been shown before.

@@ -28,6 +28,7 @@ public:
     void SetPitStopPanel(const PairList<Preset, int>& boosters, const std::vector<HealtData>& healtDatas);
     void StartTutorial();
     void CloseAllToolTip();
+    void ShowHealthPercentage(float fraction);
 
     void HandlePressedPerkSlot(Ref<PerkSlot> slot);
     void HandlePressedCountableBooster(Ref<PerkSlot> slot);

@@ -19,7 +19,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Ref<Label> StageProgressText;
     Ref<Label> restartCount;

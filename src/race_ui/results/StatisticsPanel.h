@@ -70,7 +70,7 @@ private:
     void QueueBonus(const Bonus& bonus, int& total);
     void ShowShareReward(bool shown);
     void HandleShared();
-    void FlyShareCoin(int number);
+    Routine FlyShareCoin(Ref<Object> coin, int number);
 
     Ref<Label> nearMissCount;
     Ref<Label> overTakeCount;
@@ -104,6 +104,8 @@ private:
     Ref<Object> shareCoinLabel;
     Ref<Object> ShareCoinGroup;
     Ref<Object> ShareButtonTransform;
+    /// Says where the message went, since a desktop has no share sheet.
+    Ref<Object> sharedNotice;
 
     int bonusCoins = 0;
 };

@@ -24,6 +24,7 @@ private:
     Routine CountDown(Action action);
 
     Ref<Object> adIcon;
+    Ref<Object> freeTag;
     Ref<Object> adPanel;
     Ref<Label> counterText;
 };

@@ -1,0 +1,55 @@
+#include "menu/widgets/ZorvathsCanvasScaler.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "menu/splash/SplashManager.h"
+#include "vehicles/camera/CameraController.h"
+
+REFLECT(ZorvathsCanvasScaler)
+
+namespace {
+
+constexpr float TabletRatio = 0.625f;
+constexpr float MidTypeRatio = 0.5f;
+constexpr float WideScreenMatch = 0.8f;
+constexpr float TabletFieldOfView = 50;
+constexpr float TabletSplashScale = 1.25f;
+
+float ScreenRatio()
+{
+    return float(Display::Height()) / float(Display::Width());
+}
+
+} // namespace
+
+void ZorvathsCanvasScaler::OnWake()
+{
+    Adapt();
+    if (isTablet)
+        SetTabletUI();
+}
+
+void ZorvathsCanvasScaler::OnFrame()
+{
+    // A desktop window changes its shape.
+    if (ScreenRatio() != adaptedRatio)
+        Adapt();
+}
+
+void ZorvathsCanvasScaler::Adapt()
+{
+    deviceRatio = adaptedRatio = ScreenRatio();
+    isTablet = deviceRatio >= TabletRatio;
+    isMidType = !isTablet && deviceRatio >= MidTypeRatio;
+    SetMatch(isTablet ? 0 : isMidType ? 1 : WideScreenMatch);
+}
+
+/// The hub's and the race's controls are anchored to their edges, and need no moving.
+void ZorvathsCanvasScaler::SetTabletUI()
+{
+    Log::Debug("TABLET MODE");
+    if (const auto rig = CameraController::Instance())
+        rig->carCamera->SetFieldOfView(TabletFieldOfView);
+    if (const auto splash = SplashManager::Instance())
+        splash->SetScale(TabletSplashScale);
+}

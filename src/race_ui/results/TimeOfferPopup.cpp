@@ -1,0 +1,73 @@
+#include "race_ui/results/TimeOfferPopup.h"
+
+#include "core/profile/ZorvathsProfile.h"
+#include "core/settings/SettingsProfile.h"
+#include "core/sound/SoundController.h"
+#include "core/util/ActionExtentions.h"
+#include "engine/ui/Label.h"
+#include "online/ads/AdvertisementController.h"
+
+REFLECT(TimeOfferPopup, FIELDS(adIcon, freeTag, adPanel, counterText),
+        HANDLERS(HandlePressedWatchAd, HandlePressedNoThanks))
+
+namespace {
+
+constexpr int FreeOffers = 3;
+
+bool IsFree()
+{
+    return ZorvathsProfile::IsFirstRewarded() < FreeOffers;
+}
+
+/// Sounds that the player has switched off stay off.
+void HushSounds(bool hushed)
+{
+    if (const auto sound = SoundController::Instance())
+        sound->HandleChangedGameSoundState(!hushed && SettingsProfile::IsGameSoundOpen());
+}
+
+} // namespace
+
+void TimeOfferPopup::OnEnable()
+{
+    adIcon->SetActive(!IsFree());
+    freeTag->SetActive(IsFree());
+    HushSounds(true);
+}
+
+void TimeOfferPopup::HandlePressedWatchAd()
+{
+    HushSounds(false);
+    if (IsFree()) {
+        ZorvathsProfile::SetIsFirstRewarded(ZorvathsProfile::IsFirstRewarded() + 1);
+        return OnCompletedRewardedAd.SafeInvoke();
+    }
+
+    const auto ads = AdvertisementController::Instance();
+    if (!ads->IsRewardedVideoAvailable())
+        return OnPressedNoThanks.SafeInvoke();
+    ads->OnSuccesfullCompletedRewardedCardAd.Set(this, [this] { OnCompletedRewardedAd.SafeInvoke(); });
+    ads->ShowRewardedCardAd("", "", "");
+}
+
+void TimeOfferPopup::HandlePressedNoThanks()
+{
+    HushSounds(false);
+    OnPressedNoThanks.SafeInvoke();
+}
+
+void TimeOfferPopup::StartCounter(Action action)
+{
+    adPanel->SetActive(false);
+    counterText->SetActive(true);
+    StartRoutine(CountDown(std::move(action)));
+}
+
+Routine TimeOfferPopup::CountDown(Action action)
+{
+    for (int seconds = 3; seconds > 0; --seconds) {
+        counterText->SetText(std::to_string(seconds));
+        co_await RealSeconds(1);
+    }
+    ActionExtentions::SafeInvoke(action);
+}
