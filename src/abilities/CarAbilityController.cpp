@@ -20,10 +20,10 @@
 #include "vehicles/physics/CarController.h"
 
 REFLECT(CarAbilityController,
-        FIELDS(EmitTurbo, shieldParticle, shieldBlockParticle, beamAura, sleepParticle, shockWaveParticle, stunParticleForSleep,
-               stunParticleForSlick, stunSabotageParticle, perkPositiveParticle, perkNegativeParticle,
-               sleepAbilityCircleDrawer, shokcWaveAbilityCircleDrawer, slickPrefab, shockMineHelperPrefab,
-               missileAbilityHelper, beamParticle),
+        FIELDS(EmitTurbo, shieldParticle, shieldBlockParticle, beamAura, rageAura, sleepParticle, shockWaveParticle,
+               stunParticleForSleep, stunParticleForSlick, stunSabotageParticle, perkPositiveParticle,
+               perkNegativeParticle, sleepAbilityCircleDrawer, shokcWaveAbilityCircleDrawer, slickPrefab,
+               shockMineHelperPrefab, missileAbilityHelper, beamParticle),
         OPTIONAL(turboParticle, carHitDebris, speedLines, Fire, Smoke, SmokeMid, meshEffectsController,
                  turboVisualManager))
 
@@ -125,9 +125,9 @@ void CarAbilityController::HandleFinishedRace(Ref<::CarController> car)
     if (PlayerFinishedRace)
         BoosterFeedback::HidePerfectSticker();
     if (orderObserver)
-        for (Event<>* event : {&orderObserver->OnLastPosition, &orderObserver->OnNotLastPosition,
-                               &orderObserver->OnOrderFirstInSecond, &orderObserver->OnPositionUp,
-                               &orderObserver->OnOrderMiddleForTwoSecond})
+        for (Event<>* event :
+             {&orderObserver->OnLastPosition, &orderObserver->OnNotLastPosition, &orderObserver->OnOrderFirstInSecond,
+              &orderObserver->OnPositionUp, &orderObserver->OnOrderMiddleForTwoSecond})
             event->RemoveAll(this);
     for (const Ref<Perk>& perk : perks)
         perk->Used.RemoveAll(this);

@@ -233,6 +233,7 @@ public:
     Ref<Object> shieldParticle;
     Ref<Object> shieldBlockParticle;
     Ref<Object> beamAura;
+    Ref<Object> rageAura;
     Ref<Object> sleepParticle;
     Ref<Object> shockWaveParticle;
     Ref<Object> stunParticleForSleep;

@@ -2,11 +2,13 @@
 
 #include "abilities/boosters/AimedBooster.h"
 #include "abilities/perks/Perk.h"
+#include "core/profile/ZorvathsProfile.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/content/PerkScriptableObject.h"
 #include "engine/base/Random.h"
 #include "race/entity/PositioningCar.h"
+#include "race/road/RoadController.h"
 #include "race/setup/Racer.h"
 #include "race/traffic/DummyCar.h"
 #include "vehicles/health/CarHealth.h"
@@ -65,6 +67,9 @@ Arena::Arena()
 {
     Random::Seed(1);
     Instantiate("Game/Health");
+    // Damage counts only in a running stage, and double in the first ones.
+    RoadController::destroyRoad = true;
+    ZorvathsProfile::SetIsOnboardingCompleted(true);
 }
 
 Fighter Arena::Add(int lane, float z, float speed)
@@ -81,8 +86,8 @@ Fighter Arena::Add(int lane, float z, float speed)
 
 Ref<DummyCar> Arena::AddTraffic(int lane, float z)
 {
-    const Ref<DummyCar> traffic = Instantiate<DummyCar>("Traffic/Saloon", {{LaneX(lane), 0, z}, {}});
-    traffic->SetActive(true);
+    const Ref<DummyCar> traffic = Instantiate<DummyCar>("Traffic/Saloon");
+    traffic->GetObject()->SetPosition({LaneX(lane), 0, z});
     traffic->SetLaneType(lane);
     traffic->HandleOnEnable(0);
     return traffic;

@@ -33,8 +33,8 @@ struct Attack {
 };
 
 const Attack attacks[] = {
-    {Id::Sleep, 1, 10, false, {}},   {Id::Wave, 1, 3, true, Vec2{-1, 6}},  {Id::Mine, 0, -30, true, Vec2{1, 0}},
-    {Id::Slick, 0, -30, false, {}},  {Id::Sabotage, 1, 30, true, {}},      {Id::Missile, 1, 40, true, {}},
+    {Id::Sleep, 1, 10, false, {}},  {Id::Wave, 1, -3, true, Vec2{-1, 6}}, {Id::Mine, 0, -30, true, Vec2{1, 0}},
+    {Id::Slick, 0, -30, false, {}}, {Id::Sabotage, 1, 30, true, {}},      {Id::Missile, 1, 40, true, {}},
 };
 
 constexpr float Speed = 150;
@@ -103,7 +103,6 @@ TEST_P(BoosterHits, LeaveTheVictimRacingButBehind)
         RunFrames(1);
         highest = std::max(highest, victim.car->Position().y);
     }
-    printf("LOSS %s %.1f m, high %.1f, x %.1f speed %.0f\n", GetParam().id, twin.car->Position().z - 400 - victim.car->Position().z, highest, victim.car->Position().x, victim.car->SpeedInKPH());
     EXPECT_GT(twin.car->Position().z - 400 - victim.car->Position().z, 1);
     EXPECT_LT(highest, 6);
     EXPECT_GT(victim.car->GetObject()->Up().y, 0.9f);
@@ -275,8 +274,9 @@ TEST(Boosters, AimedOnesChooseTheNearestCarThatCanBeHit)
         bool missile;
         bool sabotage;
     };
-    const Case cases[] = {{0, 7.5f, false, false}, {0, 8, true, false},   {0, 10, true, false}, {2, 10.5f, false, true},
-                          {0, 100, true, false},   {0, 150, false, false}, {0, -20, false, false}};
+    const Case cases[] = {{0, 7.5f, false, false}, {0, 8, true, false},   {0, 10, true, false},
+                          {2, 10.5f, false, true}, {0, 100, true, false}, {0, 150, false, false},
+                          {0, -20, false, false}};
     Arena arena;
     const Fighter user = arena.Add(0, 0);
     for (const Case& test : cases) {
@@ -388,6 +388,24 @@ TEST(Boosters, OnlyThePlayersRocketFollowsALateDodge)
         target.car->ResetPhysicsAndTransform({LaneX(1), 0, 70}, {}, 0);
         EXPECT_TRUE(RunUntil([&] { return !rocket; }));
         EXPECT_EQ(target.Rage(), byPlayer ? 50 : 0);
+    }
+}
+
+TEST(Boosters, RocketHitsAtTheFirstPassFromAnyDistance)
+{
+    for (const int lane : {0, 1, -2}) {
+        for (const float lead : {14.f, 23.f, 35.f, 80.f, 140.f}) {
+            Scenes::UnloadAll();
+            Arena arena;
+            const Fighter user = arena.Add(0, 0, 180);
+            const Fighter victim = arena.Add(lane, lead, 180);
+            user.Fire(Id::Missile);
+            const Ref<MissileAbilityHelper> rocket = Scenes::Find<MissileAbilityHelper>();
+            ASSERT_TRUE(rocket);
+            const float flight = SecondsWhile([&] { return bool(rocket); });
+            EXPECT_LT(flight, 0.25f + lead / 70) << lane << " " << lead;
+            EXPECT_EQ(victim.Rage(), 50) << lane << " " << lead;
+        }
     }
 }
 

@@ -142,6 +142,7 @@ Routine CarAbilityController::RunRage()
 
 void CarAbilityController::SetRageLook(bool shown)
 {
+    rageAura->SetActive(shown);
     if (meshEffectsController)
         meshEffectsController->SetRageEffect(shown);
 }

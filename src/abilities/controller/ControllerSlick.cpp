@@ -4,6 +4,7 @@
 #include "abilities/controller/BoosterFeedback.h"
 #include "abilities/controller/ExposureRules.h"
 #include "abilities/perks/PerkBonus.h"
+#include "engine/physics/Physics.h"
 #include "race/entity/PositioningCar.h"
 #include "vehicles/driving/DriftAIControl.h"
 #include "vehicles/physics/CarController.h"
@@ -36,8 +37,16 @@ Routine CarAbilityController::SlickCoroutine(Ref<SlickAbility> slick)
 
 void CarAbilityController::ImplementSpecialSlick(Ref<SlickAbility> slick)
 {
+    constexpr float GetawaySeconds = 1;
     const float laneX = CarController->DriftAIControlComponent->TargetPoint.x;
-    Destroy(LayPatch(slick, laneX)->GetObject(), slick->durationAtPlayer);
+    const Ref<Object> patch = LayPatch(slick, laneX)->GetObject();
+    Destroy(patch, slick->durationAtPlayer);
+    // This patch catches the car that laid it too, but not before that car has had time to drive off it.
+    Physics::IgnoreCollision(*patch, *CarController->GetObject());
+    CallAfter(GetawaySeconds, [this, patch] {
+        if (patch)
+            Physics::IgnoreCollision(*patch, *CarController->GetObject(), false);
+    });
 }
 
 Ref<SlickAbilityHelper> CarAbilityController::LayPatch(Ref<SlickAbility> slick, std::optional<float> x)
