@@ -15,6 +15,7 @@
 #include "data/content/PerkScriptableObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "vehicles/effects/TurboVisualManager.h"
 #include "vehicles/looks/MeshEffectsController.h"
 #include "vehicles/physics/CarController.h"
@@ -137,6 +138,12 @@ void CarAbilityController::HandleFinishedRace(Ref<::CarController> car)
 void CarAbilityController::SetPerkParticleDuration(bool isPositive)
 {
     BoosterFeedback::Replay(isPositive ? perkPositiveParticle : perkNegativeParticle);
+}
+
+void CarAbilityController::PrewarmProps() const
+{
+    for (const auto& prop : {missileAbilityHelper.Source(), shockMineHelperPrefab.Source(), slickPrefab.Source()})
+        Renderer::Prewarm(prop->Prototype());
 }
 
 bool CarAbilityController::IsPlayer() const

@@ -64,6 +64,8 @@ public:
     void StartInitialCoolDown();
     void HandleFinishedRace(Ref<::CarController> car);
     void SetPerkParticleDuration(bool isPositive);
+    /// Readies the drawing of what boosters leave on the road, which no scene holds before the race.
+    void PrewarmProps() const;
     bool IsPlayer() const;
 
     // Who can be hit.

@@ -1,6 +1,7 @@
 #include "race/flow/EndlessRoadEvent.h"
 
 #include "abilities/BoosterAndPerkController.h"
+#include "abilities/CarAbilityController.h"
 #include "core/profile/PlayerCityProfile.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Collections.h"
@@ -106,11 +107,13 @@ std::shared_ptr<Racer> MakeBoss(const std::string& carId)
 
 void ArmOpponents(const Racers& opponents, int hardness)
 {
-    const auto usable = std::span(OpponentBoosters).first(size_t(std::clamp(hardness, 0, int(OpponentBoosters.size()))));
+    const auto usable =
+        std::span(OpponentBoosters).first(size_t(std::clamp(hardness, 0, int(OpponentBoosters.size()))));
     const std::vector<PlayerBoosterData> records = GameData::AllPlayerAbilityDatas();
     for (const auto& opponent : opponents) {
         opponent->AbilityDatas = ExtensionMethods::ShakeElements(records);
-        std::erase_if(opponent->AbilityDatas, [&](const auto& record) { return std::ranges::count(usable, record.boosterID) == 0; });
+        std::erase_if(opponent->AbilityDatas,
+                      [&](const auto& record) { return std::ranges::count(usable, record.boosterID) == 0; });
     }
 }
 
@@ -186,7 +189,8 @@ void EndlessRoadEvent::InitGameEvent()
     stage.StartStageCheck(player->PositioningCar());
     SetUpInterface(player);
     if (FindMission<ZorvathRageMission>(stage.stageInfo))
-        player->GetObject()->SetPosition(SpawnPoint::Instance()->opponentsSpawnPoints.at(SpawnPoint::SwappedPoint)->Position());
+        player->GetObject()->SetPosition(
+            SpawnPoint::Instance()->opponentsSpawnPoints.at(SpawnPoint::SwappedPoint)->Position());
 
     opponents->SpawnRacer();
     game.InitiliazeOpponentsHandling();
@@ -199,5 +203,6 @@ void EndlessRoadEvent::InitGameEvent()
     GiveOwnedBoosters(player);
     DummyTraficController::Instance()->checkPlayerDistanceTraficCars = true;
     Renderer::Prewarm();
+    player->CarAbilityController()->PrewarmProps();
     SplashManager::Instance()->Close();
 }
