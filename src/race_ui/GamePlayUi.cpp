@@ -1,5 +1,6 @@
 #include "race_ui/GamePlayUi.h"
 
+#include "abilities/BoosterAndPerkController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -76,6 +77,11 @@ Ref<GamePlayUi> GamePlayUi::Instance()
 {
     static Ref<GamePlayUi> instance;
     return Scenes::FindOnce(instance);
+}
+
+void GamePlayUi::OnWake()
+{
+    BoosterAndPerkController::OnPlayerPerkAdded.Add(playerPerksView, &PlayerPerksView::AddPlayerPerkView);
 }
 
 Ref<CountdownPanel> GamePlayUi::GetCountDownPanel()

@@ -102,6 +102,7 @@ private:
         bool delayActive = false;
     };
 
+    void OnWake() override;
     Routine HideWhenQuiet(bool isOvertake);
     void EndCombo(bool isOvertake);
     Combo& ComboOf(bool isOvertake) { return isOvertake ? overtakes : nearMisses; }
