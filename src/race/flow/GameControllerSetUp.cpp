@@ -1,6 +1,6 @@
 #include "abilities/CarAbilityController.h"
 #include "core/save/C.h"
-#include "data/B.h"
+#include "core/settings/SettingsProfile.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Random.h"
 #include "engine/physics/WheelCollider.h"
@@ -27,7 +27,10 @@ namespace {
 
 constexpr float OvercastGrip = 0.95f;
 
-const std::shared_ptr<Racer>& PlayerRacer() { return RaceSettings::selectedLootInfo->playerRace; }
+const std::shared_ptr<Racer>& PlayerRacer()
+{
+    return RaceSettings::selectedLootInfo->playerRace;
+}
 
 bool LaunchesPerfectly(const Racer& racer)
 {
@@ -56,7 +59,10 @@ void GameController::InitiliazePlayerCar()
     m_CarDictionary[racer] = m_PlayerCar;
 }
 
-void GameController::SetBodyTiltDefaultPlayerCar() { m_PlayerCar->GetComponentInChildren<BodyTilt>()->SetDefault(); }
+void GameController::SetBodyTiltDefaultPlayerCar()
+{
+    m_PlayerCar->GetComponentInChildren<BodyTilt>()->SetDefault();
+}
 
 void GameController::InitiliazeCarSound()
 {
@@ -91,7 +97,10 @@ void GameController::SetEmojiState()
     RaceEntity->OnRatingChanged.Add(RaceEntity.get(), react);
 }
 
-void GameController::InitiliazeSpeedCross() { C::valueSpeedCross = B::SpeedInHourMultiplier(); }
+void GameController::InitiliazeSpeedCross()
+{
+    C::valueSpeedCross = SettingsProfile::IsKMH() ? C::KMHMult : C::MPHMult;
+}
 
 void GameController::SpawnCarOnSpawnPoints(const CarMap& cars)
 {
@@ -144,14 +153,22 @@ void GameController::HandleGameEnded()
 void GameController::SpawnCheckPointController()
 {
     CheckPointController = Instantiate<::CheckPointController>("CheckPointController");
-    CheckPointController->PlayerSuccessPassCheckPoints.Add(this, &GameController::HandlePlayerPassSuccesfullyCheckPoints);
+    CheckPointController->PlayerSuccessPassCheckPoints.Add(this,
+                                                           &GameController::HandlePlayerPassSuccesfullyCheckPoints);
     CheckPointController->PlayerFailedPassCheckPoints.Add(this, &GameController::HandlePlayerFailedCheckPointPass);
 }
 
-void GameController::HandlePlayerPassSuccesfullyCheckPoints() { GameUiController::Instance()->checkPointView->SetAsSuccess(); }
-void GameController::HandlePlayerFailedCheckPointPass() { GameUiController::Instance()->checkPointView->SetAsFailed(); }
+void GameController::HandlePlayerPassSuccesfullyCheckPoints()
+{
+    GameUiController::Instance()->checkPointView->SetAsSuccess();
+}
+void GameController::HandlePlayerFailedCheckPointPass()
+{
+    GameUiController::Instance()->checkPointView->SetAsFailed();
+}
 
 void GameController::SpawnOpponentCarSpawnController()
 {
-    OpponentCarSpawnController = Object::Create("OpponentCarSpawnController")->AddComponent<::OpponentCarSpawnController>();
+    OpponentCarSpawnController =
+        Object::Create("OpponentCarSpawnController")->AddComponent<::OpponentCarSpawnController>();
 }
