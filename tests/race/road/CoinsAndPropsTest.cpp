@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "race/coins/CoinItem.h"
 #include "race/coins/CoinSpawner.h"
 #include "race/obstacles/TireBarrier.h"
@@ -68,6 +69,8 @@ TEST_F(RoadProps, TyresAndCratesSlowTheFirstCarAndVanish)
         const float clear = speedPast(2);
         EXPECT_NEAR(speedPast(0) / clear, share, 0.015f);
         EXPECT_NEAR(speedPast(0) / clear, 1, 0.005f);
+        for (const Ref<MeshRenderer>& left : prop->GetComponentsInChildren<MeshRenderer>())
+            EXPECT_GT(left->Position().z, 30) << "whatever is still shown has been thrown ahead";
         RunSeconds(5);
         EXPECT_FALSE(prop);
     }
