@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "online/ServiceHost.h"
 #include "playtest/Exhibit.h"
+#include "playtest/FairPlayer.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
@@ -170,6 +171,9 @@ void Script::ExecutePlay(const Words& words)
         fmt::print("{}", DescribeScreen());
     } else if (command == "shot") {
         Frames::SaveShot(words.Rest(1));
+    } else if (command == "play") {
+        Require(words.Count() < 3 || words[2] == "idle", "expected idle");
+        FairPlayer(words.Count() > 2).Play(int(words.Number(1)));
     } else if (command == "monkey") {
         monkey.Play(words.Number(1));
     } else {

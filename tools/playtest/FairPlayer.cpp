@@ -1,0 +1,138 @@
+#include "playtest/FairPlayer.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "core/profile/ZorvathsProfile.h"
+#include "data/GameData.h"
+#include "data/cars/CarPreset.h"
+#include "engine/ui/UiQuery.h"
+#include "garage/GarageView.h"
+#include "menu/hub/LevelProfile.h"
+#include "menu/hub/RaceView.h"
+#include "missions/stage/MissionControllerZorvaths.h"
+#include "playtest/Frames.h"
+#include "playtest/Hand.h"
+#include "playtest/Target.h"
+#include "race/spawn/SpawnPoint.h"
+#include "race/stage/CoinCollector.h"
+#include "race/stage/StageController.h"
+
+namespace {
+
+constexpr float LongestRace = 400;
+constexpr float ReadingSeconds = 0.5f;
+
+/// What is pressed on a screen between races, in order of preference. Any other screen gets Return.
+constexpr std::array Choices{"ClaimGift", "GiveUp", "DeclineRestart", "GarageBack", "RaceButton"};
+
+bool Reachable(const char* name) { return Target(name).Point().has_value(); }
+
+bool Tap(const char* name)
+{
+    const auto point = Target(name).Point();
+    if (point) {
+        Hand::Press(*point);
+        Frames::RunSeconds(2 * ReadingSeconds);
+    }
+    return point.has_value();
+}
+
+const char* GoalOf(const MissionInfo& stage)
+{
+    return stage.isBossRace                                       ? "boss"
+           : stage.isOnboardingFirst || stage.isOnboardingSecond ? "finish"
+           : stage.targetNearMissCount > 0                        ? "near-miss"
+           : stage.targetOverTakeCount > 0                        ? "overtake"
+           : stage.haveTime                                       ? "hold"
+                                                                  : "place";
+}
+
+PlayerCarData CarOnShow() { return PlayerProfile::GetPlayerCarData(SpawnPoint::currentSelectedCarId()).value(); }
+
+/// The fastest car that is owned or can be paid for now.
+std::string BestCarInReach()
+{
+    std::string best = SpawnPoint::LastUsableCar();
+    int bestSpeed = 0;
+    for (const PlayerCarData& car : GameData::AllPlayerCarData()) {
+        const CarPreset& preset = *GameData::FindCar(car.carId);
+        const bool forSale = !preset.isPlayerBossCar || GarageView::IsBossBeat(car.carId);
+        const bool inReach = car.carCollectedAmount > 0 || (forSale && preset.coinAmountForBuy <= CoinCollector::Coin());
+        if (const int speed = GameData::GetSpeed(car.carId, 1); inReach && speed > bestSpeed) {
+            best = car.carId;
+            bestSpeed = speed;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void FairPlayer::Play(int races)
+{
+    StageController::OnStageCompleted.Add(this, &FairPlayer::Report);
+    while (racesPlayed < races) {
+        const double deadline = Time::PreciseRealNow() + LongestRace;
+        hasShopped = false;
+        for (const int before = racesPlayed; racesPlayed == before;) {
+            if (Time::PreciseRealNow() > deadline)
+                throw std::runtime_error("the player is stuck");
+            if (!StageController::IsStageRunning() || Time::Scale() < 0.5f)
+                PassScreen();
+            else if (idle)
+                Frames::RunSeconds(ReadingSeconds);
+            else
+                driver.Act();
+        }
+    }
+
+    // A race counts only once its result has been booked.
+    const double deadline = Time::PreciseRealNow() + LongestRace;
+    while (!Reachable("RaceButton") && !Reachable("GarageBack") && !Reachable("ClaimGift") && !Reachable("SwipePanel")) {
+        if (Time::PreciseRealNow() > deadline)
+            throw std::runtime_error("the player is stuck");
+        PassScreen();
+    }
+}
+
+void FairPlayer::Report()
+{
+    ++racesPlayed;
+    const auto stage = StageController::Instance();
+    fmt::print("race level={} goal={} won={:d} place={}\n", ZorvathsProfile::IsOnboardingCompleted() ? LevelProfile::CurrentLevel() : 0,
+               GoalOf(stage->stageInfo.missionInfo), MissionControllerZorvaths::Instance()->IsMissionsSuccess(), stage->GetOrderAtRace());
+}
+
+void FairPlayer::PassScreen()
+{
+    if (!idle && !hasShopped && Reachable("GarageBack"))
+        return Shop();
+    if (!idle && !hasShopped && Reachable("RaceButton") && Tap("GarageButton"))
+        return;
+    if (idle && Tap("DeclineTime"))
+        return;
+    if (std::ranges::any_of(Choices, Tap))
+        return;
+    if (Reachable("SwipePanel"))
+        Driver::Steer(-1);
+    else
+        Hand::PressKey(Key::Return);
+    if (!StageController::IsStageRunning())
+        Frames::RunSeconds(ReadingSeconds);
+}
+
+void FairPlayer::Shop()
+{
+    hasShopped = true;
+    const std::string wanted = BestCarInReach();
+    for (size_t steps = 0; CarOnShow().carId != wanted && steps < 2 * GameData::AllAvailableCars().size(); ++steps) {
+        Hand::PressKey(Key::Right);
+        Frames::RunSeconds(ReadingSeconds);
+    }
+    Frames::RunSeconds(2 * ReadingSeconds);
+    if (Tap("BuyButton"))
+        Frames::RunUntil([] { return Reachable("UpgradeButton"); }, 5);
+    for (int coins = 0; coins != CoinCollector::Coin() && CoinCollector::Coin() >= GameData::GetCoinAmountThisLevel(CarOnShow().carLevel);) {
+        coins = CoinCollector::Coin();
+        Tap("UpgradeButton");
+    }
+}
