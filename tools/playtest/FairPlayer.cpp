@@ -12,9 +12,11 @@
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
+#include "race/flow/GameController.h"
 #include "race/spawn/SpawnPoint.h"
 #include "race/stage/CoinCollector.h"
 #include "race/stage/StageController.h"
+#include "vehicles/physics/CarController.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ constexpr float ReadingSeconds = 0.5f;
 /// What is pressed on a screen between races, in order of preference. Any other screen gets Return.
 constexpr std::array Choices{"ClaimGift", "GiveUp", "DeclineRestart", "GarageBack", "RaceButton"};
 
-bool Reachable(const char* name) { return Target(name).Point().has_value(); }
+bool Reachable(const char* name)
+{
+    return Target(name).Point().has_value();
+}
 
 bool Tap(const char* name)
 {
@@ -38,15 +43,26 @@ bool Tap(const char* name)
 
 const char* GoalOf(const MissionInfo& stage)
 {
-    return stage.isBossRace                                       ? "boss"
+    return stage.isBossRace                                      ? "boss"
            : stage.isOnboardingFirst || stage.isOnboardingSecond ? "finish"
-           : stage.targetNearMissCount > 0                        ? "near-miss"
-           : stage.targetOverTakeCount > 0                        ? "overtake"
-           : stage.haveTime                                       ? "hold"
-                                                                  : "place";
+           : stage.targetNearMissCount > 0                       ? "near-miss"
+           : stage.targetOverTakeCount > 0                       ? "overtake"
+           : stage.haveTime                                      ? "hold"
+                                                                 : "place";
 }
 
-PlayerCarData CarOnShow() { return PlayerProfile::GetPlayerCarData(SpawnPoint::currentSelectedCarId()).value(); }
+/// Not every goal ranks the cars.
+long PlaceOnTheRoad()
+{
+    const float playerZ = GameController::PlayerCar()->Position().z;
+    return std::ranges::count_if(GameController::AllCars(),
+                                 [&](const auto& car) { return car && car->Position().z >= playerZ; });
+}
+
+PlayerCarData CarOnShow()
+{
+    return PlayerProfile::GetPlayerCarData(SpawnPoint::currentSelectedCarId()).value();
+}
 
 /// The fastest car that is owned or can be paid for now.
 std::string BestCarInReach()
@@ -56,7 +72,8 @@ std::string BestCarInReach()
     for (const PlayerCarData& car : GameData::AllPlayerCarData()) {
         const CarPreset& preset = *GameData::FindCar(car.carId);
         const bool forSale = !preset.isPlayerBossCar || GarageView::IsBossBeat(car.carId);
-        const bool inReach = car.carCollectedAmount > 0 || (forSale && preset.coinAmountForBuy <= CoinCollector::Coin());
+        const bool inReach =
+            car.carCollectedAmount > 0 || (forSale && preset.coinAmountForBuy <= CoinCollector::Coin());
         if (const int speed = GameData::GetSpeed(car.carId, 1); inReach && speed > bestSpeed) {
             best = car.carId;
             bestSpeed = speed;
@@ -87,7 +104,8 @@ void FairPlayer::Play(int races)
 
     // A race counts only once its result has been booked.
     const double deadline = Time::PreciseRealNow() + LongestRace;
-    while (!Reachable("RaceButton") && !Reachable("GarageBack") && !Reachable("ClaimGift") && !Reachable("SwipePanel")) {
+    while (!Reachable("RaceButton") && !Reachable("GarageBack") && !Reachable("ClaimGift") &&
+           !Reachable("SwipePanel")) {
         if (Time::PreciseRealNow() > deadline)
             throw std::runtime_error("the player is stuck");
         PassScreen();
@@ -98,8 +116,10 @@ void FairPlayer::Report()
 {
     ++racesPlayed;
     const auto stage = StageController::Instance();
-    fmt::print("race level={} goal={} won={:d} place={}\n", ZorvathsProfile::IsOnboardingCompleted() ? LevelProfile::CurrentLevel() : 0,
-               GoalOf(stage->stageInfo.missionInfo), MissionControllerZorvaths::Instance()->IsMissionsSuccess(), stage->GetOrderAtRace());
+    fmt::print("race level={} goal={} won={:d} place={}\n",
+               ZorvathsProfile::IsOnboardingCompleted() ? LevelProfile::CurrentLevel() : 0,
+               GoalOf(stage->stageInfo.missionInfo), MissionControllerZorvaths::Instance()->IsMissionsSuccess(),
+               PlaceOnTheRoad());
 }
 
 void FairPlayer::PassScreen()
@@ -112,9 +132,10 @@ void FairPlayer::PassScreen()
         return;
     if (std::ranges::any_of(Choices, Tap))
         return;
-    if (Reachable("SwipePanel"))
-        Driver::Steer(-1);
-    else
+    // The steering lesson allows one arrow at a time.
+    if (Reachable("LeftArrow") != Reachable("RightArrow"))
+        Hand::PressKey(Reachable("LeftArrow") ? Key::Left : Key::Right);
+    else if (!Tap("SwipePanel"))
         Hand::PressKey(Key::Return);
     if (!StageController::IsStageRunning())
         Frames::RunSeconds(ReadingSeconds);
@@ -131,7 +152,8 @@ void FairPlayer::Shop()
     Frames::RunSeconds(2 * ReadingSeconds);
     if (Tap("BuyButton"))
         Frames::RunUntil([] { return Reachable("UpgradeButton"); }, 5);
-    for (int coins = 0; coins != CoinCollector::Coin() && CoinCollector::Coin() >= GameData::GetCoinAmountThisLevel(CarOnShow().carLevel);) {
+    for (int coins = 0; coins != CoinCollector::Coin() &&
+                        CoinCollector::Coin() >= GameData::GetCoinAmountThisLevel(CarOnShow().carLevel);) {
         coins = CoinCollector::Coin();
         Tap("UpgradeButton");
     }

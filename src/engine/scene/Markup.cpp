@@ -115,10 +115,12 @@ private:
     {
         auto attributes = scope.Resolve(element);
         const Scope* used = nullptr;
+        bool hasName = false;
         if (const auto use = Take(attributes, "use")) {
             const XmlElement* file = ReadXmlFile(use->value + ".xml");
             if (!file)
                 use->Fail("no such template");
+            hasName = file->Find("name") != nullptr;
             used = &BuildFile(*file, use->value, attributes, parent);
         }
         Object& object = used ? *used->root : *Object::Create(element.tag, &parent);
@@ -127,7 +129,8 @@ private:
         if (const auto id = Take(attributes, "id")) {
             if (!scope.ids.emplace(id->value, Scope::Named{&object, used}).second)
                 id->Fail("the id is used twice");
-            object.SetName(id->value);
+            if (!hasName)
+                object.SetName(id->value);
         }
         if (!scope.root) {
             scope.root = &object;
