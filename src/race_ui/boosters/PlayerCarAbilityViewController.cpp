@@ -21,13 +21,13 @@
 #include "tutorial/BoosterInstructionPanel.h"
 #include "vehicles/sound/HapticsManager.h"
 
+// The optional references lie outside its own template; the interface that uses it binds them.
 REFLECT(PlayerCarAbilityViewController,
         FIELDS(customButtonPrefab, BoosterFirstSlot, BoosterSecondSlot, BoosterThirdSlot, maskFillList,
                rageTutorialHandPrefab, specialAbilityView, dontNeedUseText, instantBoosterParent, instantBoosterText,
                instantBoosterTextEndless, instantBoosterImage, instantBoosterCoolDownImage),
-        FIELDS(boosterInstructionPanel, rageView, boostersState, perfectState, perfectStateImages, perfectStateSounds,
-               notUsable, instantBoosterUsed, turboTutorial),
-        OPTIONAL(tutorialAlertHand))
+        FIELDS(perfectState, perfectStateImages, perfectStateSounds, notUsable, instantBoosterUsed, turboTutorial),
+        OPTIONAL(boosterInstructionPanel, rageView, boostersState, tutorialAlertHand))
 
 namespace {
 /// Each button waits this much longer than the one before it at the start of a race.

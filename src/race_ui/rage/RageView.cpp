@@ -17,10 +17,8 @@
 #include "vehicles/camera/CameraShaker.h"
 #include "vehicles/sound/HapticsManager.h"
 
-REFLECT(RageView,
-        FIELDS(rageIcon, rageFire, countDownFillImage, rageActivate, AddedRageText, rageLaunch, rageLoop,
-               rageInstructionPanel),
-        HANDLERS(HandleOnPressedRageActivateButton))
+REFLECT(RageView, FIELDS(rageIcon, rageFire, countDownFillImage, rageActivate, AddedRageText, rageLaunch, rageLoop),
+        OPTIONAL(rageInstructionPanel), HANDLERS(HandleOnPressedRageActivateButton))
 
 namespace {
 
@@ -121,7 +119,7 @@ void RageView::HandleSliderFull()
     playSound = true;
     ShowFire(true);
     GameplayReactionManager::React(Reaction::RageReady);
-    if (!IsRageUsed())
+    if (!IsRageUsed() && rageInstructionPanel)
         StartRoutine(Teach());
 }
 

@@ -24,11 +24,11 @@
 #include "vehicles/effects/TurboVisualManager.h"
 #include "vehicles/physics/CarController.h"
 
-REFLECT(SwipePanel, FIELDS(missionViewer), HANDLERS(OnPressedSwipeStart))
+REFLECT(SwipePanel, OPTIONAL(missionViewer), HANDLERS(OnPressedSwipeStart))
 
 void SwipePanel::OnPressedSwipeStart()
 {
-    if (missionViewer->missionViewerforAnim)
+    if (missionViewer && missionViewer->missionViewerforAnim)
         missionViewer->missionViewerforAnim->ContinueAnim();
     Strafe();
     if (const Ref<GameplayReactionManager> reactions = GameplayReactionManager::Instance())
