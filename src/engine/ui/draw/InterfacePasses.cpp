@@ -47,9 +47,10 @@ void PaintKeyHint(Painter& painter, const UiItem& item)
     const TextBlock& text = caption->second;
     const Vec2 half = Vec2{std::max(text.size.x + 2 * CapPadding, CapHeight), CapHeight} / 2.0f;
     Vec2 middle = item.rect.min + item.rect.Size() * item.control->keyHintAt.share;
-    // A control at the edge of the screen keeps its cap in sight.
+    // A control at the edge of the screen keeps its cap in sight; one that has left the screen takes it along.
     if (const auto low = item.plane.ToLocal({}), high = item.plane.ToLocal(Display::Size()); low && high)
-        if (const Rect room{*low + half + CapRadius, *high - half - CapRadius}; HasArea(room))
+        if (const Rect room{*low + half + CapRadius, *high - half - CapRadius};
+            HasArea(room) && Rect{*low, *high}.Contains(item.rect.Center()))
             middle = glm::clamp(middle, room.min, room.max);
     const Rect cap = painter.Snap(Rect{middle - half, middle + half});
     painter.Rounded(cap, CapRadius, 0, {CapFace});
