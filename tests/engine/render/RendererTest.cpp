@@ -103,6 +103,23 @@ TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
     EXPECT_EQ(Renderer::Triangles(), 10);
 }
 
+TEST_F(RendererTest, ATowerAtTheEndOfTheFogHasDissolvedIntoTheSkyAboveTheHaze)
+{
+    Quality::antiAliasing = camera->shadows = false;
+    camera->clear = CameraClear::Sky;
+    const Vec3 sight{0, 0.45f, 1};
+    const Color sky = Seen(sight);
+    const auto tower = Add(Primitive::Quad, {}, Colors::Red, "Lit")->GetObject();
+    tower->SetLocalScale(1000);
+    const auto redderAt = [&](float distance) {
+        tower->SetPosition({0, 0, distance});
+        return Seen(sight).r - sky.r;
+    };
+
+    EXPECT_NEAR(redderAt(Environment::fogEnd - 1), 0, 0.02f);
+    EXPECT_GT(redderAt(Environment::fogEnd - 50), 0.1f);
+}
+
 TEST_F(RendererTest, AFarMeshHasFewerTrianglesAndStillShows)
 {
     Quality::antiAliasing = camera->shadows = false;
