@@ -12,8 +12,8 @@ constexpr float HalfAmplitudeDecibels = -6.0206f;
 
 } // namespace
 
-REFLECT(SoundController, FIELDS(ambientObject, buttonAudioSource),
-        OPTIONAL(gameMusicAudioSource, missionAudioSource, adRewardAudioSource, coinRewardAudioSource,
+REFLECT(SoundController, FIELDS(buttonAudioSource),
+        OPTIONAL(ambientObject, gameMusicAudioSource, missionAudioSource, adRewardAudioSource, coinRewardAudioSource,
                  cashOutAudioSource, poleAudioSource, countdownAudioSource),
         HANDLERS(OnPressedButton, SetGameMusicState))
 
@@ -46,7 +46,8 @@ void SoundController::OnPressedButton()
 
 void SoundController::SetGameMusicState(bool on)
 {
-    ambientObject->SetActive(on);
+    if (ambientObject)
+        ambientObject->SetActive(on);
 }
 
 void SoundController::HandleChangeGameMusicState(bool on)

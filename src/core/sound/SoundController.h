@@ -29,7 +29,7 @@ public:
     Ref<AudioSource> cashOutAudioSource;
     Ref<AudioSource> poleAudioSource;
     Ref<AudioSource> countdownAudioSource;
-    /// The music plays exactly while this object is active.
+    /// The music plays exactly while this object is active. Empty in a scene whose music is played elsewhere.
     Ref<Object> ambientObject;
 
 private:
