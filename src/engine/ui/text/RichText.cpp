@@ -6,6 +6,15 @@
 namespace RichText {
 namespace {
 
+/// The web's red, green and yellow read badly on the kit's dark panels, so in a text those names mean the kit's own.
+std::optional<Color> TextColor(std::string_view value)
+{
+    return Color::FromHtml(value == "green"    ? "#3DDC84"
+                           : value == "red"    ? "#FF4D5E"
+                           : value == "yellow" ? "#FFD23F"
+                                               : value);
+}
+
 constexpr size_t LongestTag = 32;
 constexpr float LargestSize = 1000;
 
@@ -65,7 +74,7 @@ public:
 private:
     bool Open(std::string_view name, std::string_view value)
     {
-        if (const auto color = name == "color" ? Color::FromHtml(value) : std::nullopt) {
+        if (const auto color = name == "color" ? TextColor(value) : std::nullopt) {
             colors.push_back(*color);
             return true;
         }
