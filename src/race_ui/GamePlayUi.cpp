@@ -10,6 +10,7 @@
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "missions/stage_ui/BossProfileViewer.h"
 #include "missions/stage_ui/MissionViewer.h"
+#include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
 #include "race_ui/FadeController.h"
 #include "race_ui/FloatingText.h"
@@ -91,7 +92,7 @@ Ref<CountdownPanel> GamePlayUi::GetCountDownPanel()
 
 Ref<NoAdsToolTip> GamePlayUi::GetNoAdsToolTip()
 {
-    return Instantiate<NoAdsToolTip>("NoAdsTooltip", child);
+    return Instantiate<NoAdsToolTip>("Popups/NoAdsTooltip", child);
 }
 
 Ref<TimeOfferPopup> GamePlayUi::GetTimeOfferPopup()
@@ -134,6 +135,15 @@ void GamePlayUi::ShowNoAdNotice()
     const Ref<NoAdsToolTip> notice = GetNoAdsToolTip();
     notice->SetMessage(GameController::haveInternet ? "No Ad ,Try Later" : "Try Internet Connection");
     notice->OnPressedQuit.Add(notice, [notice] { Destroy(notice->GetObject()); });
+}
+
+void GamePlayUi::WatchAdThen(const Trackable* owner, Action rewarded)
+{
+    const auto ads = AdvertisementController::Instance();
+    if (!ads->IsRewardedVideoAvailable())
+        return ShowNoAdNotice();
+    ads->OnSuccesfullCompletedRewardedCardAd.Set(owner, std::move(rewarded));
+    ads->ShowRewardedCardAd("", "", "");
 }
 
 void GamePlayUi::SetCarStateUI(Ref<CarController> carController)

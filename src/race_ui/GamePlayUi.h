@@ -48,6 +48,8 @@ public:
 
     /// Floats a notice of why no rewarded ad can be shown, which removes itself.
     void ShowNoAdNotice();
+    /// Plays a rewarded ad, or says why there is none. The reward ends with its owner.
+    void WatchAdThen(const Trackable* owner, Action rewarded);
 
     /// Shows `child`, whatever is passed.
     void SetChildState(bool /*state*/) { child->SetActive(true); }

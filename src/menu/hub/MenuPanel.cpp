@@ -93,7 +93,7 @@ Ref<WelcomeGiftPopup> MenuPanel::GetWelcomeGiftPopup()
 
 Ref<NoAdsToolTip> MenuPanel::GetNoAdsToolTip()
 {
-    return Instantiate<NoAdsToolTip>("NoAdsTooltip", child);
+    return Instantiate<NoAdsToolTip>("Popups/NoAdsTooltip", child);
 }
 
 void MenuPanel::ShowRewardedAd(Ref<Component> owner, Action reward)

@@ -1,6 +1,7 @@
 #include "missions/stage_ui/BossProfileViewer.h"
 
 #include "core/util/ActionExtentions.h"
+#include "core/util/Dotless.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/cars/CarPreset.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr float RevealDelay = 0.5f;
 constexpr float CloseDelay = 1.5f;
-
-std::string Dotless(std::string_view text)
-{
-    return Text::Replace(text, "i", "ı");
-}
 
 /// The boss car of the stage's city, or else the boss's own.
 const CarPreset& CarToShow(const BossScriptableObject& boss)

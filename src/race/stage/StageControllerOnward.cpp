@@ -32,17 +32,22 @@ void PutCameraBack()
 
 } // namespace
 
-bool StageController::ShowIntersitial() const { return LevelProfile::CurrentLevel() >= FirstLevelWithInterstitials; }
-void StageController::ShowHomeButton(bool shown) { GameUiController::Instance()->homeButton->SetActive(shown); }
-void StageController::FadeThen(Action next) { FadeController::Instance()->StartFade(std::move(next), FadeSeconds, 1); }
+bool StageController::ShowIntersitial() const
+{
+    return LevelProfile::CurrentLevel() >= FirstLevelWithInterstitials;
+}
+void StageController::ShowHomeButton(bool shown)
+{
+    GameUiController::Instance()->homeButton->SetActive(shown);
+}
+void StageController::FadeThen(Action next)
+{
+    FadeController::Instance()->StartFade(std::move(next), FadeSeconds, 1);
+}
 
 void StageController::WatchAdThen(Action rewarded)
 {
-    const auto ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
-        return GamePlayUi::Instance()->ShowNoAdNotice();
-    ads->OnSuccesfullCompletedRewardedCardAd.Set(this, std::move(rewarded));
-    ads->ShowRewardedCardAd("", "", "");
+    GamePlayUi::Instance()->WatchAdThen(this, std::move(rewarded));
 }
 
 void StageController::QuitStage(bool showIntersital)

@@ -2,6 +2,7 @@
 
 #include "core/profile/ZorvathsProfile.h"
 #include "core/save/StoredValue.h"
+#include "core/util/Dotless.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/content/PerkScriptableObject.h"
 #include "engine/base/Random.h"
@@ -35,11 +36,6 @@ constexpr float PauseSeconds = 0.05f;
 constexpr float MiniTooltipSeconds = 10;
 constexpr Color LowHealthColor{1, 0.3f, 0.37f, 1};
 constexpr Color DeactivatedTint{0.5f, 0.5f, 0.5f, 1};
-
-std::string Dotless(std::string_view text)
-{
-    return Text::Replace(text, "i", "ı");
-}
 
 template <class T>
 void HideIfThere(const Ref<T>& part)

@@ -35,8 +35,8 @@ public:
     void HandlePressedHealtSlot(Ref<PerkSlot> slot);
 
     // Each of these costs a rewarded ad.
-    void OnPressedShuffleButton(Ref<PerkSlot> slot);
-    void OnPressedCountableBoosterShuffle(Ref<PerkSlot> slot);
+    void OnPressedShuffleButton(Ref<PerkSlot> slot) { Reroll(slot, false); }
+    void OnPressedCountableBoosterShuffle(Ref<PerkSlot> slot) { Reroll(slot, true); }
     void OnPressed2XHealtButton(Ref<PerkSlot> slot);
 
     Event<Preset> OnSelected;
@@ -51,7 +51,6 @@ public:
     Ref<Image> HealthProgressFillCurrent;
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
 
     Ref<PerkSlot> AddSlot(const Prefab<PerkSlot>& prefab);
@@ -60,17 +59,17 @@ private:
     void Offer(Ref<PerkSlot> slot, const Preset& booster);
     /// Those not yet shown, while there are any.
     std::vector<Preset> RerollCandidates(bool owned) const;
-    PairList<Preset, int>::iterator CountableEntry(const BoosterPreset& booster);
+    /// Without a candidate no ad is shown.
+    void Reroll(Ref<PerkSlot> slot, bool owned);
+    void EndTutorial();
 
     void BeginFlight(Ref<PerkSlot> slot, const std::string& description, std::shared_ptr<Sprite> picture);
     void TakeBooster(Ref<PerkSlot> slot);
-    void DeactivateSlots();
-    Routine FlyTo(Vec3 target);
+    Routine FlyTo(Ref<Object> target);
     Routine FlyBooster(Preset booster);
     Routine FlyCountableBooster(Preset booster, int added);
     Routine FlyHealth(Ref<PerkSlot> slot, float multiplier);
     Routine SayHealthIsFull();
-    Routine PointAtFirstSlot();
 
     Prefab<PerkSlot> perkSlotPrefab;
     Prefab<PerkSlot> healtSlotPrefab;
@@ -80,15 +79,16 @@ private:
     Ref<Image> HealthProgressFillAdded;
     Ref<Object> HealthFullText;
     Ref<Object> DeactivateTouch;
-    Ref<Object> BoosterViewBlocker;
     Ref<Object> controlOnboardingPrefab;
     Ref<Object> AnimationSlot;
     Ref<Image> SlotImage;
     Ref<Label> SlotDescription;
 
     PairList<Ref<PerkSlot>, HealtData> keyValuePairsForHealt;
-    PairList<Preset, int> countablePair;
+    /// The uses on offer stay with a slot when it is re-rolled.
+    PairList<Ref<PerkSlot>, int> countablePair;
     std::vector<Preset> beforeBoosters;
     Ref<PerkSlot> TutorialBoosterSlot;
     Ref<Object> hand;
+    RoutineHandle pointing;
 };
