@@ -5,6 +5,7 @@
 
 struct Pack {
     std::string packid;
+    std::string packName;
 };
 
 /// The shop's catalog. The stage game sells nothing, so there it stays empty.

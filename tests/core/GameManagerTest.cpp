@@ -6,6 +6,7 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
+#include "online/SignIn.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race/setup/WorldLoading.h"
@@ -54,4 +55,19 @@ TEST(GameManager, LoadsTheRaceAndCountsOnlyNormalOnes)
     EXPECT_EQ(RaceSettings::selectedLootInfo->maxComboScore, 150);
     EXPECT_EQ(WorldLoading::raceLoadingInfo.currentLap, 1);
     EXPECT_TRUE(GameManager::Existing());
+}
+
+TEST(GameManager, RegistersForPushOnceItHasATokenAndALogin)
+{
+    const LogCapture log;
+    const auto registers = [&](const char* token) {
+        GameManager::Instance()->pushToken = token;
+        GameManager::Instance()->RegisterForPush();
+        RunFrames(2);
+        return log.Contains("Registration Succesfull");
+    };
+    EXPECT_FALSE(registers("token"));
+    SignIn();
+    EXPECT_FALSE(registers(""));
+    EXPECT_TRUE(registers("token"));
 }

@@ -2,6 +2,7 @@
 #include "core/components/MouseOnGameObjectsCheckher.h"
 #include "core/profile/PlayerCarData.h"
 #include "core/util/Collections.h"
+#include "core/util/JsonHelper.h"
 #include "core/util/Numbers.h"
 #include "core/util/TimedCalls.h"
 #include "data/cars/CarEnums.h"
@@ -106,4 +107,13 @@ TEST(TapChecker, HearsEachPressOutsideTheInterfaceOnce)
         InputFeed::FingerUp();
         EXPECT_EQ(taps, total);
     }
+}
+
+TEST(JsonHelper, AListReadsBackFromBothForms)
+{
+    const std::vector<int> list{4, 2};
+    EXPECT_EQ(JsonHelper::ToJson(list), R"({"Items":[4,2]})");
+    const std::string indented = JsonHelper::ToJson(list, true);
+    EXPECT_TRUE(indented.starts_with("{\n    \"Items\": [\n"));
+    EXPECT_EQ(JsonHelper::FromJson<int>(indented), list);
 }

@@ -14,12 +14,15 @@
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
 #include "menu/loading/LoadingScreenUI.h"
+#include "menu/notifications/NotifyController.h"
 #include "online/analytics/AnalyticController.h"
 #include "online/analytics/RaceAnalyticData.h"
+#include "online/login/PlayFabLoginController.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race/setup/WorldLoading.h"
 #include "race_ui/results/EndGameResultObserver.h"
+#include "services/backend/Backend.h"
 
 namespace {
 
@@ -111,4 +114,17 @@ void GameManager::SetRaceLevel()
     if (!RaceSettings::selectedLeague->isBoss)
         CountRaceFor(race.playerRace->racerCar.racerCarId);
     ReportRaceStart(regime, *RaceSettings::selectedLeague);
+}
+
+void GameManager::InitMessage()
+{
+    NotifyController::InitCurrentMessages();
+}
+
+void GameManager::RegisterForPush()
+{
+    if (pushToken.empty() || PlayFabLoginController::UniqePlayfabId.empty())
+        return;
+    Backend::RegisterForPush(pushToken, "Push notifications registered successfully",
+                             {this, [] { Log::Info("Andorid Playfab Registration Succesfull"); }});
 }

@@ -9,9 +9,14 @@ class GameManager : public Singleton<GameManager> {
 public:
     /// The game asks for a rating at most once in a run.
     inline static bool showedRatePopup = false;
+    /// The device's address for push notifications; a desktop has none.
+    std::string pushToken;
 
     /// Loads the race in RaceSettings and RaceSetupSettings, and returns before its scenes stand.
     void SetRaceLevel();
+    void InitMessage();
+    /// Does nothing without a token or a login.
+    void RegisterForPush();
 
 private:
     void AwakeSingleton() override;

@@ -23,6 +23,11 @@ struct GapGrup {
     std::string regimeName;
     std::vector<PosibilityGap> lootPosibilityGap;
     std::vector<PosibilityGap> opponentPosibilityGap;
+
+    // Each replaces its list with blank bands.
+    void CreateLootPosibilityGap(size_t count) { lootPosibilityGap.assign(count, {}); }
+    void CreateOpponentPosibilityGap(size_t count) { opponentPosibilityGap.assign(count, {}); }
+
     RECORD(GapGrup, regimeName, lootPosibilityGap, opponentPosibilityGap)
 };
 

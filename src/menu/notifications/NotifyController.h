@@ -35,6 +35,7 @@ public:
     static std::vector<Message> GetCollectableMessages();
     static bool IsHaveLootMessage();
 
-    /// Queues what the profile has kept for the menu since the last run. Only the first call does anything.
+    /// Queues what the profile has kept for the menu since the last run. A later call adds at most the
+    /// frame-rate choice.
     static void InitCurrentMessages();
 };

@@ -5,15 +5,21 @@
 #include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
+#include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
+#include "menu/home/RegimeSelect.h"
+#include "menu/notifications/FrameRateMessageEventView.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "online/login/PlayFabLoginController.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootProfile.h"
+#include "rewards/timed/WatchAndWinProfile.h"
+#include "shop/ShopProfile.h"
 
 namespace {
 
+constexpr int RacesBeforeWatchAndWin = 2;
 constexpr int RacesBeforeWelcomeCar = 6;
 constexpr int InstantBoosterLevel = 3;
 
@@ -27,6 +33,15 @@ template <class Kind, class... Args>
 void PutInFront(Args... args)
 {
     NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<Kind>(std::move(args)...), true);
+}
+
+void QueueOffers()
+{
+    ShopProfile::SendStartPackNotify();
+    ShopProfile::SendRateUsPopup();
+    if (ShopProfile::OwnsStarterCar() && WatchAndWinProfile::IsClaimable() &&
+        PlayerProfile::RaceCount() >= RacesBeforeWatchAndWin)
+        Append<WatchAndProfileRemiderMessageEvent>();
 }
 
 void QueueBossInvitation()
@@ -74,8 +89,10 @@ void QueueWelcomes()
         PutInFront<SelectYourFirstCarMessageEvent>();
     if (PlayerProfile::ShowRuzoveWelcomeMessage())
         PutInFront<RuzoveWelcomeSpeechMessageEvent>();
-    if (IsWelcomeCarDue())
+    if (IsWelcomeCarDue()) {
         Append<WelcomeCarClaimMessageEvent>();
+        RegimeSelect::welcomeMessageAdded = true;
+    }
     if (PlayerProfile::RaceCount() > 0 && RegimeProfile::PlayerLevel() >= InstantBoosterLevel &&
         !PlayerProfile::InstantWelcome())
         Append<InstantWelcomeMessageEvent>();
@@ -98,18 +115,29 @@ void QueueTrophies()
     if (regimeId.empty() || xp == 0)
         return;
     LevelXpMessage::adFirst = true;
+    if (xp > 0)
+        ProgressRibbon::plusXP = xp;
     Append<LevelXpMessage>(regimeId, xp);
+}
+
+void QueueFrameRateChoice()
+{
+    using View = FrameRateMessageEventView;
+    if (!View::IsShowFrameRateMessage() && !std::exchange(View::addedFrameRateMessage, true))
+        PutInFront<FrameRateMessageEvent>();
 }
 
 } // namespace
 
 void NotifyController::InitCurrentMessages()
 {
-    if (std::exchange(messagesInit, true))
-        return;
-    QueueBossInvitation();
-    QueueRewards();
-    QueueWelcomes();
-    QueueFeedbackReply();
-    QueueTrophies();
+    if (!std::exchange(messagesInit, true)) {
+        QueueOffers();
+        QueueBossInvitation();
+        QueueRewards();
+        QueueWelcomes();
+        QueueFeedbackReply();
+        QueueTrophies();
+    }
+    QueueFrameRateChoice();
 }

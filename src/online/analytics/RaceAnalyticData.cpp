@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/leagues/Leagues.h"
+#include "vehicles/camera/CameraSwitchController.h"
 
 #include <algorithm>
 
@@ -23,4 +24,9 @@ std::string RaceAnalyticData::GetLeagueNumber(const LeagueData& league)
     const Leagues::List list = league.isBoss ? catalogue->BossLeagues() : catalogue->NormalLeagues();
     const auto found = std::ranges::find(list, league.leagueId, &LeagueData::leagueId);
     return std::to_string(found == list.end() ? 0 : found - list.begin() + 1);
+}
+
+void RaceAnalyticData::SendRaceEndData()
+{
+    CameraSwitchController::GetClickCount();
 }

@@ -22,4 +22,6 @@ struct RaceAnalyticData {
     static std::string GetBoosterName(const std::string& boosterId);
     /// The league's place in its list, counted from 1.
     static std::string GetLeagueNumber(const LeagueData& league);
+    /// Sends nothing, but starts the count of camera switches afresh.
+    static void SendRaceEndData();
 };

@@ -244,3 +244,14 @@ void LeaderBoardController::OnListGroupOfPlayerIn(const std::vector<std::string>
         {{TeamBoard, TeamScore}},
         {this, [] { Log::Debug("Succesfull Update of group score"); }, LogFailure("The group score was not posted")});
 }
+
+void LeaderBoardController::OnFailListGroupOfPlayerInNon(const BackendError& error)
+{
+    Log::Debug("{}", error.Report());
+}
+
+void LeaderBoardController::FailureCallback(const BackendError& error)
+{
+    Log::Warning("Someting went wrong with your API call,Debug info");
+    Log::Error("{}", error.Report());
+}

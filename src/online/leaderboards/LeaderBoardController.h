@@ -46,6 +46,9 @@ public:
     void ResetPlayerCoinLearderBoard(Action succesull = {}, Action failed = {});
     /// Posts the team score of a player who is in at least one group.
     void OnListGroupOfPlayerIn(const std::vector<std::string>& groups);
+    static void OnFailListGroupOfPlayerInNon(const BackendError& error);
+    /// For a request whose failure is a fault of the game's.
+    static void FailureCallback(const BackendError& error);
 
 private:
     void AwakeSingleton() override {}

@@ -138,6 +138,11 @@ void Unlink(const Identity& identity, Reply<> reply)
     Request(reply, [&](const std::string& player) { Store().Unlink(player, identity); });
 }
 
+void RegisterForPush(const std::string& token, const std::string& confirmation, Reply<> reply)
+{
+    Request(reply, [&](const std::string& player) { Store().RegisterForPush(player, token, confirmation); });
+}
+
 void GetPlayerProfile(const std::string& playerId, Reply<BackendProfile> reply)
 {
     Request(reply, [&](const std::string&) { return Store().Profile(playerId); });

@@ -21,6 +21,8 @@ void Login(const Identity& identity, const std::string& countryCode, Reply<Login
 bool IsClientLoggedIn();
 void Link(const Identity& identity, Reply<> reply = {});
 void Unlink(const Identity& identity, Reply<> reply = {});
+/// Notes where the player's push notifications go, and the one that is to confirm it.
+void RegisterForPush(const std::string& token, const std::string& confirmation, Reply<> reply = {});
 
 void GetPlayerProfile(const std::string& playerId, Reply<BackendProfile> reply);
 /// 3 to 25 characters.

@@ -23,6 +23,8 @@ constexpr const char* Schema = R"(
         kind TEXT, id TEXT, player TEXT REFERENCES players (id) ON DELETE CASCADE, PRIMARY KEY (kind, id));
     CREATE TABLE user_data (
         player TEXT REFERENCES players (id) ON DELETE CASCADE, key TEXT, value TEXT, PRIMARY KEY (player, key));
+    CREATE TABLE push_devices (
+        token TEXT PRIMARY KEY, player TEXT REFERENCES players (id) ON DELETE CASCADE, confirmation TEXT);
     CREATE TABLE statistics (name TEXT PRIMARY KEY, version INTEGER);
     CREATE TABLE scores (
         posted INTEGER PRIMARY KEY AUTOINCREMENT, statistic TEXT, version INTEGER,
@@ -109,6 +111,11 @@ void BackendStore::Unlink(const std::string& player, const Backend::Identity& id
     if (OwnerOf(identity) != player)
         throw BackendError{BackendError::Code::NotFound, "that id is not linked to this player"};
     database.Query("DELETE FROM identities WHERE kind = ? AND id = ?", {EnumName(identity.kind), identity.id});
+}
+
+void BackendStore::RegisterForPush(const std::string& player, const std::string& token, const std::string& confirmation)
+{
+    database.Query("INSERT OR REPLACE INTO push_devices VALUES (?, ?, ?)", {token, player, confirmation});
 }
 
 void BackendStore::DeletePlayer(const std::string& player)

@@ -16,6 +16,7 @@ public:
     LoginResult Login(const Backend::Identity& identity, const std::string& countryCode);
     void Link(const std::string& player, const Backend::Identity& identity);
     void Unlink(const std::string& player, const Backend::Identity& identity);
+    void RegisterForPush(const std::string& player, const std::string& token, const std::string& confirmation);
     void DeletePlayer(const std::string& player);
 
     BackendProfile Profile(const std::string& player);

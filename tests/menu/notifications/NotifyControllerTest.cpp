@@ -2,10 +2,13 @@
 
 #include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
+#include "menu/notifications/FrameRateMessageEventView.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootProfile.h"
+#include "rewards/timed/WatchAndWinProfile.h"
+#include "shop/ShopProfile.h"
 
 using namespace testing;
 
@@ -52,10 +55,34 @@ TEST(NotifyControllerTest, TheFirstMenuOfARunQueuesWhatTheLastRunLeft)
     NotifyController::InitCurrentMessages();
     NotifyController::InitCurrentMessages();
     EXPECT_THAT(NotifyController::messages,
-                ElementsAre(Is<RuzoveWelcomeSpeechMessageEvent>(), Is<SelectYourFirstCarMessageEvent>(),
-                            Is<EndGameRewardMessageEvent>(),
+                ElementsAre(Is<FrameRateMessageEvent>(), Is<RuzoveWelcomeSpeechMessageEvent>(),
+                            Is<SelectYourFirstCarMessageEvent>(), Is<EndGameRewardMessageEvent>(),
                             Is<RaceCompletedMessageEvent>(testing::Field(&RaceCompletedMessageEvent::raceCount, 3)),
                             Is<LootOpenedMessage>(), Is<WelcomeCarClaimMessageEvent>(), Is<LevelXpMessage>()));
     EXPECT_EQ(PlayerProfile::GetEndGameRewardData().coinAmount, 500);
     EXPECT_EQ(PlayerProfile::MemoryCoin(), 0);
+}
+
+TEST(NotifyControllerTest, TheStarterOfferGivesWayToTheWatchAndWinReminder)
+{
+    const auto queuedByANewRun = [] {
+        NotifyController::messages.clear();
+        NotifyController::messagesInit = ShopProfile::messageGived = false;
+        NotifyController::InitCurrentMessages();
+        return NotifyController::messages;
+    };
+    FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
+    AppPurchaseController::ShopPacks = {{"pack_1", "Starter"}};
+    PlayerProfile::SetRaceCount(2);
+    EXPECT_THAT(queuedByANewRun(), IsEmpty());
+    PlayerProfile::SetRaceCount(3);
+    EXPECT_THAT(queuedByANewRun(), ElementsAre(Is<ShopCheapoppoutinityMessage>()));
+
+    Store({{"s_30carCollected", 1}});
+    EXPECT_THAT(queuedByANewRun(), ElementsAre(Is<WatchAndProfileRemiderMessageEvent>()));
+
+    for (const std::string slot : {"0", "1", "2", "3"})
+        Store({{slot + "GivenTimeWatchAndWinReward", 1}});
+    Store({{"streetRegime_1_regime_trophy", 2000}, {"instantWelcomeGived", 1}});
+    EXPECT_THAT(queuedByANewRun(), ElementsAre(Is<AppRateMessageEvent>()));
 }

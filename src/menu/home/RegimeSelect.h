@@ -1,0 +1,8 @@
+#pragma once
+
+/// The league carousel of the menu's home screen.
+class RegimeSelect {
+public:
+    /// The welcome car has been offered in this run.
+    inline static bool welcomeMessageAdded = false;
+};

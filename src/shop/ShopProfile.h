@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "menu/notifications/MessageEvent.h"
+#include "shop/AppPurchaseController.h"
+
+/// Offers the starter pack.
+struct ShopCheapoppoutinityMessage : MessageEvent {
+    explicit ShopCheapoppoutinityMessage(Pack offered) : pack(std::move(offered)) {}
+
+    Pack pack;
+};
+
+struct AppRateMessageEvent : MessageEvent {};
+
+/// Decides when the shop speaks up in the menu. Each call ends in one of its two callbacks, which may be empty.
+class ShopProfile {
+public:
+    /// The starter pack has been offered in this run.
+    inline static bool messageGived = false;
+
+    /// A card of the starter pack's car is taken to mean that the pack was bought.
+    static bool OwnsStarterCar();
+    static void SendStartPackNotify(const Action& succes = {}, const Action& failed = {});
+    static void SendRateUsPopup(const Action& successfull = {}, const Action& failed = {});
+};
