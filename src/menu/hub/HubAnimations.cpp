@@ -3,6 +3,7 @@
 #include "core/sound/SoundController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectLayout.h"
 #include "race_ui/GameUiController.h"
 
 namespace {
@@ -42,7 +43,7 @@ void HubAnimations::FlyCoins(Ref<Object> coin, Ref<Object> parent)
         Tween::Sequence(copy)
             .AppendInterval(delay)
             .Append(Tween::Scale(copy, 2, Beat))
-            .Append(Tween::Move(copy, {Vec2{counterIcon->Position()}, 0}, Beat).SetEase(Ease::Flash))
+            .Append(Tween::Move(copy, {Vec2{RectOf(counterIcon)->WorldCenter()}, 0}, Beat).SetEase(Ease::Flash))
             .AppendCallback([counterIcon] { Pulse(counterIcon); })
             .Append(Tween::Scale(copy, 0, Beat))
             .OnComplete(copy, [copy] { Destroy(copy); });

@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "race_ui/cups/CupTab.h"
 
-REFLECT(LevelHeader, FIELDS(cupTab, infoText, bossIcon, bossCarIcon, DifficultyMeterHand, ibreParent, difText,
-                            colorList, fireOnPlayButton))
+REFLECT(LevelHeader, FIELDS(cupTab, infoText, bossIcon, bossCarIcon, bossCarCard, DifficultyMeterHand, ibreParent,
+                            difText, colorList, fireOnPlayButton))
 
 namespace {
 
@@ -50,7 +50,7 @@ void LevelHeader::SetLook(const std::string& levelInfo, StageDifficulty stageDif
     infoText->SetText(levelInfo);
     SetMissionDifficultyText(stageDifficulty, *difText);
     bossIcon->SetActive(isBoss);
-    bossCarIcon->SetActive(isBoss);
+    bossCarCard->SetActive(isBoss);
     DifficultyMeterHand->SetActive(!isBoss);
     fireOnPlayButton->SetActive(isBoss || stageDifficulty == StageDifficulty::Hard ||
                                 stageDifficulty == StageDifficulty::VeryHard);

@@ -28,6 +28,7 @@ private:
     Ref<Label> infoText;
     Ref<Image> bossIcon;
     Ref<Image> bossCarIcon;
+    Ref<Object> bossCarCard;
     Ref<Object> DifficultyMeterHand;
     /// The needle, which turns.
     Ref<Object> ibreParent;

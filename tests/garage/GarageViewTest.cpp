@@ -1,0 +1,102 @@
+#include "garage/GarageView.h"
+#include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiQuery.h"
+#include "garage/LockedCarVisualManager.h"
+#include "garage/ShownCar.h"
+#include "menu/hub/LevelProfile.h"
+#include "menu/hub/MenuPanel.h"
+#include "race/spawn/SpawnPoint.h"
+#include "support/ScriptedGame.h"
+#include "vehicles/physics/CarController.h"
+
+namespace {
+
+class Garage : public testing::Test, protected ScriptedGame {
+protected:
+    void SetUp() override { ASSERT_TRUE(Play("set isOnboardingCompleted 1\nuntil GarageButton")); }
+
+    /// As the stage controller returns to the hub from a won boss race.
+    static void ReturnWithSakura()
+    {
+        MenuPanel::Instance()->child->SetActive(false);
+        LevelProfile::SetNextBeatBoss("b_8");
+        SpawnPoint::SetCurrentSelectedCarId("b_5");
+        GarageView::MakeBossCarOpenedAnim = true;
+        MenuPanel::Instance()->child->SetActive(true);
+    }
+
+    static bool IsShownInCar(std::string_view part)
+    {
+        return SpawnPoint::Instance()->spawnedCar->FindDescendant(part)->IsActiveInHierarchy();
+    }
+};
+
+} // namespace
+
+TEST_F(Garage, AWonBossCarIsRevealedAndThenForSale)
+{
+    ReturnWithSakura();
+    ASSERT_TRUE(Play("until BeatBoss\nwait 0.5\nswipe right\nkey Escape"));
+    EXPECT_EQ(SpawnPoint::currentSelectedCarId(), "b_5");
+    EXPECT_TRUE(IsShownInCar("Cover"));
+    EXPECT_FALSE(Shows("BuyButton"));
+
+    ASSERT_TRUE(Play("until BuyButton 2\nwait 1.1"));
+    EXPECT_FALSE(IsShownInCar("Cover"));
+    EXPECT_FALSE(GarageView::IsBossBeat("b_8"));
+    EXPECT_TRUE(Play("tap GarageBack\nuntil \"PIP\" 1"));
+}
+
+TEST_F(Garage, TheRevealUnlocksTheButtonsOfAModelWithoutACover)
+{
+    ReturnWithSakura();
+    DestroyNow(ShownCar::Lock());
+    EXPECT_TRUE(Play("until BeatBoss\ntap NextCar\ntap GarageBack"));
+}
+
+TEST_F(Garage, TheCustomisationListensToBrowsingOnlyWhileShown)
+{
+    ASSERT_TRUE(Play("tap GarageButton\ntap NextCar\ntap PreviousCar\ntap NextCar\ntap PreviousCar"));
+    EXPECT_EQ(GarageView::PressedLeft.Count(), 1);
+    ASSERT_TRUE(Play("tap GarageBack\nwait 1"));
+    EXPECT_EQ(GarageView::PressedRight.Count(), 0);
+}
+
+TEST_F(Garage, ASkinThatWasOnlyTriedOnComesOffAgain)
+{
+    ASSERT_TRUE(Play("tap GarageButton\ntap SkinsButton"));
+    for (const std::string exit : {"CustomizeBack\ntap SkinsButton", "GarageBack\nwait 1"}) {
+        ASSERT_TRUE(Play("tap \"Twin Stripes\""));
+        EXPECT_TRUE(IsShownInCar("stripes"));
+        ASSERT_TRUE(Play("tap " + exit));
+        EXPECT_FALSE(IsShownInCar("stripes"));
+        EXPECT_EQ(ShownCar::Record().currentSkinId, "default");
+    }
+}
+
+TEST_F(Garage, TheChartStoresTheColourWhereTheFingerLastWasOnIt)
+{
+    ASSERT_TRUE(Play("tap GarageButton\ntap PaintButton\ntap \"Picker\""));
+    const Rect chart = UiQuery::ScreenRect(*Scenes::FindObject("ColorChart")).value();
+    const auto at = [&](float x, float y) { return chart.min + chart.Size() * Vec2{x, y}; };
+    const auto stored = [] { return Color::FromHtml("#" + ShownCar::Record().colorPicker).value(); };
+
+    InputFeed::FingerDown(at(0.01f, 0.5f));
+    RunFrames(2);
+    InputFeed::FingerMove(at(0.61f, 0.5f));
+    RunFrames(2);
+    EXPECT_GT(stored().r, 0.9f);
+    EXPECT_GT(ShownCar::Controller()->BaseView->Overrides().GetColor("_MainColor").b, 0.9f);
+
+    InputFeed::FingerMove(at(0.3f, 3));
+    RunFrames(2);
+    InputFeed::FingerUp();
+    RunFrames(2);
+    EXPECT_GT(stored().b, 0.9f);
+    EXPECT_LT(stored().r, 0.1f);
+
+    ASSERT_TRUE(Play("tap Paint1"));
+    EXPECT_EQ(ShownCar::Record().colorPicker, "-1");
+}
