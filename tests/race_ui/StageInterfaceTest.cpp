@@ -30,6 +30,7 @@ TEST_F(StageInterface, AnnouncesTheStageAndWaitsForTheFirstTouch)
     EXPECT_TRUE(StageController::IsStageRunning());
     RunSeconds(3);
     EXPECT_TRUE(CanReach("LeftArrow"));
+    EXPECT_FALSE(Shows("000")) << "the speed";
     EXPECT_FALSE(Shows("Very Easy"));
     EXPECT_FALSE(MissionViewerTab::MissionViewSetting);
 
