@@ -21,3 +21,11 @@ TEST(SceneSound, TheGameSceneFollowsTheSettingsAlsoAfterAReload)
         EXPECT_EQ(AudioMixer::Gain("music") > 0, !stored);
     }
 }
+
+TEST(SceneSound, AnOnboardingThatBeginsAgainSoundsAsItsSettingsSay)
+{
+    SettingsProfile::SetIsGameMusicOpen(false);
+    Scenes::Load("Game");
+    RunSeconds(1);
+    EXPECT_EQ(AudioMixer::Gain("music") > 0, SettingsProfile::IsGameMusicOpen());
+}

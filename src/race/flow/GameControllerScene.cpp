@@ -1,5 +1,6 @@
 #include "abilities/agents/OpponentAbilityAgent.h"
 #include "core/profile/ZorvathsProfile.h"
+#include "core/sound/SoundController.h"
 #include "core/util/LogHelper.h"
 #include "engine/storage/Preferences.h"
 #include "menu/hub/MenuPanel.h"
@@ -47,6 +48,9 @@ void GameController::OpenFirstStage()
 {
     // An onboarding that was broken off begins again from nothing.
     Preferences::DeleteAll();
+    // The settings went with the rest, and what is heard must match what they show.
+    if (const auto sound = SoundController::Instance())
+        sound->InitGameSoundSettings();
     SpawnPoint::SetCurrentSelectedCarId(ZorvathsProfile::OnboardingCarId);
     SpawnPoint::Instance()->SpawnCar();
     InitGame();
