@@ -6,11 +6,12 @@
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "race/stage/StageController.h"
 #include "race_ui/plates/PlayerRankHUD.h"
+#include "vehicles/camera/CameraController.h"
 #include "vehicles/health/CarHealth.h"
 #include "vehicles/physics/CarController.h"
 
-REFLECT(CarHealthHud,
-        FIELDS(HealthBar, DamageValueText, RankingCountText, RankingStringText, TargetIndicator, healthSliderImages))
+REFLECT(CarHealthHud, FIELDS(HealthBar, DamageValueText, RankingCountText, RankingStringText, TargetIndicator,
+                             healthSliderImages, plate, scaleByDistance))
 
 namespace {
 
@@ -21,9 +22,17 @@ constexpr float DamageSeconds = 0.5f;
 void CarHealthHud::SetupHUD(Ref<CarHealth> health)
 {
     _carHealth = health;
+    if (const Ref<CameraController> rig = CameraController::Instance())
+        _cameraTransform = rig->GetObject();
     SetActive(true);
     rankWait = StartRoutine(FollowRanks());
     health->OnHealthAmountChanged.Add(this, &CarHealthHud::ProgressHealthBar);
+}
+
+void CarHealthHud::OnLateFrame()
+{
+    if (_cameraTransform)
+        plate->SetLocalScale(scaleByDistance.Evaluate(_cameraTransform->InverseTransformPoint(Position()).z));
 }
 
 Routine CarHealthHud::FollowRanks()

@@ -36,8 +36,14 @@ public:
     std::vector<Ref<Image>> healthSliderImages;
 
 private:
+    void OnLateFrame() override;
     Routine FollowRanks();
 
+    /// Scaled by its distance ahead of the camera, so that it reads from afar and does not fill the screen in passing.
+    Ref<Object> plate;
+    Curve scaleByDistance;
+
+    Ref<Object> _cameraTransform;
     Ref<CarHealth> _carHealth;
     RoutineHandle rankWait;
     RoutineHandle damageTimer;

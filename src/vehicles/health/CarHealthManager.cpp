@@ -1,6 +1,5 @@
 #include "vehicles/health/CarHealthManager.h"
 
-#include "engine/audio/AudioListener.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -92,6 +91,7 @@ void CarHealthManager::ActivateHealthInstructionPanel()
 {
     if (!StageController::IsStageRunning())
         return;
+    homeWasShown = GameUiController::Instance()->homeButton->IsActiveSelf();
     OnboardingManager::Instance()->OnboardingActive = true;
     OnboardingManager::Instance()->OnboardingActivated();
 
@@ -127,9 +127,9 @@ void CarHealthManager::DeativateHealthInstructionPanel()
     const Ref<OnboardingManager> lessons = OnboardingManager::Instance();
     const Ref<GamePlayUi> ui = GamePlayUi::Instance();
     Time::SetScale(1);
-    AudioListener::SetVolume(1);
     lessons->OnboardingActive = false;
-    lessons->IsTimeScaleZero = false;
+    lessons->OnboardingDeactivated();
+    GameUiController::Instance()->homeButton->SetActive(homeWasShown);
     ShowRaceControls(*ui, true);
     CarHealth::HealthOnboarding.Set(1);
 

@@ -41,4 +41,5 @@ private:
 
     inline static Ref<CarHealthManager> instance;
     Vec3 healthViewDefaultScale{1};
+    bool homeWasShown = false;
 };

@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
+#include "race/entity/PositioningCar.h"
+#include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
+#include "race/road/WaypointCircuit.h"
 #include "support/Harness.h"
 #include "support/TestRoad.h"
 #include "vehicles/camera/CameraShaker.h"
@@ -12,6 +15,7 @@
 #include "vehicles/camera/RearEnemyIndicator.h"
 #include "vehicles/camera/RearMirrorController.h"
 #include "vehicles/camera/RearSensorManager.h"
+#include "vehicles/camera/SlowMotionCaptureController.h"
 #include "vehicles/sound/HapticsManager.h"
 
 namespace {
@@ -109,6 +113,27 @@ TEST_F(ChaseCamera, OnlyANearExplosionIsFelt)
     EXPECT_EQ(requests, 0);
     Instantiate("Effects/Explosion", {{0, 0, 5}, {}});
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ChaseCamera, OnlyACloseFinishIsSlowedDown)
+{
+    WriteResource("Fixtures/Route.xml",
+                  R"(<Object><WaypointCircuit/><PositioningSystem m_PositioningAndAiPath="self"/></Object>)");
+    Instantiate<WaypointCircuit>("Fixtures/Route")->Length = 1000;
+    const Ref<PositioningCar> player = Chase({.driving = false})->PositioningCar();
+    const Ref<PositioningCar> rival = road.AddCar({.lane = 1, .opponent = true, .driving = false})->PositioningCar();
+    GameController::RaceEntity = std::make_shared<RaceEntity>();
+    road.controller->GetObject()->AddComponent<SlowMotionCaptureController>();
+    for (const auto& [toGo, gap, timeScale] :
+         {std::tuple{30.0f, 1.0f, 1.0f}, {20.0f, 9.0f, 1.0f}, {20.0f, 8.9f, 0.25f}}) {
+        player->ResetDistance = player->LapLength() - toGo;
+        rival->ResetDistance = player->ResetDistance - gap;
+        RunFrames(2);
+        EXPECT_EQ(Time::Scale(), timeScale) << toGo << " " << gap;
+    }
+    player->FinishRace();
+    RunFrames(3);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ChaseCamera, TheViewButtonCyclesFromTheStoredView)

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "race/road/RoadController.h"
+#include "race_ui/RaceScreen.h"
 #include "support/Harness.h"
 #include "support/TestRoad.h"
 #include "vehicles/camera/CameraController.h"
@@ -112,6 +113,23 @@ TEST_F(CarHealthTest, ThePlayerKeepsThePitStopsHealthAndSmokesByIt)
     EXPECT_TRUE(effects.Fire->IsEmitting() && effects.SmokeMid->IsEmitting());
     health->SetHealth(80);
     EXPECT_FALSE(effects.Fire->IsEmitting() || effects.SmokeMid->IsEmitting());
+}
+
+using HealthLesson = RaceScreen;
+
+TEST_F(HealthLesson, HoldsTheRaceAndCannotBeClosedAtOnce)
+{
+    StartStage(1);
+    RunSeconds(1);
+    CarHealthManager::Instance()->ActivateHealthInstructionPanel();
+    Press(Key::Return);
+    EXPECT_EQ(Time::Scale(), 0);
+    RunSeconds(2.1f);
+    Press(Key::Return);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(CarHealth::OnboardingShow());
+    EXPECT_TRUE(CanReach("SettingsButton"));
+    EXPECT_TRUE(CanReach("HomeButton"));
 }
 
 } // namespace
