@@ -6,7 +6,7 @@ REFLECT(SingletonBase, FIELDS(dontDestroyOnLoad))
 
 Component& SingletonBase::CreateMissing(const ComponentType& type)
 {
-    Log::Warning("Singleton hasnt been finded");
+    Log::Debug("Singleton hasnt been finded");
     return Object::Create(std::string(type.name))->AddComponent(type);
 }
 

@@ -9,5 +9,6 @@ void LogHelper::LogDebug(std::string_view message)
 
 void LogHelper::LogWarning(std::string_view message)
 {
-    Log::Warning(RedBoldFormat, message);
+    // Ordinary play passes here, so it stays off the player's terminal.
+    Log::Info(RedBoldFormat, message);
 }

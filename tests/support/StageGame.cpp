@@ -1,0 +1,62 @@
+#include "support/StageGame.h"
+
+#include "core/profile/ZorvathsProfile.h"
+#include "engine/scene/Scenes.h"
+#include "menu/hub/LevelProfile.h"
+#include "menu/hub/RaceView.h"
+#include "playtest/Hand.h"
+#include "playtest/Target.h"
+#include "race/flow/GameController.h"
+#include "race/stage/StageController.h"
+#include "vehicles/physics/CarController.h"
+
+StageGame::StageGame(int level, int cups)
+{
+    ZorvathsProfile::SetIsOnboardingCompleted(true);
+    LevelProfile::SetCurrentLevel(level);
+    LevelProfile::SetCupCount(cups);
+    Scenes::SetBuildList({"StageBoot", "Game"});
+    Scenes::Load(0);
+    EXPECT_TRUE(Shows("RaceButton"));
+}
+
+void StageGame::StartStage(std::optional<MissionInfo> definition)
+{
+    if (definition) {
+        RaceView::currentMission = *definition;
+        Stage().SetStages();
+    }
+    // Return passes the race button, a boss's introduction, the start and the goal's lesson alike.
+    for (int presses = 0; !(StageController::IsStageRunning() && Time::Scale() > 0); ++presses) {
+        ASSERT_LT(presses, 60) << DescribeScreen();
+        Hand::PressKey(Key::Return);
+        RunSeconds(0.3f);
+    }
+}
+
+void StageGame::EndStage(bool ahead)
+{
+    const Vec3 place = Player().Position() + Axis::Forward * (ahead ? 80.0f : -40.0f);
+    Player().ResetPhysicsAndTransform(place, {}, 0);
+    RunFrames(3);
+    Stage().totalTimeStages = Stage().stageInfo.GetStageTime();
+    RunFrames(2);
+}
+
+void StageGame::Tap(const std::string& name)
+{
+    const Target target(name);
+    ASSERT_TRUE(RunUntil([&] { return target.Point().has_value(); })) << target.Obstacle() << "\n" << DescribeScreen();
+    RunSeconds(0.5f);
+    Hand::Press(target.Point().value());
+}
+
+bool StageGame::Shows(const std::string& target, float timeout) { return RunUntil([&] { return Target(target).IsShown(); }, timeout); }
+StageController& StageGame::Stage() { return *StageController::Instance(); }
+CarController& StageGame::Player() { return *GameController::PlayerCar(); }
+
+MissionInfo EmptyStage()
+{
+    return {.targetPolePosition = 6, .dontUseOpponent = true, .lightCondition = StageConditionLight::Daylight, .stageTime = 60,
+            .modifierAtMaxDistanceAhead = 1, .modifierAtMaxDistanceBehind = 1, .slolomDistance = 50, .notCoinSpawn = true};
+}
