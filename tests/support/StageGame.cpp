@@ -2,6 +2,7 @@
 
 #include "core/profile/ZorvathsProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/RaceView.h"
 #include "playtest/Hand.h"
@@ -13,6 +14,8 @@
 StageGame::StageGame(int level, int cups)
 {
     ZorvathsProfile::SetIsOnboardingCompleted(true);
+    for (const char* lesson : {"OverTakeOnboarding", "NearMissOnboarding", "GarageOnboarding", "RageOnboarding", "Instructionturbo_1", "Instructionmissile_01", "Instructionshield_01"})
+        Preferences::SetInt(lesson, 1);
     LevelProfile::SetCurrentLevel(level);
     LevelProfile::SetCupCount(cups);
     Scenes::SetBuildList({"StageBoot", "Game"});
@@ -26,7 +29,7 @@ void StageGame::StartStage(std::optional<MissionInfo> definition)
         RaceView::currentMission = *definition;
         Stage().SetStages();
     }
-    // Return passes the race button, a boss's introduction, the start and the goal's lesson alike.
+    // Return passes the race button, a boss's introduction and the start alike.
     for (int presses = 0; !(StageController::IsStageRunning() && Time::Scale() > 0); ++presses) {
         ASSERT_LT(presses, 60) << DescribeScreen();
         Hand::PressKey(Key::Return);

@@ -30,6 +30,7 @@ TEST_P(Tricks, AreCountedOnceAndPaidOnlyAtTheEnd)
     Hand::PressKey(Key::Right);
     RunSeconds(10);
 
+    DummyTraficController::Instance()->speedOfDummyCar = 35;
     const Ref<DummyCar> car = DummyTraficController::Instance()->SpawnDummyCarOnRoad(game.Player().Position().z + 80, trick.trafficLane);
     ASSERT_TRUE(RunUntil([&] { return car->Position().z - game.Player().Position().z < trick.ahead; }));
     Hand::PressKey(Key::Left);
@@ -39,15 +40,15 @@ TEST_P(Tricks, AreCountedOnceAndPaidOnlyAtTheEnd)
     EXPECT_EQ(coins->nearMissCoin, 5 * trick.nearMisses);
     EXPECT_EQ(coins->overtakeCoin, 5 * trick.overtakes);
     EXPECT_EQ(CoinCollector::Coin(), 0);
-    game.EndStage(false);
+    game.EndStage(true);
     game.Tap("ContinueStatistics");
-    EXPECT_EQ(CoinCollector::Coin(), 100 + 5 * (trick.nearMisses + trick.overtakes));
+    EXPECT_EQ(CoinCollector::Coin(), 300 + 5 * (trick.nearMisses + trick.overtakes));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tricks,
-                         testing::Values(TrickCase{"SwervingLate", 0, 17, 1, 1}, TrickCase{"PullingOutInGoodTime", 0, 32, 0, 1},
-                                         TrickCase{"PullingOutFarBehind", 0, 60, 0, 0}, TrickCase{"CuttingIn", 1, 0, 1, 0},
-                                         TrickCase{"CrashingIntoIt", 0, 8, 0, 0}),
+                         testing::Values(TrickCase{"SwervingLate", 0, 14, 1, 1}, TrickCase{"PullingOutInGoodTime", 0, 32, 0, 1},
+                                         TrickCase{"PullingOutFarBehind", 0, 60, 0, 0}, TrickCase{"CuttingIn", 1, -4, 1, 0},
+                                         TrickCase{"CrashingIntoIt", 0, 7, 0, 0}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
