@@ -14,7 +14,8 @@
 StageGame::StageGame(int level, int cups)
 {
     ZorvathsProfile::SetIsOnboardingCompleted(true);
-    for (const char* lesson : {"OverTakeOnboarding", "NearMissOnboarding", "GarageOnboarding", "RageOnboarding", "Instructionturbo_1", "Instructionmissile_01", "Instructionshield_01"})
+    for (const char* lesson : {"OverTakeOnboarding", "NearMissOnboarding", "GarageOnboarding", "IsRageUsed",
+                               "Instructionturbo_1", "Instructionmissile_01", "Instructionshield_01"})
         Preferences::SetInt(lesson, 1);
     LevelProfile::SetCurrentLevel(level);
     LevelProfile::SetCupCount(cups);
@@ -54,12 +55,27 @@ void StageGame::Tap(const std::string& name)
     Hand::Press(target.Point().value());
 }
 
-bool StageGame::Shows(const std::string& target, float timeout) { return RunUntil([&] { return Target(target).IsShown(); }, timeout); }
-StageController& StageGame::Stage() { return *StageController::Instance(); }
-CarController& StageGame::Player() { return *GameController::PlayerCar(); }
+bool StageGame::Shows(const std::string& target, float timeout)
+{
+    return RunUntil([&] { return Target(target).IsShown(); }, timeout);
+}
+StageController& StageGame::Stage()
+{
+    return *StageController::Instance();
+}
+CarController& StageGame::Player()
+{
+    return *GameController::PlayerCar();
+}
 
 MissionInfo EmptyStage()
 {
-    return {.targetPolePosition = 6, .dontUseOpponent = true, .lightCondition = StageConditionLight::Daylight, .stageTime = 60,
-            .modifierAtMaxDistanceAhead = 1, .modifierAtMaxDistanceBehind = 1, .slolomDistance = 50, .notCoinSpawn = true};
+    return {.targetPolePosition = 6,
+            .dontUseOpponent = true,
+            .lightCondition = StageConditionLight::Daylight,
+            .stageTime = 60,
+            .modifierAtMaxDistanceAhead = 1,
+            .modifierAtMaxDistanceBehind = 1,
+            .slolomDistance = 50,
+            .notCoinSpawn = true};
 }

@@ -132,10 +132,10 @@ void FairPlayer::PassScreen()
         return;
     if (std::ranges::any_of(Choices, Tap))
         return;
-    // The steering lesson allows one arrow at a time.
+    // The steering lesson allows one arrow at a time. An offer that is to be declined shows its way out a moment late.
     if (Reachable("LeftArrow") != Reachable("RightArrow"))
         Hand::PressKey(Reachable("LeftArrow") ? Key::Left : Key::Right);
-    else if (!Tap("SwipePanel"))
+    else if (!Tap("SwipePanel") && !Target("RestartStage").IsShown() && !(idle && Target("TakeTime").IsShown()))
         Hand::PressKey(Key::Return);
     if (!StageController::IsStageRunning())
         Frames::RunSeconds(ReadingSeconds);

@@ -15,6 +15,7 @@ struct TrickCase {
     float ahead;
     int nearMisses;
     int overtakes;
+    float trafficSpeed = 35;
 };
 
 class Tricks : public testing::TestWithParam<TrickCase> {};
@@ -30,8 +31,9 @@ TEST_P(Tricks, AreCountedOnceAndPaidOnlyAtTheEnd)
     Hand::PressKey(Key::Right);
     RunSeconds(10);
 
-    DummyTraficController::Instance()->speedOfDummyCar = 35;
-    const Ref<DummyCar> car = DummyTraficController::Instance()->SpawnDummyCarOnRoad(game.Player().Position().z + 80, trick.trafficLane);
+    DummyTraficController::Instance()->speedOfDummyCar = trick.trafficSpeed;
+    const Ref<DummyCar> car =
+        DummyTraficController::Instance()->SpawnDummyCarOnRoad(game.Player().Position().z + 80, trick.trafficLane);
     ASSERT_TRUE(RunUntil([&] { return car->Position().z - game.Player().Position().z < trick.ahead; }));
     Hand::PressKey(Key::Left);
     RunSeconds(4);
@@ -46,9 +48,11 @@ TEST_P(Tricks, AreCountedOnceAndPaidOnlyAtTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tricks,
-                         testing::Values(TrickCase{"SwervingLate", 0, 14, 1, 1}, TrickCase{"PullingOutInGoodTime", 0, 32, 0, 1},
-                                         TrickCase{"PullingOutFarBehind", 0, 60, 0, 0}, TrickCase{"CuttingIn", 1, -4, 1, 0},
-                                         TrickCase{"CrashingIntoIt", 0, 7, 0, 0}),
+                         testing::Values(TrickCase{"SwervingLate", 0, 14, 1, 1},
+                                         TrickCase{"PullingOutInGoodTime", 0, 32, 0, 1},
+                                         TrickCase{"PullingOutFarBehind", 0, 60, 0, 0},
+                                         TrickCase{"CuttingIn", 1, -4, 1, 0},
+                                         TrickCase{"CrashingIntoIt", 0, 9, 0, 0, 15}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
