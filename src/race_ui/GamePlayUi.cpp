@@ -82,7 +82,8 @@ Ref<GamePlayUi> GamePlayUi::Instance()
 
 void GamePlayUi::OnWake()
 {
-    BoosterAndPerkController::OnPlayerPerkAdded.Add(playerPerksView, &PlayerPerksView::AddPlayerPerkView);
+    if (playerPerksView)
+        BoosterAndPerkController::OnPlayerPerkAdded.Add(playerPerksView, &PlayerPerksView::AddPlayerPerkView);
 }
 
 Ref<CountdownPanel> GamePlayUi::GetCountDownPanel()
