@@ -1,5 +1,6 @@
 #include "ShippedChecks.h"
 
+#include "abilities/boosters/Booster.h"
 #include "data/B.h"
 #include "data/GameData.h"
 #include "data/Rows.h"
@@ -10,7 +11,10 @@
 #include "data/racing/RegimeSettings.h"
 #include "engine/base/Text.h"
 #include "engine/physics/WheelCollider.h"
+#include "garage/LockedCarVisualManager.h"
 #include "vehicles/physics/CarController.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -89,7 +93,11 @@ TEST(ShippedGarage, EveryCarIsComplete)
         EXPECT_GT(car->defaualtHandligValue, 0);
         EXPECT_LT(car->HandlingAtMinLevel, car->HandlingAtMaxLevel);
         EXPECT_LE(car->HandlingAtMaxLevel, CarPreset::UIMaxHandlingValueOverall);
-        EXPECT_TRUE(Rows::FindShared(perks, car->defaultPerkIds.at(0), &PerkScriptableObject::perkId));
+        EXPECT_FALSE(car->defaultPerkIds.empty() || car->m_AvailibleColors.empty());
+        for (const std::string& id : car->defaultPerkIds)
+            EXPECT_TRUE(Rows::FindShared(perks, id, &PerkScriptableObject::perkId)) << id;
+        EXPECT_EQ(bool(car->m_CarPrefab->GetComponentInChildren<LockedCarVisualManager>()), car->isPlayerBossCar);
+        EXPECT_EQ(!car->bossBelongToCity.empty(), car->isPlayerBossCar);
     }
 }
 
@@ -203,6 +211,33 @@ TEST(ShippedGarage, BoostersComeInTheirOrderWithSoundNumbers)
     EXPECT_GT(GameData::FindBooster("turbo_1")->DefaultAbilityEffectPower(), 1);
 }
 
+TEST(ShippedGarage, BoosterTextsTellWhatTheTemplatesDo)
+{
+    const auto shown = [](float value, const char* unit) { return fmt::format("{}{}", value, unit); };
+    for (const auto& preset : GameData::AllAbilities()) {
+        SCOPED_TRACE(preset->AbilityId);
+        const Booster& booster = *preset->Ability.Original();
+        EXPECT_EQ(TextTables::Find("Abilities", preset->AbilityName), preset->aboutAbility);
+        // An aimed booster's range is its lock-on distance, which no template holds.
+        const bool aimed = preset->boosterType == BoosterType::DirectOpponent;
+        const float lasts =
+            preset->boosterType == BoosterType::DirectSelf ? booster.durationAtPlayer : booster.durationAtOpponent;
+        const std::map<std::string, std::string> truth{{"Cooldown", shown(booster.coolDownTime, " s")},
+                                                       {"Lasts", shown(lasts, " s")},
+                                                       {"Oil stays", shown(booster.durationAtPlayer, " s")},
+                                                       {"Skid", shown(booster.durationAtOpponent, " s")},
+                                                       {"Range", shown(booster.abilityEffectDistance, " m")},
+                                                       {"Blast", shown(booster.abilityEffectDistance, " m")},
+                                                       {"Damage", shown(booster.healtDamage, "")},
+                                                       {"Power", "x" + shown(booster.abilityEffectPower, "")}};
+        for (const auto& [label, value] : preset->values) {
+            if (!aimed || label != "Range") {
+                EXPECT_EQ(value, truth.at(label)) << label;
+            }
+        }
+    }
+}
+
 TEST(ShippedGarage, EveryPerkIsComplete)
 {
     UniqueNames ids;
@@ -210,8 +245,12 @@ TEST(ShippedGarage, EveryPerkIsComplete)
     EXPECT_EQ(perks.size(), 12u);
     for (const auto& perk : perks) {
         ids.Add(perk->perkId);
-        ExpectText("Perks", perk->perkId);
+        EXPECT_EQ(TextTables::Find("Perks", perk->perkId), perk->perkDescription);
         EXPECT_TRUE(perk->perkSprite && perk->perkGameObject) << perk->perkId;
+        // A misspelt booster id would load, and the perk would silently do nothing. Only such ids hold an underscore.
+        const std::string markup = Resources::Read("Perks/" + perk->AssetName() + ".xml").value();
+        for (const std::string& word : Text::Words(Text::Replace(Text::Replace(markup, "\"", " "), ",", " ")))
+            EXPECT_TRUE(word.find('_') == word.npos || GameData::FindBooster(word)) << word;
     }
 }
 

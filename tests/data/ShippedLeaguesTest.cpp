@@ -69,6 +69,9 @@ TEST(ShippedLeagues, EveryLeagueAndTrackIsComplete)
         EXPECT_TRUE(std::ranges::is_sorted(league->gainAmounts, std::greater{}));
         EXPECT_TRUE(Rows::FindShared(normal, league->LeagueLevel, &LeagueData::LeagueLevel));
         EXPECT_EQ(GameData::GetRandomOpponentProfiles(league->LeagueLevel, 5, {}).size(), 5u);
+        EXPECT_GE(GameData::GetRandomBasicOpponentProfiles(league->LeagueLevel, 5, {}).size(), 5u);
+        const OpponentBoosterProfile& skills = league->opponentBoosterProfile;
+        EXPECT_GE(skills.sillyCount + skills.easyCount + skills.mediumCount + skills.masterCount, 5);
     }
 
     UniqueNames trackNames;
@@ -96,7 +99,10 @@ TEST(ShippedLeagues, NormalLeaguesOpenOneAfterAnother)
         EXPECT_GT(league.gainAmounts.at(0), league.leagueFee);
         EXPECT_GE(league.leagueTracks.size(), i < 6 ? 1u : 3u);
         ExpectText("Leagues", league.LeagueName + "_subText");
-        EXPECT_FALSE(league.openingConditions.empty());
+        // The panel of a locked league has room for three conditions and five cars.
+        EXPECT_TRUE(!league.openingConditions.empty() && league.openingConditions.size() <= 3);
+        EXPECT_LE(std::ranges::count(GameData::AllAvailableCars(), league.LeagueLevel, &CarPreset::collectableLevel),
+                  5);
         const Leagues::List earlier(leagues.begin(), leagues.begin() + i);
         for (const auto& [id, wins] : league.openingConditions)
             EXPECT_TRUE(wins >= 1 && Rows::FindShared(earlier, id, &LeagueData::leagueId));
@@ -132,7 +138,12 @@ TEST(ShippedLeagues, RacesFitTheRoadAndHaveRatesForEveryStart)
     }
     for (int pole = 1; pole <= 6; ++pole)
         EXPECT_FALSE(GameData::GetGainAmounts(pole, 0).empty());
-    EXPECT_EQ(GameData::GetStackAmounts().begin()->first, 0);
+    std::vector<int> brackets;
+    for (const auto& [coins, bets] : GameData::GetStackAmounts()) {
+        brackets.push_back(coins);
+        EXPECT_FALSE(bets.empty()) << coins;
+    }
+    EXPECT_EQ(brackets, (std::vector{0, 2000, 3000, 4000, 5000, 10000, 20000, 30000, 40000, 50000}));
     EXPECT_GT(GameData::GetPlayerLevelPercentage(1), 0);
 }
 
@@ -200,6 +211,11 @@ TEST(ShippedLeagues, EventsAndOffersNameOnlyWhatExists)
         EXPECT_LT(DateTime::TryParse(event._eventStartTime).value(),
                   DateTime::TryParse(event._eventFinishTime).value());
         EXPECT_EQ(event._eventRewardData.size(), 3u);
+        for (const EventDataReward& prize : event._eventRewardData)
+            for (const auto& [kind, count] : prize.chestReward)
+                EXPECT_TRUE(count == 1 && pictures->GetEventRewardIconSprite(EnumName(kind))) << EnumName(kind);
+        EXPECT_EQ(event._tutorialSteps.size(), 3u);
+        EXPECT_EQ(event._eventXPMultiplier, "") << "it would be shown but not paid";
         const EventVisualizeData& look = event._visualizeData;
         EXPECT_TRUE(pictures->GetEventBackgroundSprite(look._eventBackgroundSpriteID));
         EXPECT_TRUE(pictures->GetEventRaceTypeBackgroundSprite(look._raceTypeBackgroundSpriteID));
@@ -210,8 +226,7 @@ TEST(ShippedLeagues, EventsAndOffersNameOnlyWhatExists)
         for (const EventTutorialStepData& step : event._tutorialSteps)
             EXPECT_TRUE(pictures->GetEventTutorialIconSprite(step._stepIconSpriteID));
     }
-    for (const char* key :
-         {"coin", "diamond", "consumableBooster", "carCard", "boosterCard", "perfect", "instant", "Gold"})
+    for (const char* key : {"coin", "diamond", "consumableBooster", "carCard", "boosterCard", "perfect", "instant"})
         EXPECT_TRUE(pictures->GetEventRewardIconSprite(key)) << key;
     for (CarType type : {CarType::Street, CarType::Offroad, CarType::Drift, CarType::Race})
         EXPECT_EQ(

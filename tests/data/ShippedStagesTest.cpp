@@ -10,6 +10,7 @@
 #include "data/stages/CityScriptableObject.h"
 #include "data/stages/MissionInfo.h"
 #include "engine/device/Device.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -131,10 +132,11 @@ TEST(ShippedStages, EveryBossIsComplete)
     for (const auto& boss : Assets::LoadAll<BossScriptableObject>("Balance/Bosses")) {
         SCOPED_TRACE(boss->bossName);
         EXPECT_TRUE(boss->bossSprite && boss->headSprite);
+        EXPECT_TRUE(boss->bossTrophy > 0 && Assets::Load<Sprite>("Flags/" + boss->bossFlag));
         if (boss == GameData::GetRuzoveBossData())
             continue;
         EXPECT_TRUE(Holds(GameData::AllAvailableCars(), boss->bossCar));
-        EXPECT_TRUE(boss->bossTrophy > 0 && boss->bossRaceDiamondAmount > 0 && boss->bossFlag.size() == 2);
+        EXPECT_TRUE(boss->bossRaceDiamondAmount > 0);
         for (const std::string& id : boss->bossDefaultBoosters)
             EXPECT_TRUE(GameData::FindBooster(id)) << id;
         ExpectText("Bosses", boss->bossName + "_DB");

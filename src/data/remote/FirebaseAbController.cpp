@@ -30,7 +30,10 @@ void FirebaseAbController::OnWake()
 
 Routine FirebaseAbController::Fetch()
 {
-    co_await Until([] { return FirebaseController::Instance()->DependencyStatus == RealtimeDatabase::Available; });
+    co_await Until([] {
+        const Ref<FirebaseController> database = FirebaseController::Instance();
+        return database && database->DependencyStatus == RealtimeDatabase::Available;
+    });
     remoteValues["TutorialMessageBoxShow"] = "Yes";
 
     const auto fetch = RealtimeDatabase::Read("RemoteConfig");

@@ -22,6 +22,6 @@ public:
         endGameSortOrder = 0;
     }
 
-    /// The guide's comment, which is also its text key. `playerTurbo` is empty when the player's car had none.
-    static std::string GetResultText(const Ref<Booster>& playerTurbo);
+    /// The guide's comment, which is also its text key.
+    static std::string GetResultText();
 };
