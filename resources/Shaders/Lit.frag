@@ -88,7 +88,7 @@ void main()
     // Red is wall, green a warm lamp and blue a cold one. The bias keeps a wall that is seen edge on from blurring.
     vec3 pane = texture(uTexture, vUv, -0.7).rgb;
     color = mix(color * vec3(0.24, 0.36, 0.42) + (uSkyColor * 0.26 + uFogColor * 0.16) * (1.0 - 0.5 * uNight), color, pane.r) +
-            (vec3(1.0, 0.72, 0.28) * pane.g + vec3(0.45, 0.72, 0.8) * pane.b) * (uNight * uNight);
+            (vec3(1.0, 0.72, 0.28) * pane.g + vec3(0.45, 0.72, 0.8) * pane.b) * Saturate(uNight * 1.6 - 0.35);
 #elif defined(TEXTURED)
     vec4 texel = texture(uTexture, vUv);
     color *= texel.rgb;
