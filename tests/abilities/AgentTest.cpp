@@ -58,8 +58,9 @@ TEST_F(Agents, AMasterFiresWhatWouldDoSomeGood)
         float uselessAt;
         std::optional<float> usefulAt;
     };
-    const Case cases[] = {{Id::Turbo, 25, 28},  {Id::Shield, 20.5f, 19.5f}, {Id::Sleep, 40, 12},     {Id::Wave, 40, -12},
-                          {Id::Slick, 50, -50}, {Id::Sabotage, -50, 50},    {Id::Missile, 160, 140}, {Id::Beam, 10, {}}};
+    const Case cases[] = {{Id::Turbo, 25, 28},     {Id::Shield, 20.5f, 19.5f}, {Id::Sleep, 40, 12},
+                          {Id::Wave, 40, -12},     {Id::Slick, 50, -50},       {Id::Sabotage, -50, 50},
+                          {Id::Missile, 160, 140}, {Id::Beam, 10, {}}};
     Drive(rival, Master);
     for (const Case& test : cases) {
         const auto firesWithPlayerAt = [&, booster = rival.Give(test.id)](float z) {

@@ -1,7 +1,7 @@
+#include "abilities/perks/Perk.h"
 #include "abilities/Arena.h"
 #include "abilities/boosters/SlickAbilityHelper.h"
 #include "abilities/observers/OrderObserver.h"
-#include "abilities/perks/Perk.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "race/entity/RaceEntity.h"
@@ -68,7 +68,8 @@ TEST_F(Perks, LessEffectWeakensSleepWithinBounds)
 {
     const Ref<Booster> sleep = player.Give(Id::Sleep);
     sleep->abilityEffectPower = 5;
-    for (const auto& [share, torque] : {std::pair{"0.05", 1 / 4.5f}, {"0.3", 1 / 3.5f}, {"0.2", 1 / 3.5f}, {"1", 1.f}}) {
+    for (const auto& [share, torque] :
+         {std::pair{"0.05", 1 / 4.5f}, {"0.3", 1 / 3.5f}, {"0.2", 1 / 3.5f}, {"1", 1.f}}) {
         Give(rival, fmt::format(R"(LessEffectPerk idOfBoosters="sleep_1" lessEffectPercentage="{}")", share));
         Fighter::Fire(sleep);
         EXPECT_FLOAT_EQ(rival.car->SleepMultiplier, torque) << share;
@@ -99,8 +100,8 @@ TEST_F(Perks, MoreRadiusReachesFartherCarsButNotFartherTraffic)
 TEST_F(Perks, MoreTimeTakesTheLargestForShieldAndSleepButTheLastForTurbo)
 {
     for (const char* share : {"0.5", "0.2"})
-        Give(player, fmt::format(R"(MoreTimePerk idOfBoosters="turbo_1, shield_01, sleep_1" moreTimePercentage="{}")",
-                                 share));
+        Give(player,
+             fmt::format(R"(MoreTimePerk idOfBoosters="turbo_1, shield_01, sleep_1" moreTimePercentage="{}")", share));
     Ref<Booster> used = player.Fire(Id::Turbo);
     EXPECT_NEAR(SecondsWhile([&] { return player->turboActive; }), used->durationAtPlayer * 1.2f, FewFrames);
     used = player.Fire(Id::Shield);
@@ -176,7 +177,8 @@ TEST_F(Perks, ACrashLaysOilOnceTheRaceIsOn)
 {
     const Fighter driver = arena.Add(-2, 100, 150);
     RunSeconds(0.5f);
-    Give(driver, R"(AutomaticTriggerPerk idOfBooster="slick_1" durationAtPlayer="3" durationAtOpponent="1" cooldDown="15")");
+    Give(driver,
+         R"(AutomaticTriggerPerk idOfBooster="slick_1" durationAtPlayer="3" durationAtOpponent="1" cooldDown="15")");
     Crash(driver);
     EXPECT_EQ(uses, 0);
     StartRace();
@@ -216,7 +218,8 @@ TEST_F(Perks, CloseRivalsAreSlowed)
 TEST_F(Perks, DroppingToLastSlowsEveryoneButStartingThereDoesNot)
 {
     const auto place = WatchPlace(3);
-    Give(player, R"(DownSpeedOfOpponentsAtLastPositionPerk downSpeedPercentage="0.5" effectTime="3" coolDownTime="25")");
+    Give(player,
+         R"(DownSpeedOfOpponentsAtLastPositionPerk downSpeedPercentage="0.5" effectTime="3" coolDownTime="25")");
     StartRace();
     place->NewRating(3);
     place->NewRating(2);

@@ -23,8 +23,14 @@ class BoosterPanel : public RaceScreen {
 protected:
     static CarAbilityController& Abilities() { return *GameController::PlayerCar()->CarAbilityController(); }
     static Ref<Booster> BoosterIn(int slot) { return Abilities().CarAbilities.at(size_t(slot)); }
-    Ref<CustomAbilityView> Button(int slot) const { return ui->PlayerCarAbilityViewController->ViewOf(BoosterIn(slot)); }
-    void AwaitReady() const { ASSERT_TRUE(RunUntil([this] { return Button(0)->viewInteractable; }, 6)); }
+    Ref<CustomAbilityView> Button(int slot) const
+    {
+        return ui->PlayerCarAbilityViewController->ViewOf(BoosterIn(slot));
+    }
+    void AwaitReady() const
+    {
+        ASSERT_TRUE(RunUntil([this] { return Button(0)->viewInteractable; }, 6));
+    }
 
     static int StoredUses(const std::string& id) { return PlayerProfile::GetPlayerAbilityData(id)->remainingAmount; }
     static void StoreUses(const std::string& id, int uses)

@@ -8,7 +8,8 @@ class Glow;
 class ParticleSystem;
 class Shockmine;
 
-/// A laid mine. Its template is hidden; a copy is given its owner and then shown. It goes with its stage, and with the car that laid it.
+/// A laid mine. Its template is hidden; a copy is given its owner and then shown. It goes with its stage, and with the
+/// car that laid it.
 class ShockmineHelper : public Component {
     COMPONENT(ShockmineHelper, Component)
 

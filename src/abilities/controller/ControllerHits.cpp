@@ -4,8 +4,8 @@
 #include "abilities/controller/BoosterFeedback.h"
 #include "abilities/controller/ExposureRules.h"
 #include "abilities/perks/PerkBonus.h"
-#include "race/flow/GameController.h"
 #include "race/entity/PositioningCar.h"
+#include "race/flow/GameController.h"
 #include "vehicles/driving/CarTransparentMaker.h"
 #include "vehicles/health/CarHealth.h"
 #include "vehicles/physics/CarController.h"
@@ -100,7 +100,8 @@ void CarAbilityController::TellPerksExposed(const Booster& booster)
         perk->AfterExposedTriggerBooster(booster);
 }
 
-CarAbilityController::Cars CarAbilityController::CarsWithin(Vec3 center, float range, const Ref<::CarController>& except)
+CarAbilityController::Cars CarAbilityController::CarsWithin(Vec3 center, float range,
+                                                            const Ref<::CarController>& except)
 {
     Cars found;
     for (const Ref<::CarController>& car : GameController::AllCars())

@@ -4,8 +4,8 @@
 #include "core/profile/PlayerProfile.h"
 #include "engine/render/Sprite.h"
 
-DEFINE_RECORD(BoosterPreset, AbilityName, AbilityId, Ability, abilitySprite, color, aboutAbility, boosterType, defaultAmount,
-              collectableLevel, countedBooster, values)
+DEFINE_RECORD(BoosterPreset, AbilityName, AbilityId, Ability, abilitySprite, color, aboutAbility, boosterType,
+              defaultAmount, collectableLevel, countedBooster, values)
 
 float BoosterPreset::DefaultDurationAtPlayer() const
 {

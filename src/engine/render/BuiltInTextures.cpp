@@ -77,20 +77,15 @@ float CoverOf(EffectLook look, Vec2 p)
     const float radius = glm::length(p);
     const float soft = Within(radius, 0.96f, 0.96f);
     switch (look) {
-    case EffectLook::Soft:
-        return soft;
-    case EffectLook::Flare:
-        return 0.5f * soft * soft + 0.75f * Within(radius, 0.34f, 0.28f);
+    case EffectLook::Soft: return soft;
+    case EffectLook::Flare: return 0.5f * soft * soft + 0.75f * Within(radius, 0.34f, 0.28f);
     case EffectLook::Smoke:
         return Within(radius + 0.55f * (Fractal(p * 0.5f, 4, 3) - 0.5f), 0.8f, 0.45f) * Within(radius, 0.96f, 0.1f);
-    case EffectLook::Ring:
-        return Within(radius, 0.94f, 0.05f) * std::pow(glm::smoothstep(0.5f, 0.9f, radius), 2.5f);
+    case EffectLook::Ring: return Within(radius, 0.94f, 0.05f) * std::pow(glm::smoothstep(0.5f, 0.9f, radius), 2.5f);
     case EffectLook::Star:
         return Within(std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)), 0.98f, 0.3f) + 0.3f * soft * soft;
-    case EffectLook::Disc:
-        return Within(radius, 0.92f, 0.06f);
-    case EffectLook::Square:
-        return Within(std::max(std::abs(p.x), std::abs(p.y)), 0.88f, 0.05f);
+    case EffectLook::Disc: return Within(radius, 0.92f, 0.06f);
+    case EffectLook::Square: return Within(std::max(std::abs(p.x), std::abs(p.y)), 0.88f, 0.05f);
     case EffectLook::Shard:
         return Within(std::max({1.5f * p.x + 0.6f * p.y, -1.9f * p.x + 0.5f * p.y, 0.3f * p.x - 0.9f * p.y}), 0.5f,
                       0.05f);

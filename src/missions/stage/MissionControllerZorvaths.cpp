@@ -42,10 +42,22 @@ void MissionControllerZorvaths::Dispose()
     StageController::OnStageCompleted.RemoveAll(this);
 }
 
-bool MissionControllerZorvaths::UseBooster() const { return std::ranges::any_of(currentMissionOfStage, &ZorvathMissionData::useBooster); }
-bool MissionControllerZorvaths::IsMissionsSuccess() const { return std::ranges::all_of(currentMissionOfStage, &ZorvathMissionData::IsMissionSuccesfull); }
-bool MissionControllerZorvaths::IsBossMission() const { return std::ranges::any_of(currentMissionOfStage, &IsKind<ZorvathBossRaceMission>); }
-bool MissionControllerZorvaths::IsOverTakeOrNearMissMission() const { return std::ranges::any_of(currentMissionOfStage, &IsKind<ZorvathRageMission>); }
+bool MissionControllerZorvaths::UseBooster() const
+{
+    return std::ranges::any_of(currentMissionOfStage, &ZorvathMissionData::useBooster);
+}
+bool MissionControllerZorvaths::IsMissionsSuccess() const
+{
+    return std::ranges::all_of(currentMissionOfStage, &ZorvathMissionData::IsMissionSuccesfull);
+}
+bool MissionControllerZorvaths::IsBossMission() const
+{
+    return std::ranges::any_of(currentMissionOfStage, &IsKind<ZorvathBossRaceMission>);
+}
+bool MissionControllerZorvaths::IsOverTakeOrNearMissMission() const
+{
+    return std::ranges::any_of(currentMissionOfStage, &IsKind<ZorvathRageMission>);
+}
 
 void MissionControllerZorvaths::HandleStageStarted()
 {

@@ -2,7 +2,10 @@
 
 #include "missions/stage_ui/MissionViewerTab.h"
 
-void ZorvathFinishRaceMission::InitMission() { missionViewerTab->SetMissionView(*this); }
+void ZorvathFinishRaceMission::InitMission()
+{
+    missionViewerTab->SetMissionView(*this);
+}
 
 void ZorvathFinishRaceMission::InitView()
 {

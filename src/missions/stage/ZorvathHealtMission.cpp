@@ -8,7 +8,10 @@ void ZorvathHealtMission::InitMission()
     SetTargetPole(AnyPole);
 }
 
-void ZorvathHealtMission::InitView() { ShowStageTimer(); }
+void ZorvathHealtMission::InitView()
+{
+    ShowStageTimer();
+}
 
 void ZorvathHealtMission::ExecuteMission()
 {

@@ -31,15 +31,24 @@ void ZorvathMissionData::SetTargetPole(int target) const
     missionViewerTab->TargetPolePosition = target;
 }
 
-void ZorvathMissionData::ShowPoleLabel() const { missionViewerTab->poleText->SetActive(true); }
-void ZorvathMissionData::ShowTimerPanel() const { missionViewerTab->remainingTime->GetObject()->Parent()->SetActive(true); }
+void ZorvathMissionData::ShowPoleLabel() const
+{
+    missionViewerTab->poleText->SetActive(true);
+}
+void ZorvathMissionData::ShowTimerPanel() const
+{
+    missionViewerTab->remainingTime->GetObject()->Parent()->SetActive(true);
+}
 
 void ZorvathMissionData::WriteTimer(float seconds) const
 {
     missionViewerTab->remainingTime->SetText(std::to_string(int(std::ceil(std::max(seconds, 0.0f)))));
 }
 
-void ZorvathMissionData::WriteStageTime() const { WriteTimer(float(StageController::Instance()->GetRemainingTimeToCompleteStage())); }
+void ZorvathMissionData::WriteStageTime() const
+{
+    WriteTimer(float(StageController::Instance()->GetRemainingTimeToCompleteStage()));
+}
 
 void ZorvathMissionData::ShowStageTimer() const
 {

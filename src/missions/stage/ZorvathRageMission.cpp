@@ -1,7 +1,7 @@
 #include "missions/stage/ZorvathRageMission.h"
 
-#include "missions/stage_ui/MissionViewerTab.h"
 #include "engine/ui/Label.h"
+#include "missions/stage_ui/MissionViewerTab.h"
 #include "race/tricks/NearMissControl.h"
 #include "race/tricks/OverTakeControl.h"
 
@@ -25,7 +25,10 @@ void ZorvathRageMission::InitView()
     ShowStageTimer();
 }
 
-void ZorvathRageMission::ExecuteMission() { Refresh(); }
+void ZorvathRageMission::ExecuteMission()
+{
+    Refresh();
+}
 
 void ZorvathRageMission::EvaluateFinishedMission()
 {
@@ -64,7 +67,10 @@ bool ZorvathRageMission::IsMissionSuccesfull() const
     return isOvertake ? currentOvertakeAmount >= targetOvertakeAmount : currentNearMissCount >= targetNearMissCount;
 }
 
-std::string ZorvathRageMission::GetDescription() const { return Describe(0); }
+std::string ZorvathRageMission::GetDescription() const
+{
+    return Describe(0);
+}
 
 std::string ZorvathRageMission::Describe(int count) const
 {

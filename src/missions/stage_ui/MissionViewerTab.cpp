@@ -15,10 +15,9 @@
 #include "tutorial/OnboardingManager.h"
 #include "vehicles/camera/RearMirrorController.h"
 
-REFLECT(MissionViewerTab,
-        FIELDS(missionDescriptionText, missionDescriptionStageEndText, missionDifficultyText, stageStartText, poleText,
-               remainingTime, MissionStatusImage, MissionNegativeSprite, MissionPositiveSprite, DifficultyMeterHand,
-               difficultyGroup, goalPlate, goalCorner))
+REFLECT(MissionViewerTab, FIELDS(missionDescriptionText, missionDescriptionStageEndText, missionDifficultyText,
+                                 stageStartText, poleText, remainingTime, MissionStatusImage, MissionNegativeSprite,
+                                 MissionPositiveSprite, DifficultyMeterHand, difficultyGroup, goalPlate, goalCorner))
 
 namespace {
 

@@ -21,10 +21,22 @@ Ref<GameController> instance;
 
 } // namespace
 
-Ref<GameController> GameController::Instance() { return Scenes::FindOnce(instance); }
-bool GameController::RaceIsStarted() { return Instance() && instance->m_RaceIsStarted; }
-bool GameController::RaceIsEnded() { return Instance() && instance->m_GameIsEnded; }
-Ref<CarController> GameController::PlayerCar() { return Instance() ? instance->m_PlayerCar : nullptr; }
+Ref<GameController> GameController::Instance()
+{
+    return Scenes::FindOnce(instance);
+}
+bool GameController::RaceIsStarted()
+{
+    return Instance() && instance->m_RaceIsStarted;
+}
+bool GameController::RaceIsEnded()
+{
+    return Instance() && instance->m_GameIsEnded;
+}
+Ref<CarController> GameController::PlayerCar()
+{
+    return Instance() ? instance->m_PlayerCar : nullptr;
+}
 
 const GameController::Cars& GameController::AllCars()
 {
@@ -32,7 +44,10 @@ const GameController::Cars& GameController::AllCars()
     return Instance() ? instance->m_AllCars : none;
 }
 
-bool GameController::InMainMenuScene() { return Scenes::ActiveName() == B::GameSettings().MainMenuSceneName(); }
+bool GameController::InMainMenuScene()
+{
+    return Scenes::ActiveName() == B::GameSettings().MainMenuSceneName();
+}
 
 void GameController::OnStart()
 {
@@ -41,7 +56,10 @@ void GameController::OnStart()
     StartRoutine(OpenScene());
 }
 
-void GameController::OnDestroy() { RaceEntity.reset(); }
+void GameController::OnDestroy()
+{
+    RaceEntity.reset();
+}
 
 Routine GameController::ProbeConnectivity()
 {
@@ -51,7 +69,10 @@ Routine GameController::ProbeConnectivity()
     }
 }
 
-void GameController::SetAsNeverSleep() { Device::KeepScreenAwake(true); }
+void GameController::SetAsNeverSleep()
+{
+    Device::KeepScreenAwake(true);
+}
 
 void GameController::TriggerParticles()
 {
@@ -79,4 +100,7 @@ void GameController::Share(const std::string& text, std::function<void(ShareResu
     ShareSheet::Share(text, GetAppLink(), this, std::move(completed));
 }
 
-std::string GameController::GetAppLink() const { return B::GameSettings().m_AppLink; }
+std::string GameController::GetAppLink() const
+{
+    return B::GameSettings().m_AppLink;
+}

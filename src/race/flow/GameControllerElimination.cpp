@@ -38,7 +38,10 @@ void GameController::SetBossRaceStates(const Cars& cars)
             record->OnRacerFinishedLap.Add(this, &GameController::HandleRacerFinishedLap);
 }
 
-bool GameController::IsEliminated(const Record& record) const { return std::ranges::count(eliminatedCars, record) > 0; }
+bool GameController::IsEliminated(const Record& record) const
+{
+    return std::ranges::count(eliminatedCars, record) > 0;
+}
 
 std::vector<GameController::Record> GameController::ActiveByDistance() const
 {
@@ -125,7 +128,10 @@ void GameController::EndElimination()
         record->OnRacerFinishedLap.Clear();
 }
 
-void GameController::PlayerCarEliminated() { ShowEliminationResult(false); }
+void GameController::PlayerCarEliminated()
+{
+    ShowEliminationResult(false);
+}
 
 void GameController::PlayerWonElimination(const Record& record)
 {

@@ -27,7 +27,10 @@ void GameController::HandleRaceStart()
     ActivateAbilities();
 }
 
-void GameController::StartRace() { StartRoutine(CountDownAndStart()); }
+void GameController::StartRace()
+{
+    StartRoutine(CountDownAndStart());
+}
 
 Routine GameController::CountDownAndStart()
 {
@@ -37,7 +40,8 @@ Routine GameController::CountDownAndStart()
     const auto bar = Scenes::Find<DepartureTimerBar>(Hidden::Include);
     bar->SetPerfectLaunchText(std::to_string(perfectLaunches));
     bar->SetActive(true);
-    if (!DepartureTimerBar::IsPerfectLaunchShowed() && (perfectLaunches > 0 || PlayerCarAbilityViewController::limitlessPerfect))
+    if (!DepartureTimerBar::IsPerfectLaunchShowed() &&
+        (perfectLaunches > 0 || PlayerCarAbilityViewController::limitlessPerfect))
         MakeTurboLaunchTutorial();
 
     const auto ui = GameUiController::Instance();

@@ -13,7 +13,10 @@ constexpr StoredFlag enableAi{.key = "EnableAI", .form = StoredFlag::IsOne, .whe
 
 } // namespace
 
-int GameOptions::CurrentControl() { return control.Get(); }
+int GameOptions::CurrentControl()
+{
+    return control.Get();
+}
 
 void GameOptions::SetCurrentControl(int scheme)
 {
@@ -22,7 +25,10 @@ void GameOptions::SetCurrentControl(int scheme)
 }
 
 // The engine's quality level is that of its shadows: none, hard or soft.
-int GameOptions::CurrentQuality() { return quality.Get(int(Quality::shadows)); }
+int GameOptions::CurrentQuality()
+{
+    return quality.Get(int(Quality::shadows));
+}
 
 void GameOptions::SetCurrentQuality(int level)
 {
@@ -33,9 +39,27 @@ void GameOptions::SetCurrentQuality(int level)
     OnQualityChanged.SafeInvoke();
 }
 
-int GameOptions::ActiveCameraIndex() { return cameraIndex.Get(); }
-void GameOptions::SetActiveCameraIndex(int index) { cameraIndex.Set(index); }
-bool GameOptions::SoundIsMute() { return mute.Get(); }
-void GameOptions::SetSoundIsMute(bool isMute) { mute.Set(isMute); }
-bool GameOptions::EnableAI() { return enableAi.Get(); }
-void GameOptions::SetEnableAI(bool enable) { enableAi.Set(enable); }
+int GameOptions::ActiveCameraIndex()
+{
+    return cameraIndex.Get();
+}
+void GameOptions::SetActiveCameraIndex(int index)
+{
+    cameraIndex.Set(index);
+}
+bool GameOptions::SoundIsMute()
+{
+    return mute.Get();
+}
+void GameOptions::SetSoundIsMute(bool isMute)
+{
+    mute.Set(isMute);
+}
+bool GameOptions::EnableAI()
+{
+    return enableAi.Get();
+}
+void GameOptions::SetEnableAI(bool enable)
+{
+    enableAi.Set(enable);
+}

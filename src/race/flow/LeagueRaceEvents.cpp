@@ -61,7 +61,10 @@ void BossRaceEvent::InitGameEvent()
     SetUpCircuitRace(true);
 }
 
-void CarTypeEvent::InitGameEvent() { SetUpCircuitRace(false); }
+void CarTypeEvent::InitGameEvent()
+{
+    SetUpCircuitRace(false);
+}
 
 void HurryToWinEvent::InitGameEvent()
 {

@@ -15,5 +15,4 @@ public:
     void SpawnOpponentCarOnTrafic(float routeDistance, Ref<CarController> car);
 
     std::deque<Ref<CarController>> opponentCarController;
-
 };

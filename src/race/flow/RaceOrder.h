@@ -7,6 +7,7 @@
 /// The leader first. Cars that are level keep their order.
 inline RaceEntity::Records OrderedByDistance(RaceEntity::Records records)
 {
-    std::ranges::stable_sort(records, std::greater{}, [](const auto& record) { return record->PositioningCar->GetSafeResetDistance(); });
+    std::ranges::stable_sort(records, std::greater{},
+                             [](const auto& record) { return record->PositioningCar->GetSafeResetDistance(); });
     return records;
 }

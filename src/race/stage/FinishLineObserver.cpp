@@ -17,7 +17,10 @@ Ref<FinishLineObserver> instance;
 
 } // namespace
 
-Ref<FinishLineObserver> FinishLineObserver::Instance() { return Scenes::FindOnce(instance); }
+Ref<FinishLineObserver> FinishLineObserver::Instance()
+{
+    return Scenes::FindOnce(instance);
+}
 
 void FinishLineObserver::StartExecute()
 {

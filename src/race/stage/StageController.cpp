@@ -33,14 +33,26 @@ constexpr float ClosingSeconds = 5;
 const StoredInt restartRights{"NumberOfRestartRights"};
 Ref<StageController> instance;
 
-const char* RaceType() { return ZorvathsProfile::IsOnboardingCompleted() ? "Racing" : "Onboarding"; }
+const char* RaceType()
+{
+    return ZorvathsProfile::IsOnboardingCompleted() ? "Racing" : "Onboarding";
+}
 
 } // namespace
 
-Ref<StageController> StageController::Instance() { return Scenes::FindOnce(instance); }
+Ref<StageController> StageController::Instance()
+{
+    return Scenes::FindOnce(instance);
+}
 
-int StageController::numberRestartRights() { return std::clamp(restartRights.Get(FullRestartRights), 0, FullRestartRights); }
-void StageController::SetNumberRestartRights(int rights) { restartRights.Set(rights); }
+int StageController::numberRestartRights()
+{
+    return std::clamp(restartRights.Get(FullRestartRights), 0, FullRestartRights);
+}
+void StageController::SetNumberRestartRights(int rights)
+{
+    restartRights.Set(rights);
+}
 
 void StageController::ClearPlayerBoosterCityDatas()
 {
@@ -75,11 +87,26 @@ void StageController::StartBeforMissionView()
     OnStageStartedMissionView.SafeInvoke();
 }
 
-std::string StageController::GetCityName() const { return RaceView::GetCurrentSelectedCity()->cityName; }
-std::string StageController::GetCurrentCityId() const { return RaceView::GetCurrentSelectedCity()->cityId; }
-std::shared_ptr<Sprite> StageController::GetCurrentCityIcon() const { return RaceView::GetCurrentSelectedCity()->cityIcon; }
-int StageController::GetGainedCoinThisStage() const { return CoinCollector::Instance()->GetCollectedCoinAmount(); }
-int StageController::GetOrderAtRace() const { return MissionControllerZorvaths::Instance()->currentMissionOfStage.at(0)->currentPlayerPole; }
+std::string StageController::GetCityName() const
+{
+    return RaceView::GetCurrentSelectedCity()->cityName;
+}
+std::string StageController::GetCurrentCityId() const
+{
+    return RaceView::GetCurrentSelectedCity()->cityId;
+}
+std::shared_ptr<Sprite> StageController::GetCurrentCityIcon() const
+{
+    return RaceView::GetCurrentSelectedCity()->cityIcon;
+}
+int StageController::GetGainedCoinThisStage() const
+{
+    return CoinCollector::Instance()->GetCollectedCoinAmount();
+}
+int StageController::GetOrderAtRace() const
+{
+    return MissionControllerZorvaths::Instance()->currentMissionOfStage.at(0)->currentPlayerPole;
+}
 
 int StageController::GetOrderCoin() const
 {
@@ -176,7 +203,10 @@ std::string StageController::AnalyticsLevelName() const
     return fmt::format("Level_{}", LevelProfile::CurrentLevel());
 }
 
-void StageController::SendStageStartEvent() const { Analytics::Progression(Analytics::Progress::Start, RaceType(), AnalyticsLevelName(), 0); }
+void StageController::SendStageStartEvent() const
+{
+    Analytics::Progression(Analytics::Progress::Start, RaceType(), AnalyticsLevelName(), 0);
+}
 
 void StageController::SendCompletedEvent() const
 {
@@ -186,5 +216,6 @@ void StageController::SendCompletedEvent() const
     if (ZorvathsProfile::IsOnboardingCompleted())
         score += coins->overtakeCoin + coins->nearMissCoin + coins->explodedCarCoin + GetOrderCoin();
     const bool failed = missions->IsBossMission() && !missions->IsMissionsSuccess();
-    Analytics::Progression(failed ? Analytics::Progress::Fail : Analytics::Progress::Complete, RaceType(), AnalyticsLevelName(), score);
+    Analytics::Progression(failed ? Analytics::Progress::Fail : Analytics::Progress::Complete, RaceType(),
+                           AnalyticsLevelName(), score);
 }

@@ -22,7 +22,10 @@ namespace {
 
 constexpr float BlinkSeconds = 0.5f;
 
-Ref<MissionViewer> Viewer() { return GamePlayUi::Instance()->missionViewer; }
+Ref<MissionViewer> Viewer()
+{
+    return GamePlayUi::Instance()->missionViewer;
+}
 
 /// Nothing after the last.
 std::optional<std::string> BossAfterNext()
@@ -35,11 +38,11 @@ std::optional<std::string> BossAfterNext()
 } // namespace
 
 StageResult::StageResult(StageController& stage)
-    : stage(stage), boss(BossAfterNext() ? GameData::GetBossScriptableObject(LevelProfile::NextBeatBoss()) : nullptr),
+    : stage(stage),
+      boss(BossAfterNext() ? GameData::GetBossScriptableObject(LevelProfile::NextBeatBoss()) : nullptr),
       isBossStage(MissionControllerZorvaths::Instance()->IsBossMission()),
       won(MissionControllerZorvaths::Instance()->IsMissionsSuccess())
-{
-}
+{}
 
 void StageResult::Begin()
 {
@@ -71,7 +74,10 @@ void StageResult::FinishNormalStage()
     Viewer()->ShowMissionSuccess(winsCup ? showNewCup : close, winsCup, stage.GetOrderCoin(), stage.GetOrderAtRace());
 }
 
-void StageResult::CloseBanner() { Viewer()->CloseMissionSuccess([this] { OpenEndPanel(); }); }
+void StageResult::CloseBanner()
+{
+    Viewer()->CloseMissionSuccess([this] { OpenEndPanel(); });
+}
 
 void StageResult::WinBossStage()
 {
@@ -129,7 +135,10 @@ void StageResult::OpenEndPanel()
     if (panel->showCup)
         ShowCups(*panel);
     panel->ActivateShareButton();
-    panel->SetStageEndPanel(stage.currentStageStaticData, true, !isBossStage ? LevelCompleted : won ? BossDefated : BossWin);
+    panel->SetStageEndPanel(stage.currentStageStaticData, true,
+                            !isBossStage ? LevelCompleted
+                            : won        ? BossDefated
+                                         : BossWin);
     panel->OnPressedContinue.Set(this, [this, panel] {
         Destroy(panel->GetObject());
         stage.FadeThen([this] {
@@ -155,7 +164,8 @@ void StageResult::ShowCups(StatisticsPanel& panel) const
         tab.SetSubHeaderText("BOSS RACE READY", "");
         Tween::Fade(tab.header, 0, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo).SetEase(Ease::InOutQuad);
     } else {
-        tab.SetSubHeaderText("Next Boss", "    Collect all <color=yellow>golden</color> cups to race " + boss->bossName);
+        tab.SetSubHeaderText("Next Boss",
+                             "    Collect all <color=yellow>golden</color> cups to race " + boss->bossName);
         Tween::Kill(tab.header);
     }
 }

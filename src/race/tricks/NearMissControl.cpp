@@ -48,7 +48,8 @@ void NearMissControl::OnLaneChanged()
 
 float NearMissControl::Reach(float gainAtSpeed) const
 {
-    return NearMissDistance + gainAtSpeed * Math::InverseLerp(SlowSpeed, FastSpeed, GetComponent<CarController>()->SpeedInHour());
+    return NearMissDistance +
+           gainAtSpeed * Math::InverseLerp(SlowSpeed, FastSpeed, GetComponent<CarController>()->SpeedInHour());
 }
 
 void NearMissControl::CheckOverMiss()

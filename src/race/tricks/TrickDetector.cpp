@@ -58,7 +58,8 @@ Ref<DummyCar> TrickDetector::LookForTraffic(float direction, float reach)
 {
     if (!DrivingTypeControl::Instance)
         return nullptr;
-    const auto hit = Physics::Raycast(Position() + Axis::Up * RayHeight, Axis::Forward * direction, reach, DrivingTypeControl::Instance->OverTakeLayer);
+    const auto hit = Physics::Raycast(Position() + Axis::Up * RayHeight, Axis::Forward * direction, reach,
+                                      DrivingTypeControl::Instance->OverTakeLayer);
     const Ref<DummyCar> car = hit ? TrafficCarOf(hit->object) : nullptr;
     if (car)
         candidate = car;
@@ -67,7 +68,8 @@ Ref<DummyCar> TrickDetector::LookForTraffic(float direction, float reach)
 
 void TrickDetector::OnContactEnter(const Contact& contact)
 {
-    if (candidate && TrafficCarOf(contact.object) == candidate && glm::length(contact.impulse) * ImpulseScale > MinimumImpulseMagnitude) {
+    if (candidate && TrafficCarOf(contact.object) == candidate &&
+        glm::length(contact.impulse) * ImpulseScale > MinimumImpulseMagnitude) {
         collisionDetected = true;
         ResetAllCoroutines();
     }

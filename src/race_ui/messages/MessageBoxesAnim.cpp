@@ -50,7 +50,9 @@ Routine MessageBoxesAnim::GrowIn()
     co_await RealSeconds(TextDelay);
 
     LocalizationController::GetTranslateText("RegimeScene", GetObject()->Name(), [this](const std::string& text) {
-        Tween::TypeText(infoText, text, TypingTime).SetUnscaled().OnComplete(this, [this] { OnCompleted.SafeInvoke(); });
+        Tween::TypeText(infoText, text, TypingTime).SetUnscaled().OnComplete(this, [this] {
+            OnCompleted.SafeInvoke();
+        });
     });
     if (IsTurboLaunchBox()) {
         canPass = true;

@@ -15,9 +15,8 @@
 #include "race/tricks/OverTakeControl.h"
 #include "vehicles/physics/CarController.h"
 
-REFLECT(GameplayReactionManager,
-        FIELDS(ReactionImage, captionText, BoosterImage, BoosterNameText, ReactionSource, DelayTransform,
-               ReactionPresets, SpecialReactionPresets, StageCompletedPreset))
+REFLECT(GameplayReactionManager, FIELDS(ReactionImage, captionText, BoosterImage, BoosterNameText, ReactionSource,
+                                        DelayTransform, ReactionPresets, SpecialReactionPresets, StageCompletedPreset))
 
 namespace {
 
@@ -72,21 +71,14 @@ void GameplayReactionManager::PlayReaction(ReactionType type)
     if (IsStageEnding())
         return;
     switch (type) {
-    case ReactionType::Random:
-        PlayReactionRandom();
-        break;
+    case ReactionType::Random: PlayReactionRandom(); break;
     case ReactionType::RageReady:
         InAnimation = false;
         PlayReaction(SpecialReactionPresets.at(RageReadySticker));
         break;
-    case ReactionType::RageUsed:
-        PlayReaction(SpecialReactionPresets.at(RageUsedSticker));
-        break;
-    case ReactionType::TurboUsed:
-        PlayReaction(SpecialReactionPresets.at(TurboSticker));
-        break;
-    case ReactionType::BoosterReady:
-        break;
+    case ReactionType::RageUsed: PlayReaction(SpecialReactionPresets.at(RageUsedSticker)); break;
+    case ReactionType::TurboUsed: PlayReaction(SpecialReactionPresets.at(TurboSticker)); break;
+    case ReactionType::BoosterReady: break;
     }
 }
 

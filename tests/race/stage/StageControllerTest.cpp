@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(, StageResults,
                          testing::Values(ResultCase{"WonBeforeCups", 3, "b_5", true, 1, 300, false, "RaceButton"},
                                          ResultCase{"WonACup", 5, "b_5", true, 2, 300, true, "RaceButton"},
                                          ResultCase{"Failed", 8, "b_5", false, 1, 100, true, "GarageBack"},
-                                         ResultCase{"WonAfterTheLastBoss", 25, "completed", true, 1, 300, true, "RaceButton"}),
+                                         ResultCase{"WonAfterTheLastBoss", 25, "completed", true, 1, 300, true,
+                                                    "RaceButton"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(StageController, LosingToABossAllowsTwoRestartsAndThenTakesTheCups)
