@@ -35,10 +35,10 @@ vec3 WithSkyline(vec3 sky, vec3 ray)
     bearing *= 0.636 - 0.137 * abs(bearing);
     vec4 texel = textureLod(uTexture, vec2(0.5 + bearing, clamp(1.0 - ray.y * 2.55, 0.004, 0.996)), 0.0);
     vec3 lit = texel.rgb * (uAmbientAbove * 1.15 + uSunColor * (0.5 - 0.5 * uNight));
-    vec3 lamps = vec3(1.0, 0.8, 0.45) * (Saturate(texel.r - texel.b) * uNight * uNight * 1.3);
+    vec3 lamps = vec3(1.0, 0.8, 0.45) * (Saturate(texel.r - texel.b) * uNight * uNight * 1.6);
     float clear = Saturate(ray.y * 16.0) * 0.5 + Saturate(ray.y * 4.0) * 0.15;
     vec3 haze = mix(uFogColor, _MiddleColor, Saturate(ray.y * 9.0));
-    return sky * (1.0 - texel.a) + mix(haze * texel.a, lit + lamps, clear);
+    return sky * (1.0 - texel.a) + mix(haze * texel.a, lit, clear) + lamps * Saturate(ray.y * 30.0);
 }
 #endif
 
