@@ -22,9 +22,9 @@
 
 REFLECT(CarAbilityController,
         FIELDS(EmitTurbo, shieldParticle, shieldBlockParticle, beamAura, rageAura, sleepParticle, shockWaveParticle,
-               stunParticleForSleep, stunParticleForSlick, stunSabotageParticle, perkPositiveParticle,
-               perkNegativeParticle, sleepAbilityCircleDrawer, shokcWaveAbilityCircleDrawer, slickPrefab,
-               shockMineHelperPrefab, missileAbilityHelper, beamParticle),
+               stunParticleForSleep, stunParticleForSlick, stunSabotageParticle, missileHitParticle,
+               perkPositiveParticle, perkNegativeParticle, sleepAbilityCircleDrawer, shokcWaveAbilityCircleDrawer,
+               slickPrefab, shockMineHelperPrefab, missileAbilityHelper, beamParticle),
         OPTIONAL(turboParticle, carHitDebris, speedLines, Fire, Smoke, SmokeMid, meshEffectsController,
                  turboVisualManager))
 

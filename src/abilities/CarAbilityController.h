@@ -241,6 +241,8 @@ public:
     Ref<Object> stunParticleForSleep;
     Ref<Object> stunParticleForSlick;
     Ref<Object> stunSabotageParticle;
+    /// It burns out by itself.
+    Ref<Object> missileHitParticle;
     Ref<Object> perkPositiveParticle;
     Ref<Object> perkNegativeParticle;
     Ref<AbilityCircleDrawer> sleepAbilityCircleDrawer;

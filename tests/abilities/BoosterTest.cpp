@@ -103,7 +103,7 @@ TEST_P(BoosterHits, LeaveTheVictimRacingButBehind)
         RunFrames(1);
         highest = std::max(highest, victim.car->Position().y);
     }
-    EXPECT_GT(twin.car->Position().z - 400 - victim.car->Position().z, 1);
+    EXPECT_GT(twin.car->Position().z - 400 - victim.car->Position().z, 10);
     EXPECT_LT(highest, 6);
     EXPECT_GT(victim.car->GetObject()->Up().y, 0.9f);
     EXPECT_GT(victim.car->SpeedInKPH(), 100);

@@ -22,6 +22,7 @@ constexpr float FuelSeconds = 10;
 constexpr float CloseDistanceSquared = 250;
 /// Per second.
 constexpr float TurnRate = 30;
+constexpr Vec3 UnderTheNose{0, 0.5f, 3.5f};
 constexpr float BlastSeconds = 2;
 constexpr float TrafficPushDivisor = 50;
 
@@ -102,8 +103,13 @@ void MissileAbilityHelper::CheckPlayerGhost()
 
 void MissileAbilityHelper::OnTriggerEnter(Collider& other)
 {
-    if (missileAbility && other.GetComponentInParent<CarController>() != CarThatFiredThisMissile)
-        StartExplosion();
+    const Ref<CarController> car = other.GetComponentInParent<CarController>();
+    if (!move || !missileAbility || car == CarThatFiredThisMissile)
+        return;
+    // It bursts under the nose of a racer, which is thrown up and back. A blast at the tail would speed that car on.
+    if (car)
+        GetObject()->SetPosition(car->GetObject()->TransformPoint(UnderTheNose));
+    StartExplosion();
 }
 
 void MissileAbilityHelper::StartExplosion()

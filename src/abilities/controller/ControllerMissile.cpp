@@ -78,5 +78,6 @@ void CarAbilityController::DoExposeMissileBooster(Ref<Missile> missile, Vec3 pos
     TellPerksExposed(*missile);
     CarController->RB()->AddExplosionForce(missile->abilityEffectPower, position, missile->abilityEffectDistance,
                                            BlastLift);
+    ShowMark(missileHitParticle);
     TakeDamage(*missile);
 }

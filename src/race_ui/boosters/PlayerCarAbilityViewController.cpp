@@ -222,7 +222,8 @@ void PlayerCarAbilityViewController::AbilityStartedUsing(Ref<Booster> booster)
     const View view = ViewOf(booster);
     if (!view)
         return;
-    MissionController::Instance()->TrackUsedBooster(view->boosterPreset->AbilityId);
+    if (const Ref<MissionController> missions = MissionController::Existing())
+        missions->TrackUsedBooster(view->boosterPreset->AbilityId);
     EndGameResultObserver::BoosterUsed(booster);
     view->SetConsumed();
     view->StartTimer(booster->coolDownTime, booster->coolDownTime);

@@ -23,7 +23,6 @@ REFLECT(RageView, FIELDS(rageIcon, rageFire, countDownFillImage, rageActivate, A
 namespace {
 
 constexpr StoredFlag RageUsed{"IsRageUsed"};
-constexpr float DefaultScale = 2;
 constexpr float IconFillTime = 0.5f;
 constexpr int SmallestShownGain = 5;
 constexpr float LaunchShakeAmount = 0.25f;
@@ -70,7 +69,7 @@ void RageView::Reset()
     // A stage left in the middle of a rage never hears of the run's end.
     if (inRage)
         WidenView(false);
-    GetObject()->SetLocalScale(DefaultScale);
+    GetObject()->SetLocalScale(defaultScale);
     rageFire->SetFillAmount(0);
     ShowIdle();
 }
@@ -157,7 +156,7 @@ void RageView::HandleOnPressedRageActivateButton()
     GameplayReactionManager::React(Reaction::RageUsed);
 
     Tween::Kill(GetObject());
-    GetObject()->SetLocalScale(DefaultScale);
+    GetObject()->SetLocalScale(defaultScale);
     Tween::PunchScale(this, LaunchPunch, LaunchJoltTime, 20, 0.5f);
     if (std::exchange(playSound, false)) {
         rageLaunch->Play();

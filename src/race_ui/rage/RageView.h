@@ -14,6 +14,8 @@ class RageView : public Component {
     COMPONENT(RageView, Component)
 
 public:
+    static constexpr float defaultScale = 2;
+
     /// Whether rage has ever been set off on this device.
     static bool IsRageUsed();
     static void SetIsRageUsed(bool used);

@@ -32,7 +32,7 @@ constexpr float NextLessonDelay = 2;
 void ShowRaceControls(const GamePlayUi& ui, bool shown)
 {
     GameUiController::Instance()->settingsButton->SetActive(shown);
-    ui.rageView->GetObject()->SetLocalScale(shown ? 1 : 0);
+    ui.rageView->GetObject()->SetLocalScale(shown ? RageView::defaultScale : 0);
     ui.PlayerCarAbilityViewController->GetObject()->SetLocalScale(shown ? 1 : 0);
 }
 
