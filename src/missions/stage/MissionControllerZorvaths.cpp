@@ -1,6 +1,7 @@
 #include "missions/stage/MissionControllerZorvaths.h"
 
 #include "core/util/LogHelper.h"
+#include "missions/stage/FindMission.h"
 #include "missions/stage/ZorvathBossRaceMission.h"
 #include "missions/stage/ZorvathRageMission.h"
 #include "missions/stage_ui/MissionViewer.h"
@@ -13,12 +14,6 @@ REFLECT(MissionControllerZorvaths)
 namespace {
 
 Ref<MissionControllerZorvaths> instance;
-
-template <class Kind>
-bool IsKind(const std::shared_ptr<ZorvathMissionData>& mission)
-{
-    return dynamic_cast<const Kind*>(mission.get()) != nullptr;
-}
 
 } // namespace
 
@@ -52,11 +47,11 @@ bool MissionControllerZorvaths::IsMissionsSuccess() const
 }
 bool MissionControllerZorvaths::IsBossMission() const
 {
-    return std::ranges::any_of(currentMissionOfStage, &IsKind<ZorvathBossRaceMission>);
+    return FindMission<ZorvathBossRaceMission>(currentMissionOfStage) != nullptr;
 }
 bool MissionControllerZorvaths::IsOverTakeOrNearMissMission() const
 {
-    return std::ranges::any_of(currentMissionOfStage, &IsKind<ZorvathRageMission>);
+    return FindMission<ZorvathRageMission>(currentMissionOfStage) != nullptr;
 }
 
 void MissionControllerZorvaths::HandleStageStarted()

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "menu/hub/MenuPanel.h"
 #include "menu/splash/SplashManager.h"
+#include "missions/stage/FindMission.h"
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "missions/stage/ZorvathBossRaceMission.h"
 #include "missions/stage/ZorvathRageMission.h"
@@ -43,15 +44,6 @@ constexpr int StartingPole = 3;
 constexpr int ComboScorePerTrack = 50;
 /// An opponent of hardness h carries the first h of these.
 constexpr std::array<std::string_view, 3> OpponentBoosters{"turbo_1", "shield_01", "missile_01"};
-
-template <class Kind>
-const Kind* FindMission(const StageInfo& stage)
-{
-    for (const auto& mission : stage.missionData)
-        if (const auto* match = dynamic_cast<const Kind*>(mission.get()))
-            return match;
-    return nullptr;
-}
 
 void ChooseSetUp()
 {
@@ -162,7 +154,7 @@ void EndlessRoadEvent::SetRaceSettings()
         if (const auto run = PlayerCityProfile::GetPlayerCityProfile(stage.GetCurrentCityId()))
             stage.SetCurrentStageIndex(std::clamp(run->stageIndex, 0, StageController::LongestRun));
 
-    const auto* bossMission = FindMission<ZorvathBossRaceMission>(stage.stageInfo);
+    const auto* bossMission = FindMission<ZorvathBossRaceMission>(stage.stageInfo.missionData);
     if (bossMission)
         race.opponentRacers = {MakeBoss(bossMission->bossCarId)};
     if (std::ranges::any_of(stage.stageInfo.missionData, &ZorvathMissionData::dontUseOpponent))
@@ -188,7 +180,7 @@ void EndlessRoadEvent::InitGameEvent()
     const Ref<CarController> player = game.m_PlayerCar;
     stage.StartStageCheck(player->PositioningCar());
     SetUpInterface(player);
-    if (FindMission<ZorvathRageMission>(stage.stageInfo))
+    if (FindMission<ZorvathRageMission>(stage.stageInfo.missionData))
         player->GetObject()->SetPosition(
             SpawnPoint::Instance()->opponentsSpawnPoints.at(SpawnPoint::SwappedPoint)->Position());
 

@@ -9,6 +9,7 @@
 #include "race/flow/GameController.h"
 #include "race/road/RoadController.h"
 #include "race/spawn/SpawnPoint.h"
+#include "race/stage/CoinCollector.h"
 #include "race_ui/GameUiController.h"
 #include "vehicles/lighting/LightingManager.h"
 
@@ -48,9 +49,10 @@ void GameController::OpenFirstStage()
 {
     // An onboarding that was broken off begins again from nothing.
     Preferences::DeleteAll();
-    // The settings went with the rest, and what is heard must match what they show.
+    // The settings and the wallet went with the rest, and what is heard and shown must follow.
     if (const auto sound = SoundController::Instance())
         sound->InitGameSoundSettings();
+    CoinCollector::Instance()->SetCoinAmount(false);
     SpawnPoint::SetCurrentSelectedCarId(ZorvathsProfile::OnboardingCarId);
     SpawnPoint::Instance()->SpawnCar();
     InitGame();

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "engine/scene/Scenes.h"
+#include "missions/stage/FindMission.h"
 #include "missions/stage/ZorvathBossRaceMission.h"
 #include "missions/stage/ZorvathRageMission.h"
 #include "race/entity/PositioningCar.h"
@@ -22,13 +23,6 @@
 REFLECT(OpponentSpawnController)
 
 namespace {
-
-template <class Mission>
-bool StageHas()
-{
-    return std::ranges::any_of(StageController::Instance()->stageInfo.missionData,
-                               [](const auto& mission) { return dynamic_cast<const Mission*>(mission.get()); });
-}
 
 /// Takes the car out of every list of the race, and gives its racer; null when it had left already.
 std::shared_ptr<Racer> Withdraw(const Ref<CarController>& car)
@@ -55,8 +49,9 @@ Ref<OpponentSpawnController> OpponentSpawnController::Instance()
 void OpponentSpawnController::SpawnRacer()
 {
     const SpawnPoint& layout = *SpawnPoint::Instance();
-    const bool bossStage = StageHas<ZorvathBossRaceMission>();
-    const bool swapped = StageHas<ZorvathRageMission>() || !ZorvathsProfile::IsOnboardingCompleted();
+    const auto& missions = StageController::Instance()->stageInfo.missionData;
+    const bool bossStage = FindMission<ZorvathBossRaceMission>(missions);
+    const bool swapped = FindMission<ZorvathRageMission>(missions) || !ZorvathsProfile::IsOnboardingCompleted();
 
     for (size_t i = 0; i < std::min(opponentInfos.size(), MaxOpponents); ++i) {
         const size_t place = bossStage ? SpawnPoint::BossPoint : i;

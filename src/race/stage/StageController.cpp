@@ -203,9 +203,15 @@ std::string StageController::AnalyticsLevelName() const
     return fmt::format("Level_{}", LevelProfile::CurrentLevel());
 }
 
+void StageController::SendGAEvent(Analytics::Progress status, std::string_view first, std::string_view second,
+                                  int score)
+{
+    Analytics::Progression(status, first, second, score);
+}
+
 void StageController::SendStageStartEvent() const
 {
-    Analytics::Progression(Analytics::Progress::Start, RaceType(), AnalyticsLevelName(), 0);
+    SendGAEvent(Analytics::Progress::Start, RaceType(), AnalyticsLevelName(), 0);
 }
 
 void StageController::SendCompletedEvent() const
@@ -216,6 +222,6 @@ void StageController::SendCompletedEvent() const
     if (ZorvathsProfile::IsOnboardingCompleted())
         score += coins->overtakeCoin + coins->nearMissCoin + coins->explodedCarCoin + GetOrderCoin();
     const bool failed = missions->IsBossMission() && !missions->IsMissionsSuccess();
-    Analytics::Progression(failed ? Analytics::Progress::Fail : Analytics::Progress::Complete, RaceType(),
-                           AnalyticsLevelName(), score);
+    SendGAEvent(failed ? Analytics::Progress::Fail : Analytics::Progress::Complete, RaceType(), AnalyticsLevelName(),
+                score);
 }

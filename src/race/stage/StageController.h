@@ -10,6 +10,9 @@ class PositioningCar;
 class Sprite;
 class StageResult;
 class ZorvathStageStaticData;
+namespace Analytics {
+enum class Progress;
+}
 
 /// Runs the stages of the stage game: the clock from the first swipe, the result, and the way on to the next stage, a
 /// restart or the hub. No scene is loaded for any of these.
@@ -54,6 +57,7 @@ public:
 
     void SendStageStartEvent() const;
     void SendCompletedEvent() const;
+    static void SendGAEvent(Analytics::Progress status, std::string_view first, std::string_view second, int score);
 
     /// Ends a stage whose time is up.
     void EnterPitStop();

@@ -20,6 +20,8 @@ constexpr float StuckSpeed = 20;
 constexpr float SpeedAfterReset = 15;
 constexpr float RoadReach = 1.5f;
 constexpr float RayHeight = 10;
+/// The cosine of the steepest lean at which a car still stands on its wheels.
+constexpr float UprightCosine = 0.5f;
 
 } // namespace
 
@@ -48,6 +50,9 @@ void CarResetter::OnFrame()
 
 bool CarResetter::IsOnRoad() const
 {
+    // A car on its side is within reach of the road too, and would slide for ten seconds before it counted as stuck.
+    if (GetObject()->Up().y < UprightCosine)
+        return false;
     return !Physics::OverlapSphere(Position(), RoadReach, RoadLayerMask).empty() ||
            Physics::Raycast(Position() + Axis::Up * RayHeight, -GetObject()->Up(), 2 * RayHeight, RoadLayerMask);
 }

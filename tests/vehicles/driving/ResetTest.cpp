@@ -26,6 +26,7 @@ TEST(CarReset, PutsAStrandedCarBackOnItsLaneAsAGhost)
     };
     const Case cases[] = {{"on its roof", {0, 1.8f, 50}, {0, 0, 180}, 0},
                           {"on its side", {0, 1.5f, 50}, {0, 90, 90}, 0},
+                          {"sliding on its side", {0, 1.4f, 50}, {0, 0, 90}, 60},
                           {"off the edge", {30, 0, 50}, {}, 40},
                           {"under the road", {0, -8, 50}, {}, 40}};
     TestRoad road;
