@@ -27,4 +27,6 @@ endif()
 if(FIVELANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1 -O1)
     add_link_options(-fsanitize=address,undefined)
+    # An index past the end of a vector, or an empty optional, need not touch memory that the sanitizer guards.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()

@@ -30,11 +30,12 @@ Routine FadeController::Fade(Action onCompleted, float fadeTime, float fadeAmoun
     const Ref<Image> cover = Instantiate(fadeImage, canvas);
     cover->SetColor(initialColor);
     cover->SetActive(true);
-    co_await Tween::Fade(cover, fadeAmount, fadeTime);
+    // In real time: the cover would keep a finger from the very panel whose pause had stopped it.
+    co_await Tween::Fade(cover, fadeAmount, fadeTime).SetUnscaled();
     // Whatever goes wrong behind the cover, the screen must clear again.
     if (onCompleted)
         Guarded("fade", onCompleted);
-    co_await Tween::Fade(cover, 0, fadeTime).SetDelay(CoveredSeconds);
+    co_await Tween::Fade(cover, 0, fadeTime).SetDelay(CoveredSeconds).SetUnscaled();
     Destroy(cover->GetObject());
     canvas->SetActive(--runningFades > 0);
     Log::Debug("Fade Completed");

@@ -24,7 +24,7 @@ constexpr float LongestRace = 400;
 constexpr float ReadingSeconds = 0.5f;
 
 /// What is pressed on a screen between races, in order of preference. Any other screen gets Return.
-constexpr std::array Choices{"ClaimGift", "GiveUp", "DeclineRestart", "GarageBack", "RaceButton"};
+constexpr std::array Choices{"CloseSettings", "ClaimGift", "GiveUp", "DeclineRestart", "GarageBack", "RaceButton"};
 
 bool Reachable(const char* name)
 {

@@ -4,12 +4,25 @@
 #include "engine/ui/UiQuery.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
+#include "race/stage/StageController.h"
 
 namespace {
 
 constexpr std::array Keys{Key::Left,   Key::Right,  Key::Left,   Key::Right,  Key::Return, Key::Return,
                           Key::Escape, Key::Digit1, Key::Digit2, Key::Digit3, Key::R,      Key::Space};
+constexpr std::array RaceKeys{Key::Left, Key::Right, Key::Digit1, Key::Digit2, Key::Digit3, Key::R};
 constexpr long SecondFinger = 1;
+constexpr float LongestRacingSpell = 60;
+
+bool IsRacing()
+{
+    return StageController::IsStageRunning() && Time::Scale() > 0;
+}
+
+void Tell(std::string_view deed)
+{
+    Log::Debug("{:.2f} s, time scale {}: the monkey {}", Time::PreciseRealNow(), Time::Scale(), deed);
+}
 
 } // namespace
 
@@ -17,39 +30,77 @@ void Monkey::Play(float seconds)
 {
     const double end = Time::PreciseRealNow() + seconds;
     while (Time::PreciseRealNow() < end) {
-        Act();
+        if (IsRacing() && Time::PreciseRealNow() > racesUntil && random.Value() < 0.3f)
+            racesUntil = Time::PreciseRealNow() + random.Range(0.0f, LongestRacingSpell);
+        if (IsRacing() && Time::PreciseRealNow() < racesUntil)
+            Race();
+        else
+            Act();
         // Bursts find what a double tap breaks; pauses let a race get somewhere.
-        Frames::RunSeconds(random.Value() < 0.4f ? 0 : random.Value() < 0.95f ? random.Range(0.0f, 0.8f) : 8);
+        Frames::RunSeconds(random.Value() < 0.4f ? 0 : random.Value() < 0.98f ? random.Range(0.0f, 0.8f) : 8);
     }
 }
 
 void Monkey::Act()
 {
     const int choice = random.Range(0, 10);
+    if (choice == 0)
+        return PressTwoControls();
+    if (choice >= 7)
+        return PressKey(Keys);
+
     const Vec2 point = choice < 4 ? AnyControl() : AnyPoint();
     const float length = PressLength();
-    if (choice == 0) {
-        InputFeed::FingerDown(AnyControl(), SecondFinger);
+    if (choice < 5)
         Hand::Press(point, length);
-        InputFeed::FingerUp(SecondFinger);
-    } else if (choice < 5) {
-        Hand::Press(point, length);
-    } else if (choice < 7) {
+    else
         Hand::Drag(point, AnyPoint(), length + 0.1f);
-    } else {
-        Hand::PressKey(Keys[size_t(random.Range(0, int(Keys.size())))], length);
-    }
+}
+
+void Monkey::Race()
+{
+    if (random.Value() < 0.2f)
+        Hand::Swipe(random.Value() < 0.5f ? -1 : 1);
+    else
+        PressKey(RaceKeys);
+}
+
+/// The fingers lift in one frame, in two, or because the window loses the focus.
+void Monkey::PressTwoControls()
+{
+    InputFeed::FingerDown(AnyControl(), SecondFinger);
+    InputFeed::FingerDown(AnyControl());
+    Frames::RunSeconds(Frames::Length + PressLength());
+    if (random.Value() < 0.2f)
+        InputFeed::ReleaseAll();
+    InputFeed::FingerUp();
+    Frames::Run(random.Range(0, 2));
+    InputFeed::FingerUp(SecondFinger);
+    Frames::Run();
+}
+
+void Monkey::PressKey(std::span<const Key> keys)
+{
+    const Key key = keys[size_t(random.Range(0, int(keys.size())))];
+    Tell(fmt::format("presses the key {}", EnumName(key)));
+    Hand::PressKey(key, PressLength());
 }
 
 Vec2 Monkey::AnyPoint()
 {
-    return Vec2{random.Value(), random.Value()} * Display::Size();
+    const Vec2 point = Vec2{random.Value(), random.Value()} * Display::Size();
+    Tell(fmt::format("reaches for {:.0f} {:.0f}", point.x, point.y));
+    return point;
 }
 
 Vec2 Monkey::AnyControl()
 {
     const auto controls = UiQuery::Controls();
-    return controls.empty() ? AnyPoint() : controls[size_t(random.Range(0, int(controls.size())))].point;
+    if (controls.empty())
+        return AnyPoint();
+    const UiQuery::ReachableControl& control = controls[size_t(random.Range(0, int(controls.size())))];
+    Tell("reaches for " + control.object->Name());
+    return control.point;
 }
 
 float Monkey::PressLength()
