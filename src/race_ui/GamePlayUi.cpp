@@ -7,11 +7,10 @@
 #include "engine/ui/Label.h"
 #include "menu/widgets/FadeView.h"
 #include "menu/widgets/NoAdsToolTip.h"
+#include "menu/widgets/RewardedAd.h"
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "missions/stage_ui/BossProfileViewer.h"
 #include "missions/stage_ui/MissionViewer.h"
-#include "online/ads/AdvertisementController.h"
-#include "race/flow/GameController.h"
 #include "race_ui/FadeController.h"
 #include "race_ui/FloatingText.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
@@ -133,18 +132,13 @@ Ref<PerkPanel> GamePlayUi::GetPerkPanel()
 
 void GamePlayUi::ShowNoAdNotice()
 {
-    const Ref<NoAdsToolTip> notice = GetNoAdsToolTip();
-    notice->SetMessage(GameController::haveInternet ? "No Ad ,Try Later" : "Try Internet Connection");
-    notice->OnPressedQuit.Add(notice, [notice] { Destroy(notice->GetObject()); });
+    RewardedAd::ExplainAbsence(GetNoAdsToolTip());
 }
 
 void GamePlayUi::WatchAdThen(const Trackable* owner, Action rewarded)
 {
-    const auto ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
-        return ShowNoAdNotice();
-    ads->OnSuccesfullCompletedRewardedCardAd.Set(owner, std::move(rewarded));
-    ads->ShowRewardedCardAd("", "", "");
+    if (!RewardedAd::TryShow(owner, std::move(rewarded)))
+        ShowNoAdNotice();
 }
 
 void GamePlayUi::SetCarStateUI(Ref<CarController> carController)

@@ -60,6 +60,7 @@ TEST_F(BoosterPanel, AReleaseFiresButSlidingOffCancels)
     EXPECT_TRUE(Button(0)->inSlide);
     Tap("Booster1");
     EXPECT_TRUE(Shows("No Instant"));
+    EXPECT_FALSE(GameScreen::Shows("InstantStock"));
 }
 
 TEST_F(BoosterPanel, AFourthBoosterHasNoButton)
@@ -76,6 +77,7 @@ TEST_F(BoosterPanel, AnInstantBoosterIsSpentOnlyOnARealFiring)
     AwaitReady();
     Tap("Booster1");
     EXPECT_EQ(PlayerProfile::InstantBoosterCount(), 2);
+    EXPECT_TRUE(GameScreen::Shows("InstantStock"));
     Tap("Booster1");
     EXPECT_EQ(PlayerProfile::InstantBoosterCount(), 1);
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/input/Input.h"
 #include "race_ui/GamePlayUi.h"
-#include "support/Harness.h"
+#include "support/GameScreen.h"
 
 /// The real game scene, for a player who has finished the onboarding and seen every lesson.
-class RaceScreen : public testing::Test {
+class RaceScreen : public testing::Test, protected GameScreen {
 protected:
     RaceScreen();
 
@@ -14,13 +13,8 @@ protected:
     /// The same, and then the first touch.
     void StartStage(int level, const std::vector<std::string>& boosterIds = {});
 
-    /// Whether a text with this in it is on the screen, in whatever case.
-    static bool Shows(std::string_view text);
-    static bool CanReach(std::string_view name);
-    static void Hold(std::string_view name);
-    static void Release();
-    static void Tap(std::string_view name);
-    static void Press(Key key);
+    /// These tests look for texts rather than for targets.
+    static bool Shows(std::string_view text) { return ShowsText(text); }
 
     Ref<GamePlayUi> ui;
 };

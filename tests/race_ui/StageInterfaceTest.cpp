@@ -4,6 +4,7 @@
 #include "menu/hub/MenuPanel.h"
 #include "missions/stage_ui/MissionViewer.h"
 #include "missions/stage_ui/MissionViewerTab.h"
+#include "race/flow/GameController.h"
 #include "race/stage/StageController.h"
 #include "race_ui/RaceScreen.h"
 #include "race_ui/reactions/GameplayReactionManager.h"
@@ -38,6 +39,17 @@ TEST_F(StageInterface, AnnouncesTheStageAndWaitsForTheFirstTouch)
         ui->stagePanel->UpdateFillAmountAmountStage(fill);
         EXPECT_EQ(ui->stagePanel->CompletionPercentageText->Text(), text);
     }
+}
+
+TEST_F(StageInterface, ShowsNoPlaceBeforeTheStart)
+{
+    SetUpStage(PlaceLevel);
+    const MissionViewerTab& tab = *ui->missionViewer->missionViewerforAnim;
+    EXPECT_FALSE(GameScreen::Shows("Place"));
+    Tap("SwipePanel");
+    RunSeconds(1);
+    EXPECT_TRUE(GameScreen::Shows("Place"));
+    EXPECT_TRUE(tab.poleText->Text().ends_with(fmt::format("/{}", GameController::AllCars().size())));
 }
 
 TEST_F(StageInterface, AComboLastsWhileTricksKeepComingAlsoInSlowMotion)

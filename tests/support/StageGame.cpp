@@ -1,11 +1,8 @@
 #include "support/StageGame.h"
 
-#include "core/profile/ZorvathsProfile.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Preferences.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/RaceView.h"
-#include "playtest/Hand.h"
 #include "playtest/Target.h"
 #include "race/flow/GameController.h"
 #include "race/stage/StageController.h"
@@ -13,10 +10,7 @@
 
 StageGame::StageGame(int level, int cups)
 {
-    ZorvathsProfile::SetIsOnboardingCompleted(true);
-    for (const char* lesson : {"OverTakeOnboarding", "NearMissOnboarding", "GarageOnboarding", "IsRageUsed",
-                               "Instructionturbo_1", "Instructionmissile_01", "Instructionshield_01"})
-        Preferences::SetInt(lesson, 1);
+    SkipLessons();
     LevelProfile::SetCurrentLevel(level);
     LevelProfile::SetCupCount(cups);
     Scenes::SetBuildList({"StageBoot", "Game"});
@@ -33,7 +27,7 @@ void StageGame::StartStage(std::optional<MissionInfo> definition)
     // Return passes the race button, a boss's introduction and the start alike.
     for (int presses = 0; !(StageController::IsStageRunning() && Time::Scale() > 0); ++presses) {
         ASSERT_LT(presses, 60) << DescribeScreen();
-        Hand::PressKey(Key::Return);
+        Press(Key::Return);
         RunSeconds(0.3f);
     }
 }
@@ -49,15 +43,14 @@ void StageGame::EndStage(bool ahead)
 
 void StageGame::Tap(const std::string& name)
 {
-    const Target target(name);
-    ASSERT_TRUE(RunUntil([&] { return target.Point().has_value(); })) << target.Obstacle() << "\n" << DescribeScreen();
-    RunSeconds(0.5f);
-    Hand::Press(target.Point().value());
+    if (RunUntil([&] { return CanReach(name); }))
+        RunSeconds(0.5f);
+    GameScreen::Tap(name);
 }
 
 bool StageGame::Shows(const std::string& target, float timeout)
 {
-    return RunUntil([&] { return Target(target).IsShown(); }, timeout);
+    return RunUntil([&] { return GameScreen::Shows(target); }, timeout);
 }
 StageController& StageGame::Stage()
 {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/stages/MissionInfo.h"
-#include "support/Harness.h"
+#include "support/GameScreen.h"
 
 class CarController;
 class StageController;
 
 /// The real game scene on a profile in memory that is past the onboarding and its lessons.
-class StageGame {
+class StageGame : public GameScreen {
 public:
     /// Arrives in the hub.
     explicit StageGame(int level = 1, int cups = 0);
@@ -16,7 +16,7 @@ public:
     void StartStage(std::optional<MissionInfo> definition = {});
     /// Moves the player to the front or the back of the field, and lets the stage's time run out.
     void EndStage(bool ahead);
-    /// Waits for a control, by its name, and presses it.
+    // A stage takes its time, so these two wait for their target first.
     void Tap(const std::string& name);
     bool Shows(const std::string& target, float timeout = 30);
 

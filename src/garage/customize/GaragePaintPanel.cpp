@@ -5,8 +5,7 @@
 #include "garage/ShownCar.h"
 #include "garage/customize/ColorPicker.h"
 #include "garage/customize/PaintTabSlot.h"
-#include "menu/hub/MenuPanel.h"
-#include "online/ads/AdvertisementController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "vehicles/effects/FXController.h"
 
 REFLECT(GaragePaintPanel, FIELDS(tabPrefab, tabRow, colorPicker, confirmButton))
@@ -114,8 +113,8 @@ void GaragePaintPanel::Paint(const std::string& colorId, const std::optional<std
 
 void GaragePaintPanel::HandlePressedAdButton()
 {
-    if (pressedTab && AdvertisementController::Instance()->IsRewardedVideoAvailable())
-        MenuPanel::Instance()->ShowRewardedAd(pressedTab->slot, [this, tab = *pressedTab] { Unlock(tab); });
+    if (pressedTab)
+        RewardedAd::TryShow(pressedTab->slot.Get(), [this, tab = *pressedTab] { Unlock(tab); });
 }
 
 void GaragePaintPanel::Unlock(const Tab& tab)

@@ -6,22 +6,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "menu/widgets/DifficultyGauge.h"
 #include "race_ui/cups/CupTab.h"
 
 REFLECT(LevelHeader, FIELDS(cupTab, infoText, bossIcon, bossCarIcon, bossCarCard, DifficultyMeterHand, ibreParent,
                             difText, colorList, fireOnPlayButton))
 
 namespace {
-
-constexpr std::array DifficultyWords{"Very Easy", "Easy", "Medium", "Hard", "Very Hard"};
-constexpr float DegreesPerDifficulty = -45;
-constexpr float MeterSeconds = 1;
-
-/// The remote stage list may hold any number.
-bool IsKnown(StageDifficulty difficulty)
-{
-    return size_t(difficulty) < DifficultyWords.size();
-}
 
 std::shared_ptr<Sprite> CarPictureOf(const BossScriptableObject& boss)
 {
@@ -64,17 +55,10 @@ void LevelHeader::SetCupTab(int cupCount, const BossScriptableObject& boss)
 
 void LevelHeader::SetDifficultyMeter(StageDifficulty stageDifficulty)
 {
-    if (!IsKnown(stageDifficulty))
-        return;
-    Tween::Kill(ibreParent);
-    Tween::LocalRotate(ibreParent, {0, 0, DegreesPerDifficulty * float(stageDifficulty)}, MeterSeconds,
-                       Turn::Beyond360);
+    DifficultyGauge::TurnNeedle(stageDifficulty, ibreParent);
 }
 
 void LevelHeader::SetMissionDifficultyText(StageDifficulty stageDifficulty, Label& label) const
 {
-    if (!IsKnown(stageDifficulty))
-        return;
-    label.SetText(DifficultyWords[size_t(stageDifficulty)]);
-    label.SetColor(colorList.at(size_t(stageDifficulty)));
+    DifficultyGauge::WriteWord(stageDifficulty, label, colorList);
 }

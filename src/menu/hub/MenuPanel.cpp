@@ -7,7 +7,7 @@
 #include "menu/hub/RaceView.h"
 #include "menu/hub/WelcomeGiftPopup.h"
 #include "menu/widgets/NoAdsToolTip.h"
-#include "online/ads/AdvertisementController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "race/flow/GameController.h"
 #include "race/stage/StageController.h"
 #include "race_ui/FadeController.h"
@@ -98,17 +98,6 @@ Ref<NoAdsToolTip> MenuPanel::GetNoAdsToolTip()
 
 void MenuPanel::ShowRewardedAd(Ref<Component> owner, Action reward)
 {
-    const auto ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
-        return ShowNoAdNotice();
-    ads->OnSuccesfullCompletedRewardedCardAd.Set(owner, std::move(reward));
-    ads->ShowRewardedCardAd("", "", "");
-}
-
-void MenuPanel::ShowNoAdNotice()
-{
-    const Ref<NoAdsToolTip> notice = GetNoAdsToolTip();
-    notice->SetActive(true);
-    notice->SetMessage(GameController::haveInternet ? "No Ad ,Try Later" : "Try Internet Connection");
-    notice->OnPressedQuit.Add(notice, [notice] { Destroy(notice->GetObject()); });
+    if (!RewardedAd::TryShow(owner.Get(), std::move(reward)))
+        RewardedAd::ExplainAbsence(GetNoAdsToolTip());
 }

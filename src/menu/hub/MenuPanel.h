@@ -42,7 +42,6 @@ public:
 private:
     void OnWake() override;
     void OnFrame() override;
-    void ShowNoAdNotice();
 
     Prefab<CityInfoPopup> cityInfoPopupPrefab;
     Prefab<WelcomeGiftPopup> welcomeGiftPopupPrefab;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "menu/widgets/Confetti.h"
+#include "menu/widgets/DifficultyGauge.h"
 #include "missions/stage_ui/BossMissionViewer.h"
 #include "missions/stage_ui/MissionViewerTab.h"
 #include "race_ui/cups/CupTab.h"
@@ -67,12 +68,7 @@ void MissionViewer::Reset()
 
 void MissionViewer::SetMissionDifficultyText(StageDifficulty stageDifficulty, Label& label) const
 {
-    constexpr std::array Words{"Very Easy", "Easy", "Medium", "Hard", "Very Hard"};
-    const auto index = size_t(stageDifficulty);
-    if (index >= Words.size())
-        return;
-    label.SetText(Words[index]);
-    label.SetColor(colorList.at(index));
+    DifficultyGauge::WriteWord(stageDifficulty, label, colorList);
 }
 
 void MissionViewer::ShowBossMissionSuccess(Action completed)

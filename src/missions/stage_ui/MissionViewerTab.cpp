@@ -6,18 +6,21 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "menu/widgets/DifficultyGauge.h"
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "missions/stage_ui/BossProfileViewer.h"
 #include "missions/stage_ui/MissionViewer.h"
 #include "race/stage/StageController.h"
 #include "race_ui/GamePlayUi.h"
+#include "race_ui/stage/StagePanel.h"
 #include "race_ui/stage/SwipePanel.h"
 #include "tutorial/OnboardingManager.h"
 #include "vehicles/camera/RearMirrorController.h"
 
-REFLECT(MissionViewerTab, FIELDS(missionDescriptionText, missionDescriptionStageEndText, missionDifficultyText,
-                                 stageStartText, poleText, remainingTime, MissionStatusImage, MissionNegativeSprite,
-                                 MissionPositiveSprite, DifficultyMeterHand, difficultyGroup, goalPlate, goalCorner))
+REFLECT(MissionViewerTab,
+        FIELDS(missionDescriptionText, missionDescriptionStageEndText, missionDifficultyText, stageStartText, poleText,
+               remainingTime, MissionStatusImage, MissionNegativeSprite, MissionPositiveSprite, DifficultyMeterHand,
+               levelCaption, difficultyGroup, goalPlate, goalCorner))
 
 namespace {
 
@@ -26,8 +29,6 @@ constexpr float TitleGrowTime = 1;
 constexpr float TitleHoldTime = 0.25f;
 constexpr float FadeOutTime = 0.5f;
 constexpr float FadeInTime = 0.75f;
-constexpr float MeterStepAngle = -45;
-constexpr float MeterTurnTime = 1;
 
 // Seconds from the first swipe.
 constexpr float SwellDelay = 1.6f;
@@ -61,6 +62,7 @@ void MissionViewerTab::SetMissionView(const ZorvathMissionData& mission)
 
     const std::string title = onboarded ? fmt::format("STAGE {}", stageIndex + 1) : "TUTORIAL STAGE";
     stageStartText->SetText(title);
+    levelCaption->SetText(GamePlayUi::Instance()->stagePanel->stageText->Text());
     missionDescriptionStageEndText->SetText(title);
     if (!onboarded && stageIndex == 1)
         poleText->SetActive(true);
@@ -95,7 +97,7 @@ void MissionViewerTab::PlayMissionTabAnimation(const std::string& goal)
     Tween::Sequence(this)
         .Append(Tween::Scale(stageStartText, TitleScale, TitleGrowTime))
         .AppendInterval(TitleHoldTime)
-        .Append(Tween::Fade(stageStartText, 0, FadeOutTime))
+        .Append(Tween::Fade(stageStartText->GetComponent<CanvasGroup>(), 0, FadeOutTime))
         .OnComplete(this, [this, goal] { ShowGoal(goal); });
 }
 
@@ -119,14 +121,13 @@ void MissionViewerTab::ShowGoal(const std::string& goal)
 
 void MissionViewerTab::SetDifficultyMeter(StageDifficulty stageDifficulty)
 {
-    if (stageDifficulty >= StageDifficulty::VeryEasy && stageDifficulty <= StageDifficulty::VeryHard)
-        Tween::LocalRotate(DifficultyMeterHand, {0, 0, MeterStepAngle * float(stageDifficulty)}, MeterTurnTime,
-                           Turn::Beyond360);
+    DifficultyGauge::TurnNeedle(stageDifficulty, DifficultyMeterHand);
 }
 
 void MissionViewerTab::ContinueAnim()
 {
     hasContinued = true;
+    Tween::Fade(poleText->GetComponent<CanvasGroup>(), 1, FadeInTime);
     Tween::Fade(difficultyGroup, 0, FadeOutTime).SetDelay(SwellDelay);
     Tween::Scale(goalPlate, goalPlate->GetObject()->LocalScale() * SwellScale, SwellTime).SetDelay(SwellDelay);
     CallAfter(JumpDelay, [this] {

@@ -30,7 +30,7 @@ public:
     Ref<Label> missionDescriptionStageEndText;
     Ref<Label> missionDifficultyText;
     Ref<Label> stageStartText;
-    /// Hidden at first. Its plate shows with it.
+    /// Hidden at first. Its plate shows with it, and is transparent until the start, when there are places to tell.
     Ref<Label> poleText;
     /// Its parent, hidden at first, is the timer panel.
     Ref<Label> remainingTime;
@@ -55,6 +55,8 @@ private:
 
     std::shared_ptr<Sprite> MissionNegativeSprite;
     std::shared_ptr<Sprite> MissionPositiveSprite;
+    /// Names the level or the boss race above the title, which only counts the stages of one run.
+    Ref<Label> levelCaption;
     Ref<Object> DifficultyMeterHand;
     Ref<CanvasGroup> difficultyGroup;
     /// Carries the goal and the status icon from the middle of the screen to `goalCorner`.

@@ -51,6 +51,9 @@ bool PlayerCarAbilityViewController::AreInstantsUnlocked()
 void PlayerCarAbilityViewController::SetInstantBoosterView()
 {
     instantBoosterText->SetText(std::to_string(PlayerProfile::InstantBoosterCount()));
+    // A player who has none, and cannot come by any yet, is not shown an empty stock.
+    instantBoosterStock->SetActive(limitlessInstant || PlayerProfile::InstantBoosterCount() > 0 ||
+                                   AreInstantsUnlocked());
     instantBoosterText->SetActive(!limitlessInstant);
     instantBoosterTextEndless->SetActive(limitlessInstant);
 }

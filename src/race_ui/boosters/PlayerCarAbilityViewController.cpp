@@ -24,8 +24,8 @@
 // The optional references lie outside its own template; the interface that uses it binds them.
 REFLECT(PlayerCarAbilityViewController,
         FIELDS(customButtonPrefab, BoosterFirstSlot, BoosterSecondSlot, BoosterThirdSlot, maskFillList,
-               rageTutorialHandPrefab, specialAbilityView, dontNeedUseText, instantBoosterParent, instantBoosterText,
-               instantBoosterTextEndless, instantBoosterImage, instantBoosterCoolDownImage),
+               rageTutorialHandPrefab, specialAbilityView, dontNeedUseText, instantBoosterParent, instantBoosterStock,
+               instantBoosterText, instantBoosterTextEndless, instantBoosterImage, instantBoosterCoolDownImage),
         FIELDS(perfectState, perfectStateImages, perfectStateSounds, notUsable, instantBoosterUsed, turboTutorial),
         OPTIONAL(boosterInstructionPanel, rageView, boostersState, tutorialAlertHand))
 

@@ -117,6 +117,8 @@ private:
 
     Ref<Label> dontNeedUseText;
     Ref<Label> boostersState;
+    /// All that `instantBoosterParent` shows.
+    Ref<Object> instantBoosterStock;
     Ref<Label> instantBoosterText;
     Ref<Object> instantBoosterTextEndless;
     Ref<Image> instantBoosterImage;

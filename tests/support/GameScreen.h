@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "support/Harness.h"
+
+/// The eyes and hands of every test on the real game scene. A target is an object's name, or a text in double quotes.
+class GameScreen {
+public:
+    static bool Shows(const std::string& target);
+    /// Whether a text with this in it is on the screen, in whatever case.
+    static bool ShowsText(std::string_view text);
+    static bool CanReach(const std::string& target);
+
+    // The target must be in reach at once.
+    static void Tap(const std::string& target);
+    static void Hold(const std::string& target);
+    static void Release();
+    static void Press(Key key);
+
+protected:
+    /// Makes the profile that of a player who has finished the onboarding and seen every lesson.
+    static void SkipLessons();
+};
