@@ -87,7 +87,7 @@ void StatisticsPanel::SetStageEndPanel(const std::shared_ptr<ZorvathStageStaticD
                                        EndPanelConditionType panelConditionType)
 {
     const CoinCollector& coins = *CoinCollector::Instance();
-    ConfettiObject->SetActive(isComplete);
+    ConfettiObject->SetActive(isComplete && panelConditionType != EndPanelConditionType::BossWin);
     cupTab->SetActive(showCup);
     for (const auto& [condition, header] : seriazablePairHeader)
         if (condition == panelConditionType)

@@ -1,9 +1,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
+#include "menu/splash/WarmUpController.h"
 #include "menu/tooltips/ToolTipsController.h"
 #include "menu/widgets/BasicSlider.h"
 #include "menu/widgets/ButtonBehaviour.h"
+#include "menu/widgets/InputListeners.h"
 #include "menu/widgets/RequestLoadingUI.h"
+#include "menu/widgets/SuprizeCoinCounter.h"
+#include "menu/widgets/TextPopup.h"
 #include "menu/widgets/ZorvathsCanvasScaler.h"
 
 using Widgets = UiFixture;
@@ -78,4 +82,85 @@ TEST_F(Widgets, TheScalerFollowsTheWindowsShape)
         EXPECT_EQ(screen->GetComponent<CanvasScaler>()->Match(), match) << height;
         EXPECT_EQ(ZorvathsCanvasScaler::isTablet, match == 0);
     }
+}
+
+TEST_F(Widgets, ThePortraitScalerFavoursTheWidthAsTheScreenGrowsTaller)
+{
+    for (const auto& [height, match] : {std::pair{800, 1.0f}, {801, 0.9f}, {900, 0.9f}, {1200, 0.8f}, {1201, 0.5f}}) {
+        Display::SetSize(500, height);
+        Show("<KestrunCanvasScaler/>");
+        EXPECT_EQ(screen->GetComponent<CanvasScaler>()->Match(), match) << height;
+    }
+}
+
+TEST_F(Widgets, AButtonGivesUnderTheFingerUnlessToldNotTo)
+{
+    Show(
+        R"(<Object name="Soft" size="200 100" at="-400 0" scale="2"><Button pressedScale="1"/><ButtonBehaviour/></Object>
+            <Object name="Firm" size="200 100" at="400 0" scale="2"><Button pressedScale="1"/>
+            <ButtonBehaviour IgnoreTweenAnimation="true"/></Object>)");
+    for (const auto& [name, pressedScale] : {std::pair{"Soft", 1.8f}, {"Firm", 2.0f}}) {
+        InputFeed::FingerDown(CenterOf(name));
+        RunSeconds(0.2f);
+        EXPECT_FLOAT_EQ(Named(name)->LocalScale().x, pressedScale);
+        InputFeed::FingerUp();
+        RunSeconds(0.2f);
+        EXPECT_FLOAT_EQ(Named(name)->LocalScale().x, 2);
+    }
+}
+
+TEST_F(Widgets, TheTextPopupAnswersOnlyWhoeverAskedLast)
+{
+    Show(R"(<Object name="Ask" active="false"><TextPopup textInputField="#field"/>
+            <Object id="field" use="Kit/InputField"><InputField text="hello"/></Object></Object>)");
+    const auto popup = The<TextPopup>("Ask");
+    std::string heard;
+    for (const std::string asker : {"first", "second"}) {
+        popup->SetAndOpenTextPopup(nullptr, [&heard, asker](const std::string& text) { heard += asker + ":" + text; });
+        popup->OnPressedSend();
+        popup->SetActive(false);
+    }
+    EXPECT_EQ(heard, "first:hellosecond:hello");
+}
+
+TEST_F(Widgets, ListenersTellOfPressesElsewhereAndOfDrags)
+{
+    Show(R"(<UiEventListener listenedGameObjectName="Mine"/><Image name="Mine" size="100 100" at="-300 0"/>
+            <Image name="Other" size="100 100"><ScreenSnap/></Image>)");
+    int elsewhere = 0;
+    int snaps = 0;
+    screen->GetComponent<UiEventListener>()->NotPressedTarget.Add([&] { ++elsewhere; });
+    Ref<ScreenSnap> snap = screen->GetComponentInChildren<ScreenSnap>();
+    snap->OnSnapped.Add([&](SnapDirection direction) { snaps += direction == SnapDirection::Left; });
+    Tap("Mine");
+    EXPECT_EQ(elsewhere, 0);
+    Drag(CenterOf("Other"), CenterOf("Other") + Vec2{300, 0}, 5);
+    EXPECT_EQ(elsewhere, 1);
+    EXPECT_EQ(snaps, 1);
+}
+
+TEST_F(Widgets, TheWarmUpCoversUntilOneOutsideALessonHasRun)
+{
+    Show(
+        R"(<Object name="Lesson" active="false"><WarmUpController WarmUpObject="#a" IsTutorial="true"/><Object id="a"/></Object>
+            <Object name="First" active="false"><WarmUpController WarmUpObject="#b"/><Object id="b"/></Object>
+            <Object name="Later" active="false"><WarmUpController WarmUpObject="#c"/><Object id="c"/></Object>)");
+    for (const auto& [name, covers] : {std::pair{"Lesson", true}, {"First", true}, {"Later", false}}) {
+        const Ref<Object> cover = Named(name)->Children().front();
+        Named(name)->SetActive(true);
+        RunSeconds(1.3f);
+        EXPECT_EQ(bool(cover), covers) << name;
+        RunSeconds(0.4f);
+        EXPECT_FALSE(cover);
+    }
+}
+
+TEST_F(Widgets, TheClockCountsHoursWithinADay)
+{
+    Show(R"(<SuprizeCoinCounter hour="#h" minute="#m" second="#s"/><Label id="h"/><Label id="m"/><Label id="s"/>)");
+    screen->GetComponent<SuprizeCoinCounter>()->FormatToSecond(24 * 3600 + 3725);
+    std::string shown;
+    for (const auto& label : UiQuery::Texts())
+        shown += label.text;
+    EXPECT_EQ(shown, "010205");
 }

@@ -2,9 +2,11 @@
 #include "core/settings/SettingsProfile.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "missions/stage_ui/BossMissionViewer.h"
 #include "missions/stage_ui/BossProfileViewer.h"
+#include "missions/stage_ui/EndStatisticMissionView.h"
 #include "online/ServiceHost.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/stage/CoinCollector.h"
@@ -158,4 +160,40 @@ TEST_F(ResultPanels, TheBossViewsHandBackOnce)
     RunSeconds(0.2f);
     EXPECT_EQ(handed, 2);
     EXPECT_FALSE(notice);
+}
+
+TEST_F(ResultPanels, AMissionLineGetsItsMarkAndTheCountStillEnds)
+{
+    ShowStatistics();
+    const auto panel = Scenes::Find<StatisticsPanel>();
+    const auto line = Instantiate<EndStatisticMissionView>("Game/Results/MissionLine", panel->GetObject());
+    panel->SetCheckBox(line, false);
+    ASSERT_TRUE(RunUntil([] { return CanReach("ContinueStatistics"); }, 15));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(line->checkFail->GetObject()->IsActiveSelf() && !line->checkSuccess->GetObject()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(line->checkFail->GetObject()->LocalScale().x, 1);
+}
+
+TEST_F(ResultPanels, ABosssWinIsNotCheered)
+{
+    using enum StatisticsPanel::EndPanelConditionType;
+    for (const auto condition : {BossWin, BossDefated}) {
+        const auto panel = ui->GetStaticsPanel();
+        panel->SetStageEndPanel(std::make_shared<ZorvathStageStaticData>(), true, condition);
+        panel->SetActive(true);
+        EXPECT_EQ(panel->GetObject()->FindDescendant("Cheers")->IsActiveSelf(), condition == BossDefated);
+    }
+}
+
+TEST_F(ResultPanels, TheOffersOwnCounterTakesThreeRealSeconds)
+{
+    bool counted = false;
+    Time::SetScale(0);
+    const auto popup = ui->GetTimeOfferPopup();
+    popup->SetActive(true);
+    popup->StartCounter([&] { counted = true; });
+    RunSeconds(2.9f);
+    EXPECT_FALSE(counted || CanReach("TakeTime") || CanReach("HomeButton") || CanReach("SettingsButton"));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(counted);
 }
