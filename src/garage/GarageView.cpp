@@ -138,6 +138,8 @@ void GarageView::CloseGarageRaceElements()
 void GarageView::OnPressedFastRace()
 {
     backing = [this] {
+        // A race view that has just been shown again would lift the blocker before the race starts.
+        raceView->StopAllRoutines();
         statsOpenButton->SetActive(false);
         MonoBehaviourExtensions::MakeWaitCoroutine(this, FastRaceDelay, [this] { GoRace(); });
     };

@@ -49,6 +49,16 @@ TEST_F(Garage, AWonBossCarIsRevealedAndThenForSale)
     EXPECT_TRUE(Play("tap GarageBack\nuntil \"PIP\" 1"));
 }
 
+TEST_F(Garage, TheCarLeadsInTooAndBothWaysOutWork)
+{
+    ASSERT_TRUE(Play("tap CarButton\ntap NextCar\ntap GarageBack\nuntil \"PIP\" 1\nwait 1.5"));
+    EXPECT_TRUE(CanReach("RaceButton"));
+
+    ASSERT_TRUE(Play("tap CarButton\ntap FastRaceButton"));
+    EXPECT_FALSE(RunUntil([] { return CanReach("GarageButton") || CanReach("CarButton"); }, 3));
+    EXPECT_TRUE(Play("until SwipePanel 1"));
+}
+
 TEST_F(Garage, TheRevealUnlocksTheButtonsOfAModelWithoutACover)
 {
     ReturnWithSakura();
