@@ -107,4 +107,7 @@ void main()
     color = mix(color, _EdgeColor, Saturate(1.6 - solid * 20.0));
 #endif
     oColor = Fogged(vec4(color, alpha), vShade.a);
+#ifdef FADED
+    oColor *= vOpacity;
+#endif
 }

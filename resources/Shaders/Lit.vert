@@ -59,6 +59,9 @@ void main()
 #ifdef DISSOLVE
     vLocal = aPosition;
 #endif
+#ifdef FADED
+    vOpacity = aPaint.a;
+#endif
 #ifdef SEE_THROUGH
     vAlpha = aColor.a * _Color.a;
 #endif

@@ -25,3 +25,6 @@ VARYING vec3 vLocal;
 #ifdef SEE_THROUGH
 VARYING float vAlpha;
 #endif
+#ifdef FADED
+VARYING float vOpacity;
+#endif

@@ -57,7 +57,7 @@ void main()
 #endif
 #ifdef BLURRED
     vec3 blurred = texture(uSecond, vUv).rgb;
-    color = mix(color, blurred, uAmounts.x) + max(blurred - 0.55, 0.0) * uAmounts.y;
+    color = mix(color, blurred, uAmounts.x) + blurred * uAmounts.y;
 #endif
 #ifdef GRADE
     color = mix(vec3(dot(color, Luma)), color, uGrade.x);

@@ -34,6 +34,8 @@ std::shared_ptr<Material> TintedPicture(const CarPreset& car, int colorIndex)
     const CarColor& color = car.carColors.at(size_t(colorIndex) < car.carColors.size() ? colorIndex : 0);
     const auto material = UntintedPicture(car);
     material->SetColor("_CarColor", color.colorPreset->carSpriteColor);
+    // The name by which an image knows the paint.
+    material->SetColor("_MainColor", color.colorPreset->carSpriteColor);
     return material;
 }
 

@@ -66,12 +66,19 @@ std::shared_ptr<Sprite> TextureOf(const Material& material, const MaterialProper
 
 } // namespace
 
+Blend DrawList::State::Blending() const
+{
+    const Blend own = material ? material->blend : Blend::Opaque;
+    return own == Blend::Opaque && (variant & Variant::Faded) ? Blend::Alpha : own;
+}
+
 void DrawList::Reset(Purpose newPurpose, const Viewpoint& newView, const Lighting& newLighting, Vec3 newEye)
 {
     purpose = newPurpose;
     view = newView;
     lighting = newLighting;
     eye = newEye;
+    clearing = nullptr;
     draws.clear();
     effects.Reset(view, lighting);
 }
@@ -138,7 +145,9 @@ void DrawList::AddSection(const MeshInstance& instance, const Mesh::Section& sec
     }
 
     if (purpose == Purpose::WarmUp) {
-        AddEveryVariant(draw);
+        AddEveryVariant(draw, clearing && !instance.mesh->IsLarge());
+    } else if (instance.opacity < 1) {
+        AddFaded(draw, instance.opacity);
     } else if (instance.mesh->IsLarge()) {
         AddSlices(instance, draw);
     } else {
@@ -168,21 +177,37 @@ void DrawList::AddSlices(const MeshInstance& instance, Draw draw)
     }
 }
 
-void DrawList::AddEveryVariant(Draw draw)
+/// Without shadows or a spot, to keep the variants few. Only the lit shader can fade: the others go half way.
+void DrawList::AddFaded(Draw draw, float opacity)
+{
+    if (IsLit(*draw.state.material)) {
+        draw.state.variant |= Variant::Faded;
+        draw.paint.w = opacity;
+    } else if (opacity < 0.5f) {
+        return;
+    }
+    draws.push_back(draw);
+}
+
+void DrawList::AddEveryVariant(Draw draw, bool mayFade)
 {
     draw.state.endIndex = draw.state.firstIndex + 3;
     const unsigned base = draw.state.variant;
     const bool lit = IsLit(*draw.state.material);
     // Headlamps may be switched on only once the race has begun.
     const bool mayHaveSpot = lighting.spot || lighting.night > 0;
+    const auto add = [&](unsigned variant) {
+        draw.state.variant = base | variant;
+        if (std::ranges::none_of(draws, [&](const Draw& other) {
+                return other.state.material == draw.state.material && other.state.variant == draw.state.variant;
+            }))
+            draws.push_back(draw);
+    };
+    if (lit && mayFade)
+        add(Variant::Faded);
     for (const unsigned shadows : {0u, lit && lighting.shadowMap ? ShadowVariant() : 0u})
-        for (const unsigned spot : {0u, lit && mayHaveSpot ? unsigned(Variant::Spot) : 0u}) {
-            draw.state.variant = base | shadows | spot;
-            if (std::ranges::none_of(draws, [&](const Draw& other) {
-                    return other.state.material == draw.state.material && other.state.variant == draw.state.variant;
-                }))
-                draws.push_back(draw);
-        }
+        for (const unsigned spot : {0u, lit && mayHaveSpot ? unsigned(Variant::Spot) : 0u})
+            add(shadows | spot);
 }
 
 unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) const
@@ -197,9 +222,8 @@ unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) cons
 
 void DrawList::FormBatches()
 {
-    const auto firstBlended = std::stable_partition(draws.begin(), draws.end(), [](const Draw& draw) {
-        return !draw.state.material || draw.state.material->blend == Blend::Opaque;
-    });
+    const auto firstBlended = std::stable_partition(
+        draws.begin(), draws.end(), [](const Draw& draw) { return draw.state.Blending() == Blend::Opaque; });
     std::sort(draws.begin(), firstBlended, [](const Draw& a, const Draw& b) {
         return std::tie(a.state, a.distance) < std::tie(b.state, b.distance);
     });
@@ -279,15 +303,15 @@ void DrawList::DrawBatch(const Batch& batch) const
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     Gl::SetBackFaceCulling(!material.twoSided);
     Gl::SetDecal(material.decal);
-    Gl::SetBlend(material.blend);
-    if (!state.material || material.nearestOnly) {
+    Gl::SetBlend(state.Blending());
+    if (!state.material || material.nearestOnly || (state.variant & Variant::Faded)) {
         Gl::SetDepth(true, true);
         glColorMask(false, false, false, false);
         drawWith(MaterialShader::Get("Depth"));
         glColorMask(true, true, true, true);
     }
     if (state.material) {
-        Gl::SetDepth(!material.alwaysOnTop, material.blend == Blend::Opaque);
+        Gl::SetDepth(!material.alwaysOnTop, state.Blending() == Blend::Opaque);
         drawWith(MaterialShader::Get(material.shader, material.features, state.variant));
     }
 }

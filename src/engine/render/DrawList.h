@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
 
+class CameraClearing;
 class MaterialProperties;
 class Sprite;
 
@@ -16,6 +17,8 @@ struct MeshInstance {
     std::span<const std::shared_ptr<Material>> overlays;
     const MaterialProperties* overrides = nullptr;
     std::optional<Color> paint;
+    /// Below 1 it is seen through, whatever its materials.
+    float opacity = 1;
 };
 
 /// Everything to be drawn from one point of view. It is reused from frame to frame, to keep its memory.
@@ -44,6 +47,8 @@ public:
     Viewpoint view;
     Lighting lighting;
     EffectBatch effects;
+    /// The camera's, if it has one. Reset takes it away.
+    const CameraClearing* clearing = nullptr;
 
 private:
     /// Draws whose states are equal go out as instances of one call.
@@ -56,6 +61,7 @@ private:
         unsigned variant;
         bool mirrored;
 
+        Blend Blending() const;
         auto operator<=>(const State&) const = default;
     };
 
@@ -79,7 +85,8 @@ private:
 
     void AddSection(const MeshInstance& instance, const Mesh::Section& section, const Material& material);
     void AddSlices(const MeshInstance& instance, Draw draw);
-    void AddEveryVariant(Draw draw);
+    void AddEveryVariant(Draw draw, bool mayFade);
+    void AddFaded(Draw draw, float opacity);
     float Tolerance(const MeshInstance& instance) const;
     unsigned LightVariant(const Bounds& bounds, bool receivesShadows) const;
     void FormBatches();

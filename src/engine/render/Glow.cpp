@@ -34,7 +34,8 @@ void Glow::Submit(DrawList& list) const
         } else {
             // Drawn a little in front of its lamp, or the lamp's own housing would cut it.
             const Vec3 forward = Math::Normalized(view.position - center) * (std::min(half.x, half.y) / 2);
-            list.effects.AddQuad(center + forward, view.right * half.x, view.up * half.y, shown);
+            const float alpha = shown.a * view.NearFade(center, std::max(half.x, half.y));
+            list.effects.AddQuad(center + forward, view.right * half.x, view.up * half.y, shown.WithAlpha(alpha));
         }
     };
 

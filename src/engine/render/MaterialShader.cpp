@@ -25,7 +25,7 @@ Family& FamilyOf(std::string_view name, std::string_view features)
 std::string DefinesOf(unsigned variant)
 {
     std::string defines;
-    for (const char* word : {" GLOSS", " SHADOWS", " SOFT_SHADOWS", " SPOT", " TEXTURED"}) {
+    for (const char* word : {" GLOSS", " SHADOWS", " SOFT_SHADOWS", " SPOT", " TEXTURED", " FADED"}) {
         if (variant & 1)
             defines += word;
         variant >>= 1;

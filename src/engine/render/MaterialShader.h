@@ -7,7 +7,7 @@ class MaterialProperties;
 
 /// What a draw needs beyond its material's own features. Each is a word defined for the shader.
 namespace Variant {
-enum : unsigned { Gloss = 1, Shadows = 2, SoftShadows = 4, Spot = 8, Textured = 16, Count = 32 };
+enum : unsigned { Gloss = 1, Shadows = 2, SoftShadows = 4, Spot = 8, Textured = 16, Faded = 32, Count = 64 };
 }
 
 /// A shader that reads the frame's block, and takes each uniform whose name begins with "_" from a material.

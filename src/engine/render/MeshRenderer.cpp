@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/CameraClearing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 
@@ -83,8 +84,14 @@ void MeshRenderer::Submit(DrawList& list) const
         return;
     const float distance = list.DistanceFromEye(WorldBounds());
     const bool inRange = distance >= minDistance && (maxDistance <= 0 || distance < maxDistance);
-    if (inRange || list.purpose == DrawList::Purpose::WarmUp)
-        list.AddMesh(Instance());
+    const bool warmsUp = list.purpose == DrawList::Purpose::WarmUp;
+    if (!inRange && !warmsUp)
+        return;
+    MeshInstance instance = Instance();
+    if (list.clearing && !warmsUp && !mesh->IsLarge())
+        instance.opacity = list.clearing->OpacityOf(*GetObject(), instance.bounds);
+    if (instance.opacity > 0)
+        list.AddMesh(instance);
 }
 
 MeshInstance MeshRenderer::Instance() const

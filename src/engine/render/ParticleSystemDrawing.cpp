@@ -122,10 +122,7 @@ void ParticleSystem::Draw(const Birth& birth, DrawList& list) const
     Vec3 right = view.right;
     Vec3 up = view.up;
     switch (facing) {
-    case ParticleFacing::Camera:
-        // One that the camera is about to pass through would cover the screen.
-        color.a *= Math::InverseLerp(radius, radius * 2.5f, glm::dot(center - view.position, view.forward));
-        break;
+    case ParticleFacing::Camera: color.a *= view.NearFade(center, radius); break;
     case ParticleFacing::Stretched: {
         const Vec3 motion = thrown * flight.kept + pull * flight.travel;
         const Vec3 side = Math::Normalized(glm::cross(motion, center - view.position));
@@ -148,6 +145,7 @@ void ParticleSystem::Draw(const Birth& birth, DrawList& list) const
             Math::AngleAxis(turn * Math::RadToDeg * 1.7f, PickLaunch(EmitterShape::Sphere, 0, random).direction);
         right = tumble * Axis::Right;
         up = tumble * Axis::Up;
+        color.a *= view.NearFade(center, radius * 2);
         break;
     }
     }

@@ -17,21 +17,24 @@ constexpr int Samples = 4;
 constexpr int StreakCount = 36;
 /// The blurred copy is this high whatever the display, so that it looks the same on all.
 constexpr int BlurHeight = 135;
+constexpr float BloomThreshold = 0.55f;
 
 std::unique_ptr<RenderTarget> multisampled;
 std::unique_ptr<RenderTarget> picture;
 
-void BlurStep(const RenderTarget& from, const RenderTarget& to, float reach)
+void BlurStep(const RenderTarget& from, const RenderTarget& to, float reach, float threshold = 0)
 {
     const Shader& shader = Shader::Get("Blur");
     to.Bind();
     shader.Use();
     shader.Set("uReach", reach / Vec2(to.Format().width, to.Format().height));
+    shader.Set("uThreshold", threshold);
     from.GetTexture().Bind();
     Gl::DrawGenerated(1);
 }
 
-const Texture& Blurred(const RenderTarget& scene)
+/// Only what is brighter than the threshold is kept.
+const Texture& Blurred(const RenderTarget& scene, float threshold)
 {
     static std::unique_ptr<RenderTarget> first;
     static std::unique_ptr<RenderTarget> second;
@@ -39,7 +42,7 @@ const Texture& Blurred(const RenderTarget& scene)
     const TargetFormat format{width, BlurHeight, Kind::ColorOnly};
     RenderTarget::Fit(first, format);
     RenderTarget::Fit(second, format);
-    BlurStep(scene, *first, 0.25f);
+    BlurStep(scene, *first, 0.25f, threshold);
     BlurStep(*first, *second, 0.5f);
     BlurStep(*second, *first, 1.5f);
     BlurStep(*first, *second, 1.5f);
@@ -122,7 +125,8 @@ void PostPass::Compose(const RenderTarget& scene) const
     Gl::SetBlend(Blend::Opaque);
     std::string features;
     if (NeedsBlurredCopy()) {
-        Blurred(scene).Bind(MaterialShader::SecondUnit);
+        // The one copy serves the blur or else the bloom.
+        Blurred(scene, blur > 0 ? 0 : BloomThreshold).Bind(MaterialShader::SecondUnit);
         features += " BLURRED";
     }
     if (filtersEdges && blur < 1)
@@ -138,7 +142,7 @@ void PostPass::Compose(const RenderTarget& scene) const
         return;
     const Shader& shader = post->Use();
     shader.Set("uTexel", 1.0f / Vec2(size));
-    shader.Set("uAmounts", Vec4{blur, profile.bloom, rush, profile.vignette});
+    shader.Set("uAmounts", Vec4{blur, blur > 0 ? 0 : profile.bloom, rush, profile.vignette});
     shader.Set("uGrade", Vec2{profile.saturation, profile.contrast});
     shader.Set("uTint", ToVec4(profile.tint));
     scene.GetTexture().Bind();

@@ -57,3 +57,8 @@ float Viewpoint::DepthOf(const Bounds& bounds) const
 {
     return glm::dot(forward, bounds.Center() - position) - glm::dot(glm::abs(forward), bounds.Size() * 0.5f);
 }
+
+float Viewpoint::NearFade(Vec3 center, float radius) const
+{
+    return Math::InverseLerp(radius, radius * 2.5f, glm::dot(center - position, forward));
+}

@@ -21,6 +21,8 @@ struct Viewpoint {
     float DistanceTo(const Bounds& bounds) const;
     /// How far ahead the box begins.
     float DepthOf(const Bounds& bounds) const;
+    /// The alpha left to a billboard of that radius: one that the camera is about to pass would cover the screen.
+    float NearFade(Vec3 center, float radius) const;
 
     Vec3 position;
     Vec3 right;

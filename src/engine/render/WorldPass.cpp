@@ -1,6 +1,7 @@
 #include "engine/render/WorldPass.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraClearing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MaterialShader.h"
 #include "engine/render/MeshRenderer.h"
@@ -79,6 +80,7 @@ void WorldPass::Draw() const
 {
     DrawList& list = SharedList();
     list.Reset(DrawList::Purpose::Picture, view, lighting, view.position);
+    list.clearing = camera.GetComponent<CameraClearing>().Get();
     list.AddScene();
     Clear();
     list.DrawOpaque();
@@ -91,6 +93,7 @@ void WorldPass::WarmUp(const Object& object) const
 {
     DrawList& list = SharedList();
     list.Reset(DrawList::Purpose::WarmUp, view, lighting, view.position);
+    list.clearing = camera.GetComponent<CameraClearing>().Get();
     for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>(Hidden::Include))
         renderer->Submit(list);
     list.effects.Begin({EffectLook::Soft, 0}, view.position);

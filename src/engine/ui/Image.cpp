@@ -1,12 +1,13 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/draw/Painter.h"
 
 REFLECT(Image,
         FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, borderScale, hollow, radius, stroke, additive,
                grey),
-        OPTIONAL(sprite), HANDLERS(SetFillAmount))
+        OPTIONAL(sprite, material), HANDLERS(SetFillAmount))
 
 namespace {
 
@@ -28,6 +29,28 @@ void Image::SetNativeSize()
 {
     if (sprite)
         Layout().SetSize(sprite->Size());
+}
+
+void Image::SetMaterial(std::shared_ptr<Material> value)
+{
+    ownsMaterial = ownsMaterial && value == material;
+    material = std::move(value);
+}
+
+const std::shared_ptr<Material>& Image::OwnMaterial()
+{
+    if (!std::exchange(ownsMaterial, true))
+        material = (material ? material : Assets::Load<Material>("Materials/Image"))->Copy();
+    return material;
+}
+
+std::shared_ptr<Sprite> Image::ShownSprite() const
+{
+    constexpr std::string_view PaintProperty = "_MainColor";
+    if (sprite && material && material->Has(PaintProperty))
+        if (auto painted = sprite->Painted(material->GetColor(PaintProperty)))
+            return painted;
+    return sprite;
 }
 
 void Image::OnWake()
@@ -92,11 +115,13 @@ void Image::PaintRadially(Painter& painter, Rect rect) const
 void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
 {
     const Ink ink{GetColor(), gradient, whole.max.y, whole.min.y, additive, grey};
+    painter.SetMaterial(material.get());
     if (!sprite)
         return IsSliced() ? painter.Rounded(part, radius, stroke, ink) : painter.Fill(whole, ink);
     if (!IsSliced()) {
-        if (const AtlasRegion region = painter.Pictures().SpriteAt(sprite, whole.Size() * painter.Density());
-            region.page)
+        const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), whole.Size() * painter.Density());
+        painter.SetMaterial(material.get(), region.uv);
+        if (region.page)
             painter.Quad(whole, region, ink);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 
+class Material;
 class Sprite;
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
@@ -15,6 +16,14 @@ public:
     void SetSprite(std::shared_ptr<Sprite> value) { sprite = std::move(value); }
     /// Gives the rectangle the sprite's own size. An image that wakes with no size does so by itself.
     void SetNativeSize();
+
+    /// Null, or one based on "Materials/Image", which costs a draw call. Its "_MainColor" repaints a photograph.
+    const std::shared_ptr<Material>& GetMaterial() const { return material; }
+    void SetMaterial(std::shared_ptr<Material> value);
+    /// The material, replaced by a copy for this image alone when first asked for.
+    const std::shared_ptr<Material>& OwnMaterial();
+    /// The sprite in its material's paint.
+    std::shared_ptr<Sprite> ShownSprite() const;
 
     /// 0..1; it shows only with a fill method.
     float FillAmount() const { return fillAmount; }
@@ -47,5 +56,7 @@ private:
     void PaintShape(Painter& painter, Rect whole, Rect part) const;
 
     std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Material> material;
+    bool ownsMaterial = false;
     float fillAmount = 1;
 };

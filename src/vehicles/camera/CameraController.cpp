@@ -4,6 +4,7 @@
 #include "core/settings/SettingsProfile.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraClearing.h"
 #include "engine/render/ParticleSystem.h"
 #include "menu/widgets/ZorvathsCanvasScaler.h"
 #include "race/flow/GameController.h"
@@ -15,8 +16,8 @@
 #include "vehicles/physics/CarController.h"
 
 REFLECT(CameraController,
-        FIELDS(carCamera, rearCamera, ThirdPersonSettings, TopDownSettings, ShakeMultiplier, AbilityFovMultiplier,
-               AbilityMaximumFov, FovChangeStartCurve, FovChangeEndCurve, OldStyle, duration),
+        FIELDS(carCamera, rearCamera, clearing, ThirdPersonSettings, TopDownSettings, ShakeMultiplier,
+               AbilityFovMultiplier, AbilityMaximumFov, FovChangeStartCurve, FovChangeEndCurve, OldStyle, duration),
         OPTIONAL(rainParticle, snowParticle))
 
 namespace {
@@ -89,6 +90,7 @@ void CameraController::SetNewTargetCar(Ref<Object> car)
     // A restart brings a new car, with its own speed lines, without an idle spell in between.
     _initialized = _initialized && target;
     target = std::move(car);
+    clearing->subject = target;
     if (ThirdPerson && target)
         InitThirdPersonAngle();
 }
@@ -105,9 +107,11 @@ void CameraController::SetCameraSettings(const CameraSettings& settings)
 void CameraController::SetDefaultToCamera()
 {
     _initialized = false;
-    target = nullptr;
+    clearing->subject = target = nullptr;
     ResetActionSequence();
     _CarAbilitySpeedFov = 0;
+    // A car that is taken away during its turbo never reports the end of it.
+    AbilityFovChange = false;
     ParticleSystem::viewerVelocity = {};
     SetCameraSettings(ThirdPersonSettings);
     carCamera->fieldOfView = ZorvathsCanvasScaler::isTablet ? IdleTabletFov : float(ConstantFieldOfView) + IdleExtraFov;

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 
 class Camera;
+class CameraClearing;
 class ParticleSystem;
 
 /// The chase camera. It is idle, and free for others to move, until it is given a target. It must sit on the race
@@ -78,6 +79,7 @@ private:
 
     inline static Ref<CameraController> instance;
 
+    Ref<CameraClearing> clearing;
     float ShakeMultiplier = 0.1f;
     float AbilityFovMultiplier = 5;
     float AbilityMaximumFov = 10;

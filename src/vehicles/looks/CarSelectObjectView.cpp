@@ -3,8 +3,6 @@
 #include "core/profile/PlayerCarData.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "vehicles/physics/CarController.h"
@@ -20,11 +18,8 @@ void CarSelectObjectView::CarSelectObject(const PlayerCarData& playerCarData)
     selectedCarID = playerCarData.carId;
     carNameText->SetText(preset->CarName());
 
-    const auto picture = GameData::GetCarSprite(selectedCarID, playerCarData.currentSkinId);
-    const auto tint = GameData::GetSpriteColor(preset, playerCarData);
-    const auto painted =
-        picture && tint && tint->Has("_CarColor") ? picture->Painted(tint->GetColor("_CarColor")) : nullptr;
-    carImage->SetSprite(painted ? painted : picture);
+    carImage->SetSprite(GameData::GetCarSprite(selectedCarID, playerCarData.currentSkinId));
+    carImage->SetMaterial(GameData::GetSpriteColor(preset, playerCarData));
 
     const CarConfig& config = preset->GetCarConfig();
     const float torque = float(GameData::GetLevelTorque(config.MaxMotorTorque, playerCarData.carLevel));

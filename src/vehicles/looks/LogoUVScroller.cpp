@@ -1,6 +1,7 @@
 #include "vehicles/looks/LogoUVScroller.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 
 REFLECT(LogoUVScroller, FIELDS(logoBG, scrollDirection, scrollSpeed))
 

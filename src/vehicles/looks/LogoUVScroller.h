@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-class MeshRenderer;
+class Image;
 
 /// Slides the pattern behind the menu's logo.
 class LogoUVScroller : public Component {
@@ -10,7 +10,7 @@ class LogoUVScroller : public Component {
 
     void OnFrame() override;
 
-    Ref<MeshRenderer> logoBG;
+    Ref<Image> logoBG;
     Vec2 scrollDirection;
     float scrollSpeed = 1;
     Vec2 scrollUv;

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Json.h"
 #include "engine/model/MeshData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraClearing.h"
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TrailRenderer.h"
 #include "support/Harness.h"
 
 namespace {
@@ -208,6 +211,56 @@ TEST_F(RendererTest, ParticlesBornWhileNothingWasDrawnAreThereForAScreenshot)
     EXPECT_EQ(Seen({-2, 0, 6}), Colors::Black);
 }
 
+TEST_F(RendererTest, WhatNearsTheLensFadesUnlessItIsTheSubject)
+{
+    const auto clearing = camera->GetObject()->AddComponent<CameraClearing>();
+    const Ref<Object> subject = Add(Primitive::Cube, {0, 0, 20}, Colors::Blue)->GetObject();
+    const Ref<Object> wreck = Add(Primitive::Cube, {0, 0, 2}, Colors::Red, "Lit")->GetObject();
+    const auto blueSeen = [&] { return Seen(subject->Position()).b; };
+    EXPECT_LT(blueSeen(), 0.1f);
+    clearing->subject = subject;
+    for (const auto& [z, blue] : {std::pair{2.0f, 1.0f}, {8.1f, 0.5f}, {10.0f, 0.0f}}) {
+        wreck->SetPosition({0, 0, z});
+        EXPECT_NEAR(blueSeen(), blue, 0.1f) << z;
+    }
+    subject->SetPosition({0, 0, 2});
+    EXPECT_GT(blueSeen(), 0.9f);
+}
+
+TEST_F(RendererTest, AProfileBloomsAndGradesThePicture)
+{
+    camera->GetObject()->AddComponent<PostEffect>();
+    Add(Primitive::Quad, {0, 0, 3}, Colors::Grey);
+    Add(Primitive::Quad, {-2, 0, 3}, Colors::Red);
+    const auto seenWith = [&](const std::string& profile, Vec3 point) {
+        Environment::postProfile = std::make_shared<PostProfile>(Json::Parse<PostProfile>(profile).value());
+        return Seen(point);
+    };
+    EXPECT_NEAR(seenWith(R"({"saturation":0})", {-2, 0, 3}).g, 0.3f, 0.02f);
+    EXPECT_LT(seenWith(R"({"vignette":1})", {-2, 0, 3}).r, 0.85f);
+    EXPECT_NEAR(seenWith(R"({"contrast":0.5})", {2, 0, 3}).r, 0.25f, 0.02f);
+
+    Add(Primitive::Quad, {2, 0, 3}, {0.8f, 0.8f, 0.8f, 1});
+    EXPECT_GT(seenWith(R"({"bloom":1})", {2, 0, 3}).r, 0.95f);
+    EXPECT_GT(seenWith(R"({"bloom":1})", {2.56f, 0, 3}).r, 0.02f) << "there is no halo";
+    EXPECT_NEAR(seenWith(R"({"bloom":1})", {0, 0, 3}).r, Colors::Grey.r, 0.02f);
+}
+
+TEST_F(RendererTest, ATrailShowsAlongItsPathAndFades)
+{
+    const auto trail = Object::Create("Trail")->AddComponent<TrailRenderer>();
+    trail->width = trail->additive = 1;
+    for (int frame = 0; frame <= 30; ++frame) {
+        trail->GetObject()->SetPosition({-3 + 0.2f * float(frame), 0, 5});
+        RunFrames(1);
+    }
+    EXPECT_GT(Seen({2, 0, 5}).r, Seen({-2, 0, 5}).r);
+    EXPECT_GT(Seen({-2, 0, 5}).r, 0.2f);
+    EXPECT_EQ(Seen({0, 1, 5}), Colors::Black);
+    RunSeconds(1.1f);
+    EXPECT_EQ(Seen({0, 0, 5}), Colors::Black);
+}
+
 TEST_F(RendererTest, EveryMaterialDrawsAtBothQualities)
 {
     Renderer::SetDrawing(true);
@@ -216,7 +269,7 @@ TEST_F(RendererTest, EveryMaterialDrawsAtBothQualities)
     for (const auto& material : Assets::LoadAll<Material>("Materials")) {
         if (material->shader == "Sky")
             Environment::SetSky(material);
-        else if (material->shader != "Post")
+        else if (material->shader != "Post" && material->shader != "Interface")
             Add(Primitive::Sphere, {0, 0, 3}, Colors::White)->SetMaterial(material);
         Renderer::DrawNow();
     }

@@ -1,6 +1,11 @@
 #include "UiFixture.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraClearing.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 class UiDrawing : public UiFixture {
 protected:
@@ -42,11 +47,77 @@ TEST_F(UiDrawing, ABillboardReadsFromAnySideAndHidesBehindTheCamera)
         <Object use="Kit/WorldCanvas" position="0 0 4" rotation="0 180 0"><Image anchor="0 0 0.5 1" color="#F00"/></Object>
         <Object use="Kit/WorldCanvas" position="0 0 -4"><Image color="#0F0"/></Object>
     </Object>)");
-    Instantiate("Fixtures/Plates");
+    const Ref<Object> eye = Instantiate("Fixtures/Plates")->GetComponentInChildren<Camera>()->GetObject();
     Draw();
     EXPECT_EQ(At(-200, 0), Colors::Red);
     EXPECT_EQ(At(200, 0), Colors::Black);
     EXPECT_FALSE(UiQuery::HitAt({200, 135}));
+
+    eye->AddComponent<CameraClearing>()->subject = Object::Create("Car");
+    Draw();
+    EXPECT_EQ(At(-200, 0), Colors::Black) << "a sign this near hides the road";
+}
+
+TEST_F(UiDrawing, AMaterialScrollsAndGreysOnlyItsOwnImage)
+{
+    WriteResource("Fixtures/Halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <rect width="20" height="40" fill="#F00"/><rect x="20" width="20" height="40" fill="#00F"/></svg>)");
+    Show(R"(<Image name="Changed" sprite="Fixtures/Halves" material="Materials/Image" at="-400 0" size="400 400"/>
+            <Image sprite="Fixtures/Halves" material="Materials/Image" at="400 0" size="400 400"/>
+            <Image sprite="Fixtures/Halves" at="400 400" size="400 200"/>)");
+    Material& own = *The<Image>("Changed")->OwnMaterial();
+    own.SetVector("_Tiling", {1, 1, 2.5f, 0});
+    Draw();
+    EXPECT_EQ(At(-500, 0), Colors::Blue);
+    EXPECT_EQ(At(-300, 0), Colors::Red);
+
+    own.SetFloat("_Grayscale", 1);
+    own.SetFloat("_PostBrightness", 0.5f);
+    Draw();
+    EXPECT_NEAR(At(-300, 0).g, 0.15f, 0.01f);
+    EXPECT_EQ(At(300, 0), Colors::Red);
+    EXPECT_EQ(At(300, 400), Colors::Red);
+}
+
+TEST_F(UiDrawing, ACameraViewShowsItsCameraUpright)
+{
+    Show(R"(<CameraView camera="#eye" size="800 800"/>
+            <Object name="Studio">
+              <Camera id="eye" textureSize="64 64" clear="Color" backgroundColor="#00F"/>
+              <MeshRenderer primitive="Quad" material="Materials/Unlit" paint="#F00" position="1 1 4"/>
+            </Object>)");
+    Named("Studio")->SetParent(nullptr, false);
+    Draw();
+    EXPECT_EQ(At(180, 180), Colors::Red);
+    EXPECT_EQ(At(180, -180), Colors::Blue);
+    EXPECT_EQ(At(-180, 180), Colors::Blue);
+}
+
+TEST_F(UiDrawing, ACameraCanvasFollowsItsCameraTakesTapsAndHasModelsAmongItsPanels)
+{
+    WriteResource("Fixtures/Menu.xml", R"(<Object>
+        <Object id="eye" name="Eye"><Camera clear="Color" backgroundColor="#000"/></Object>
+        <Object>
+          <Canvas mode="Camera" camera="#eye" planeDistance="10"/>
+          <Object name="Panel" at="400 0" size="800 400"><Image color="#0F0"/><Button/></Object>
+          <MeshRenderer primitive="Quad" material="Materials/Unlit" paint="#F00" position="200 0 -10" scale="200"/>
+          <MeshRenderer primitive="Quad" material="Materials/Unlit" paint="#00F" position="600 200 10" scale="200"/>
+        </Object></Object>)");
+    screen = Instantiate("Fixtures/Menu");
+    Named("Eye")->SetPose({30, 5, -8}, Math::Euler(20, 70, 0));
+    The<Camera>("Eye")->fieldOfView = 35;
+    RunFrames(1);
+    ExpectAt("Panel", {{240, 85}, {440, 185}});
+    Draw();
+    EXPECT_EQ(At(200, 0), Colors::Red);
+    EXPECT_EQ(At(600, 150), Colors::Green);
+    EXPECT_EQ(At(600, 250), Colors::Blue);
+
+    int clicks = 0;
+    The<Button>("Panel")->OnClick.Add(screen, [&] { ++clicks; });
+    Tap("Panel");
+    Drag({100, 135}, {}, 0);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiDrawing, AWholeScreenTakesFewCalls)

@@ -1,17 +1,22 @@
 #include "engine/render/Camera.h"
 #include "core/save/StoredValue.h"
 #include "core/settings/SettingsProfile.h"
+#include "data/racing/TrackPreset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/CameraClearing.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
 #include "race/road/WaypointCircuit.h"
+#include "race/setup/RaceInfo.h"
+#include "race/setup/RaceSettings.h"
 #include "support/Harness.h"
 #include "support/TestRoad.h"
 #include "vehicles/camera/CameraShaker.h"
 #include "vehicles/camera/CameraSwitchController.h"
+#include "vehicles/camera/CameraViewPopController.h"
 #include "vehicles/camera/RearEnemyIndicator.h"
 #include "vehicles/camera/RearMirrorController.h"
 #include "vehicles/camera/RearSensorManager.h"
@@ -81,6 +86,7 @@ TEST_F(ChaseCamera, WidensWithSpeedAndAbilities)
     EXPECT_GT(extraDegrees(), 5);
 
     rig->SetDefaultToCamera();
+    EXPECT_FALSE(rig->AbilityFovChange) << "the next stage would start wide";
     const Vec3 idle = rig->Position();
     RunSeconds(1);
     EXPECT_EQ(rig->Position(), idle);
@@ -161,6 +167,76 @@ TEST_F(ChaseCamera, TheViewButtonCyclesFromTheStoredView)
     EXPECT_NEAR(rig->Position().y, rig->TopDownSettings.Height, 0.5f);
     EXPECT_EQ(StoredInt{"CameraIndex"}.Get(-1), 0);
     EXPECT_EQ(CameraSwitchController::GetClickCount(), 2);
+}
+
+TEST_F(ChaseCamera, OnlyWhatComesBetweenItAndThePlayerFades)
+{
+    Chase({.driving = false});
+    RunSeconds(4);
+    const auto lorryAt = [&](Vec3 place) {
+        const Bounds box{place + Vec3{-1.5f, 0, -4}, place + Vec3{1.5f, 3.4f, 4}};
+        return rig->GetComponent<CameraClearing>()->OpacityOf(*road.surface, box);
+    };
+    EXPECT_EQ(lorryAt({0, 0, 7}), 1);
+    EXPECT_EQ(lorryAt({LaneX(1), 0, -5}), 1);
+    EXPECT_LT(lorryAt({0, 0, -7}), 0.25f);
+    EXPECT_EQ(lorryAt({1, 3, -3}), 0);
+}
+
+TEST_F(ChaseCamera, TheFrontViewLooksBackForAWhileInEitherStyle)
+{
+    const Ref<CarController> car = Chase({.speed = 185});
+    for (const bool oldStyle : {false, true}) {
+        SCOPED_TRACE(oldStyle);
+        rig->OldStyle = oldStyle;
+        rig->SwitchCameraDirection(CameraController::CameraViewType::Front);
+        RunSeconds(4.5f);
+        EXPECT_NEAR(rig->Position().z - car->Position().z, rig->ThirdPersonSettings.Distance, 0.1f);
+        EXPECT_NEAR(OnScreen(car->Position()).x, 0.5f, 0.01f);
+        RunSeconds(1);
+        EXPECT_NEAR(car->Position().z - rig->Position().z, rig->ThirdPersonSettings.Distance, 0.1f);
+        EXPECT_EQ(std::abs(OnScreen(car->Position()).y - 0.5f) < 0.01f, oldStyle);
+    }
+}
+
+TEST_F(ChaseCamera, ATunnelLowersTheTopDownViewAndThePopupMovesOnFromIt)
+{
+    WriteResource("Fixtures/Tunnel.xml", R"(<Object>
+        <Object><CameraSwitchController DisabledImage="#marker" CameraIndexText="#number"/></Object>
+        <Object id="marker"/><Label id="number"/>
+        <Object position="0 0 60"><BoxCollider isTrigger="true" size="30 8 40"/><CameraHeightTrigger regionHeight="9"/></Object>
+        </Object>)");
+    const Ref<CarController> car = Chase({.speed = 185});
+    const auto views = Instantiate("Fixtures/Tunnel")->GetComponentInChildren<CameraSwitchController>();
+    for (const auto& [z, inside] : {std::pair{20.0f, false}, {60.0f, true}, {100.0f, false}}) {
+        ASSERT_TRUE(RunUntil([&, z = z] { return car->Position().z > z; }));
+        EXPECT_EQ(rig->height, inside ? 9 : rig->TopDownSettings.Height) << z;
+        EXPECT_EQ(views->IsActiveAndEnabled(), !inside) << z;
+    }
+
+    const auto popup = Object::Create("Popup")->AddComponent<CameraViewPopController>();
+    EXPECT_EQ(Time::Scale(), 0);
+    popup->SelectThirdPerson();
+    RunFrames(1);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(rig->ThirdPerson);
+}
+
+TEST_F(ChaseCamera, BadWeatherIsSnowOnAWinterTrackAndElseRain)
+{
+    const auto falls = [&](std::string_view name) { return rig->GetObject()->Find(name)->IsActiveSelf(); };
+    rig->SetWeatherConditionState(1);
+    EXPECT_FALSE(falls("Rain"));
+    rig->SetWeatherConditionState(0);
+    EXPECT_TRUE(falls("Rain"));
+    EXPECT_FALSE(falls("Snow"));
+
+    RaceSettings::selectedLootInfo = std::make_shared<RaceInfo>();
+    RaceSettings::selectedLootInfo->CurrentTrack.key = std::make_shared<TrackPreset>();
+    RaceSettings::selectedLootInfo->CurrentTrack.key->isWinter = true;
+    rig->SetWeatherConditionState(0);
+    EXPECT_TRUE(falls("Snow"));
 }
 
 TEST_F(ChaseCamera, TheMirrorCameraOutlivesItsCarAndDrawsOnlyWhenSeen)

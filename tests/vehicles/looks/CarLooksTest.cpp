@@ -1,12 +1,21 @@
+#include "core/profile/PlayerCarData.h"
 #include "data/GameData.h"
 #include "data/cars/CarPosibilities.h"
 #include "data/cars/CarPreset.h"
 #include "data/racing/RegimeSettings.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "race/flow/GameOptions.h"
 #include "race/setup/Racer.h"
 #include "support/Harness.h"
 #include "support/TestRoad.h"
 #include "vehicles/driving/CarTransparentMaker.h"
+#include "vehicles/looks/CarSelectObjectView.h"
+#include "vehicles/looks/MassMaterialChanger.h"
 #include "vehicles/looks/MeshEffectsController.h"
 
 namespace {
@@ -73,6 +82,63 @@ TEST_F(CarLooks, TheShadowStaysOnTheRoadAndGoesWithItsCar)
     Destroy(car->GetObject());
     RunFrames(2);
     EXPECT_FALSE(shadow);
+}
+
+TEST_F(CarLooks, ACardShowsTheCarInItsPaintAndAtItsLevel)
+{
+    WriteResource("Fixtures/Card.xml", R"(<Object>
+        <CarSelectObjectView carImage="#picture" carNameText="#name" topSpeedText="#speed" accelerationText="#pull"
+                             handlingText="#handling"/>
+        <Image id="picture"/><Label id="name"/><Label id="speed"/><Label id="pull"/><Label id="handling"/></Object>)");
+    const auto card = Instantiate<CarSelectObjectView>("Fixtures/Card");
+    PlayerCarData record;
+    record.carId = "s_1";
+    record.carLevel = 1;
+    record.currentSkinId = "stripes";
+    record.currentColorId = "2";
+    card->CarSelectObject(record);
+    EXPECT_EQ(card->carNameText->Text(), preset->CarName());
+    EXPECT_EQ(card->carImage->ShownSprite(),
+              preset->FindSkin("stripes")->skinSprite->Painted(preset->carColors[2].colorPreset->carSpriteColor));
+
+    const int firstSpeed = std::stoi(card->topSpeedText->Text());
+    const int firstPull = std::stoi(card->accelerationText->Text());
+    record.carLevel = 6;
+    card->CarSelectObject(record);
+    EXPECT_GT(std::stoi(card->topSpeedText->Text()), firstSpeed);
+    EXPECT_GT(std::stoi(card->accelerationText->Text()), firstPull);
+}
+
+TEST_F(CarLooks, TrimIsTintedSwappedAndKeptLevel)
+{
+    WriteResource("Fixtures/Trim.xml", R"(<Object>
+        <MassMaterialChanger _MeshRenderers="#mask #random">
+          <_RefMaterials><Item oldMat="Materials/PaintMask" newMat="Materials/Glass"/></_RefMaterials>
+        </MassMaterialChanger>
+        <Object id="mask"><MeshRenderer material="Materials/PaintMask"/><SetColorForMaskMaterial/></Object>
+        <Object id="random"><MeshRenderer/><SetRandomColorForMaterial Colors="#0F0"/></Object>
+        <Object name="Projector"><ProjectorStabilizationTransform/></Object>
+        <Object name="Patch"><HideObjectIfShadowsEnabled/></Object></Object>)");
+    const auto trim = Instantiate<MassMaterialChanger>("Fixtures/Trim", car->GetObject());
+    const Ref<Object> loose = Instantiate("Fixtures/Trim");
+    const MeshRenderer& mask = *trim->_MeshRenderers[0];
+    const MeshRenderer& random = *trim->_MeshRenderers[1];
+    car->SetColor({Colors::Red, 0.25f});
+    trim->ChangeMaterials();
+    EXPECT_EQ(mask.Overrides().GetColor("_Color"), Colors::Red);
+    EXPECT_EQ(mask.SharedMaterial()->AssetName(), "Glass");
+    EXPECT_EQ(random.Overrides().GetColor("_Color"), Colors::Green);
+    EXPECT_EQ(random.SharedMaterial(), Material::Standard());
+
+    car->GetObject()->SetPose({0, 6, 0}, Math::Euler(30, 0, 40));
+    RunFrames(2);
+    EXPECT_GT(trim->GetObject()->Find("Projector")->Up().y, 0.999f);
+    EXPECT_FALSE(loose->Find("Projector"));
+
+    EXPECT_FALSE(loose->Find("Patch")->IsActiveSelf());
+    Quality::shadows = ShadowQuality::Off;
+    GameOptions::OnQualityChanged.SafeInvoke();
+    EXPECT_TRUE(loose->Find("Patch")->IsActiveSelf());
 }
 
 TEST(CarOdds, ALevelTakesTheFirstBandThatReachesIt)

@@ -1,5 +1,6 @@
 // Draws the canvases when the renderer asks: those in the world after their camera, the overlays last.
 #include "engine/render/Camera.h"
+#include "engine/render/CameraClearing.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -67,7 +68,7 @@ void Paint(const std::vector<UiItem>& items)
     for (const UiItem& item : items) {
         if (item.kind == UiItem::Kind::KeyHint && painter.Begin(item))
             PaintKeyHint(painter, item);
-        else if (item.graphic && item.graphic->Alpha() > 0 && painter.Begin(item))
+        else if (item.graphic && item.graphic->Alpha() * item.alpha > 0 && painter.Begin(item))
             item.graphic->Paint(painter);
     }
     painter.Flush();
@@ -84,6 +85,10 @@ void DrawInWorld(Camera* camera, const Mat4&)
     std::erase_if(items, [camera](const UiItem& item) {
         return item.root->GetCamera() != camera || !camera->cullingMask.Has(item.root->GetObject()->Layer());
     });
+    if (const Ref<CameraClearing> clearing = camera->GetComponent<CameraClearing>())
+        for (UiItem& item : items)
+            if (item.root->Mode() == CanvasMode::World)
+                item.alpha *= clearing->OpacityOfSign(*item.root->GetObject());
     Paint(items);
 }
 

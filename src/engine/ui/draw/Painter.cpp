@@ -2,6 +2,8 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialShader.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -38,6 +40,7 @@ bool Painter::Begin(const UiItem& item)
     isGrey = item.grey;
     depthTest = item.root->Mode() != CanvasMode::Overlay && !item.root->alwaysOnTop;
     ChooseDensity(item);
+    SetMaterial(nullptr);
 
     cuts.clear();
     if (item.mask) {
@@ -94,6 +97,12 @@ void Painter::SetCut(std::initializer_list<HalfPlane> planes)
 {
     cuts.resize(maskCuts);
     cuts.insert(cuts.end(), planes);
+}
+
+void Painter::SetMaterial(const Material* value, Rect picture)
+{
+    material = value;
+    tile = value ? Vec4{picture.min, picture.Size()} : Vec4{};
 }
 
 void Painter::Quad(Rect rect, const AtlasRegion& region, const Ink& ink)
@@ -167,7 +176,7 @@ void Painter::CutPolygon(HalfPlane cut)
 
 void Painter::Emit(const Texture* page, const Ink& ink)
 {
-    const State state{page, isGrey || ink.grey, depthTest};
+    const State state{page, isGrey || ink.grey, depthTest, material, tile};
     if (batches.empty() || batches.back().state != state)
         batches.push_back({state, indices.size()});
 
@@ -186,20 +195,34 @@ void Painter::Emit(const Texture* page, const Ink& ink)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
+bool Painter::UseShader(const State& state)
+{
+    if (const Material* own = state.material) {
+        const MaterialShader* shader = MaterialShader::Get(own->shader, own->features + (state.grey ? " GREY" : ""),
+                                                           state.page ? Variant::Textured : 0u);
+        if (shader)
+            shader->Use(*own).Set("uRegion", state.tile);
+        return shader != nullptr;
+    }
+    static const Shader& plain = Shader::Get("Interface");
+    static const Shader& textured = Shader::Get("Interface", "TEXTURED");
+    static const Shader& grey = Shader::Get("Interface", "TEXTURED GREY");
+    (!state.page ? plain : state.grey ? grey : textured).Use();
+    return true;
+}
+
 void Painter::Flush()
 {
     if (indices.empty())
         return;
-    static const Shader& plain = Shader::Get("Interface");
-    static const Shader& textured = Shader::Get("Interface", "TEXTURED");
-    static const Shader& grey = Shader::Get("Interface", "TEXTURED GREY");
 
     buffer->Upload(vertices.data(), vertices.size(), indices);
     Gl::SetBlend(Blend::Alpha);
     Gl::SetBackFaceCulling(false);
     for (size_t i = 0; i < batches.size(); ++i) {
         const auto& [state, firstIndex] = batches[i];
-        (!state.page ? plain : state.grey ? grey : textured).Use();
+        if (!UseShader(state))
+            continue;
         if (state.page)
             state.page->Bind();
         Gl::SetDepth(state.depthTest, false);

@@ -3,6 +3,7 @@
 #include "engine/ui/UiItems.h"
 #include "engine/ui/draw/Atlas.h"
 
+class Material;
 class TriangleBuffer;
 
 /// The colours of a quad: `color`, multiplied more and more by `gradient` from `top` down to `bottom`.
@@ -42,6 +43,8 @@ public:
 
     /// Applies to the quads that follow, until the next item.
     void SetCut(std::initializer_list<HalfPlane> planes);
+    /// So does this; null is the plain look. `picture` is the part of the atlas that the material may tile.
+    void SetMaterial(const Material* value, Rect picture = {});
     void Quad(Rect rect, const AtlasRegion& region, const Ink& ink);
     void Fill(Rect rect, const Ink& ink);
     /// `border` is left, top, right and bottom, in units; `source` is the same as shares of the region.
@@ -63,6 +66,8 @@ private:
         const Texture* page = nullptr;
         bool grey = false;
         bool depthTest = false;
+        const Material* material = nullptr;
+        Vec4 tile;
         bool operator==(const State&) const = default;
     };
     struct Batch {
@@ -70,6 +75,7 @@ private:
         size_t firstIndex;
     };
 
+    static bool UseShader(const State& state);
     void ChooseDensity(const UiItem& item);
     void CutPolygon(HalfPlane plane);
     void Emit(const Texture* page, const Ink& ink);
@@ -87,6 +93,8 @@ private:
     bool isPixelExact = false;
     bool isGrey = false;
     bool depthTest = false;
+    const Material* material = nullptr;
+    Vec4 tile;
     /// The mask's come first.
     std::vector<HalfPlane> cuts;
     size_t maskCuts = 0;

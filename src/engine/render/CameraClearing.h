@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Keeps the view of the camera beside it clear: a mesh fades out as it nears a level line that runs ahead from the
+/// lens. Scenery does not, and the mesh still casts its shadow.
+class CameraClearing : public Component {
+    COMPONENT(CameraClearing, Component)
+
+public:
+    /// 1 for what is out of the way, 0 for what is not to be drawn.
+    float OpacityOf(const Object& object, const Bounds& bounds) const;
+    /// The same for a canvas in the world, which goes by its distance ahead alone.
+    float OpacityOfSign(const Object& sign) const;
+
+    /// What the camera is there to show. It never fades, and without it nothing does.
+    Ref<Object> subject;
+    /// Of the line, in metres.
+    float length = 6;
+    /// The distances from the line at which a mesh is gone, and at which it is whole.
+    float innerRadius = 0.6f;
+    float outerRadius = 2.6f;
+    /// A sign is whole from this far ahead on, and gone at half of it.
+    float signDepth = 8;
+};
