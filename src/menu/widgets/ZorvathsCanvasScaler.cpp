@@ -9,6 +9,7 @@ REFLECT(ZorvathsCanvasScaler)
 
 namespace {
 
+constexpr Vec2 LayoutSize{1920, 1080};
 constexpr float TabletRatio = 0.625f;
 constexpr float MidTypeRatio = 0.5f;
 constexpr float WideScreenMatch = 0.8f;
@@ -41,6 +42,8 @@ void ZorvathsCanvasScaler::Adapt()
     deviceRatio = adaptedRatio = ScreenRatio();
     isTablet = deviceRatio >= TabletRatio;
     isMidType = !isTablet && deviceRatio >= MidTypeRatio;
+    // Between 16:9 and a tablet, matching the height alone would leave less width than the screens are laid out for.
+    SetReferenceResolution({LayoutSize.x, std::max(LayoutSize.y, LayoutSize.x * deviceRatio)});
     SetMatch(isTablet ? 0 : isMidType ? 1 : WideScreenMatch);
 }
 

@@ -81,6 +81,7 @@ TEST_F(Widgets, TheScalerFollowsTheWindowsShape)
         RunFrames(1);
         EXPECT_EQ(screen->GetComponent<CanvasScaler>()->Match(), match) << height;
         EXPECT_EQ(ZorvathsCanvasScaler::isTablet, match == 0);
+        EXPECT_GT(RectOf(screen)->Size().x, 1919) << height;
     }
 }
 
