@@ -109,6 +109,8 @@ private:
 
     void StopRacing();
     void StopCarResets();
+    /// The cars drive on behind the result, where they are not to be heard.
+    static void HearRoad(bool heard);
     Routine FadeToResult();
     void FinishFirstOnboardingStage();
     void FinishOnboarding();

@@ -7,6 +7,7 @@
 #include "core/profile/ZorvathsProfile.h"
 #include "data/GameData.h"
 #include "data/content/PerkScriptableObject.h"
+#include "engine/audio/AudioListener.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/RaceView.h"
 #include "missions/stage_ui/MissionViewer.h"
@@ -68,6 +69,11 @@ void StageController::StopCarResets()
             car->CarResetterInstance->SetEnabled(false);
 }
 
+void StageController::HearRoad(bool heard)
+{
+    CameraController::Instance()->GetComponent<AudioListener>()->SetEnabled(heard);
+}
+
 void StageController::EnterPitStop()
 {
     SendCompletedEvent();
@@ -98,6 +104,7 @@ Routine StageController::FadeToResult()
 
 void StageController::LastStageEndPanelActivate()
 {
+    HearRoad(false);
     ClearPlayerBoosterCityDatas();
     if (ZorvathsProfile::IsOnboardingCompleted()) {
         result = std::make_shared<StageResult>(*this);
@@ -167,6 +174,7 @@ void StageController::HandlePlayerHealthFinished(Ref<CarController>)
     CallAfter(WreckViewSeconds, [] { CameraController::Instance()->SetDefaultToCamera(); });
     GamePlayUi::Instance()->SetFadeScreen([this] {
         Log::Debug("Fade Ended");
+        HearRoad(false);
         if (numberRestartRights() > 0)
             OfferWreckRestart();
         else

@@ -102,6 +102,7 @@ void StageController::StartToNewStage(std::vector<std::string> perkIds)
 void StageController::SetDownRace()
 {
     CancelCalls();
+    HearRoad(true);
     MissionControllerZorvaths::Instance()->ResetMissions();
     ResetStage();
     GamePlayUi::Instance()->playerPerksView->Reset();

@@ -13,6 +13,7 @@
 #include "race/setup/RaceSettings.h"
 #include "race_ui/GameUiController.h"
 #include "race_ui/league/CheckPointView.h"
+#include "race_ui/league/DepartureTimerBar.h"
 #include "race_ui/league/EliminationEndGameResult.h"
 #include "support/StageGame.h"
 #include "vehicles/physics/CarController.h"
@@ -134,6 +135,27 @@ TEST_F(CircuitRace, AMissedCheckpointFails)
     race->OnStartRaceAction.SafeInvoke();
     RunSeconds(15.1f);
     EXPECT_EQ(timeLeft->Text(), "FAILED");
+}
+
+TEST_F(CircuitRace, ACountdownStartAllowsBoostersFiveSecondsAfterItEnds)
+{
+    const auto bar = Object::Create("Bar")->AddComponent<DepartureTimerBar>();
+    bar->perfectLaunchText = timeLeft;
+    bar->SetActive(false);
+    int starts = 0;
+    race->OnStartRaceAction.Add(race, [&] { ++starts; });
+    race->DeActivateAbilities();
+
+    race->StartRace();
+    RunSeconds(10);
+    EXPECT_TRUE(bar->IsActiveAndEnabled());
+    EXPECT_EQ(starts, 0);
+    race->CountDownCompleted = true;
+    RunSeconds(4.9f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(race->AbilitiesActivated);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(race->AbilitiesActivated);
 }
 
 TEST(TrackScene, LeavesTheSaveAloneButProbesTheNetwork)
