@@ -40,6 +40,36 @@ private:
 };
 REFLECT(Witness, OPTIONAL(partner))
 
+class Early : public Component {
+    COMPONENT(Early, Component)
+
+    void OnWake() override { trace += "early-wake "; }
+    void OnFrame() override { trace += "early-frame "; }
+};
+REFLECT(Early, ORDER(-1))
+
+TEST(Lifecycle, AnAddedSceneJoinsTheFirstAndAnEarlierTypeRunsFirst)
+{
+    const auto old = Object::Create("Old");
+    WriteResource("Scenes/Extra.xml", "<Scene><Object><Witness/></Object><Object><Early/></Object></Scene>");
+    Scenes::Load("Extra", LoadMode::Added);
+    RunFrames(1);
+    EXPECT_EQ(Take(), "early-wake wake enable start early-frame frame ");
+    EXPECT_TRUE(old);
+}
+
+TEST(Lifecycle, ARepeatingCallKeepsItsBeatUntilItIsCancelled)
+{
+    const auto witness = Object::Create("Clock")->AddComponent<Witness>();
+    int beats = 0;
+    witness->CallRepeatedly(0.5f, 0.11f, [&] { ++beats; });
+    RunSeconds(11.55f);
+    EXPECT_EQ(beats, 101);
+    witness->CancelCalls();
+    RunSeconds(1);
+    EXPECT_EQ(beats, 101);
+}
+
 TEST(Lifecycle, HooksRunInOrderAndHidingReplaysOnlyEnableAndDisable)
 {
     const auto parent = Object::Create("Parent");

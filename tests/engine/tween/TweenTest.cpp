@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Label.h"
 #include "support/Harness.h"
 
 namespace {
@@ -25,6 +26,33 @@ TEST(Tween, TakesItsStartWhenTheDelayEndsAndGoesOnWhileHidden)
     RunSeconds(0.75f);
     EXPECT_NEAR(object->Position().x, 15, 0.2f);
     EXPECT_EQ(object->Position().y, 3);
+}
+
+TEST(Tween, TypesWholeTagsAndLettersAndCountsToTheEnd)
+{
+    const auto speech = Object::Create("Speech")->AddComponent<Label>();
+    const auto coins = Object::Create("Coins")->AddComponent<Label>();
+    const std::string line = "İ <color=red>ğo</color>!";
+    Tween::TypeText(speech, line, 1);
+    Tween::Counter(coins, 0, 16777217, 1);
+    for (int frame = 0; frame < 62; ++frame) {
+        RunFrames(1);
+        EXPECT_TRUE(std::string_view("İ ğo!").starts_with(speech->PlainText())) << speech->Text();
+    }
+    EXPECT_EQ(speech->Text(), line);
+    EXPECT_EQ(coins->Text(), "16777217");
+}
+
+TEST(Tween, AtTimeScaleZeroOnlyUnscaledOnesRunAndAnIdKillsItsOwn)
+{
+    const auto object = Object::Create("Box");
+    Time::SetScale(0);
+    Tween::MoveX(object, 1, 0.1f);
+    Tween::MoveY(object, 1, 0.1f).SetUnscaled().SetId("other");
+    Tween::MoveZ(object, 1, 0.1f).SetUnscaled().SetId("doomed");
+    Tween::KillId("doomed");
+    RunSeconds(0.5f);
+    EXPECT_EQ(object->Position(), (Vec3{0, 1, 0}));
 }
 
 TEST(Tween, OnlyAFinishedOrCompletedOneCallsBack)
