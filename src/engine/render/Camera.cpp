@@ -5,8 +5,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Viewpoint.h"
 
-REFLECT(Camera, FIELDS(fieldOfView, nearClip, farClip, orthographic, orthographicSize, depth, clear, backgroundColor,
-                       cullingMask, shadows, textureSize))
+REFLECT(Camera, FIELDS(fieldOfView, narrowestAspect, nearClip, farClip, orthographic, orthographicSize, depth, clear,
+                       backgroundColor, cullingMask, shadows, textureSize))
 
 Camera::Camera() = default;
 Camera::~Camera() = default;
@@ -50,10 +50,15 @@ Mat4 Camera::View() const
     return Viewpoint::Matrix(Position(), GetObject()->Rotation());
 }
 
+float Camera::ViewSlope() const
+{
+    return std::tan(Math::Clamp(fieldOfView, 1, 179) * Math::DegToRad / 2) * std::max(narrowestAspect / Aspect(), 1.0f);
+}
+
 Mat4 Camera::Projection() const
 {
     if (!orthographic)
-        return glm::perspectiveLH_NO(Math::Clamp(fieldOfView, 1, 179) * Math::DegToRad, Aspect(), nearClip, farClip);
+        return glm::perspectiveLH_NO(2 * std::atan(ViewSlope()), Aspect(), nearClip, farClip);
     const Vec2 half{orthographicSize * Aspect(), orthographicSize};
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }

@@ -31,6 +31,8 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// On a narrower screen than this the view opens upwards and downwards, so that it keeps its width.
+    float narrowestAspect = 0;
     float nearClip = 0.3f;
     float farClip = 1000;
     bool orthographic = false;
@@ -50,6 +52,8 @@ public:
     Event<> OnBeforeDraw;
     Event<> OnAfterDraw;
 
+    /// Half the view's height at a distance of 1.
+    float ViewSlope() const;
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
 

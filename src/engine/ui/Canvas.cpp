@@ -93,8 +93,7 @@ void Canvas::Fit()
 void Canvas::PlaceBefore(const Camera& viewer, float height)
 {
     const Object& eye = *viewer.GetObject();
-    const float halfSeen = viewer.orthographic ? viewer.orthographicSize
-                                               : planeDistance * std::tan(viewer.fieldOfView * Math::DegToRad / 2);
+    const float halfSeen = viewer.orthographic ? viewer.orthographicSize : planeDistance * viewer.ViewSlope();
     GetObject()->SetPose(eye.Position() + eye.Forward() * planeDistance, eye.Rotation());
     GetObject()->SetLocalScale(2 * halfSeen / height);
 }
