@@ -3,6 +3,7 @@
 #include "data/boosters/BoosterPreset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "menu/widgets/Pinned.h"
 #include "race_ui/boosters/CustomAbilityView.h"
 
 REFLECT(BoosterInstructionPanel, FIELDS(infoText, hand, boosterIcon), HANDLERS(HandlePressed))
@@ -12,7 +13,7 @@ void BoosterInstructionPanel::Set(Ref<CustomAbilityView> view, const BoosterPres
     customAbilityView = view;
     infoText->SetText(boosterPreset.aboutAbility);
     boosterIcon->SetSprite(boosterPreset.abilitySprite);
-    hand->SetPosition(RectOf(view)->WorldCenter());
+    Pinned::To(hand, view->GetObject());
     hand->SetAsLastSibling();
 }
 

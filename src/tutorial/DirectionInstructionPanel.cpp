@@ -1,6 +1,7 @@
 #include "tutorial/DirectionInstructionPanel.h"
 
 #include "engine/ui/Label.h"
+#include "menu/widgets/Pinned.h"
 
 REFLECT(DirectionInstructionPanel, FIELDS(infoText, handObject))
 
@@ -10,5 +11,5 @@ void DirectionInstructionPanel::SetDirectionTutorail(Ref<Object> hand, const std
     infoText->SetText(text);
     hand->SetParent(GetObject());
     hand->SetAsFirstSibling();
-    handObject->SetLocalPosition(GetObject()->InverseTransformPoint(RectOf(hand)->WorldCenter()) + HandOffset);
+    Pinned::To(handObject, hand, HandOffset);
 }

@@ -8,6 +8,7 @@
 #include "menu/hub/MenuPanel.h"
 #include "menu/hub/RaceView.h"
 #include "menu/hub/WelcomeGiftPopup.h"
+#include "menu/widgets/Pinned.h"
 
 REFLECT(GarageOnboarding,
         FIELDS(PanelFade, UpgradeButtonHandAnim, RaceButtonHandAnim, ActiveColor, DeActiveColor, raisedSortingOrder))
@@ -49,7 +50,7 @@ void GarageOnboarding::PointAt(Button& button, Object& hand)
     raisedLayer = button.GetObject()->AddComponent<Canvas>();
     raisedLayer->overrideSorting = true;
     raisedLayer->sortingOrder = raisedSortingOrder;
-    hand.SetPosition(RectOf(button.GetObject())->WorldCenter());
+    Pinned::To(&hand, button.GetObject());
     hand.SetActive(true);
 }
 

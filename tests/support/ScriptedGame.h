@@ -6,9 +6,13 @@
 
 #include <sstream>
 
-/// The real game on a fresh profile, for tests that mix playtest's commands with looks behind the screen.
+/// The real game, for tests that mix playtest's commands with looks behind the screen.
 class ScriptedGame : public GameScreen {
 public:
+    explicit ScriptedGame(const std::filesystem::path& profile = TestFolder(), std::uint64_t seed = 1)
+        : game({.profileFolder = profile, .seed = seed}), script(game, seed)
+    {}
+
     /// False when a command fails.
     [[nodiscard]] bool Play(const std::string& commands)
     {
@@ -17,6 +21,6 @@ public:
     }
 
 private:
-    Game game{{.profileFolder = TestFolder(), .seed = 1}};
-    Script script{game, 1};
+    Game game;
+    Script script;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/base/Text.h"
+#include "engine/render/Display.h"
 #include "engine/storage/Preferences.h"
 #include "online/ServiceHost.h"
 #include "playtest/Exhibit.h"
@@ -132,6 +133,9 @@ bool Script::ExecuteSetUp(const Words& words)
         Require(Stored(words[1]) == words.Rest(2), "it is {}", Stored(words[1]));
     } else if (command == "clock") {
         ServiceHost::AdvanceClock(words.Number(1));
+    } else if (command == "resize") {
+        const ScreenSize size = ScreenSize::Parse(words[1]);
+        Display::SetSize(size.width, size.height);
     } else if (command == "service") {
         Require(ServiceHost::SetUp(words[1], Choice(words[2], "down", "up")), "there is no such service");
     } else if (command == "show") {

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// Keeps a damaged level from overflowing when it is raised.
+constexpr int HighestLevel = 999'999;
+
 const StoredInt StoredLevel{"PlayerCurrentLevel"};
 const StoredInt StoredCups{"CupCount"};
 const StoredText StoredBoss{"NextBeatBoss"};
@@ -13,7 +16,7 @@ const StoredText StoredBoss{"NextBeatBoss"};
 
 int LevelProfile::CurrentLevel()
 {
-    return std::max(1, StoredLevel.Get());
+    return std::clamp(StoredLevel.Get(), 1, HighestLevel);
 }
 
 void LevelProfile::SetCurrentLevel(int level)
@@ -23,7 +26,7 @@ void LevelProfile::SetCurrentLevel(int level)
 
 int LevelProfile::CupCount()
 {
-    return StoredCups.Get();
+    return std::clamp(StoredCups.Get(), 0, RaceView::CupsForBossRace);
 }
 
 void LevelProfile::SetCupCount(int count)
@@ -33,7 +36,8 @@ void LevelProfile::SetCupCount(int count)
 
 std::string LevelProfile::NextBeatBoss()
 {
-    return StoredBoss.Get(RaceView::allBossIds.front());
+    const std::string stored = StoredBoss.Get();
+    return std::ranges::count(RaceView::allBossIds, stored) > 0 ? stored : RaceView::allBossIds.front();
 }
 
 void LevelProfile::SetNextBeatBoss(const std::string& bossId)

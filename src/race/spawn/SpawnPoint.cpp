@@ -31,6 +31,12 @@ constexpr float MenuDriveSeconds = 1;
 
 std::optional<std::string> selectedCarId;
 
+bool IsOwned(const std::string& carId)
+{
+    const auto record = PlayerProfile::GetPlayerCarData(carId);
+    return record && record->isCollected();
+}
+
 std::string GrantFirstCar()
 {
     const std::string& carId = GameData::AllAvailableCars().at(0)->m_CarId;
@@ -89,14 +95,14 @@ Ref<SpawnPoint> SpawnPoint::Instance()
 std::string SpawnPoint::currentSelectedCarId()
 {
     if (!selectedCarId)
-        selectedCarId = GameData::FindCar(LastUsableCar()) ? LastUsableCar() : GrantFirstCar();
+        selectedCarId = IsOwned(LastUsableCar()) ? LastUsableCar() : GrantFirstCar();
     return *selectedCarId;
 }
 
 void SpawnPoint::SetCurrentSelectedCarId(std::string carId)
 {
     lastSelectedCar.Set(carId);
-    if (const auto record = PlayerProfile::GetPlayerCarData(carId); record && record->isCollected())
+    if (IsOwned(carId))
         SetLastUsableCar(carId);
     selectedCarId = std::move(carId);
 }

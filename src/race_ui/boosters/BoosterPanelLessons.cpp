@@ -5,6 +5,7 @@
 #include "data/boosters/BoosterPreset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/PointerTrigger.h"
+#include "menu/widgets/Pinned.h"
 #include "race/stage/StageController.h"
 #include "race_ui/TimeScaleController.h"
 #include "race_ui/boosters/CustomAbilityView.h"
@@ -18,6 +19,7 @@ namespace {
 Ref<Object> CopyIntoLesson(Ref<CustomAbilityView> view, Ref<BoosterInstructionPanel> lesson)
 {
     const Ref<CustomAbilityView> copy = Instantiate(view, {view->Position(), Quat{}, lesson->GetObject()});
+    Pinned::To(copy->GetObject(), view->GetObject());
     copy->IsClosed = true;
     copy->AdsButton->SetActive(false);
     copy->GetComponent<PointerTrigger>()->OnClick.Add(lesson, &BoosterInstructionPanel::HandlePressed);

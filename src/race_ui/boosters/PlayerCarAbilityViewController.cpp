@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "menu/widgets/Pinned.h"
 #include "missions/menu/MissionController.h"
 #include "race/setup/Racer.h"
 #include "race_ui/GameUiController.h"
@@ -248,7 +249,7 @@ void PlayerCarAbilityViewController::HandleLockedState(Ref<Booster> booster, boo
     const View view = ViewOf(booster);
     if (!view)
         return;
-    view->lockGameObject->SetPosition(view->Position());
+    Pinned::To(view->lockGameObject, view->GetObject());
     view->lockGameObject->SetLocalScale(1);
     view->lockGameObject->SetActive(state);
 }

@@ -1,5 +1,6 @@
 #include "race_ui/rage/RageInstructionPanel.h"
 
+#include "menu/widgets/Pinned.h"
 #include "race_ui/rage/RageView.h"
 
 REFLECT(RageInstructionPanel, FIELDS(HandPrefab, rageButton, viewHolder), HANDLERS(HandlePressed))
@@ -8,7 +9,6 @@ void RageInstructionPanel::SetRageInstructionPanel(RageView& rageView)
 {
     constexpr Vec3 HandOffset{50, -50, 0};
     rageView.GetObject()->SetParent(viewHolder);
-    rageButton->SetPosition(rageView.Position());
-    HandPrefab->SetPosition(rageView.Position());
-    HandPrefab->SetLocalPosition(HandPrefab->LocalPosition() + HandOffset);
+    Pinned::To(rageButton, rageView.GetObject());
+    Pinned::To(HandPrefab, rageView.GetObject(), HandOffset);
 }

@@ -1,6 +1,6 @@
 #include "engine/base/Json.h"
-#include "engine/base/Random.h"
 #include "support/Harness.h"
+#include "support/Mangle.h"
 
 namespace {
 
@@ -34,12 +34,7 @@ TEST(Json, WhateverItAcceptsOfDamagedTextItCanWriteAndReadAgain)
 {
     RandomStream random(1);
     for (int round = 0; round < 20000; ++round) {
-        std::string text = Stored;
-        for (int edits = random.Range(1, 4); edits > 0; --edits) {
-            const char replacement =
-                random.Value() < 0.7f ? Stored[size_t(random.Range(0, int(Stored.size())))] : char(random.Next());
-            text.replace(size_t(random.Range(0, int(text.size()))), size_t(random.Range(0, 3)), 1, replacement);
-        }
+        const std::string text = Mangle(Stored, random);
         if (const auto lap = Json::Parse<Lap>(text)) {
             ASSERT_TRUE(Json::Parse<Lap>(Json::Write(*lap))) << text;
         }

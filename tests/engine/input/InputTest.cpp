@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
+#include "engine/input/WindowEvents.h"
 #include "support/Harness.h"
+
+#include <SDL2/SDL.h>
 
 namespace {
 
@@ -23,7 +26,11 @@ TEST(Input, LosingFocusReleasesEveryFingerAndKey)
     InputFeed::FingerDown({1, 1}, 7);
     InputFeed::FingerDown({2, 2}, 9);
     InputFeed::KeyDown(Key::Left);
-    InputFeed::ReleaseAll();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event focusLost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+    SDL_PushEvent(&focusLost);
+    WindowEvents::Pump();
+    SDL_Quit();
     RunFrames(2);
     ASSERT_EQ(Input::Fingers().size(), 2u);
     EXPECT_EQ(Input::Fingers()[1].state, Finger::State::Cancelled);

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 #include "UiFixture.h"
+#include "support/Mangle.h"
 
 using Labels = UiFixture;
 
@@ -40,6 +41,21 @@ TEST_F(Labels, WrapAndShrinkToStayInside)
     }
     label->SetText("Two lines of text here");
     EXPECT_NEAR(label->TextRect().Size().y, 88, 0.01f);
+}
+
+TEST_F(Labels, KeepMangledRichTextInside)
+{
+    Show(R"(<Label id="text" size="300 100" fontSize="40"/>)");
+    const Ref<Label> label = The<Label>("text");
+    const std::string sample = "<color=#FF0000>Ğü <b>∞</b></color><br><size=150%>a <size=+8><i>b</size> <size=20><s>c";
+    RandomStream random(3);
+    for (int round = 0; round < 10'000; ++round) {
+        label->wrap = round % 2 == 0;
+        label->capitals = round % 3 == 0;
+        label->SetText(Mangle(sample, random));
+        const Vec2 size = label->TextRect().Size();
+        ASSERT_TRUE(size.x <= 300.1f && size.y <= 100.1f) << label->Text();
+    }
 }
 
 TEST_F(Labels, CountAsShownOnlyWhenTheyCanBeSeen)

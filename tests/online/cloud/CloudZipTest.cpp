@@ -1,7 +1,7 @@
 #include "online/cloud/CloudZip.h"
 
-#include "engine/base/Random.h"
 #include "support/Harness.h"
+#include "support/Mangle.h"
 
 namespace {
 
@@ -81,15 +81,10 @@ TEST(CloudZip, ReadersSurviveMangledRecords)
     const std::string samples[] = {std::string(Header) + "(s_1+3),(s_2+1)", SevenColumnLoot,
                                    "(a+b)#(System.String+System.Single)?(No+1.5)",
                                    "a+System.Single_1?b+System.Int32_2"};
-    constexpr std::string_view Noise{"+,()&#?%!/[]_-e9.\0\xFF", 19};
     RandomStream random{12};
     int accepted = 0, refused = 0;
     for (int round = 0; round < 20'000; ++round) {
-        std::string text = samples[round % std::size(samples)];
-        for (int edits = random.Range(1, 5); edits > 0; --edits)
-            text.replace(random.Range(0, int(text.size())), random.Range(0, 12), random.Range(0, 3),
-                         Noise[random.Range(0, int(Noise.size()))]);
-
+        const std::string text = Mangle(samples[round % std::size(samples)], random);
         for (const auto& entries : {CloudZip::GetZippedBoostersOrCarsCard(text), CloudZip::GetZippedMissionDatas(text),
                                     CloudZip::GetZippedTutorialDatas(text), CloudZip::GetZippedStarLoots(text),
                                     std::optional(CloudZip::GetLootZippedData(text))}) {

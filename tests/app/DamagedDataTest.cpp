@@ -1,0 +1,146 @@
+#include "data/GameData.h"
+#include "data/stages/ZorvathMissionScriptableObject.h"
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Preferences.h"
+#include "online/boot/RemoteStages.h"
+#include "support/ScriptedGame.h"
+
+#include <climits>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/// The game can start only once in a process.
+bool PassesInAnotherProcess(const std::function<bool()>& run)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool passed = run() && Log::ErrorCount() == 0;
+        std::fflush(nullptr);
+        _exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && status == 0;
+}
+
+std::filesystem::path NewProfile()
+{
+    static int count = 0;
+    return TestFolder() / std::to_string(++count);
+}
+
+/// Leaves in memory what a player has saved between the first two bosses.
+void LoadLateProfile()
+{
+    const auto profile = NewProfile();
+    ASSERT_TRUE(PassesInAnotherProcess([&] {
+        return ScriptedGame(profile).Play(
+            "play 3\nset PlayerCurrentLevel 21\nset NextBeatBoss b_8\nset CoinAmount 40000\n"
+            "play 1\nset CupCount 3");
+    }));
+    Preferences::Open(profile);
+    Preferences::Close();
+
+    // The game reads these too, but seldom or never writes them.
+    for (const char* key :
+         {"FirstRewarded", "InstantBoosterCount", "Coin", "Diamond", "IsFirstOpenGame", "is_KMH", "is_30FPS",
+          "is_MirrorVisible", "is_Shake", "is_Swipe", "HealthOnboarding", "NumberOfRestartRights"})
+        Preferences::SetInt(key, 0);
+    for (const char* key : {"LastShareTime", "PlayerCityProfile_osoka1", "PlayerCityProfile_tokyo1",
+                            "PlayerCityProfile_losAngelas1", "CityProfiles"})
+        Preferences::SetString(key, "");
+}
+
+struct Damage {
+    const char* name;
+    /// What takes the place of a whole number, a real number and a text.
+    std::array<Preferences::Value, 3> values;
+};
+
+const Damage Damages[]{
+    {"WrongType", {"many", 7, 0.5f}},
+    {"Huge", {INT_MAX, 3e38f, "2147483647"}},
+    {"Negative", {INT_MIN, -3e38f, "-1"}},
+    {"Little", {-1, 0.0f, ""}},
+    {"UnknownId", {99, 99.0f, "nobody"}},
+    {"BrokenJson", {R"([{"a":)", R"([{"a":)", R"([{"cityId":"osoka1","stageIndex":)"}},
+};
+
+/// These decide whether other keys are read at all, so each is damaged alone; the rest are damaged together.
+constexpr std::array Gates{"isOnboardingCompleted", "LastUsableCar", "carCollected",      "abilityCollected",
+                           "NextBeatBoss",          "CupCount",      "PlayerCurrentLevel"};
+
+size_t GroupOf(const std::string& key)
+{
+    return size_t(std::ranges::find_if(Gates, [&](const char* gate) { return key.ends_with(gate); }) - Gates.begin());
+}
+
+using DamagedKeys = testing::TestWithParam<size_t>;
+
+TEST_P(DamagedKeys, LeaveTheGamePlayable)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadLateProfile());
+    std::map<std::string, Preferences::Value> saved;
+    for (const std::string& key : Preferences::Keys())
+        saved[key] = *Preferences::Get(key);
+
+    for (size_t group = 0; group <= Gates.size(); ++group) {
+        const char* name = group < Gates.size() ? Gates[group] : "the other keys";
+        ASSERT_TRUE(std::ranges::any_of(saved, [&](const auto& one) { return GroupOf(one.first) == group; })) << name;
+        EXPECT_TRUE(PassesInAnotherProcess([&, profile = NewProfile()] {
+            ScriptedGame game(profile, group);
+            for (const auto& [key, value] : saved)
+                Preferences::Set(key, GroupOf(key) == group ? Damages[GetParam()].values[value.index()] : value);
+            return game.Play("play 1\nmonkey 20");
+        })) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedKeys, testing::Range(size_t(0), std::size(Damages)),
+                         [](const auto& info) { return Damages[info.param].name; });
+
+/// Overwrites members of the stages at random, and keeps each change that the game would take from the database.
+std::string OddestAccepted(const char* list, const std::vector<MissionInfo>& stages, RandomStream& random)
+{
+    static constexpr std::array Values{"true", "false", "0",  "1",   "2",    "3",    "5",    "6",
+                                       "0.1",  "20",    "-1", "100", "1000", "1e30", "null", R"("b_3")"};
+    const LogCapture refusals;
+    std::vector<std::string> members = Text::Split(Json::Write(stages), ',');
+    for (size_t round = 0; round < 10 * members.size(); ++round) {
+        std::vector<std::string> changed = members;
+        std::string& member = changed[size_t(random.Range(0, int(changed.size())))];
+        const size_t value = member.find(':') + 1;
+        member.replace(value, member.find('}') - value, Values[size_t(random.Range(0, int(Values.size())))]);
+        if (RemoteStages::Apply(list, Text::Join(changed, ",")))
+            members = changed;
+    }
+    return Text::Join(members, ",");
+}
+
+// --gtest_random_seed tries other answers.
+TEST(DamagedStageLists, AreRefusedOrCanBePlayed)
+{
+    const std::uint64_t first = std::uint64_t(GTEST_FLAG_GET(random_seed));
+    for (std::uint64_t seed = first; seed < first + 4; ++seed) {
+        EXPECT_TRUE(PassesInAnotherProcess([&, profile = NewProfile()] {
+            Log::SetThreshold(Log::Level::Error);
+            RandomStream random(seed);
+            const ZorvathMissionScriptableObject shipped = *GameData::GetMissionScriptableObject();
+            const std::string answer =
+                fmt::format(R"({{"OnboardingMission":{},"BossMission":{},"NormalMission":{}}})",
+                            OddestAccepted("OnboardingMission", shipped.onboardingMission, random),
+                            OddestAccepted("BossMission", shipped.bossMission, random),
+                            OddestAccepted("NormalMission",
+                                           {shipped.missionInfos.begin(), shipped.missionInfos.begin() + 3}, random));
+            WriteResource("Backend/StageInfosNew.json", answer);
+            return ScriptedGame(profile, seed).Play("play 4\nset CupCount 4\nplay 2");
+        })) << "seed "
+            << seed;
+    }
+}
+
+} // namespace
