@@ -1,6 +1,9 @@
 // What the monkey has found, without the twenty minutes that it took.
+#include "playtest/Target.h"
 #include "race_ui/FadeController.h"
+#include "race_ui/GamePlayUi.h"
 #include "race_ui/GameUiController.h"
+#include "race_ui/results/StageFailedView.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -12,6 +15,32 @@ TEST(DeadEnds, AFadeThatBeginsWithAPauseDoesNotStayOverItsPanel)
     GameUiController::Instance()->OnPressedSettingsButton();
     FadeController::Instance()->StartFade({}, 0.25f, 1);
     EXPECT_TRUE(game.Play("tap CloseSettings\ntap RaceButton\nuntil SwipePanel"));
+}
+
+TEST(DeadEnds, TwoFingersAndAKeyOnOneButtonAnswerItsQuestionOnce)
+{
+    ScriptedGame game;
+    ASSERT_TRUE(game.Play("set isOnboardingCompleted 1\nuntil GarageButton"));
+    GamePlayUi::Instance()->SetChildState(true);
+    const auto view = GamePlayUi::Instance()->GetStageFailedView();
+    int answers = 0;
+    view->pressedRestart.Set([&] {
+        ++answers;
+        Destroy(view->GetObject());
+    });
+    view->SetActive(true);
+    RunSeconds(1);
+
+    const Vec2 point = Target("RestartStage").Point().value();
+    InputFeed::FingerDown(point, 1);
+    InputFeed::FingerDown(point, 2);
+    InputFeed::KeyDown(Key::Return);
+    RunFrames(2);
+    InputFeed::FingerUp(1);
+    InputFeed::FingerUp(2);
+    InputFeed::KeyUp(Key::Return);
+    RunFrames(5);
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace

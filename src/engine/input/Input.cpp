@@ -44,6 +44,13 @@ int FreeId()
     return id;
 }
 
+/// A release is what presses a button, and a screen that one press closes is there until the frame ends. So a second
+/// release waits for the next frame, or it could answer the same question again.
+bool HasRelease()
+{
+    return released.any() || std::ranges::count(fingers, Finger::State::Ended, &Finger::state) > 0;
+}
+
 void BeginFrame()
 {
     std::erase_if(fingers, [](const Finger& finger) { return finger.IsLifted(); });
@@ -152,7 +159,7 @@ void InputFeed::FingerUp(long source)
 {
     queue.push_back([=] {
         Finger* finger = FingerFrom(source);
-        if (finger && finger->state == Finger::State::Began)
+        if (finger && (finger->state == Finger::State::Began || HasRelease()))
             return false;
         if (finger && !finger->IsLifted())
             finger->state = Finger::State::Ended;
@@ -184,7 +191,7 @@ void InputFeed::KeyDown(Key key)
 void InputFeed::KeyUp(Key key)
 {
     queue.push_back([index = size_t(key)] {
-        if (pressed[index])
+        if (pressed[index] || (held[index] && HasRelease()))
             return false;
         if (held[index])
             released[index] = true;
@@ -204,12 +211,13 @@ void InputFeed::Type(std::string_view text)
 void InputFeed::ReleaseAll()
 {
     queue.push_back([] {
-        if (pressed.any() || std::ranges::count(fingers, Finger::State::Began, &Finger::state) > 0)
+        if (std::ranges::count(fingers, Finger::State::Began, &Finger::state) > 0)
             return false;
         for (Finger& finger : fingers)
             if (!finger.IsLifted())
                 finger.state = Finger::State::Cancelled;
-        released |= std::exchange(held, {});
         return true;
     });
+    for (size_t key = 0; key < Keys{}.size(); ++key)
+        KeyUp(Key(key));
 }
