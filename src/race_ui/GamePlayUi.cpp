@@ -1,6 +1,7 @@
 #include "race_ui/GamePlayUi.h"
 
 #include "abilities/BoosterAndPerkController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -188,6 +189,7 @@ void GamePlayUi::ActivateOvertakeVisual(bool isOvertake)
     const Ref<Label> count = isOvertake ? OvertakeCountText : NearmissCountText;
     count->SetText(fmt::format("x{}", ++combo.count));
     Pop(count);
+    PanelOf(isOvertake)->GetComponent<AudioSource>()->Play();
     if (std::exchange(combo.slidIn, true))
         return;
     Slide(PanelOf(isOvertake), ComboShownX);
