@@ -33,8 +33,7 @@ std::optional<std::string> selectedCarId;
 
 bool IsOwned(const std::string& carId)
 {
-    const auto record = PlayerProfile::GetPlayerCarData(carId);
-    return record && record->isCollected();
+    return GameData::FindCar(carId) && PlayerProfile::GetPlayerCarData(carId).value().isCollected();
 }
 
 std::string GrantFirstCar()
