@@ -5,11 +5,17 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "playtest/Timings.h"
+#include "race/stage/StageController.h"
 
 #include <ctime>
+#include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr double SlowFrameMilliseconds = 25;
 
 double SecondsOn(clockid_t clock)
 {
@@ -18,31 +24,60 @@ double SecondsOn(clockid_t clock)
     return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
 }
 
+/// The figures of some frames.
+struct Tally {
+    Timings wall;
+    /// The main thread's processor time, which other programs on the machine disturb far less.
+    Timings thread;
+    /// The main thread's time outside GL.
+    Timings work;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
 const double startedAt = SecondsOn(CLOCK_MONOTONIC);
-std::vector<float> workMilliseconds;
-int mostDrawCalls = 0;
+Tally wholeRun;
+// Since the last report.
+Tally inRaces;
+Tally betweenRaces;
+
+void CountDrawing(Tally& tally)
+{
+    tally.drawCalls = std::max(tally.drawCalls, Renderer::DrawCalls());
+    tally.triangles = std::max(tally.triangles, Renderer::Triangles());
+}
 
 void RunOne()
 {
-    // Time inside GL is wall time, so a drawn frame is measured on that clock too.
-    const bool drawn = Renderer::IsDrawing();
-    const auto work = [drawn] {
-        return drawn ? SecondsOn(CLOCK_MONOTONIC) - Renderer::GlSeconds() : SecondsOn(CLOCK_THREAD_CPUTIME_ID);
-    };
-    const double before = work();
+    const bool wasRacing = StageController::IsStageRunning();
+    const double glBefore = Renderer::GlSeconds();
+    const double wallBefore = SecondsOn(CLOCK_MONOTONIC);
+    const double threadBefore = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
     FrameLoop::RunFrame(Frames::Length);
-    if (drawn) {
+    if (Renderer::IsDrawing())
         Display::Present();
-        mostDrawCalls = std::max(mostDrawCalls, Renderer::DrawCalls());
+    const double thread = (SecondsOn(CLOCK_THREAD_CPUTIME_ID) - threadBefore) * 1000;
+    const double wall = (SecondsOn(CLOCK_MONOTONIC) - wallBefore) * 1000;
+    const double gl = (Renderer::GlSeconds() - glBefore) * 1000;
+
+    const bool racing = wasRacing || StageController::IsStageRunning();
+    for (Tally* tally : {&wholeRun, racing ? &inRaces : &betweenRaces}) {
+        tally->wall.Add(wall);
+        tally->thread.Add(thread);
+        // Time inside GL is wall time, so a drawn frame is measured on that clock too.
+        tally->work.Add(Renderer::IsDrawing() ? wall - gl : thread);
+        CountDrawing(*tally);
     }
-    workMilliseconds.push_back(float((work() - before) * 1000));
+    if (thread > SlowFrameMilliseconds)
+        Log::Debug("frame {} ({}) took {:.0f} ms of the main thread, from {:.3f} s of uptime", wholeRun.wall.Count(),
+                   racing ? "race" : "no race", thread, wallBefore);
 }
 
-float WorkPercentile(size_t percent)
+double ResidentMebibytes()
 {
-    std::vector<float> sorted = workMilliseconds;
-    std::ranges::sort(sorted);
-    return sorted.empty() ? 0 : sorted[sorted.size() * percent / 100];
+    double all = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 /// FNV-1a over the saved values and the cars' poses.
@@ -90,18 +125,32 @@ void Frames::SaveShot(const std::string& file)
     if (!Display::HasGl())
         Display::OpenOffscreen(Display::Width(), Display::Height());
     Renderer::DrawNow();
-    mostDrawCalls = std::max(mostDrawCalls, Renderer::DrawCalls());
+    CountDrawing(wholeRun);
     Display::SavePng(file);
+}
+
+std::string Frames::Report()
+{
+    const Tally race = std::exchange(inRaces, {});
+    const Tally rest = std::exchange(betweenRaces, {});
+    return fmt::format("race_frames={} race_fps={:.1f} race_ms_max={:.1f} race_thread_ms={:.2f} "
+                       "race_thread_ms_max={:.1f} race_work_ms_p99={:.3f} other_ms_max={:.1f} other_thread_ms_max={:.1f} "
+                       "draw_calls={} triangles={} objects={} resident_mb={:.1f} wall_s={:.3f}",
+                       race.wall.Count(), race.wall.Count() > 0 ? 1000 / race.wall.Mean() : 0, race.wall.Longest(),
+                       race.thread.Mean(), race.thread.Longest(), race.work.Percentile(99), rest.wall.Longest(),
+                       rest.thread.Longest(), std::max(race.drawCalls, rest.drawCalls),
+                       std::max(race.triangles, rest.triangles), Object::LiveCount(), ResidentMebibytes(),
+                       SecondsOn(CLOCK_MONOTONIC) - startedAt);
 }
 
 std::string Frames::Summary()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const size_t frames = workMilliseconds.size();
+    const int frames = wholeRun.wall.Count();
     return fmt::format(
         "frames={} game_s={:.2f} cpu_s={:.3f} wall_s={:.3f} errors={} objects={} frame_cpu_ms_p99={:.3f} "
         "draw_calls_max={} rss_mb={} state={:016x}",
         frames, double(frames) / 60, SecondsOn(CLOCK_PROCESS_CPUTIME_ID), SecondsOn(CLOCK_MONOTONIC) - startedAt,
-        Log::ErrorCount(), Object::LiveCount(), WorkPercentile(99), mostDrawCalls, usage.ru_maxrss / 1024, StateHash());
+        Log::ErrorCount(), Object::LiveCount(), wholeRun.work.Percentile(99), wholeRun.drawCalls, usage.ru_maxrss / 1024, StateHash());
 }

@@ -15,6 +15,8 @@ bool RunUntil(const std::function<bool()>& condition, float timeout);
 /// Draws the present frame, opening a display for it if there is none, and writes it as a PNG.
 void SaveShot(const std::string& file);
 
+/// The figures of the frames since the last report; docs/playtest.md explains them.
+std::string Report();
 /// The last line of a run.
 std::string Summary();
 

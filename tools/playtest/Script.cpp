@@ -1,8 +1,10 @@
 #include "playtest/Script.h"
 
 #include "app/Game.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Text.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "online/ServiceHost.h"
 #include "playtest/Exhibit.h"
@@ -138,6 +140,14 @@ bool Script::ExecuteSetUp(const Words& words)
         Display::SetSize(size.width, size.height);
     } else if (command == "service") {
         Require(ServiceHost::SetUp(words[1], Choice(words[2], "down", "up")), "there is no such service");
+    } else if (command == "resources") {
+        Require(std::filesystem::is_directory(words.Rest(1)), "there is no such folder");
+        Resources::AddRoot(words.Rest(1));
+    } else if (command == "draw") {
+        Require(Renderer::IsDrawing() && words.Number(1) >= 1, "expected --render and a count of frames");
+        Renderer::SetDrawing(true, int(words.Number(1)));
+    } else if (command == "report") {
+        fmt::print("report {} {}\n", words[1], Frames::Report());
     } else if (command == "show") {
         const ExhibitView usual;
         started = true;

@@ -15,6 +15,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool drawing = false;
+int frameInterval = 1;
 int drawCalls = 0;
 int triangleCount = 0;
 int openTimers = 0;
@@ -22,7 +23,7 @@ Clock::time_point timerStart;
 Clock::duration glTime{};
 
 const FrameSystem drawSystem{Phase::Draw, [] {
-                                 if (Renderer::IsDrawing())
+                                 if (Renderer::IsDrawing() && Time::FrameCount() % frameInterval == 0)
                                      Renderer::DrawNow();
                              }};
 
@@ -90,9 +91,10 @@ void WarmUp(std::span<const Object* const> objects)
 
 } // namespace
 
-void Renderer::SetDrawing(bool on)
+void Renderer::SetDrawing(bool on, int interval)
 {
     drawing = on;
+    frameInterval = interval;
 }
 
 bool Renderer::IsDrawing()

@@ -9,8 +9,8 @@ class Object;
 /// Draws the cameras in the order of their depth, then the interface. It does not call Display::Present.
 class Renderer {
 public:
-    /// While on, and there is GL, every frame is drawn in its Draw phase.
-    static void SetDrawing(bool on);
+    /// While on, and there is GL, one frame in every `interval` is drawn in its Draw phase.
+    static void SetDrawing(bool on, int interval = 1);
     static bool IsDrawing();
     /// Draws things as they stand, such as for a screenshot of a run that is otherwise not drawn. Needs GL.
     static void DrawNow();
