@@ -15,8 +15,11 @@ void Play(const GameOptions& options, ScreenSize size, bool fullscreen)
     Game game(options);
     Display::OpenWindow("Fivelane", size.width, size.height, fullscreen);
     Renderer::SetDrawing(true);
-    AudioDevice::Open();
     game.Start();
+    // The splash goes up first, since a sound server can be slow to answer.
+    FrameLoop::RunFrame(0);
+    Display::Present();
+    AudioDevice::Open();
 
     FramePacer pacer;
     while (!Device::QuitRequested()) {

@@ -133,14 +133,14 @@ std::string Frames::Report()
 {
     const Tally race = std::exchange(inRaces, {});
     const Tally rest = std::exchange(betweenRaces, {});
-    return fmt::format("race_frames={} race_fps={:.1f} race_ms_max={:.1f} race_thread_ms={:.2f} "
-                       "race_thread_ms_max={:.1f} race_work_ms_p99={:.3f} other_ms_max={:.1f} other_thread_ms_max={:.1f} "
-                       "draw_calls={} triangles={} objects={} resident_mb={:.1f} wall_s={:.3f}",
-                       race.wall.Count(), race.wall.Count() > 0 ? 1000 / race.wall.Mean() : 0, race.wall.Longest(),
-                       race.thread.Mean(), race.thread.Longest(), race.work.Percentile(99), rest.wall.Longest(),
-                       rest.thread.Longest(), std::max(race.drawCalls, rest.drawCalls),
-                       std::max(race.triangles, rest.triangles), Object::LiveCount(), ResidentMebibytes(),
-                       SecondsOn(CLOCK_MONOTONIC) - startedAt);
+    return fmt::format(
+        "race_frames={} race_fps={:.1f} race_ms_max={:.1f} race_thread_ms={:.2f} "
+        "race_thread_ms_max={:.1f} race_work_ms_p99={:.3f} other_ms_max={:.1f} other_thread_ms_max={:.1f} "
+        "draw_calls={} triangles={} objects={} resident_mb={:.1f} wall_s={:.3f}",
+        race.wall.Count(), race.wall.Count() > 0 ? 1000 / race.wall.Mean() : 0, race.wall.Longest(), race.thread.Mean(),
+        race.thread.Longest(), race.work.Percentile(99), rest.wall.Longest(), rest.thread.Longest(),
+        std::max(race.drawCalls, rest.drawCalls), std::max(race.triangles, rest.triangles), Object::LiveCount(),
+        ResidentMebibytes(), SecondsOn(CLOCK_MONOTONIC) - startedAt);
 }
 
 std::string Frames::Summary()
@@ -152,5 +152,6 @@ std::string Frames::Summary()
         "frames={} game_s={:.2f} cpu_s={:.3f} wall_s={:.3f} errors={} objects={} frame_cpu_ms_p99={:.3f} "
         "draw_calls_max={} rss_mb={} state={:016x}",
         frames, double(frames) / 60, SecondsOn(CLOCK_PROCESS_CPUTIME_ID), SecondsOn(CLOCK_MONOTONIC) - startedAt,
-        Log::ErrorCount(), Object::LiveCount(), wholeRun.work.Percentile(99), wholeRun.drawCalls, usage.ru_maxrss / 1024, StateHash());
+        Log::ErrorCount(), Object::LiveCount(), wholeRun.work.Percentile(99), wholeRun.drawCalls,
+        usage.ru_maxrss / 1024, StateHash());
 }

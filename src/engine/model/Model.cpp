@@ -22,6 +22,7 @@ const std::vector<ModelPart>& Model::Parts() const
 {
     if (!isBuilt && !AssetPath().empty()) {
         isBuilt = true;
+        Log::Debug("building the model {}", AssetPath());
         Guarded(AssetPath(), [this] { SetParts(ModelBuilder::Build(AssetPath())); });
     }
     return parts;
@@ -29,7 +30,8 @@ const std::vector<ModelPart>& Model::Parts() const
 
 const Bounds& Model::LocalBounds() const
 {
-    Parts();
+    if (!hasBounds)
+        Parts();
     return bounds;
 }
 
@@ -41,10 +43,18 @@ int Model::TriangleCount() const
     return int(corners / 3);
 }
 
+void Model::ReleaseParts() const
+{
+    if (AssetPath().empty() || parts.empty())
+        return;
+    parts.clear();
+    isBuilt = false;
+}
+
 void Model::SetParts(std::vector<ModelPart> built) const
 {
     parts = std::move(built);
-    isBuilt = true;
+    isBuilt = hasBounds = true;
     bool isFirst = true;
     for (const ModelPart& part : parts)
         for (const Vertex& vertex : part.mesh.vertices) {

@@ -17,6 +17,8 @@ public:
     const std::vector<ModelPart>& Parts() const;
     const Bounds& LocalBounds() const;
     int TriangleCount() const;
+    /// Frees the triangles of a model that can build them again. The bounds are kept.
+    void ReleaseParts() const;
 
 private:
     void SetParts(std::vector<ModelPart> built) const;
@@ -24,4 +26,5 @@ private:
     mutable std::vector<ModelPart> parts;
     mutable Bounds bounds{};
     mutable bool isBuilt = false;
+    mutable bool hasBounds = false;
 };

@@ -11,20 +11,20 @@ Surface Own(SDL_Surface* surface)
     return {surface, &SDL_FreeSurface};
 }
 
-Bitmap FromSurface(const Surface& loaded)
+Bitmap FromSurface(Surface rgba)
 {
-    const Surface rgba = Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         return {};
     Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch;
-        std::uint8_t* to = bitmap.At(0, y);
-        for (int x = 0; x < bitmap.width; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel)
-                to[channel] = std::uint8_t((from[channel] * from[3] + 127) / 255);
-            to[3] = from[3];
-        }
+    for (int y = 0; y < rgba->h; ++y) {
+        std::uint8_t* pixel = bitmap.At(0, y);
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch, rgba->w * 4, pixel);
+        for (int left = rgba->w; left > 0; --left, pixel += 4)
+            if (const int alpha = pixel[3]; alpha < 255)
+                for (int channel = 0; channel < 3; ++channel)
+                    pixel[channel] = std::uint8_t((pixel[channel] * alpha + 127) / 255);
     }
     return bitmap;
 }
@@ -43,10 +43,12 @@ Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height)
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!source)
         return {};
-    const Bitmap drawn = FromSurface(Own(IMG_LoadSizedSVG_RW(source, width, height)));
+    Bitmap drawn = FromSurface(Own(IMG_LoadSizedSVG_RW(source, width, height)));
     SDL_RWclose(source);
     // The rasteriser keeps the drawing's proportions and rounds up.
-    return drawn.IsEmpty() ? drawn : drawn.Resized(width, height);
+    if (drawn.IsEmpty() || (drawn.width == width && drawn.height == height))
+        return drawn;
+    return drawn.Resized(width, height);
 }
 
 Bitmap Bitmap::FromPng(const std::filesystem::path& file)

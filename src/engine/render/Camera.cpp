@@ -6,7 +6,7 @@
 #include "engine/render/Viewpoint.h"
 
 REFLECT(Camera, FIELDS(fieldOfView, narrowestAspect, nearClip, farClip, orthographic, orthographicSize, depth, clear,
-                       backgroundColor, cullingMask, shadows, textureSize))
+                       backgroundColor, cullingMask, detail, shadows, textureSize))
 
 Camera::Camera() = default;
 Camera::~Camera() = default;

@@ -45,6 +45,8 @@ public:
     LayerMask cullingMask = LayerMask::All();
     /// How far each layer is seen; 0 means as far as the far clip.
     std::array<float, Layers::Count> layerCullDistances{};
+    /// Below 1, meshes are simplified and reach their `maxDistance` that much sooner.
+    float detail = 1;
     bool shadows = true;
     /// When set, the camera draws into a texture of this many pixels, before the cameras that draw to the display.
     Vec2 textureSize;

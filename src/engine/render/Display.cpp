@@ -26,6 +26,7 @@ bool isSoftware = false;
 
 SDL_Window* window = nullptr;
 SDL_GLContext windowContext = nullptr;
+bool hasPresented = false;
 
 EGLDisplay eglDisplay = EGL_NO_DISPLAY;
 EGLContext eglContext = EGL_NO_CONTEXT;
@@ -114,7 +115,7 @@ void Display::OpenWindow(const std::string& title, int windowWidth, int windowHe
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (fullscreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
                               flags);
@@ -127,7 +128,6 @@ void Display::OpenWindow(const std::string& title, int windowWidth, int windowHe
     SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
     SDL_GL_SetSwapInterval(1);
     BeginGl();
-    Present();
 }
 
 void Display::OpenOffscreen(int pictureWidth, int pictureHeight)
@@ -212,10 +212,11 @@ void Display::Present()
     if (!hasGl)
         return;
     const GlTimer timer;
-    if (window)
-        SDL_GL_SwapWindow(window);
-    else
-        WaitForPreviousFrame();
+    if (!window)
+        return WaitForPreviousFrame();
+    if (!std::exchange(hasPresented, true))
+        SDL_ShowWindow(window);
+    SDL_GL_SwapWindow(window);
 }
 
 Bitmap Display::ReadPixels()

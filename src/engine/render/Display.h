@@ -12,6 +12,7 @@ struct SDL_Window;
 class Display {
 public:
     /// Both throw a runtime_error of one line when there is no usable OpenGL ES 3.0.
+    /// The window appears with the first Present, so that it is never seen empty.
     static void OpenWindow(const std::string& title, int width, int height, bool fullscreen);
     /// Needs no display server.
     static void OpenOffscreen(int width, int height);

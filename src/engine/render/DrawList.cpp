@@ -93,7 +93,7 @@ void DrawList::AddScene()
 
 float DrawList::DistanceFromEye(const Bounds& bounds) const
 {
-    return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+    return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max)) / view.detail;
 }
 
 float DrawList::Tolerance(const MeshInstance& instance) const
@@ -101,8 +101,8 @@ float DrawList::Tolerance(const MeshInstance& instance) const
     if (view.pixelRows <= 0)
         return 0;
     const bool hasPerspective = view.projection[3].w == 0;
-    const float pixel =
-        2 / (view.projection[1].y * view.pixelRows) * (hasPerspective ? view.DepthOf(instance.bounds) : 1);
+    const float pixel = 2 / (view.projection[1].y * view.pixelRows * view.detail) *
+                        (hasPerspective ? view.DepthOf(instance.bounds) : 1);
     const Mat4& matrix = *instance.matrix;
     const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]), 1e-6f});
     const bool rough = purpose == Purpose::Shadows && !ReceivesShadows(instance);
@@ -145,7 +145,7 @@ void DrawList::AddSection(const MeshInstance& instance, const Mesh::Section& sec
     }
 
     if (purpose == Purpose::WarmUp) {
-        AddEveryVariant(draw, clearing && !instance.mesh->IsLarge());
+        AddEveryVariant(instance, draw);
     } else if (instance.opacity < 1) {
         AddFaded(draw, instance.opacity);
     } else if (instance.mesh->IsLarge()) {
@@ -157,24 +157,29 @@ void DrawList::AddSection(const MeshInstance& instance, const Mesh::Section& sec
     }
 }
 
-/// Slices that are in view and follow one another make one draw, lit as dearly as any of them needs.
+/// The slices in view make one draw, lit as dearly as any of them needs, unless much that is unseen lies between them.
 void DrawList::AddSlices(const MeshInstance& instance, Draw draw)
 {
+    constexpr size_t FewIndices = 3 * Mesh::TrianglesWorthACall;
     const bool lit = draw.state.material && IsLit(*draw.state.material);
+    const State whole = draw.state;
+    const size_t firstDraw = draws.size();
     draw.distance += SceneryDistanceBias;
-    bool joins = false;
-    for (const Mesh::Slice& slice : draw.state.section->slices) {
+    for (const Mesh::Slice& slice : whole.section->slices) {
         const Bounds bounds = slice.bounds.Transformed(*instance.matrix);
-        if (!view.Sees(bounds)) {
-            joins = false;
+        if (!view.Sees(bounds))
             continue;
-        }
-        if (!std::exchange(joins, true))
+        // A draw that takes in the whole section can join those of the other road parts.
+        if (draws.size() == firstDraw && slice.firstIndex - whole.firstIndex < FewIndices)
+            draws.push_back(draw);
+        else if (draws.size() == firstDraw || slice.firstIndex - draws.back().state.endIndex > 2 * FewIndices)
             draws.emplace_back(draw).state.firstIndex = slice.firstIndex;
         draws.back().state.endIndex = slice.endIndex;
         if (lit)
             draws.back().state.variant |= LightVariant(bounds, true);
     }
+    if (draws.size() > firstDraw && whole.endIndex - draws.back().state.endIndex < FewIndices)
+        draws.back().state.endIndex = whole.endIndex;
 }
 
 /// Without shadows or a spot, to keep the variants few. Only the lit shader can fade: the others go half way.
@@ -189,13 +194,11 @@ void DrawList::AddFaded(Draw draw, float opacity)
     draws.push_back(draw);
 }
 
-void DrawList::AddEveryVariant(Draw draw, bool mayFade)
+void DrawList::AddEveryVariant(const MeshInstance& instance, Draw draw)
 {
     draw.state.endIndex = draw.state.firstIndex + 3;
     const unsigned base = draw.state.variant;
     const bool lit = IsLit(*draw.state.material);
-    // Headlamps may be switched on only once the race has begun.
-    const bool mayHaveSpot = lighting.spot || lighting.night > 0;
     const auto add = [&](unsigned variant) {
         draw.state.variant = base | variant;
         if (std::ranges::none_of(draws, [&](const Draw& other) {
@@ -203,10 +206,10 @@ void DrawList::AddEveryVariant(Draw draw, bool mayFade)
             }))
             draws.push_back(draw);
     };
-    if (lit && mayFade)
+    if (lit && clearing && !instance.mesh->IsLarge())
         add(Variant::Faded);
-    for (const unsigned shadows : {0u, lit && lighting.shadowMap ? ShadowVariant() : 0u})
-        for (const unsigned spot : {0u, lit && mayHaveSpot ? unsigned(Variant::Spot) : 0u})
+    for (const unsigned shadows : {0u, lit && lighting.shadowMap && ReceivesShadows(instance) ? ShadowVariant() : 0u})
+        for (const unsigned spot : {0u, lit && lighting.spot ? unsigned(Variant::Spot) : 0u})
             add(shadows | spot);
 }
 

@@ -36,6 +36,7 @@ public:
     /// Adds every enabled drawable in view.
     void AddScene();
     void AddMesh(const MeshInstance& instance);
+    /// As far as detail goes: a camera that asks for less of it sees everything as further away.
     float DistanceFromEye(const Bounds& bounds) const;
     bool HasMeshes() const { return !draws.empty(); }
 
@@ -85,7 +86,7 @@ private:
 
     void AddSection(const MeshInstance& instance, const Mesh::Section& section, const Material& material);
     void AddSlices(const MeshInstance& instance, Draw draw);
-    void AddEveryVariant(Draw draw, bool mayFade);
+    void AddEveryVariant(const MeshInstance& instance, Draw draw);
     void AddFaded(Draw draw, float opacity);
     float Tolerance(const MeshInstance& instance) const;
     unsigned LightVariant(const Bounds& bounds, bool receivesShadows) const;

@@ -76,9 +76,10 @@ void EffectBatch::Draw()
         sortedIndices.insert(sortedIndices.end(), indices.data() + run.firstIndex, indices.data() + run.endIndex);
 
     const GlTimer timer;
-    static TriangleBuffer buffer(sizeof(EffectVertex), {{3, GL_FLOAT, offsetof(EffectVertex, position)},
-                                                        {2, GL_FLOAT, offsetof(EffectVertex, uv)},
-                                                        {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)}});
+    static const VertexLayout layout(sizeof(EffectVertex), {{3, GL_FLOAT, offsetof(EffectVertex, position)},
+                                                            {2, GL_FLOAT, offsetof(EffectVertex, uv)},
+                                                            {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)}});
+    static TriangleBuffer buffer(layout);
     buffer.Upload(vertices.data(), vertices.size(), sortedIndices);
     shader->Use();
     Gl::SetBlend(Blend::Alpha);

@@ -1,6 +1,7 @@
 #include "engine/render/Gl.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Display.h"
@@ -27,7 +28,7 @@ std::string ReadShaderSource(const std::string& file)
     return source;
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines)
+GLuint AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines)
 {
     std::string source = "#version 300 es\nprecision highp float;\n";
     for (const std::string& word : Text::Words(defines))
@@ -46,6 +47,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     glDeleteShader(shader);
     if (!compiled)
         throw std::runtime_error(fmt::format("shader {} ({}): {}", file, defines, message.data()));
+    return shader;
 }
 
 } // namespace
@@ -93,10 +95,14 @@ Shader& Shader::Get(const std::string& name, const std::string& defines)
 
 Shader::Shader(const std::string& name, const std::string& defines) : id(glCreateProgram())
 {
+    Log::Debug("compiling the shader {} ({})", name, defines);
     try {
-        AttachStage(id, GL_VERTEX_SHADER, name + ".vert", defines);
-        AttachStage(id, GL_FRAGMENT_SHADER, name + ".frag", defines);
+        const std::array stages{AttachStage(id, GL_VERTEX_SHADER, name + ".vert", defines),
+                                AttachStage(id, GL_FRAGMENT_SHADER, name + ".frag", defines)};
         glLinkProgram(id);
+        // An attached stage keeps the compiler's tables, which can be a megabyte.
+        for (const GLuint stage : stages)
+            glDetachShader(id, stage);
         GLint linked = 0;
         glGetProgramiv(id, GL_LINK_STATUS, &linked);
         if (!linked) {
@@ -116,16 +122,15 @@ Shader::~Shader()
         glDeleteProgram(id);
 }
 
-Texture::Texture(int width, int height, GLenum format, TextureOptions options)
-    : width(width), height(height), mipmaps(options.mipmaps)
+Texture::Texture(int width, int height, GLenum format, TextureOptions options) : width(width), height(height)
 {
     glGenTextures(1, &id);
     Bind();
-    const int levels = mipmaps ? int(std::bit_width(unsigned(std::max(width, height)))) : 1;
+    const int levels = options.mipmaps ? int(std::bit_width(unsigned(std::max(width, height)))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     // Blending two levels doubles what a look-up costs the processor.
     const GLint shrinking = Quality::Economises() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? shrinking : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? shrinking : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -135,6 +140,14 @@ Texture::Texture(const Bitmap& bitmap, TextureOptions options)
     : Texture(std::max(bitmap.width, 1), std::max(bitmap.height, 1), GL_RGBA8, options)
 {
     Update(0, 0, bitmap);
+    // glGenerateMipmap would have software GL compile shaders for it, which takes far longer.
+    Bitmap half;
+    int level = 0;
+    for (const Bitmap* whole = &bitmap; options.mipmaps && whole->width * whole->height > 1; whole = &half) {
+        half = whole->Resized(std::max(whole->width / 2, 1), std::max(whole->height / 2, 1));
+        glTexSubImage2D(GL_TEXTURE_2D, ++level, 0, 0, half.width, half.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        half.pixels.data());
+    }
 }
 
 Texture::~Texture()
@@ -150,8 +163,6 @@ void Texture::Update(int x, int y, const Bitmap& bitmap)
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
-    if (mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Bind(int unit) const
@@ -160,13 +171,21 @@ void Texture::Bind(int unit) const
     glBindTexture(GL_TEXTURE_2D, id);
 }
 
-TriangleBuffer::TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAttribute> attributes)
-    : vertexSize(vertexSize)
+VertexLayout::VertexLayout(size_t vertexSize, std::initializer_list<VertexAttribute> attributes)
+    : vertexSize(vertexSize), attributes(attributes)
 {
     glGenVertexArrays(1, &array);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
-    Bind();
+}
+
+VertexLayout::~VertexLayout()
+{
+    if (Display::HasGl())
+        glDeleteVertexArrays(1, &array);
+}
+
+void VertexLayout::Bind(GLuint vertexBuffer, GLuint indexBuffer) const
+{
+    glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     GLuint location = 0;
@@ -177,11 +196,16 @@ TriangleBuffer::TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAt
     }
 }
 
+TriangleBuffer::TriangleBuffer(const VertexLayout& layout) : layout(layout)
+{
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+}
+
 TriangleBuffer::~TriangleBuffer()
 {
     if (!Display::HasGl())
         return;
-    glDeleteVertexArrays(1, &array);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
 }
@@ -190,14 +214,12 @@ void TriangleBuffer::Upload(const void* vertices, size_t vertexCount, std::span<
                             GLenum usage)
 {
     Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * vertexSize), vertices, usage);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * layout.VertexSize()), vertices, usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
 }
 
 void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount, int instances) const
 {
-    Bind();
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                             Gl::Offset(firstIndex * sizeof(std::uint32_t)), instances);
     Renderer::CountDrawCall(int(indexCount / 3) * instances);

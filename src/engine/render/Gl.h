@@ -76,7 +76,7 @@ public:
     explicit Texture(const Bitmap& bitmap, TextureOptions options = {});
     ~Texture();
 
-    /// Replaces a rectangle of an RGBA texture.
+    /// Replaces a rectangle of an RGBA texture, but not of its mipmaps.
     void Update(int x, int y, const Bitmap& bitmap);
     void Bind(int unit = 0) const;
     GLuint Id() const { return id; }
@@ -87,7 +87,6 @@ private:
     GLuint id = 0;
     int width;
     int height;
-    bool mipmaps;
 };
 
 struct VertexAttribute {
@@ -97,22 +96,39 @@ struct VertexAttribute {
     size_t offset;
 };
 
-/// Indexed triangles. The attributes take the locations 0, 1, 2... in their order.
-class TriangleBuffer : NonCopyable {
+/// What a vertex holds. The attributes take the locations 0, 1, 2... in their order.
+///
+/// All buffers of one layout share its vertex array. Mesa rearranges an array that keeps changing, after which software
+/// GL compiles each shader anew: with an array to a mesh, that would happen in the middle of a race.
+class VertexLayout : NonCopyable {
 public:
-    TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAttribute> attributes);
-    ~TriangleBuffer();
+    VertexLayout(size_t vertexSize, std::initializer_list<VertexAttribute> attributes);
+    ~VertexLayout();
 
-    /// Replaces the content.
-    void Upload(const void* vertices, size_t vertexCount, std::span<const std::uint32_t> indices,
-                GLenum usage = GL_STREAM_DRAW);
-    void Bind() const { glBindVertexArray(array); }
-    /// Binds the buffer and counts as a draw call.
-    void Draw(size_t firstIndex, size_t indexCount, int instances = 1) const;
+    void Bind(GLuint vertexBuffer, GLuint indexBuffer) const;
+    size_t VertexSize() const { return vertexSize; }
 
 private:
     size_t vertexSize;
+    std::vector<VertexAttribute> attributes;
     GLuint array = 0;
+};
+
+/// Indexed triangles.
+class TriangleBuffer : NonCopyable {
+public:
+    explicit TriangleBuffer(const VertexLayout& layout);
+    ~TriangleBuffer();
+
+    /// Replaces the content, and leaves the buffer bound.
+    void Upload(const void* vertices, size_t vertexCount, std::span<const std::uint32_t> indices,
+                GLenum usage = GL_STREAM_DRAW);
+    void Bind() const { layout.Bind(vertexBuffer, indexBuffer); }
+    /// While the buffer is bound. It counts as a draw call.
+    void Draw(size_t firstIndex, size_t indexCount, int instances = 1) const;
+
+private:
+    const VertexLayout& layout;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
 };

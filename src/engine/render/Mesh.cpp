@@ -15,7 +15,6 @@ constexpr float SliceLength = 20;
 constexpr int FaintGloss = 24;
 
 constexpr float FinestCell = 0.06f;
-constexpr size_t FewTriangles = 100;
 
 struct Triangle {
     bool glossy;
@@ -47,23 +46,35 @@ std::vector<Triangle> SortedTriangles(const MeshData& data, bool large)
 
 std::shared_ptr<TriangleBuffer> MakeVertexBuffer()
 {
-    return std::shared_ptr<TriangleBuffer>(
-        new TriangleBuffer(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                            {3, GL_FLOAT, offsetof(Vertex, normal)},
-                                            {2, GL_FLOAT, offsetof(Vertex, uv)},
-                                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, paint)}}));
+    static const VertexLayout layout(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                                      {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                                      {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                                      {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                                      {4, GL_UNSIGNED_BYTE, offsetof(Vertex, paint)}});
+    return std::make_shared<TriangleBuffer>(layout);
+}
+
+auto& Meshes()
+{
+    static std::map<std::weak_ptr<Model>, std::shared_ptr<Mesh>, std::owner_less<>> meshes;
+    return meshes;
 }
 
 } // namespace
 
 std::shared_ptr<Mesh> Mesh::Of(const std::shared_ptr<Model>& model)
 {
-    static std::map<std::weak_ptr<Model>, std::shared_ptr<Mesh>, std::owner_less<>> meshes;
-    if (const auto found = meshes.find(model); found != meshes.end())
+    if (const auto found = Meshes().find(model); found != Meshes().end())
         return found->second;
-    std::erase_if(meshes, [](const auto& entry) { return entry.first.expired(); });
-    return meshes[model] = std::make_shared<Mesh>(*model);
+    std::erase_if(Meshes(), [](const auto& entry) { return entry.first.expired(); });
+    const auto mesh = std::make_shared<Mesh>(*model);
+    model->ReleaseParts();
+    return Meshes()[model] = mesh;
+}
+
+void Mesh::ReleaseUnused()
+{
+    std::erase_if(Meshes(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 Mesh::Mesh(const Model& model) : large(glm::length(model.LocalBounds().Size()) > LargeSize)
@@ -93,13 +104,13 @@ void Mesh::AddCoarserLevels(const Model& model)
 {
     const float size = glm::length(model.LocalBounds().Size());
     size_t triangles = size_t(model.TriangleCount());
-    for (float cell = FinestCell; cell < size / 4 && triangles > FewTriangles; cell *= 2) {
+    for (float cell = FinestCell; cell < size / 4 && triangles > TrianglesWorthACall; cell *= 2) {
         std::vector<ModelPart> parts;
         size_t left = 0;
         for (const ModelPart& part : model.Parts())
             left += parts.emplace_back(ModelPart{part.material, Simplified(part.mesh, cell)}).mesh.indices.size() / 3;
         // A level that saves little is not worth its memory and its draw call.
-        if (left < triangles * 2 / 3) {
+        if (left < triangles * 2 / 3 && triangles - left > TrianglesWorthACall) {
             AddLevel(cell / 2, parts);
             triangles = left;
         }

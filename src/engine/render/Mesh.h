@@ -9,6 +9,9 @@ enum class Primitive;
 /// A model as GL draws it. It needs GL.
 class Mesh {
 public:
+    /// Drawing this many triangles in vain costs about as much as a draw call of their own.
+    static constexpr size_t TrianglesWorthACall = 150;
+
     /// A run of triangles along z, which can be left out when it is not in view.
     struct Slice {
         Bounds bounds;
@@ -26,8 +29,10 @@ public:
         std::vector<Slice> slices;
     };
 
-    /// The same mesh for as long as the model lives.
+    /// One mesh serves all who draw a model.
     static std::shared_ptr<Mesh> Of(const std::shared_ptr<Model>& model);
+    /// Between frames: frees those that nobody holds, such as another city's.
+    static void ReleaseUnused();
 
     explicit Mesh(const Model& model);
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostPass.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/WorldPass.h"
@@ -16,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 bool drawing = false;
 int frameInterval = 1;
+std::vector<Ref<MeshRenderer>> toWarmUp;
 int drawCalls = 0;
 int triangleCount = 0;
 int openTimers = 0;
@@ -69,24 +72,22 @@ void ClearDisplay()
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void WarmUp(std::span<const Object* const> objects)
+/// It scribbles on the display, so it comes just before a frame is drawn. Its draws are not counted.
+void WarmUp()
 {
     const Ref<Camera> camera = Camera::Main();
-    if (!Renderer::IsDrawing() || !camera)
+    if (toWarmUp.empty() || !camera)
         return;
     const GlTimer timer;
-    const int callsOfLastFrame = drawCalls;
     const WorldPass world(*camera);
     PostPass post(*camera);
     post.Begin();
-    world.Draw();
-    for (const Object* object : objects)
-        world.WarmUp(*object);
-    post.End();
+    Renderer::OnWarmUp.SafeInvoke();
+    world.WarmUp(std::exchange(toWarmUp, {}));
+    Mesh::ReleaseUnused();
     post.TurnAllOn();
     post.Begin();
     post.End();
-    drawCalls = callsOfLastFrame;
 }
 
 } // namespace
@@ -106,10 +107,11 @@ void Renderer::DrawNow()
 {
     if (!Display::HasGl())
         throw std::runtime_error("nothing can be drawn without GL");
+    WarmUp();
     drawCalls = triangleCount = 0;
-    if (const Ref<Camera> first = Camera::Main(); !first || first->clear == CameraClear::Depth)
+    if (const Ref<Camera> first = Camera::Main(); isWorldCovered || !first || first->clear == CameraClear::Depth)
         ClearDisplay();
-    for (const Ref<Camera>& camera : CamerasInOrder()) {
+    for (const Ref<Camera>& camera : isWorldCovered ? std::vector<Ref<Camera>>{} : CamerasInOrder()) {
         if (camera)
             camera->OnBeforeDraw.SafeInvoke();
         if (!camera)
@@ -135,15 +137,14 @@ void Renderer::DrawToTexture(Camera& camera)
 
 void Renderer::Prewarm(const Object& object)
 {
-    WarmUp(std::array{&object});
+    if (IsDrawing())
+        std::ranges::copy(object.GetComponentsInChildren<MeshRenderer>(Hidden::Include), std::back_inserter(toWarmUp));
 }
 
 void Renderer::Prewarm()
 {
-    std::vector<const Object*> roots;
     for (const Ref<Object>& root : Scenes::Roots())
-        roots.push_back(root.Get());
-    WarmUp(roots);
+        Prewarm(*root);
 }
 
 int Renderer::DrawCalls()

@@ -9,6 +9,9 @@ class Object;
 /// Draws the cameras in the order of their depth, then the interface. It does not call Display::Present.
 class Renderer {
 public:
+    /// Set while the interface hides the whole world, which is then left undrawn.
+    inline static bool isWorldCovered = false;
+
     /// While on, and there is GL, one frame in every `interval` is drawn in its Draw phase.
     static void SetDrawing(bool on, int interval = 1);
     static bool IsDrawing();
@@ -16,7 +19,7 @@ public:
     static void DrawNow();
 
     /// Compiles the shaders and uploads the meshes and textures that an object or a template's prototype needs, hidden
-    /// parts included. It costs a frame's drawing, and does nothing while frames are not drawn or with no camera.
+    /// parts included. That happens before the next frame that has a camera, and not at all while frames are not drawn.
     static void Prewarm(const Object& object);
     /// The same for everything in the loaded scenes.
     static void Prewarm();
@@ -36,6 +39,8 @@ public:
     inline static Event<Camera*, Mat4> OnCameraDrawn;
     /// Last, on the whole display, with no depth test. The display may have no depth or stencil buffer.
     inline static Event<> OnOverlay;
+    /// When a Prewarm is carried out, which is the moment for other slow work too. What is drawn is not seen.
+    inline static Event<> OnWarmUp;
 
 private:
     static void DrawToTexture(Camera& camera);

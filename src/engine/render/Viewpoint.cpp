@@ -7,6 +7,7 @@ Viewpoint Viewpoint::Of(const Camera& camera)
 {
     Viewpoint view(camera.Position(), camera.GetObject()->Rotation(), camera.Projection());
     view.pixelRows = camera.PixelSize().y;
+    view.detail = camera.detail;
     view.layers = camera.cullingMask;
     view.layerDistances = camera.layerCullDistances;
     if (Environment::fog)

@@ -34,6 +34,7 @@ struct Viewpoint {
     float reach = std::numeric_limits<float>::max();
     /// The height of the picture, by which detail is chosen; 0 asks for all of it.
     float pixelRows = 0;
+    float detail = 1;
     LayerMask layers = LayerMask::All();
     std::array<float, Layers::Count> layerDistances{};
 

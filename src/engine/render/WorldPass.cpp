@@ -89,13 +89,14 @@ void WorldPass::Draw() const
     list.DrawBlended();
 }
 
-void WorldPass::WarmUp(const Object& object) const
+void WorldPass::WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const
 {
     DrawList& list = SharedList();
     list.Reset(DrawList::Purpose::WarmUp, view, lighting, view.position);
     list.clearing = camera.GetComponent<CameraClearing>().Get();
-    for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>(Hidden::Include))
-        renderer->Submit(list);
+    for (const Ref<MeshRenderer>& renderer : renderers)
+        if (renderer)
+            renderer->Submit(list);
     list.effects.Begin({EffectLook::Soft, 0}, view.position);
     list.effects.AddQuad(view.position, {}, {}, Colors::White);
     list.DrawOpaque();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/render/Lighting.h"
 
 class Camera;
-class Object;
+class MeshRenderer;
 
 /// Draws the world as one camera sees it.
 class WorldPass {
@@ -13,8 +14,8 @@ public:
 
     /// Into the bound target.
     void Draw() const;
-    /// Draws a token of each mesh beneath the object, since drivers finish compiling a shader only when it is used.
-    void WarmUp(const Object& object) const;
+    /// Draws a token of each mesh, since drivers finish compiling a shader only when it is used.
+    void WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const;
 
 private:
     void DrawShadowMap();

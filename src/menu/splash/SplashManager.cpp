@@ -1,5 +1,6 @@
 #include "menu/splash/SplashManager.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 
 REFLECT(SplashManager, FIELDS(logo))
@@ -9,6 +10,16 @@ Ref<SplashManager> SplashManager::Instance()
     static Ref<SplashManager> instance;
     // A closed splash still answers, so that it can be closed again.
     return instance ? instance : instance = Scenes::Find<SplashManager>(Hidden::Include);
+}
+
+void SplashManager::OnEnable()
+{
+    Renderer::isWorldCovered = true;
+}
+
+void SplashManager::OnDisable()
+{
+    Renderer::isWorldCovered = false;
 }
 
 void SplashManager::Close()

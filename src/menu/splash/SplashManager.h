@@ -15,6 +15,8 @@ public:
     void SetScale(float scale) { logo->SetLocalScale(scale); }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     Routine CloseSoon();
 
     Ref<Object> logo;

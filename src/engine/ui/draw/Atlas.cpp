@@ -1,16 +1,31 @@
 #include "engine/ui/draw/Atlas.h"
 
+#include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
-constexpr int PageSize = 2048;
-constexpr size_t MostPages = 6;
+constexpr int PageWidth = 2048;
+/// A display of no more rows than this gets pages of half the height.
+constexpr int SmallDisplayRows = 800;
+constexpr size_t MostPages = 4;
+constexpr size_t MostLargePictures = 16;
 /// Each page begins with a shelf that holds only a white square.
 constexpr int WhiteSize = 4;
-constexpr int LargestSide = PageSize - 2 * WhiteSize;
+constexpr int LargestSide = PageWidth - 2 * WhiteSize;
 constexpr size_t MostExactSizes = 8;
+
+int PageHeight()
+{
+    return Display::Height() <= SmallDisplayRows ? PageWidth / 2 : PageWidth;
+}
+
+bool IsLarge(std::pair<int, int> size)
+{
+    return size.first * size.second > PageWidth * PageHeight() / 24 || size.second > PageHeight() / 4;
+}
 
 /// With one more pixel all round, so that filtering never reads a neighbour: a copy of the edge, or else clear.
 Bitmap Framed(const Bitmap& source, bool repeatEdge)
@@ -40,8 +55,26 @@ Atlas::~Atlas() = default;
 
 void Atlas::Trim()
 {
-    if (pages.size() <= MostPages)
-        return;
+    if (large.size() > MostLargePictures)
+        DropUnusedLarge();
+    if (pages.size() > MostPages)
+        ClearPages();
+}
+
+void Atlas::MakeRoom()
+{
+    DropUnusedLarge();
+    if (pages.size() > 1 || (!pages.empty() && pages[0].UsedRows() > pages[0].texture->Height() / 2))
+        ClearPages();
+}
+
+void Atlas::DropUnusedLarge()
+{
+    std::erase_if(large, [](const auto& entry) { return entry.second.lastFrame < Time::FrameCount() - 1; });
+}
+
+void Atlas::ClearPages()
+{
     sprites.clear();
     glyphs.clear();
     discs.clear();
@@ -55,9 +88,21 @@ AtlasRegion Atlas::SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels)
     if (sizes.size() >= MostExactSizes && !sizes.contains(size))
         size = WholePixels(glm::exp2(glm::ceil(glm::log2(glm::max(pixels, 1.0f)) * 2.0f) / 2.0f));
     const auto [entry, isNew] = sizes.try_emplace(size);
-    if (isNew)
+    // Its entry stays empty, and only counts the size.
+    if (!entry->second.page && IsLarge(size))
+        return LargeSprite(sprite, size);
+    if (!entry->second.page)
         entry->second = Insert(sprite->Rasterize(size.first, size.second));
     return entry->second;
+}
+
+AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size)
+{
+    LargePicture& picture = large[{sprite, size}];
+    if (!picture.texture)
+        picture.texture = std::make_unique<Texture>(sprite->Rasterize(size.first, size.second));
+    picture.lastFrame = Time::FrameCount();
+    return {picture.texture.get(), {{0, 1}, {1, 0}}, Vec2(size.first, size.second)};
 }
 
 const AtlasGlyph& Atlas::Glyph(const GlyphKey& key)
@@ -92,7 +137,7 @@ AtlasRegion Atlas::White(const Texture* page)
 {
     if (std::ranges::none_of(pages, [page](const Page& own) { return own.texture.get() == page; }))
         page = (pages.empty() ? AddPage() : pages.back()).texture.get();
-    const Vec2 middle{WhiteSize / 2.0f / PageSize};
+    const Vec2 middle = WhiteSize / 2.0f / Vec2(page->Width(), page->Height());
     return {page, {middle, middle}, Vec2{1}};
 }
 
@@ -100,27 +145,31 @@ Atlas::Page& Atlas::AddPage()
 {
     Bitmap white(WhiteSize, WhiteSize);
     std::ranges::fill(white.pixels, 255);
-    pages.push_back({std::make_unique<Texture>(PageSize, PageSize), {{0, WhiteSize, WhiteSize}}});
+    pages.push_back({std::make_unique<Texture>(PageWidth, PageHeight()), {{0, WhiteSize, WhiteSize}}});
     pages.back().texture->Update(0, 0, white);
     return pages.back();
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height)
 {
-    // A shelf takes what is at least two thirds of its height.
+    const int top = page.UsedRows();
+    const int freeRows = page.texture->Height() - top;
+    Shelf* lowest = nullptr;
     for (Shelf& shelf : page.shelves)
-        if (height <= shelf.height && 3 * height >= 2 * shelf.height && shelf.used + width <= PageSize)
-            return glm::ivec2{std::exchange(shelf.used, shelf.used + width), shelf.y};
-    const int top = page.shelves.back().y + page.shelves.back().height;
-    if (top + height > PageSize)
+        if (height <= shelf.height && shelf.used + width <= PageWidth && (!lowest || shelf.height < lowest->height))
+            lowest = &shelf;
+    // While there is room for a new shelf, an old one takes only what is at least two thirds of its height.
+    if (lowest && (3 * height >= 2 * lowest->height || height > freeRows))
+        return glm::ivec2{std::exchange(lowest->used, lowest->used + width), lowest->y};
+    if (height > freeRows)
         return std::nullopt;
-    page.shelves.push_back({top, std::min(height + height / 8, PageSize - top), width});
+    page.shelves.push_back({top, std::min(height + height / 8, freeRows), width});
     return glm::ivec2{0, top};
 }
 
 AtlasRegion Atlas::Insert(const Bitmap& bitmap)
 {
-    if (bitmap.IsEmpty() || bitmap.width > LargestSide || bitmap.height > LargestSide)
+    if (bitmap.IsEmpty() || bitmap.width > LargestSide || bitmap.height > PageHeight() - 2 * WhiteSize)
         return {};
     const Bitmap framed = Framed(bitmap, true);
     for (size_t index = 0;; ++index) {
@@ -129,7 +178,8 @@ AtlasRegion Atlas::Insert(const Bitmap& bitmap)
             page.texture->Update(corner->x, corner->y, framed);
             const Vec2 size(bitmap.width, bitmap.height);
             const Vec2 topLeft = Vec2(*corner) + 1.0f;
-            const Rect uv{(topLeft + Vec2{0, size.y}) / float(PageSize), (topLeft + Vec2{size.x, 0}) / float(PageSize)};
+            const Vec2 pageSize(PageWidth, page.texture->Height());
+            const Rect uv{(topLeft + Vec2{0, size.y}) / pageSize, (topLeft + Vec2{size.x, 0}) / pageSize};
             return {page.texture.get(), uv, size};
         }
     }

@@ -24,7 +24,8 @@ struct AtlasGlyph {
     Vec2 offset;
 };
 
-/// Keeps the interface's pictures, each at the size it is shown at, on a few large textures. Needs GL.
+/// Keeps the interface's pictures, each at the size it is shown at, on a few large pages. A backdrop or the
+/// like gets a texture of its own, so that it can be freed. Needs GL.
 class Atlas {
 public:
     Atlas();
@@ -32,6 +33,8 @@ public:
 
     /// Between frames: starts afresh once it has grown too large.
     void Trim();
+    /// Between frames, when a pause goes unseen: frees enough for what follows to fit on one page.
+    void MakeRoom();
 
     /// A sprite that is asked for at ever new sizes comes at coarser steps.
     AtlasRegion SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels);
@@ -50,14 +53,24 @@ private:
     struct Page {
         std::unique_ptr<Texture> texture;
         std::vector<Shelf> shelves;
+
+        int UsedRows() const { return shelves.back().y + shelves.back().height; }
+    };
+    struct LargePicture {
+        std::unique_ptr<Texture> texture;
+        int lastFrame = 0;
     };
 
+    AtlasRegion LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size);
+    void DropUnusedLarge();
+    void ClearPages();
     Page& AddPage();
     static std::optional<glm::ivec2> Reserve(Page& page, int width, int height);
     AtlasRegion Insert(const Bitmap& bitmap);
 
     std::vector<Page> pages;
     std::map<std::shared_ptr<Sprite>, std::map<std::pair<int, int>, AtlasRegion>> sprites;
+    std::map<std::pair<std::shared_ptr<Sprite>, std::pair<int, int>>, LargePicture> large;
     std::map<GlyphKey, AtlasGlyph> glyphs;
     std::map<std::pair<int, float>, AtlasRegion> discs;
 };

@@ -95,6 +95,7 @@ void DrawInWorld(Camera* camera, const Mat4&)
 [[maybe_unused]] const bool subscribed = [] {
     Renderer::OnOverlay.Add(&DrawOverlays);
     Renderer::OnCameraDrawn.Add(&DrawInWorld);
+    Renderer::OnWarmUp.Add([] { ThePainter().WarmUp(); });
     return true;
 }();
 

@@ -12,7 +12,7 @@ namespace {
 constexpr float LargeArea = 30000;
 /// Pictures are enlarged this much before they are made again at twice the size.
 constexpr float MostEnlargement = 1.3f;
-constexpr int LargestRadius = 512;
+constexpr int LargestRadius = 500;
 
 float NextPowerOfTwo(float value)
 {
@@ -22,10 +22,12 @@ float NextPowerOfTwo(float value)
 } // namespace
 
 Painter::Painter()
-    : buffer(new TriangleBuffer(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
-                                                 {2, GL_FLOAT, offsetof(Vertex, uv)},
-                                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}))
-{}
+{
+    static const VertexLayout layout(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
+                                                      {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                                      {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+    buffer = std::make_unique<TriangleBuffer>(layout);
+}
 
 Painter::~Painter() = default;
 
@@ -193,6 +195,20 @@ void Painter::Emit(const Texture* page, const Ink& ink)
     }
     for (std::uint32_t i = 2; i < polygon.size(); ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
+void Painter::WarmUp()
+{
+    atlas.MakeRoom();
+    const Texture* page = atlas.White(nullptr).page;
+    vertices.push_back({{0, 0, 0, 1}});
+    for (const bool testsDepth : {false, true})
+        for (const State& state :
+             {State{nullptr, false, testsDepth}, State{page, false, testsDepth}, State{page, true, false}}) {
+            batches.push_back({state, indices.size()});
+            indices.insert(indices.end(), 3, 0);
+        }
+    Flush();
 }
 
 bool Painter::UseShader(const State& state)

@@ -30,6 +30,8 @@ public:
     bool Begin(const UiItem& item);
     /// Draws what was gathered.
     void Flush();
+    /// Between frames: tidies the atlas, and draws an empty triangle in each of the usual ways.
+    void WarmUp();
     void TrimAtlas() { atlas.Trim(); }
 
     Atlas& Pictures() { return atlas; }
