@@ -92,18 +92,19 @@ TEST_F(RendererTest, OnlyFrontFacesShowAlsoWhenMirrored)
 
 TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
 {
+    constexpr int trianglesInAPost = 50;
     MeshData posts;
-    for (std::uint32_t i = 0; i < 100; ++i)
+    for (int i = 0; i < 100 * trianglesInAPost; ++i)
         for (const Vec2& corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
             posts.indices.push_back(std::uint32_t(posts.vertices.size()));
-            posts.vertices.push_back({{corner, float(i) * 20 - 995}, -Axis::Forward});
+            posts.vertices.push_back({{corner, float(i / trianglesInAPost) * 20 - 995}, -Axis::Forward});
         }
     Add(Primitive::None, {}, Colors::White)->SetMesh(posts);
     Quality::antiAliasing = camera->shadows = false;
     Environment::fogEnd = 200;
 
     EXPECT_EQ(Seen({0, 0, 5}), Colors::White);
-    EXPECT_EQ(Renderer::Triangles(), 10);
+    EXPECT_EQ(Renderer::Triangles(), 10 * trianglesInAPost);
 }
 
 TEST_F(RendererTest, ATowerAtTheEndOfTheFogHasDissolvedIntoTheSkyAboveTheHaze)
