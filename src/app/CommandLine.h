@@ -37,6 +37,6 @@ public:
         }
     }
 
-    GameOptions game;
+    LaunchOptions game;
     ScreenSize size;
 };

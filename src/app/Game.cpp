@@ -25,7 +25,7 @@ fs::path DataFolder()
 
 } // namespace
 
-Game::Game(GameOptions options)
+Game::Game(LaunchOptions options)
 {
     if (options.frontEnd == FrontEnd::League)
         throw std::runtime_error(

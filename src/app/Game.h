@@ -7,7 +7,7 @@
 
 enum class FrontEnd { Stage, League };
 
-struct GameOptions {
+struct LaunchOptions {
     FrontEnd frontEnd = FrontEnd::Stage;
     /// Empty means the front end's own, under $XDG_DATA_HOME/fivelane.
     std::filesystem::path profileFolder;
@@ -19,7 +19,7 @@ struct GameOptions {
 class Game {
 public:
     /// Opens the profile and starts the services. Throws one line for the player when it cannot.
-    explicit Game(GameOptions options);
+    explicit Game(LaunchOptions options);
     ~Game();
     Game(const Game&) = delete;
 

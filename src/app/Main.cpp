@@ -10,7 +10,7 @@
 
 namespace {
 
-void Play(const GameOptions& options, ScreenSize size, bool fullscreen)
+void Play(const LaunchOptions& options, ScreenSize size, bool fullscreen)
 {
     Game game(options);
     Display::OpenWindow("Fivelane", size.width, size.height, fullscreen);

@@ -93,6 +93,8 @@ public:
     static const List<CarPreset>& AllAvailableCars();
     static const List<BoosterPreset>& AllAbilities();
     static std::shared_ptr<CarPreset> FindCar(std::string_view carId);
+    /// Throws when there is no such car.
+    static std::shared_ptr<CarPreset> RequiredCar(const std::string& carId);
     static std::shared_ptr<BoosterPreset> FindBooster(std::string_view boosterId);
     /// These two read the profile at every call, and include what the player does not own.
     static std::vector<PlayerCarData> AllPlayerCarData();

@@ -8,6 +8,7 @@
 #include "data/cars/CarsUpgradeRatePreset.h"
 #include "data/cars/GarageCardUpgradeCoin.h"
 #include "data/racing/RegimeSettings.h"
+#include "engine/base/Lists.h"
 #include "leagues/RegimeProfile.h"
 #include "vehicles/physics/CarController.h"
 #include "vehicles/physics/TunedWheelColliderConfig.h"
@@ -34,12 +35,17 @@ std::runtime_error UnknownCar(const std::string& carId)
 
 } // namespace
 
-const CarConfig& GameData::GetCarConfigWithId(const std::string& carId)
+std::shared_ptr<CarPreset> GameData::RequiredCar(const std::string& carId)
 {
-    const auto car = FindCar(carId);
+    auto car = FindCar(carId);
     if (!car)
         throw UnknownCar(carId);
-    return car->GetCarConfig();
+    return car;
+}
+
+const CarConfig& GameData::GetCarConfigWithId(const std::string& carId)
+{
+    return RequiredCar(carId)->GetCarConfig();
 }
 
 std::string GameData::GetCarID(const CarController& car)
@@ -52,7 +58,7 @@ std::string GameData::GetCarID(const CarController& car)
 std::shared_ptr<RegimeSettings> GameData::GetCarRegime(const std::string& carId)
 {
     for (const auto& regime : AllRegimes())
-        if (Rows::Find(regime->AvailableCars(), carId, &CarPreset::m_CarId))
+        if (Lists::Find(regime->AvailableCars(), carId, &CarPreset::m_CarId))
             return regime;
     return nullptr;
 }

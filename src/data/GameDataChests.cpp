@@ -3,12 +3,12 @@
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Collections.h"
 #include "data/RequiredAsset.h"
-#include "data/Rows.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/chests/CardDealer.h"
 #include "data/chests/ChestContent.h"
 #include "data/chests/LootData.h"
 #include "engine/base/Guid.h"
+#include "engine/base/Lists.h"
 #include "leagues/RegimeProfile.h"
 #include "rewards/chests/LootProfile.h"
 
@@ -59,7 +59,7 @@ PairList<Record, int> CardsIn(const std::vector<LootData>& chests, LootCollectab
     PairList<Record, int> cards;
     for (const LootData& chest : chests)
         for (const LootObject& entry : (chest.*list).lootObjects)
-            if (const Record* record = Rows::Find(records, entry.collectableId, id))
+            if (const Record* record = Lists::Find(records, entry.collectableId, id))
                 cards.push_back({*record, entry.collectAmount});
     return cards;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/base/Lists.h"
+
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,19 +10,11 @@
 /// Searches of the balance tables, whose rows are few: the first match in authored order wins.
 namespace Rows {
 
-/// Null when no row has that key.
-template <class List, class Key, class Member>
-auto* Find(List& rows, const Key& key, Member member)
-{
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return std::invoke(member, row) == key; });
-    return found == rows.end() ? nullptr : &*found;
-}
-
-/// The same for a list of shared records.
+/// Null when no record has that key.
 template <class List, class Key, class Member>
 typename List::value_type FindShared(const List& records, const Key& key, Member member)
 {
-    const auto* found = Find(records, key, member);
+    const auto* found = Lists::Find(records, key, member);
     return found ? *found : nullptr;
 }
 
@@ -36,7 +29,7 @@ const Row& Last(const std::vector<Row>& rows)
 template <class Row>
 const Row& OfLevelOrLast(const std::vector<Row>& rows, int level)
 {
-    const Row* row = Find(rows, level, &Row::level);
+    const Row* row = Lists::Find(rows, level, &Row::level);
     return row ? *row : Last(rows);
 }
 

@@ -11,11 +11,7 @@
 
 const CarPreset& ShownCar::Preset()
 {
-    const std::string carId = SpawnPoint::currentSelectedCarId();
-    const auto preset = GameData::FindCar(carId);
-    if (!preset)
-        throw std::runtime_error("there is no car " + carId);
-    return *preset;
+    return *GameData::RequiredCar(SpawnPoint::currentSelectedCarId());
 }
 
 PlayerCarData ShownCar::Record()

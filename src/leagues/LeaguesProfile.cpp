@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Json.h"
+#include "engine/base/Lists.h"
 #include "leagues/RegimeProfile.h"
 
 #include <algorithm>
@@ -18,22 +19,14 @@ constexpr int FirstPlace = 1;
 
 const StoredText quickRaceLeague{"LastLeagueIdBossOrNormalLeague"};
 
-/// The first element with that value of a member; null when there is none.
-template <class List, class Value, class Member>
-auto* FindBy(List& list, const Value& value, Member member)
-{
-    const auto found = std::ranges::find(list, value, member);
-    return found == list.end() ? nullptr : &*found;
-}
-
 auto* FindState(auto& states, const std::string& leagueId)
 {
-    return FindBy(states, leagueId, &LeaguePlayerState::leagueId);
+    return Lists::Find(states, leagueId, &LeaguePlayerState::leagueId);
 }
 
 auto* FindResult(auto& state, int place)
 {
-    return FindBy(state.winResult, place, &SeriazablePair<int, int>::key);
+    return Lists::Find(state.winResult, place, &SeriazablePair<int, int>::key);
 }
 
 Leagues::List NormalLeagues()
@@ -44,7 +37,7 @@ Leagues::List NormalLeagues()
 bool IsOpen(States states, const std::string& leagueId)
 {
     const Leagues::List leagues = NormalLeagues();
-    const auto* league = FindBy(leagues, leagueId, &LeagueData::leagueId);
+    const auto* league = Lists::Find(leagues, leagueId, &LeagueData::leagueId);
     // A league's own wins never open it.
     std::erase_if(states, [&](const LeaguePlayerState& state) { return state.leagueId == leagueId; });
     return league && LeaguesProfile::IsConditionCompleted(states, (*league)->openingConditions);

@@ -4,6 +4,7 @@
 #include "core/save/StoredValue.h"
 #include "data/GameData.h"
 #include "data/leagues/RegimeTrophyPreset.h"
+#include "engine/base/Lists.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/LevelMessages.h"
 #include "menu/notifications/NotifyController.h"
@@ -82,7 +83,7 @@ RegimeProgressData NextStep(const std::string& regimeId, int target)
 bool WaitsInAChest(const std::string& boosterId)
 {
     return std::ranges::any_of(LootProfile::GetAllLoots(), [&](const LootData& chest) {
-        return std::ranges::count(chest.lootCollectableBooster.lootObjects, boosterId, &LootObject::collectableId) > 0;
+        return Lists::Contains(chest.lootCollectableBooster.lootObjects, boosterId, &LootObject::collectableId);
     });
 }
 
@@ -180,7 +181,7 @@ void RegimeProfile::SaveRegimeTrophy(const std::string& regimeId, int trophyValu
 std::vector<RTPair> RegimeProfile::GetPointsOfGiftCurrent(int currentTrophy, int nextTrophy, int currentLevel,
                                                           const std::vector<RT>& allRt)
 {
-    if (std::ranges::count(allRt, currentLevel, &RT::levelValue) == 0)
+    if (!Lists::Contains(allRt, currentLevel, &RT::levelValue))
         return {};
     const auto previous = std::ranges::find(allRt, currentLevel - 1, &RT::levelValue);
     const int levelStart = previous == allRt.end() ? 0 : previous->minValue;

@@ -5,6 +5,7 @@
 #include "data/boosters/BoosterPreset.h"
 #include "data/cars/CarPreset.h"
 #include "data/leagues/Leagues.h"
+#include "engine/base/Lists.h"
 #include "leagues/LevelMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/ProfileMessages.h"
@@ -26,7 +27,7 @@ GameData::CarCards CarsNeededAt(int level)
     const CarType type = level == OffroadLevel ? CarType::Offroad : CarType::Drift;
 
     std::vector<PlayerCarData> cars = GameData::AllPlayerCarData();
-    std::erase_if(cars, [&](const PlayerCarData& car) { return std::ranges::count(car.CarTypes(), type) == 0; });
+    std::erase_if(cars, [&](const PlayerCarData& car) { return !Lists::Contains(car.CarTypes(), type); });
     if (std::ranges::any_of(cars, &PlayerCarData::isCollected))
         return {};
     for (const PlayerCarData& car : cars)
@@ -39,7 +40,7 @@ GameData::CarCards CarsNeededAt(int level)
 GameData::BoosterCards BoostersNeededAt(int level)
 {
     GameData::BoosterCards cards;
-    if (std::ranges::count(GameData::AllAbilities(), level, &BoosterPreset::collectableLevel) > 0)
+    if (Lists::Contains(GameData::AllAbilities(), level, &BoosterPreset::collectableLevel))
         for (const PlayerBoosterData& booster : GameData::AllPlayerAbilityDatas())
             if (!booster.isCollected() && booster.collectableLevel <= level)
                 cards.push_back({booster, 1});
@@ -96,14 +97,13 @@ void RegimeProfile::GiveRegimeLevelUpChest(int reachLevel, const PairList<Player
 
 void RegimeProfile::GiveReachedNotification(const std::string&)
 {
-    NotifyController::PlayerProfileEventListenerAddFirst(
-        std::make_shared<LevelUpMessage>("YOU LEVELED UP! IT’S TIME TO SEE WHAT YOU UNLOCKED.", false), true);
+    NotifyController::PutInFront<LevelUpMessage>("YOU LEVELED UP! IT’S TIME TO SEE WHAT YOU UNLOCKED.", false);
 }
 
 void RegimeProfile::GiveDownLevelNotification(const std::string& regimeId)
 {
     const std::string text = "RELEGATED TO " + GetRegimeTrophyName(GetRegimeTrophy(regimeId));
-    NotifyController::PlayerProfileEventListener(std::make_shared<LevelUpMessage>(text, true), true);
+    NotifyController::Append<LevelUpMessage>(text, true);
 }
 
 void RegimeProfile::SaveLeagueWinned(int newLevelReached)
@@ -112,10 +112,10 @@ void RegimeProfile::SaveLeagueWinned(int newLevelReached)
     if (newLevelReached < FirstBossLevel || newLevelReached - FirstBossLevel >= int(bossLeagues.size()))
         return;
     const auto& league = bossLeagues[newLevelReached - FirstBossLevel];
-    if (std::ranges::count(PlayerProfile::GetSentInviteMessageOfBossesLeagueIds(), league->leagueId) > 0)
+    if (Lists::Contains(PlayerProfile::GetSentInviteMessageOfBossesLeagueIds(), league->leagueId))
         return;
 
     PlayerProfile::SetShowBossInviteMessage(league->leagueId);
-    NotifyController::PlayerProfileEventListener(std::make_shared<BossRaceInviteMessageEvent>(league), true);
+    NotifyController::Append<BossRaceInviteMessageEvent>(league);
     Leagues::LastLeagueOpenedBossLeagueId(league->leagueId);
 }

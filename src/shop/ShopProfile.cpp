@@ -36,7 +36,7 @@ void ShopProfile::SendStartPackNotify(const Action& succes, const Action& failed
                      PlayerProfile::RaceCount() >= RacesBeforeStarterOffer && !OwnsStarterCar();
     if (due) {
         messageGived = true;
-        NotifyController::PlayerProfileEventListener(std::make_shared<ShopCheapoppoutinityMessage>(*starter), true);
+        NotifyController::Append<ShopCheapoppoutinityMessage>(*starter);
     }
     ActionExtentions::SafeInvoke(due ? succes : failed);
 }
@@ -46,6 +46,6 @@ void ShopProfile::SendRateUsPopup(const Action& successfull, const Action& faile
     const bool due =
         PlayerProfile::GetPlayerLevel() >= RatingRequestLevel && !PlayerProfile::IsShowedAppRateMessageEvent();
     if (due)
-        NotifyController::PlayerProfileEventListener(std::make_shared<AppRateMessageEvent>(), true);
+        NotifyController::Append<AppRateMessageEvent>();
     ActionExtentions::SafeInvoke(due ? successfull : failed);
 }

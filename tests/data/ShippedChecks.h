@@ -29,9 +29,3 @@ inline void ExpectText(std::string_view table, const std::string& key)
 {
     EXPECT_TRUE(TextTables::Find(table, key)) << table << " has no text " << key;
 }
-
-template <class List, class Element>
-bool Holds(const List& list, const Element& element)
-{
-    return std::ranges::find(list, element) != list.end();
-}

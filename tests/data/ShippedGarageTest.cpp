@@ -1,4 +1,4 @@
-#include "ShippedChecks.h"
+#include "data/ShippedChecks.h"
 
 #include "abilities/boosters/Booster.h"
 #include "data/B.h"
@@ -9,6 +9,7 @@
 #include "data/content/PerkScriptableObject.h"
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/physics/WheelCollider.h"
 #include "garage/LockedCarVisualManager.h"
@@ -119,7 +120,8 @@ TEST(ShippedGarage, HasTheCarsThatTheCodeNames)
 
     // Trophy levels 3 and 7 grant the first car of these types.
     for (const auto& [type, level] : {std::pair{CarType::Offroad, 3}, {CarType::Drift, 7}}) {
-        const auto first = Rows::FindShared(cars, true, [&](const auto& car) { return Holds(car->carTypes, type); });
+        const auto first =
+            Rows::FindShared(cars, true, [&](const auto& car) { return Lists::Contains(car->carTypes, type); });
         ASSERT_TRUE(first);
         EXPECT_TRUE(IsOrdinary(*first) && first->collectableLevel <= level) << first->m_CarId;
     }

@@ -1,4 +1,4 @@
-#include "ShippedChecks.h"
+#include "data/ShippedChecks.h"
 
 #include "data/GameData.h"
 #include "data/Rows.h"
@@ -16,6 +16,7 @@
 #include "data/shop/LimitedTimeOffersSO.h"
 #include "data/shop/ShopDiamondCarScriptableObject.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Lists.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ TEST(ShippedLeagues, NormalLeaguesOpenOneAfterAnother)
     // A first car's first type picks the league of the second race.
     for (const std::string& id : GameData::selectableThreeCars) {
         const CarType type = GameData::FindCar(id)->carTypes.at(0);
-        EXPECT_TRUE(Holds(leagues[0]->leagueCarTypes, type)) << id;
-        EXPECT_TRUE(Holds(leagues[std::min(int(type), 2)]->leagueCarTypes, type)) << id;
+        EXPECT_TRUE(Lists::Contains(leagues[0]->leagueCarTypes, type)) << id;
+        EXPECT_TRUE(Lists::Contains(leagues[std::min(int(type), 2)]->leagueCarTypes, type)) << id;
     }
 }
 
@@ -123,7 +124,7 @@ TEST(ShippedLeagues, EveryBossCarHasItsLeague)
     for (const auto& league : leagues)
         ASSERT_TRUE(league->boss && league->leagueCarTypes.size() <= 3) << league->leagueId;
     for (const auto& car : GameData::AllAvailableCars()) {
-        const bool driven = Rows::Find(leagues, car, [](const auto& league) { return league->boss->bossCar; });
+        const bool driven = Lists::Find(leagues, car, [](const auto& league) { return league->boss->bossCar; });
         EXPECT_EQ(driven, car->bossCar || car->isPlayerBossCar) << car->m_CarId;
     }
 }
@@ -184,7 +185,7 @@ TEST(ShippedLeagues, EveryChestHoldsCoinsAndCardsThatCanDrop)
             EXPECT_EQ(row.level, level);
             ASSERT_EQ(row.coinMinAndMaxValues.size(), 2u);
             EXPECT_TRUE(row.coinMinAndMaxValues[0] >= 2 && row.coinMinAndMaxValues[1] > row.coinMinAndMaxValues[0]);
-            EXPECT_TRUE(Rows::Find(row.carCardPairs, CarRarity::Common, &CarCardPair::CarRarity));
+            EXPECT_TRUE(Lists::Find(row.carCardPairs, CarRarity::Common, &CarCardPair::CarRarity));
             for (const CarCardPair& pair : row.carCardPairs)
                 EXPECT_TRUE(DropsAt(pair.CarRarity, level));
         }
@@ -238,7 +239,7 @@ TEST(ShippedLeagues, EventsAndOffersNameOnlyWhatExists)
     for (const LimitedTimeOfferData& offer : offers->_offerDatas)
         for (const OfferContent& content : offer._offerContent)
             for (const OfferRewardData& reward : content._rewardData)
-                EXPECT_TRUE(Rows::Find(offers->_offerRewardIconSprites, reward._rewardSpriteID, keyOf))
+                EXPECT_TRUE(Lists::Find(offers->_offerRewardIconSprites, reward._rewardSpriteID, keyOf))
                     << offer._offerID;
     for (const auto& [carId, diamonds] : GameData::GetShopDiamondCarScriptableObject()->shopPackDiamondPair)
         EXPECT_TRUE(GameData::FindCar(carId) && diamonds > 0) << carId;

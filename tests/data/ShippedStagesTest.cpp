@@ -1,4 +1,4 @@
-#include "ShippedChecks.h"
+#include "data/ShippedChecks.h"
 
 #include "data/GameData.h"
 #include "data/Rows.h"
@@ -9,6 +9,7 @@
 #include "data/content/VersionScriptaleObject.h"
 #include "data/stages/CityScriptableObject.h"
 #include "data/stages/MissionInfo.h"
+#include "engine/base/Lists.h"
 #include "engine/device/Device.h"
 #include "engine/render/Sprite.h"
 
@@ -117,7 +118,7 @@ TEST(ShippedStages, EachCityHasItsBossWithCarAndStage)
         EXPECT_EQ(boss->bossCar,
                   Rows::FindShared(GameData::AllAvailableCars(), city.cityId, &CarPreset::bossBelongToCity));
 
-        const MissionInfo* stage = Rows::Find(GameData::GetAllBossMissionInfo(), carId, &MissionInfo::bossId);
+        const MissionInfo* stage = Lists::Find(GameData::GetAllBossMissionInfo(), carId, &MissionInfo::bossId);
         ASSERT_TRUE(stage);
         CheckPlayable(*stage);
         EXPECT_TRUE(stage->isBossRace && stage->targetPolePosition == 1);
@@ -135,7 +136,7 @@ TEST(ShippedStages, EveryBossIsComplete)
         EXPECT_TRUE(boss->bossTrophy > 0 && Assets::Load<Sprite>("Flags/" + boss->bossFlag));
         if (boss == GameData::GetRuzoveBossData())
             continue;
-        EXPECT_TRUE(Holds(GameData::AllAvailableCars(), boss->bossCar));
+        EXPECT_TRUE(Lists::Contains(GameData::AllAvailableCars(), boss->bossCar));
         EXPECT_TRUE(boss->bossRaceDiamondAmount > 0);
         for (const std::string& id : boss->bossDefaultBoosters)
             EXPECT_TRUE(GameData::FindBooster(id)) << id;

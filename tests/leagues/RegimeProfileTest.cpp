@@ -39,7 +39,7 @@ std::shared_ptr<CollectableGiftMessageEvent> Claim(const RTPair& point, bool vip
 
 } // namespace
 
-TEST(RegimeProfileTest, AGainStopsAtTheFirstGiftPointOrLevel)
+TEST(RegimeProfile, AGainStopsAtTheFirstGiftPointOrLevel)
 {
     WriteResource("Balance/UpgradeRates/RegimeTrophyValues.json", R"({"legendRTPairs":[{},{},{},{},{}],
         "regimeTrophyValues":[{"levelValue":1,"minValue":100,"rTPairs":[{"gapValue":50}]},
@@ -61,7 +61,7 @@ TEST(RegimeProfileTest, AGainStopsAtTheFirstGiftPointOrLevel)
     }
 }
 
-TEST(RegimeProfileTest, TrophiesAreMirroredAndTheThirdLevelStartsTournamentsOnce)
+TEST(RegimeProfile, TrophiesAreMirroredAndTheThirdLevelStartsTournamentsOnce)
 {
     UseSmallBalance();
     LogIn();
@@ -81,7 +81,7 @@ TEST(RegimeProfileTest, TrophiesAreMirroredAndTheThirdLevelStartsTournamentsOnce
                               Pair("streetRegime_1RegimeOpened", "System.String_RegimeOpened")}));
 }
 
-TEST(RegimeProfileTest, OldAndDamagedSavesGiveAReachedLevel)
+TEST(RegimeProfile, OldAndDamagedSavesGiveAReachedLevel)
 {
     EXPECT_EQ(RegimeProfile::GetReachedMaximumLevel(Street), 0);
     Store({{"streetRegime_1_reace_level_1", 1}, {"streetRegime_1_reace_level_6", 6}});
@@ -102,7 +102,7 @@ TEST(RegimeProfileTest, OldAndDamagedSavesGiveAReachedLevel)
         EXPECT_EQ(booster.isCollected(), booster.collectableLevel <= 4) << booster.boosterID;
 }
 
-TEST(RegimeProfileTest, AGiftPointPaysOneKindOfReward)
+TEST(RegimeProfile, AGiftPointPaysOneKindOfReward)
 {
     RTPair point;
     EXPECT_FALSE(Claim(point));
@@ -123,7 +123,7 @@ TEST(RegimeProfileTest, AGiftPointPaysOneKindOfReward)
     EXPECT_THAT(NotifyController::messages, IsEmpty());
 }
 
-TEST(RegimeProfileTest, OnlyVipCardsPassACap)
+TEST(RegimeProfile, OnlyVipCardsPassACap)
 {
     UseSmallBalance();
     const int carCap = GameData::GetMaximumCollectableAmountOfCarCard(CarRarity::Common);
@@ -144,7 +144,7 @@ TEST(RegimeProfileTest, OnlyVipCardsPassACap)
     EXPECT_THAT(Claim(boosters, true)->boostersPairs, UnorderedElementsAre(Cards{"zap", 2}, Cards{"turbo_1", 2}));
 }
 
-TEST(RegimeProfileTest, ANewLevelAnnouncesWhatItOpensAndSuppliesWhatItNeeds)
+TEST(RegimeProfile, ANewLevelAnnouncesWhatItOpensAndSuppliesWhatItNeeds)
 {
     RegimeProfile::AddReachedLevel(Street, 1);
     RegimeProfile::AddReachedLevel(Street, 20);
@@ -169,7 +169,7 @@ TEST(RegimeProfileTest, ANewLevelAnnouncesWhatItOpensAndSuppliesWhatItNeeds)
     }));
 }
 
-TEST(RegimeProfileTest, EachBossInvitesOnce)
+TEST(RegimeProfile, EachBossInvitesOnce)
 {
     UseSmallBalance();
     PlayerProfile::SaveSentInviteMessageOfBossesLeagueIds("b1");

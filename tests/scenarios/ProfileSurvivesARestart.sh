@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # What one run of the game earned and chose is there for the next.
 set -euo pipefail
 playtest=$1

@@ -3,10 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Text.h"
 #include "engine/scene/FrameLoop.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 
 void RunFrames(int count)
@@ -32,21 +32,8 @@ bool RunUntil(const std::function<bool()>& condition, float timeout)
 
 const std::filesystem::path& TestFolder()
 {
-    static const struct Folder {
-        std::filesystem::path path;
-
-        Folder()
-        {
-            std::string pattern = std::filesystem::temp_directory_path() / "fivelane-test-XXXXXX";
-            path = mkdtemp(pattern.data());
-        }
-        ~Folder()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } folder;
-    return folder.path;
+    static const TemporaryFolder folder;
+    return folder.Path();
 }
 
 void WriteResource(const std::string& file, std::string_view content)

@@ -4,35 +4,18 @@
 #include "engine/render/Renderer.h"
 #include "playtest/Frames.h"
 #include "playtest/Script.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <fstream>
 #include <iostream>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        if (!mkdtemp(path.data()))
-            throw std::runtime_error("Cannot make a temporary profile at " + path);
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-
-    std::string path = fs::temp_directory_path() / "fivelane-XXXXXX";
-};
-
-int RunScript(std::istream& lines, GameOptions options, ScreenSize size, bool render)
+int RunScript(std::istream& lines, LaunchOptions options, ScreenSize size, bool render)
 {
     std::optional<TemporaryFolder> temporary;
     if (options.profileFolder.empty())
-        options.profileFolder = temporary.emplace().path;
+        options.profileFolder = temporary.emplace().Path();
 
     bool passed = false;
     std::string summary;

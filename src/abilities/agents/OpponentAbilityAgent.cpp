@@ -1,6 +1,7 @@
 #include "abilities/agents/OpponentAbilityAgent.h"
 
 #include "abilities/agents/AgentPolicies.h"
+#include "engine/base/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "vehicles/physics/CarController.h"
 
@@ -44,7 +45,7 @@ void OpponentAbilityAgent::OnFrame()
     // A booster may wreck a car, which discards that car's agent in the middle of the round.
     stepping = opponentAbilityAgents;
     for (const std::shared_ptr<OpponentBoosterAgent>& agent : stepping)
-        if (std::ranges::find(opponentAbilityAgents, agent) != opponentAbilityAgents.end())
+        if (Lists::Contains(opponentAbilityAgents, agent))
             agent->Step();
     stepping.clear();
 }

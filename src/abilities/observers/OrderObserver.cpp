@@ -1,6 +1,7 @@
 #include "abilities/observers/OrderObserver.h"
 
 #include "abilities/CarAbilityController.h"
+#include "engine/base/Lists.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
 
@@ -43,7 +44,7 @@ void OrderObserver::HandleNewRating(int newRating)
 bool OrderObserver::ReportLastPlace()
 {
     const auto& eliminated = GameController::Instance()->eliminatedCars;
-    if (std::ranges::find(eliminated, record.lock()) != eliminated.end())
+    if (Lists::Contains(eliminated, record.lock()))
         return false;
     const bool isLast = rating == int(GameController::RaceEntity->CarsStatistics.size());
     (isLast ? OnLastPosition : OnNotLastPosition).SafeInvoke();

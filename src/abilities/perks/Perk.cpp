@@ -1,10 +1,11 @@
 #include "abilities/perks/Perk.h"
 
 #include "abilities/boosters/Booster.h"
+#include "engine/base/Lists.h"
 
 REFLECT(Perk)
 
 bool Perk::Lists(const std::vector<std::string>& boosterIds, const Booster& booster)
 {
-    return std::ranges::find(boosterIds, booster.boosterId) != boosterIds.end();
+    return Lists::Contains(boosterIds, booster.boosterId);
 }

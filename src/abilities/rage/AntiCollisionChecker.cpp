@@ -5,9 +5,7 @@
 #include "abilities/rage/RageObserver.h"
 #include "engine/physics/Physics.h"
 #include "race/stage/CoinCollector.h"
-#include "race/stage/StageController.h"
 #include "race/traffic/DummyCar.h"
-#include "race_ui/results/ZorvathStageStaticData.h"
 #include "vehicles/physics/CarController.h"
 
 REFLECT(AntiCollisionChecker)
@@ -106,10 +104,7 @@ void AntiCollisionChecker::WreckTraffic(DummyCar& traffic, Collider& collider)
     traffic.Stop();
     StartRoutine(DelayAndOpenColliderTrigger(&collider));
     BoosterFeedback::ShowRamExplosion(traffic.Position(), true);
-    if (const Ref<CoinCollector> coins = CoinCollector::Instance())
-        coins->AddExplodedCarCoin(CoinCollector::ExplodedCoinAmount);
-    if (const Ref<StageController> stage = StageController::Instance(); stage && stage->currentStageStaticData)
-        stage->currentStageStaticData->IncreaseExplodedCarCount();
+    CoinCollector::CreditExplodedCar();
 }
 
 Routine AntiCollisionChecker::DelayAndOpenColliderTrigger(Ref<Collider> collider)

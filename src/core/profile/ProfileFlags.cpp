@@ -1,6 +1,7 @@
 #include "core/profile/ProfileFlags.h"
 
 #include "core/save/SaveSystem.h"
+#include "engine/base/Lists.h"
 #include "online/cloud/CloudZip.h"
 #include "online/cloud/SpecificKeys.h"
 
@@ -45,7 +46,7 @@ std::vector<std::string> ProfileFlags::GetShowedRuzoveNotificationIds()
 
 bool ProfileFlags::IsRuzoveCompletedNotification(const std::string& notificationId)
 {
-    return std::ranges::count(GetShowedRuzoveNotificationIds(), notificationId) > 0;
+    return Lists::Contains(GetShowedRuzoveNotificationIds(), notificationId);
 }
 
 void ProfileFlags::AddShowedRuzoveNotificationId(const std::string& notificationId)

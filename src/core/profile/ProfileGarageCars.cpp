@@ -5,6 +5,7 @@
 #include "core/save/StoredValue.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
+#include "engine/base/Lists.h"
 #include "online/cloud/SpecificKeys.h"
 
 namespace {
@@ -56,7 +57,7 @@ void ReadSkins(PlayerCarData& car, const CarPreset& preset)
 void ReadColors(PlayerCarData& car, const CarPreset& preset)
 {
     const auto isKnown = [&](const std::string& id) {
-        return std::ranges::count(preset.carColors, id, &CarColor::carColorId) > 0;
+        return Lists::Contains(preset.carColors, id, &CarColor::carColorId);
     };
     if (Ids opened = StoredList{car.carId + C::CarColors, '-'}.Get(); std::ranges::all_of(opened, isKnown))
         car.openedColorIds = std::move(opened);

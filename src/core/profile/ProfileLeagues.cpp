@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Text.h"
+#include "leagues/RegimeProfile.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/ProfileMessages.h"
 
@@ -28,7 +29,7 @@ void OfferInvitation(const Leagues::List& bosses, int index)
     if (!boss || CompletedBosses.Contains(boss->leagueId) || SentInvitations.Contains(boss->leagueId))
         return;
     if (index == 0 || CompletedBosses.Contains(bosses[index - 1]->leagueId))
-        NotifyController::PlayerProfileEventListener(std::make_shared<BossRaceInviteMessageEvent>(boss), true);
+        NotifyController::Append<BossRaceInviteMessageEvent>(boss);
 }
 
 void RecordOpenedBoss(const Leagues::List& bosses, int index)
@@ -139,7 +140,7 @@ bool ProfileLeagues::IsRegimeOpened(const std::string& regimeId)
 
 void ProfileLeagues::SetRegimeOpened(const std::string& regimeId)
 {
-    StoredText{regimeId + RegimeOpened, Storage::Mirrored}.Set(RegimeOpened);
+    RegimeProfile::SetRegimeOpened(regimeId);
     OnRegimeStateChanged.SafeInvoke(regimeId);
 }
 

@@ -24,12 +24,6 @@ StoredInt WaitingXp(const std::string& regimeId)
     return {fmt::format("{0}_{1}", regimeId, C::TrophyXpValueVariable), Storage::Mirrored};
 }
 
-template <class Message, class... Args>
-void Announce(const Args&... args)
-{
-    NotifyController::PlayerProfileEventListener(std::make_shared<Message>(args...), true);
-}
-
 } // namespace
 
 int ProfileRewards::MemoryCompletedRace()
@@ -43,9 +37,9 @@ void ProfileRewards::SetMemoryCompletedRace(int value)
     if (value <= 0 || RaceChest::DontSendNotification)
         return;
     if (RaceChest::AddFirstMessage)
-        NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<RaceCompletedMessageEvent>(value), true);
+        NotifyController::PutInFront<RaceCompletedMessageEvent>(value);
     else
-        Announce<RaceCompletedMessageEvent>(value);
+        NotifyController::Append<RaceCompletedMessageEvent>(value);
 }
 
 int ProfileRewards::MemoryCoin()
@@ -57,7 +51,7 @@ void ProfileRewards::SetMemoryCoin(int value)
 {
     WaitingCoins.Set(value);
     if (value != 0)
-        Announce<CoinMessage>(value);
+        NotifyController::Append<CoinMessage>(value);
 }
 
 int ProfileRewards::MemoryStar()
@@ -69,7 +63,7 @@ void ProfileRewards::SetMemoryStar(int value)
 {
     WaitingStars.Set(value);
     if (value != 0)
-        Announce<StarMessage>(value);
+        NotifyController::Append<StarMessage>(value);
 }
 
 void ProfileRewards::MemoryStartWithNoMessage(int star)
@@ -86,7 +80,7 @@ void ProfileRewards::SetOfferHalfCoinOfBetAmount(int value)
 {
     HalfFeeOffer.Set(value);
     if (value > 0)
-        Announce<GetHalfOfBetCoinAmountMessage>(value);
+        NotifyController::Append<GetHalfOfBetCoinAmountMessage>(value);
 }
 
 std::pair<std::string, int> ProfileRewards::GetMemoryXpOfRegime(const std::string& regimeId)
@@ -99,7 +93,7 @@ void ProfileRewards::SetMemoryXpOfRegime(const std::string& regimeId, int xpValu
 {
     WaitingXp(regimeId).Set(xpValue);
     if (xpValue != 0)
-        Announce<LevelXpMessage>(regimeId, xpValue);
+        NotifyController::Append<LevelXpMessage>(regimeId, xpValue);
 }
 
 void ProfileRewards::DeleteMemoryXp(const std::string& regimeId)

@@ -1,6 +1,7 @@
 #include "core/save/StoredValue.h"
 
 #include "core/save/SaveSystem.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
 
@@ -88,7 +89,7 @@ void StoredList::Set(const std::vector<std::string>& elements) const
 
 bool StoredList::Contains(const std::string& element) const
 {
-    return std::ranges::count(Get(), element) > 0;
+    return Lists::Contains(Get(), element);
 }
 
 void StoredList::Append(const std::string& element) const

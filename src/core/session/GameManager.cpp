@@ -10,6 +10,7 @@
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/base/Guid.h"
+#include "engine/base/Lists.h"
 #include "engine/device/Device.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
@@ -26,18 +27,14 @@
 
 namespace {
 
-constexpr int ComboScorePerTrack = 50;
 /// The level under which analytics files the scripted first race.
 constexpr int TutorialLevel = 0;
 
 void HandOver(RaceInfo& race)
 {
     race.CurrentTrack = RaceSetupSettings::selectedTracks.at(0);
-    race.maxComboScore = ComboScorePerTrack * int(race.tracks.size());
-
-    WorldLoading::RegimeSettings = RaceSettings::selectedRegime;
-    WorldLoading::LoadingTrack = race.CurrentTrack.key;
-    WorldLoading::raceLoadingInfo = {race.CurrentTrack.key->TrackName(), race.completedRaceCount + 1};
+    race.maxComboScore = RaceInfo::ComboScorePerTrack * int(race.tracks.size());
+    WorldLoading::SetRace(race);
 
     RaceAnalyticData::leagueId = Guid::New();
     RaceAnalyticData::currentRaceId = GameData::GetRaceId();
@@ -57,7 +54,7 @@ void ReportRaceStart(const RegimeSettings& regime, const LeagueData& league)
 {
     std::vector<std::string> boosterNames;
     for (const auto& booster : GameData::AllAbilities())
-        if (std::ranges::count(RaceSetupSettings::selectedAbilityIds, booster->AbilityId) > 0)
+        if (Lists::Contains(RaceSetupSettings::selectedAbilityIds, booster->AbilityId))
             boosterNames.push_back(booster->AbilityName);
 
     const Ref<AnalyticController> analytics = AnalyticController::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -13,12 +14,6 @@ struct PlayerCarData;
 // Every pick and shuffle here draws from the play stream.
 
 namespace detail {
-
-template <class T>
-bool Holds(const std::vector<T>& list, const T& element)
-{
-    return std::ranges::find(list, element) != list.end();
-}
 
 /// In the order drawn; fewer than `count` when the distinct elements run out.
 template <class T>
@@ -81,7 +76,7 @@ std::vector<T> GetExternalElements(std::vector<T> allElements, const std::vector
 {
     if (int(allElements.size()) - int(excluded.size()) < count)
         throw std::invalid_argument("Element count is bigger than all Elements");
-    std::erase_if(allElements, [&](const T& element) { return detail::Holds(excluded, element); });
+    std::erase_if(allElements, [&](const T& element) { return Lists::Contains(excluded, element); });
     return detail::DrawDistinct(std::move(allElements), count);
 }
 

@@ -2,20 +2,20 @@
 
 #include "core/profile/PlayerBoosterData.h"
 #include "data/GameData.h"
-#include "data/Rows.h"
+#include "engine/base/Lists.h"
 
 PairList<PlayerBoosterData, int>
 BoosterDropRatePreset::GetDropRatesOfAbilities(int currentPlayerLevel,
                                                const std::vector<PlayerBoosterData>& boosters) const
 {
     const auto idOf = [](const BDR& rate) { return rate.AbilityPreset->AbilityId; };
-    const BoosterDropRateData* row = Rows::Find(boosterDropRates, currentPlayerLevel, &BoosterDropRateData::level);
+    const BoosterDropRateData* row = Lists::Find(boosterDropRates, currentPlayerLevel, &BoosterDropRateData::level);
 
     PairList<PlayerBoosterData, int> weights;
     for (const PlayerBoosterData& booster : boosters) {
         if (!row)
             weights.push_back({booster, 0});
-        else if (const BDR* rate = Rows::Find(row->abilities, booster.boosterID, idOf))
+        else if (const BDR* rate = Lists::Find(row->abilities, booster.boosterID, idOf))
             weights.push_back({booster, rate->dropRate});
     }
     return weights;

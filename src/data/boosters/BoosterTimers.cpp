@@ -2,10 +2,10 @@
 
 #include "core/save/StoredValue.h"
 #include "data/GameData.h"
-#include "data/Rows.h"
 #include "data/boosters/BoosterPreset.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Lists.h"
 #include "services/clock/IndependentClock.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::string Extended(const std::string& endTime, TimeSpan extra)
 
 std::string* TimeOf(BoosterTimes& times, const std::string& boosterId)
 {
-    auto* pair = Rows::Find(times, boosterId, &BoosterTimes::value_type::key);
+    auto* pair = Lists::Find(times, boosterId, &BoosterTimes::value_type::key);
     return pair ? &pair->value : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/Rows.h"
+#include "engine/base/Lists.h"
 
 int BoosterUpgradePreset::MaximumCollectableCount() const
 {
@@ -16,7 +17,7 @@ bool BoosterUpgradePreset::IsMaximumCollectedBoosterCard(int collectedCardAmount
 int BoosterUpgradePreset::GetNeededAmountForSkipThisLevel(int boosterLevel) const
 {
     const int level = std::clamp(boosterLevel, 1, GameData::MaximumLevelOfBoosterCard - 1);
-    const BUR* row = Rows::Find(boosterUpgradeRates, level, &BUR::level);
+    const BUR* row = Lists::Find(boosterUpgradeRates, level, &BUR::level);
     if (!row)
         throw std::runtime_error("Error,No Such level for booster upgrade");
     return row->cardAmount;

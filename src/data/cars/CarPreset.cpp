@@ -3,8 +3,8 @@
 #include "core/profile/PlayerCarData.h"
 #include "core/util/Collections.h"
 #include "data/GameData.h"
-#include "data/Rows.h"
 #include "data/remote/RemoteConfigs.h"
+#include "engine/base/Lists.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -17,7 +17,7 @@ DEFINE_RECORD(CarPreset, m_CarId, m_carName, m_Description, carRarity, carTypes,
 
 const CarSkin* CarPreset::FindSkin(std::string_view skinId) const
 {
-    return Rows::Find(carSkins, skinId, &CarSkin::skinId);
+    return Lists::Find(carSkins, skinId, &CarSkin::skinId);
 }
 
 CarColorPreset CarPreset::GetRandomColor() const

@@ -1,10 +1,11 @@
 #include "data/cars/CarsUpgradeRatePreset.h"
 
 #include "data/Rows.h"
+#include "engine/base/Lists.h"
 
 const std::vector<CU>& CarsUpgradeRatePreset::LevelsOf(CarRarity carRarity) const
 {
-    const CUR* entry = Rows::Find(carUpgradeRates, carRarity, &CUR::carRarity);
+    const CUR* entry = Lists::Find(carUpgradeRates, carRarity, &CUR::carRarity);
     if (!entry || entry->curs.empty())
         throw std::runtime_error("the car card table has no rows for " + EnumName(carRarity));
     return entry->curs;
@@ -29,7 +30,7 @@ int CarsUpgradeRatePreset::NeededCollectCarAtThisLevelReach(int level, CarRarity
 int CarsUpgradeRatePreset::GetLevelCollectableAmount(int carLevel, CarRarity carRarity) const
 {
     // Past its own rows a rarity borrows the very last row of the table.
-    const CU* row = Rows::Find(LevelsOf(carRarity), carLevel, &CU::level);
+    const CU* row = Lists::Find(LevelsOf(carRarity), carLevel, &CU::level);
     return (row ? *row : Rows::Last(carUpgradeRates.back().curs)).cardAmount;
 }
 

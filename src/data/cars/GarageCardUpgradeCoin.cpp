@@ -1,6 +1,6 @@
 #include "data/cars/GarageCardUpgradeCoin.h"
 
-#include "data/Rows.h"
+#include "engine/base/Lists.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ constexpr int CoinsPerCarUnit = 50;
 
 int AmountAt(const std::vector<UpgradeCoinRow>& rows, int level)
 {
-    const UpgradeCoinRow* row = Rows::Find(rows, level, &UpgradeCoinRow::level);
+    const UpgradeCoinRow* row = Lists::Find(rows, level, &UpgradeCoinRow::level);
     if (!row)
         throw std::runtime_error("no upgrade price for level " + std::to_string(level));
     return row->coinAmount;

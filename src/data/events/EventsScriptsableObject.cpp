@@ -1,7 +1,7 @@
 #include "data/events/EventsScriptsableObject.h"
 
-#include "data/Rows.h"
 #include "engine/base/Json.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -15,7 +15,7 @@ using Pictures = EventsVisualizeScriptableObject::Pictures;
 
 std::shared_ptr<Sprite> PictureOf(const Pictures& pictures, const std::string& key)
 {
-    const auto* pair = Rows::Find(pictures, key, &Pictures::value_type::key);
+    const auto* pair = Lists::Find(pictures, key, &Pictures::value_type::key);
     return pair ? pair->value : nullptr;
 }
 

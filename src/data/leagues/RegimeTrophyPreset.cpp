@@ -1,7 +1,7 @@
 #include "data/leagues/RegimeTrophyPreset.h"
 
 #include "core/save/StoredValue.h"
-#include "data/Rows.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 
 namespace {
@@ -73,16 +73,16 @@ int RegimeTrophyPreset::GetNeededTrophtForThisLevel(int playerLevel) const
 
 int RegimeTrophyPreset::GetLevelMaxPercentageFromLevelValue(int viewLevel) const
 {
-    const RT* row = Rows::Find(regimeTrophyValues, viewLevel, &RT::levelValue);
+    const RT* row = Lists::Find(regimeTrophyValues, viewLevel, &RT::levelValue);
     if (!row)
         return LegendLevelWidth;
-    const RT* before = Rows::Find(regimeTrophyValues, viewLevel - 1, &RT::levelValue);
+    const RT* before = Lists::Find(regimeTrophyValues, viewLevel - 1, &RT::levelValue);
     return before ? row->minValue - before->minValue : regimeTrophyValues.front().minValue;
 }
 
 int RegimeTrophyPreset::GetLevelMaxPercentageOfLevels(int viewLevel) const
 {
-    if (const RT* row = Rows::Find(regimeTrophyValues, viewLevel, &RT::levelValue))
+    if (const RT* row = Lists::Find(regimeTrophyValues, viewLevel, &RT::levelValue))
         return row->minValue;
     return GetMaxTrophySum() + LegendLevelWidth * std::max(viewLevel - int(regimeTrophyValues.size()), 0);
 }
@@ -117,7 +117,7 @@ std::vector<std::string> RegimeTrophyPreset::GetClaimedPrizes()
 void RegimeTrophyPreset::SaveNewClaimProgress(const std::string& id)
 {
     std::vector<std::string> claimed = GetClaimedPrizes();
-    if (std::ranges::find(claimed, id) != claimed.end())
+    if (Lists::Contains(claimed, id))
         return;
     claimed.push_back(id);
     ClaimedGifts.Set(Text::Join(claimed, "_"));

@@ -1,6 +1,7 @@
 #include "data/racing/CoinRatePreset.h"
 
 #include "data/Rows.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -33,7 +34,7 @@ OrderedMap<int, std::vector<int>> CoinRatePreset::GetPoleGainAmount(int currentP
     const PBA& bracket = BestBracket(
         BetAmounts, [&](const PBA& each) { return each.playerCoin <= playerCoin; },
         [](const PBA& each) { return each.playerCoin; });
-    const CM* rates = Rows::Find(coinRates, currentPole, &CM::polePosition);
+    const CM* rates = Lists::Find(coinRates, currentPole, &CM::polePosition);
     if (!rates)
         throw std::runtime_error("no coin rates for start position " + std::to_string(currentPole));
 
@@ -49,7 +50,7 @@ OrderedMap<int, std::vector<int>> CoinRatePreset::GetPoleGainAmount(int currentP
 
 float CoinRatePreset::GetCoinCross(int currentPoll, int targetPollPosition) const
 {
-    const CM* rates = Rows::Find(coinRates, currentPoll, &CM::polePosition);
+    const CM* rates = Lists::Find(coinRates, currentPoll, &CM::polePosition);
     const size_t place = targetPollPosition - 1;
     return rates && place < rates->gainRateOfPoles.size() ? rates->gainRateOfPoles[place] : 0;
 }

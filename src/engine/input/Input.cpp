@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/Lists.h"
 #include "engine/scene/FrameLoop.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ const Finger* FirstFinger()
 int FreeId()
 {
     int id = 0;
-    while (std::ranges::count(fingers, id, &Finger::id) > 0)
+    while (Lists::Contains(fingers, id, &Finger::id))
         ++id;
     return id;
 }
@@ -211,7 +212,7 @@ void InputFeed::Type(std::string_view text)
 void InputFeed::ReleaseAll()
 {
     queue.push_back([] {
-        if (std::ranges::count(fingers, Finger::State::Began, &Finger::state) > 0)
+        if (Lists::Contains(fingers, Finger::State::Began, &Finger::state))
             return false;
         for (Finger& finger : fingers)
             if (!finger.IsLifted())

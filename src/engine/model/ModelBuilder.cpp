@@ -1,5 +1,6 @@
 #include "engine/model/ModelBuilder.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/model/Model.h"
 #include "engine/model/Projection.h"
@@ -93,7 +94,7 @@ bool ModelBuilder::Exists(const std::string& path)
     if (mark == std::string::npos)
         return true;
     const auto variants = Variants(path.substr(0, mark));
-    return std::ranges::find(variants, path) != variants.end();
+    return Lists::Contains(variants, path);
 }
 
 std::vector<std::string> ModelBuilder::Variants(const std::string& path)

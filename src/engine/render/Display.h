@@ -26,6 +26,8 @@ public:
 
     /// In pixels, also with no GL. It follows the window.
     static Vec2 Size() { return Vec2(Width(), Height()); }
+    /// 0.5625 at 16:9, and more on a squarer screen.
+    static float HeightOverWidth() { return Size().y / Size().x; }
     static int Width();
     static int Height();
     static void SetSize(int width, int height);

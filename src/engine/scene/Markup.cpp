@@ -1,5 +1,6 @@
 #include "engine/scene/Markup.h"
 
+#include "engine/base/Lists.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/MarkupBinder.h"
 
@@ -56,7 +57,7 @@ std::optional<Attribute> Take(std::vector<Attribute>& attributes, std::string_vi
 bool DeclaresField(const RecordType& type, std::string_view name)
 {
     name = name.substr(0, name.find('.'));
-    return std::ranges::count(type.fields, name, &Field::name) > 0 || (type.base && DeclaresField(*type.base, name));
+    return Lists::Contains(type.fields, name, &Field::name) || (type.base && DeclaresField(*type.base, name));
 }
 
 const ComponentType& TypeNamedBy(const XmlElement& element)

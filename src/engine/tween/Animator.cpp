@@ -1,5 +1,6 @@
 #include "engine/tween/Animator.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/tween/Opacity.h"
@@ -80,7 +81,7 @@ void Show(const AnimationClip& clip, float time)
 
 void Animator::OnEnable()
 {
-    if (std::ranges::find(animators, this) == animators.end())
+    if (!Lists::Contains(animators, this))
         animators.push_back(this);
     const auto entry =
         std::ranges::find_if(clips, [](const auto& clip) { return clip.trigger.empty() && clip.when.empty(); });

@@ -29,10 +29,7 @@ void Advance(TweenState& tween)
 
 void AdvanceAll()
 {
-    ForEachRunning([](const auto& tween) {
-        if (!tween->paused)
-            Advance(*tween);
-    });
+    ForEachRunning([](const auto& tween) { Advance(*tween); });
     std::erase_if(running, [](const auto& tween) { return !tween->IsLive() || tween->isStep; });
 }
 
@@ -140,10 +137,6 @@ Tween Tween::OnUpdate(Target owner, Action action) const
 {
     return With([&](TweenState& tween) { tween.onUpdate = {owner, std::move(action)}; });
 }
-Tween Tween::OnLoop(Target owner, Action action) const
-{
-    return With([&](TweenState& tween) { tween.onLoop = {owner, std::move(action)}; });
-}
 Tween Tween::OnComplete(Target owner, Action action) const
 {
     return With([&](TweenState& tween) { tween.onComplete = {owner, std::move(action)}; });
@@ -184,21 +177,12 @@ Tween Tween::AppendCallback(Action action) const
     return With([&](TweenState& sequence) { Append(DelayedCall(sequence.target, 0, std::move(action))); });
 }
 
-Tween Tween::InsertCallback(float time, Action action) const
-{
-    return With([&](TweenState& sequence) { Insert(time, DelayedCall(sequence.target, 0, std::move(action))); });
-}
-
 bool Tween::IsActive() const
 {
     const auto tween = state.lock();
     return tween && tween->IsLive();
 }
 
-void Tween::SetPaused(bool paused) const
-{
-    With([&](TweenState& tween) { tween.paused = paused; });
-}
 void Tween::Kill() const
 {
     With([](TweenState& tween) { tween.ended = true; });
@@ -209,15 +193,6 @@ void Tween::Complete() const
     With([](TweenState& tween) {
         if (tween.loops > 0 && !tween.isStep)
             tween.Seek(tween.Length());
-    });
-}
-
-void Tween::Revert() const
-{
-    With([](TweenState& tween) {
-        tween.ended = true;
-        if (tween.hasStartValue && tween.set)
-            tween.set(tween.from);
     });
 }
 
@@ -251,13 +226,4 @@ void Tween::KillOn(Posed target)
 void Tween::KillId(std::string_view id)
 {
     ForEachRunning([&](const auto& tween) { tween->ended = tween->id == id; });
-}
-void Tween::KillAll()
-{
-    ForEachRunning([](const auto& tween) { tween->ended = true; });
-}
-
-bool Tween::IsTweening(Target target)
-{
-    return std::ranges::any_of(running, [&](const auto& tween) { return tween->IsLive() && tween->target == target; });
 }

@@ -99,8 +99,6 @@ public:
     // The target of these is the owner.
     static Tween MaterialColor(Target owner, std::shared_ptr<Material> material, std::string property, Color to,
                                float duration);
-    static Tween MaterialFloat(Target owner, std::shared_ptr<Material> material, std::string property, float to,
-                               float duration);
     static Tween Float(Target owner, float from, float to, float duration, std::function<void(float)> set);
     static Tween Float(Target owner, std::function<float()> get, float to, float duration,
                        std::function<void(float)> set);
@@ -125,7 +123,6 @@ public:
     // A callback replaces the earlier one of its kind, and is dropped when its owner has gone.
     Tween OnStart(Target owner, Action action) const;
     Tween OnUpdate(Target owner, Action action) const;
-    Tween OnLoop(Target owner, Action action) const;
     Tween OnComplete(Target owner, Action action) const;
 
     // For a sequence, before it starts. A tween that joins one is run, killed and completed by it alone.
@@ -135,17 +132,13 @@ public:
     Tween Insert(float time, const Tween& tween) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Action action) const;
-    Tween InsertCallback(float time, Action action) const;
 
     bool IsActive() const;
     explicit operator bool() const { return IsActive(); }
-    void SetPaused(bool paused) const;
     /// Stops it where it is, without its completion callback.
     void Kill() const;
     /// Jumps to its end and runs its completion callback. An endless one is left alone.
     void Complete() const;
-    /// Puts the start value back and ends it.
-    void Revert() const;
     Wait operator co_await() const;
 
     static void Kill(Target target);
@@ -153,8 +146,6 @@ public:
     /// Kills the tweens of the object and of its components.
     static void KillOn(Posed target);
     static void KillId(std::string_view id);
-    static void KillAll();
-    static bool IsTweening(Target target);
 
 private:
     template <class Change>

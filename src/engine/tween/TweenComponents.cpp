@@ -151,11 +151,3 @@ Tween Tween::MaterialColor(Target owner, std::shared_ptr<Material> material, std
         material ? owner : nullptr, duration, Packed(to), [=] { return Packed(material->GetColor(property)); },
         [=](Vec4 value) { material->SetVector(property, value); });
 }
-
-Tween Tween::MaterialFloat(Target owner, std::shared_ptr<Material> material, std::string property, float to,
-                           float duration)
-{
-    return Float(
-        material ? owner : nullptr, [=] { return material->GetFloat(property); }, to, duration,
-        [=](float value) { material->SetFloat(property, value); });
-}

@@ -42,7 +42,6 @@ bool TweenState::Seek(float time)
         loop = currentLoop;
         if (loopType != LoopType::Yoyo)
             Rewind();
-        onLoop();
     }
     Show(atEnd || duration <= 0 ? 1 : played - float(loop));
     if (IsLive())
@@ -51,10 +50,8 @@ bool TweenState::Seek(float time)
         return false;
 
     ended = !isStep;
-    if (!std::exchange(reachedEnd, true)) {
-        onLoop();
+    if (!std::exchange(reachedEnd, true))
         onComplete();
-    }
     return true;
 }
 

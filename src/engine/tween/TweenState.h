@@ -49,7 +49,7 @@ struct TweenState {
     Curve curve;
     bool unscaled = false;
     bool relative = false;
-    Callback onStart, onUpdate, onLoop, onComplete;
+    Callback onStart, onUpdate, onComplete;
 
     std::vector<Step> steps;
     float lastAppendedAt = 0;
@@ -60,7 +60,6 @@ struct TweenState {
     bool hasStartValue = false;
     bool started = false;
     bool reachedEnd = false;
-    bool paused = false;
     bool ended = false;
 
 private:

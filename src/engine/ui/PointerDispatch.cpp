@@ -1,4 +1,5 @@
 // Turns fingers, the wheel and the keys that stand in for fingers into pointer events.
+#include "engine/base/Lists.h"
 #include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/InputField.h"
@@ -101,10 +102,10 @@ private:
             now.emplace_back(at);
         const auto before = std::exchange(hovered, now);
         for (const Ref<Object>& object : before)
-            if (std::ranges::count(now, object) == 0)
+            if (!Lists::Contains(now, object))
                 Send(object, &PointerExitHandler::OnPointerExit, event);
         for (const Ref<Object>& object : now)
-            if (std::ranges::count(before, object) == 0)
+            if (!Lists::Contains(before, object))
                 Send(object, &PointerEnterHandler::OnPointerEnter, event);
     }
 
@@ -179,7 +180,7 @@ void DispatchMouse()
 void PressKey(Key key)
 {
     const auto hasKey = [key](const Ref<Control>& control) {
-        return std::ranges::count(control->key.keys, key) > 0 && control->AcceptsInput();
+        return Lists::Contains(control->key.keys, key) && control->AcceptsInput();
     };
     const auto reachable = UiQuery::Controls();
     for (auto candidate = reachable.rbegin(); candidate != reachable.rend(); ++candidate) {
@@ -208,7 +209,7 @@ void DispatchKeys()
     std::vector<Key> pressed;
     for (const Control* control : Control::All())
         for (const Key key : control->key.keys)
-            if (Input::Pressed(key) && std::ranges::count(pressed, key) == 0)
+            if (Input::Pressed(key) && !Lists::Contains(pressed, key))
                 pressed.push_back(key);
     for (const Key key : pressed)
         if (!InputField::Focused() || key == Key::Return)

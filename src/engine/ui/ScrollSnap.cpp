@@ -36,13 +36,6 @@ void ScrollSnap::GoToPanel(int index)
     OnPanelSelected.SafeInvoke(selected);
 }
 
-void ScrollSnap::JumpToPanel(int index)
-{
-    GoToPanel(index);
-    Arrange();
-    MoveContent(RestPosition(selected));
-}
-
 Ref<Object> ScrollSnap::Add(Ref<Object> original, int index)
 {
     const Ref<Object> panel = Instantiate(std::move(original), Content()->GetObject());

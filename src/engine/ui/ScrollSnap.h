@@ -23,7 +23,6 @@ public:
 
     /// The index is clamped.
     void GoToPanel(int index);
-    void JumpToPanel(int index);
     void GoToNextPanel() { GoToPanel(selected + 1); }
     void GoToPreviousPanel() { GoToPanel(selected - 1); }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiQuery.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
@@ -126,7 +127,7 @@ std::vector<ReachableControl> Controls()
     std::vector<ReachableControl> controls;
     for (const UiItem& item : items) {
         const Ref<Object> target = StopsPresses(item) ? PressTarget(item.object) : nullptr;
-        if (!target || IsLocked(*target) || std::ranges::count(controls, target, &ReachableControl::object) > 0)
+        if (!target || IsLocked(*target) || Lists::Contains(controls, target, &ReachableControl::object))
             continue;
         if (const auto area = SeenPart(item, item.rect))
             if (const auto point = FindPoint(items, *area, [&](Object& hit) { return PressTarget(&hit) == target; }))

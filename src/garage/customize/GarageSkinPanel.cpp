@@ -1,5 +1,6 @@
 #include "garage/customize/GarageSkinPanel.h"
 
+#include "engine/base/Lists.h"
 #include "engine/ui/Button.h"
 #include "garage/ShownCar.h"
 #include "garage/customize/SkinTabSlot.h"
@@ -12,7 +13,7 @@ namespace {
 
 bool Owns(const PlayerCarData& record, const CarSkin& skin)
 {
-    return std::ranges::count(record.openedSkinIds, skin.skinId) > 0;
+    return Lists::Contains(record.openedSkinIds, skin.skinId);
 }
 
 /// A custom paint stays in the record, and comes back on a skin that takes it.

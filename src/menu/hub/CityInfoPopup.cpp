@@ -20,7 +20,7 @@ constexpr float SecondsBeforeClose = 5;
 
 void CityInfoPopup::OnWake()
 {
-    const float ratio = Display::Size().y / Display::Size().x;
+    const float ratio = Display::HeightOverWidth();
     if (ratio > 0.5f)
         GetObject()->SetLocalScale(ratio < 0.65f ? 0.65f : 0.55f);
 }

@@ -1,6 +1,7 @@
 #include "menu/hub/LevelProfile.h"
 
 #include "core/save/StoredValue.h"
+#include "engine/base/Lists.h"
 #include "menu/hub/RaceView.h"
 
 namespace {
@@ -37,7 +38,7 @@ void LevelProfile::SetCupCount(int count)
 std::string LevelProfile::NextBeatBoss()
 {
     const std::string stored = StoredBoss.Get();
-    return std::ranges::count(RaceView::allBossIds, stored) > 0 ? stored : RaceView::allBossIds.front();
+    return Lists::Contains(RaceView::allBossIds, stored) ? stored : RaceView::allBossIds.front();
 }
 
 void LevelProfile::SetNextBeatBoss(const std::string& bossId)

@@ -47,7 +47,7 @@ void MenuPanel::OnWake()
 
 void MenuPanel::OnFrame()
 {
-    const float ratio = Display::Size().y / Display::Size().x;
+    const float ratio = Display::HeightOverWidth();
     if (std::exchange(fittedRatio, ratio) != ratio)
         customPanel->SetLocalScale(CustomPanelScale(ratio));
 }

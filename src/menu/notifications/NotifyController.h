@@ -30,6 +30,18 @@ public:
     static void PlayerProfileEventListenerAddFirst(Message message, bool openNotifyPopup);
     static void RemoveInfoMessage(Message message);
 
+    // These make the message, queue it last or first, and wake the popup.
+    template <class Kind, class... Args>
+    static void Append(Args... args)
+    {
+        PlayerProfileEventListener(std::make_shared<Kind>(std::move(args)...), true);
+    }
+    template <class Kind, class... Args>
+    static void PutInFront(Args... args)
+    {
+        PlayerProfileEventListenerAddFirst(std::make_shared<Kind>(std::move(args)...), true);
+    }
+
     static bool IsHaveCollectable();
     /// They stay queued until each is removed.
     static std::vector<Message> GetCollectableMessages();

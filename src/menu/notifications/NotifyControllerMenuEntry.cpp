@@ -5,6 +5,7 @@
 #include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
+#include "engine/base/Lists.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/home/RegimeSelect.h"
@@ -23,25 +24,13 @@ constexpr int RacesBeforeWatchAndWin = 2;
 constexpr int RacesBeforeWelcomeCar = 6;
 constexpr int InstantBoosterLevel = 3;
 
-template <class Kind, class... Args>
-void Append(Args... args)
-{
-    NotifyController::PlayerProfileEventListener(std::make_shared<Kind>(std::move(args)...), true);
-}
-
-template <class Kind, class... Args>
-void PutInFront(Args... args)
-{
-    NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<Kind>(std::move(args)...), true);
-}
-
 void QueueOffers()
 {
     ShopProfile::SendStartPackNotify();
     ShopProfile::SendRateUsPopup();
     if (ShopProfile::OwnsStarterCar() && WatchAndWinProfile::IsClaimable() &&
         PlayerProfile::RaceCount() >= RacesBeforeWatchAndWin)
-        Append<WatchAndProfileRemiderMessageEvent>();
+        NotifyController::Append<WatchAndProfileRemiderMessageEvent>();
 }
 
 void QueueBossInvitation()
@@ -49,15 +38,15 @@ void QueueBossInvitation()
     const Leagues::List leagues = GameData::GetLeagues()->BossLeagues();
     const auto league = std::ranges::find(leagues, PlayerProfile::ShowBossInviteMessage(), &LeagueData::leagueId);
     if (league != leagues.end())
-        Append<BossRaceInviteMessageEvent>(*league);
+        NotifyController::Append<BossRaceInviteMessageEvent>(*league);
 }
 
 void QueueRewards()
 {
     if (const int races = PlayerProfile::MemoryCompletedRace(); races > 0)
-        Append<RaceCompletedMessageEvent>(races);
+        NotifyController::Append<RaceCompletedMessageEvent>(races);
     for (const LootData& chest : LootProfile::GetAllLoots())
-        Append<LootOpenedMessage>(chest);
+        NotifyController::Append<LootOpenedMessage>(chest);
 
     EndGameRewardData rewards = PlayerProfile::GetEndGameRewardData();
     if (const int coins = PlayerProfile::MemoryCoin(); coins > 0) {
@@ -66,9 +55,9 @@ void QueueRewards()
         PlayerProfile::SaveEndGameRewardDataWithNoEvent(rewards);
     }
     if (const int refund = PlayerProfile::OfferHalfCoinOfBetAmount(); refund > 0)
-        Append<GetHalfOfBetCoinAmountMessage>(refund);
+        NotifyController::Append<GetHalfOfBetCoinAmountMessage>(refund);
     if (PlayerProfile::HaveReward(rewards))
-        PutInFront<EndGameRewardMessageEvent>(rewards);
+        NotifyController::PutInFront<EndGameRewardMessageEvent>(rewards);
 }
 
 bool IsWelcomeCarDue()
@@ -79,23 +68,22 @@ bool IsWelcomeCarDue()
     std::vector<LootData> unopened = LootProfile::GetAllLoots();
     std::ranges::transform(LootProfile::GetAllStarLoot(), std::back_inserter(unopened), &StarLoot::lootData);
     const auto car = PlayerProfile::GetPlayerCarData(LootProfile::WelcomeChestCarId);
-    return std::ranges::count(unopened, ChestType::WelcomeChest, &LootData::ChestType) == 0 && car &&
-           !car->isCollected();
+    return !Lists::Contains(unopened, ChestType::WelcomeChest, &LootData::ChestType) && car && !car->isCollected();
 }
 
 void QueueWelcomes()
 {
     if (PlayerProfile::ShowSelectedFirstCar())
-        PutInFront<SelectYourFirstCarMessageEvent>();
+        NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();
     if (PlayerProfile::ShowRuzoveWelcomeMessage())
-        PutInFront<RuzoveWelcomeSpeechMessageEvent>();
+        NotifyController::PutInFront<RuzoveWelcomeSpeechMessageEvent>();
     if (IsWelcomeCarDue()) {
-        Append<WelcomeCarClaimMessageEvent>();
+        NotifyController::Append<WelcomeCarClaimMessageEvent>();
         RegimeSelect::welcomeMessageAdded = true;
     }
     if (PlayerProfile::RaceCount() > 0 && RegimeProfile::PlayerLevel() >= InstantBoosterLevel &&
         !PlayerProfile::InstantWelcome())
-        Append<InstantWelcomeMessageEvent>();
+        NotifyController::Append<InstantWelcomeMessageEvent>();
 }
 
 void QueueFeedbackReply()
@@ -105,7 +93,7 @@ void QueueFeedbackReply()
     const auto reply = std::ranges::find(replies, id, &FeedbackReplyData::playfabID);
     // The reply's view stores this key once it has been read.
     if (reply != replies.end() && !SaveSystem::HasKey(id + std::to_string(reply->replyNumber)))
-        Append<FeedbackReplyMessageEvent>();
+        NotifyController::Append<FeedbackReplyMessageEvent>();
 }
 
 void QueueTrophies()
@@ -117,14 +105,14 @@ void QueueTrophies()
     LevelXpMessage::adFirst = true;
     if (xp > 0)
         ProgressRibbon::plusXP = xp;
-    Append<LevelXpMessage>(regimeId, xp);
+    NotifyController::Append<LevelXpMessage>(regimeId, xp);
 }
 
 void QueueFrameRateChoice()
 {
     using View = FrameRateMessageEventView;
     if (!View::IsShowFrameRateMessage() && !std::exchange(View::addedFrameRateMessage, true))
-        PutInFront<FrameRateMessageEvent>();
+        NotifyController::PutInFront<FrameRateMessageEvent>();
 }
 
 } // namespace

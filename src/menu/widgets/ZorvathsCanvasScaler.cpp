@@ -16,11 +16,6 @@ constexpr float WideScreenMatch = 0.8f;
 constexpr float TabletFieldOfView = 50;
 constexpr float TabletSplashScale = 1.25f;
 
-float ScreenRatio()
-{
-    return float(Display::Height()) / float(Display::Width());
-}
-
 } // namespace
 
 void ZorvathsCanvasScaler::OnWake()
@@ -33,13 +28,13 @@ void ZorvathsCanvasScaler::OnWake()
 void ZorvathsCanvasScaler::OnFrame()
 {
     // A desktop window changes its shape.
-    if (ScreenRatio() != adaptedRatio)
+    if (Display::HeightOverWidth() != adaptedRatio)
         Adapt();
 }
 
 void ZorvathsCanvasScaler::Adapt()
 {
-    deviceRatio = adaptedRatio = ScreenRatio();
+    deviceRatio = adaptedRatio = Display::HeightOverWidth();
     isTablet = deviceRatio >= TabletRatio;
     isMidType = !isTablet && deviceRatio >= MidTypeRatio;
     // Between 16:9 and a tablet, matching the height alone would leave less width than the screens are laid out for.

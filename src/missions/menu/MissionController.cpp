@@ -16,8 +16,7 @@ void AnnounceProgress(std::vector<MissionData> before)
 {
     std::erase_if(NotifyController::messages,
                   [](const auto& message) { return dynamic_cast<MissionCompletedMessageEvent*>(message.get()); });
-    NotifyController::PlayerProfileEventListener(std::make_shared<MissionCompletedMessageEvent>(std::move(before)),
-                                                 true);
+    NotifyController::Append<MissionCompletedMessageEvent>(std::move(before));
 }
 
 } // namespace

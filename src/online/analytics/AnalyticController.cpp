@@ -2,6 +2,7 @@
 
 #include "data/chests/ChestType.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Lists.h"
 #include "services/analytics/Analytics.h"
 #include "shop/AppPurchaseController.h"
 
@@ -254,7 +255,7 @@ void AnalyticController::SendShopGameAnalyticsEvent(const std::string& currency,
                                                     const std::string& itemType, int amount,
                                                     const std::string& cartType, const std::string& /*storeName*/)
 {
-    if (std::ranges::count(AppPurchaseController::ShopPacks, packId, &Pack::packid) > 0)
+    if (Lists::Contains(AppPurchaseController::ShopPacks, packId, &Pack::packid))
         Analytics::Business(currency, amount, itemType, packId, cartType);
 }
 

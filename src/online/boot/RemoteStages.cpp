@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/stages/ZorvathMissionScriptableObject.h"
 #include "engine/base/Json.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "menu/hub/RaceView.h"
 
@@ -78,7 +79,7 @@ bool FitsOnboardingList(const Stages& stages)
 bool FitsBossList(const Stages& stages)
 {
     const auto hasStage = [&](const std::string& bossId) {
-        return bossId == RaceView::AllBossesBeaten || std::ranges::count(stages, bossId, &MissionInfo::bossId) > 0;
+        return bossId == RaceView::AllBossesBeaten || Lists::Contains(stages, bossId, &MissionInfo::bossId);
     };
     return std::ranges::all_of(stages, IsBossStage) && std::ranges::all_of(RaceView::allBossIds, hasStage);
 }
@@ -89,7 +90,7 @@ struct StageList {
     bool (*fits)(const Stages&);
 };
 
-constexpr StageList Lists[]{
+constexpr StageList StageLists[]{
     {"OnboardingMission", &ZorvathMissionScriptableObject::onboardingMission, FitsOnboardingList},
     {"BossMission", &ZorvathMissionScriptableObject::bossMission, FitsBossList},
     {"NormalMission", &ZorvathMissionScriptableObject::missionInfos, FitsNormalList},
@@ -99,8 +100,8 @@ constexpr StageList Lists[]{
 
 bool RemoteStages::Apply(std::string_view key, std::string_view value)
 {
-    const StageList* list = std::ranges::find(Lists, key, &StageList::key);
-    if (list == std::end(Lists)) {
+    const StageList* list = std::ranges::find(StageLists, key, &StageList::key);
+    if (list == std::end(StageLists)) {
         Log::Debug("Cant Fin");
         return false;
     }

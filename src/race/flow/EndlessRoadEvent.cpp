@@ -12,6 +12,7 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
+#include "engine/base/Lists.h"
 #include "engine/render/Renderer.h"
 #include "menu/hub/MenuPanel.h"
 #include "menu/splash/SplashManager.h"
@@ -41,7 +42,6 @@
 namespace {
 
 constexpr int StartingPole = 3;
-constexpr int ComboScorePerTrack = 50;
 /// An opponent of hardness h carries the first h of these.
 constexpr std::array<std::string_view, 3> OpponentBoosters{"turbo_1", "shield_01", "missile_01"};
 
@@ -77,11 +77,8 @@ RaceInfo& BuildRace()
     race.SetRaceEventType(RaceEventType::NormalLeague);
     race.targetRaceCount = int(race.tracks.size());
     race.CurrentTrack = race.tracks.front();
-    race.maxComboScore = ComboScorePerTrack * race.targetRaceCount;
-
-    WorldLoading::RegimeSettings = RaceSettings::selectedRegime;
-    WorldLoading::LoadingTrack = race.CurrentTrack.key;
-    WorldLoading::raceLoadingInfo = {race.CurrentTrack.key->m_TrackName, race.completedRaceCount + 1};
+    race.maxComboScore = RaceInfo::ComboScorePerTrack * race.targetRaceCount;
+    WorldLoading::SetRace(race);
     return race;
 }
 
@@ -105,7 +102,7 @@ void ArmOpponents(const Racers& opponents, int hardness)
     for (const auto& opponent : opponents) {
         opponent->AbilityDatas = ExtensionMethods::ShakeElements(records);
         std::erase_if(opponent->AbilityDatas,
-                      [&](const auto& record) { return std::ranges::count(usable, record.boosterID) == 0; });
+                      [&](const auto& record) { return !Lists::Contains(usable, record.boosterID); });
     }
 }
 

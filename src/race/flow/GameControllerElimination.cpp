@@ -1,4 +1,5 @@
 #include "abilities/agents/OpponentAbilityAgent.h"
+#include "engine/base/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "race/flow/GameController.h"
 #include "race/flow/RaceOrder.h"
@@ -34,13 +35,13 @@ void ShowEliminationResult(bool won)
 void GameController::SetBossRaceStates(const Cars& cars)
 {
     for (const Record& record : RaceEntity->CarsStatistics)
-        if (std::ranges::find(cars, record->Car) != cars.end())
+        if (Lists::Contains(cars, record->Car))
             record->OnRacerFinishedLap.Add(this, &GameController::HandleRacerFinishedLap);
 }
 
 bool GameController::IsEliminated(const Record& record) const
 {
-    return std::ranges::count(eliminatedCars, record) > 0;
+    return Lists::Contains(eliminatedCars, record);
 }
 
 std::vector<GameController::Record> GameController::ActiveByDistance() const

@@ -1,6 +1,7 @@
 #include "race/setup/RaceBoosters.h"
 
 #include "data/GameData.h"
+#include "engine/base/Lists.h"
 
 #include <algorithm>
 
@@ -9,6 +10,6 @@ std::vector<PlayerBoosterData> RaceBoosters::Records(const std::vector<std::stri
     if (ids.empty())
         return {};
     std::vector<PlayerBoosterData> boosters = GameData::AllPlayerAbilityDatas();
-    std::erase_if(boosters, [&](const auto& booster) { return std::ranges::count(ids, booster.boosterID) == 0; });
+    std::erase_if(boosters, [&](const auto& booster) { return !Lists::Contains(ids, booster.boosterID); });
     return boosters;
 }

@@ -15,6 +15,8 @@ using RaceTrack = SeriazablePair<std::shared_ptr<TrackPreset>, int>;
 
 /// One race, or a series on several tracks, from its set-up to its result.
 struct RaceInfo {
+    static constexpr int ComboScorePerTrack = 50;
+
     /// These two have an entry for each track.
     std::vector<::WeatherState> WeatherStates;
     std::vector<::RaceMode> RaceModes;

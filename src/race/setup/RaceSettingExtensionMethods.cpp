@@ -24,9 +24,7 @@ std::vector<std::string> RaceSettingExtensionMethods::GetSameTypeCars(const std:
                                                                       int opponentCarCount, int hardnessValue,
                                                                       bool same)
 {
-    const auto car = GameData::FindCar(currentCarId);
-    if (!car)
-        throw std::invalid_argument("No car has the id " + currentCarId);
+    const auto car = GameData::RequiredCar(currentCarId);
     return GetExternalCarIds(RaritiesAround(car->carRarity, hardnessValue != 0), currentCarId, opponentCarCount, same);
 }
 

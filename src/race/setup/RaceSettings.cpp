@@ -7,6 +7,7 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
+#include "engine/base/Lists.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 
@@ -46,7 +47,7 @@ std::vector<RaceTrack> Pick(const LeagueData& league, Tracks candidates, int cou
         if (shuffle)
             ExtensionMethods::Shuffle(candidates);
         const auto unused = std::ranges::find_if(
-            candidates, [&](const auto& track) { return std::ranges::count(chosen, track, &RaceTrack::key) == 0; });
+            candidates, [&](const auto& track) { return !Lists::Contains(chosen, track, &RaceTrack::key); });
         const auto& track = unused != candidates.end() ? *unused : candidates.front();
         chosen.push_back({track, longRaces ? std::max(track->minumumLapCount, LongRaceLaps) : track->minumumLapCount});
     }

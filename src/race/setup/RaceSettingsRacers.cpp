@@ -22,14 +22,6 @@ int RandomIndexButLast(size_t count)
     return Random::Range(0, int(count) - 1);
 }
 
-const CarPreset& Preset(const std::string& carId)
-{
-    const auto preset = GameData::FindCar(carId);
-    if (!preset)
-        throw std::invalid_argument("No car has the id " + carId);
-    return *preset;
-}
-
 std::shared_ptr<LeaderboardRacerInfo> Renamed(LeaderboardRacerInfo rival)
 {
     rival.racerName = AnonymousRival;
@@ -46,7 +38,7 @@ std::shared_ptr<LeaderboardRacerInfo> DrawRival(const Racers& otherRacers)
 
 void Dress(RacerCar& car)
 {
-    car.raceCarSkinSettings = RaceSettings::GetRandomSkinSettings(Preset(car.racerCarId));
+    car.raceCarSkinSettings = RaceSettings::GetRandomSkinSettings(*GameData::RequiredCar(car.racerCarId));
     car.carConfig = &RaceSettings::GetRacerCarConfig(car.racerCarId);
 }
 
@@ -89,7 +81,7 @@ std::vector<PlayerBoosterData> BoostersAtLevel(const std::vector<std::string>& i
 
 const CarConfig& RaceSettings::GetRacerCarConfig(const std::string& carId)
 {
-    return Preset(carId).GetCarConfig();
+    return GameData::RequiredCar(carId)->GetCarConfig();
 }
 
 RacerCarSkinSettings RaceSettings::GetRandomSkinSettings(const CarPreset& car)
@@ -180,7 +172,7 @@ Racers RaceSettings::GetTutorialOpponentRacersFromCarId(const Ids& carIds)
     Racers field;
     for (const std::string& carId : carIds) {
         Racer& racer = LineUp(field, carId, 1);
-        racer.racerCar.raceCarSkinSettings = GetDefaultSkin(Preset(carId));
+        racer.racerCar.raceCarSkinSettings = GetDefaultSkin(*GameData::RequiredCar(carId));
         racer.AbilityDatas = GetRacerAbilities();
     }
     return field;

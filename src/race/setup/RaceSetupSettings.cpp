@@ -9,6 +9,7 @@
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/base/Guid.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "leagues/RegimeProfile.h"
 #include "online/leaderboards/LeaderboardRacerInfo.h"
@@ -161,7 +162,7 @@ bool IsDoingBadly()
     if (int(places.size()) < RacesOffThePodium)
         return false;
     return *std::min_element(places.begin(), places.begin() + RacesOffThePodium) > LastPodiumPlace ||
-           (int(places.size()) >= RacesWithoutAWin && std::ranges::count(places, 1) == 0);
+           (int(places.size()) >= RacesWithoutAWin && !Lists::Contains(places, 1));
 }
 
 } // namespace

@@ -12,9 +12,7 @@ constexpr int TorquePerLevel = 20;
 
 float RacerCar::carHandling() const
 {
-    const auto preset = GameData::FindCar(racerCarId);
-    if (!preset)
-        throw std::invalid_argument("No car has the id " + racerCarId);
+    const auto preset = GameData::RequiredCar(racerCarId);
     const float base = preset->defaualtHandligValue;
     return base + base / float(GameData::GetMaximumUpgradableLevelOfCar(preset->carRarity)) * float(carLevel - 1);
 }

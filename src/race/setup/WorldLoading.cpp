@@ -5,6 +5,15 @@
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
 #include "race/flow/GameOptions.h"
+#include "race/setup/RaceInfo.h"
+#include "race/setup/RaceSettings.h"
+
+void WorldLoading::SetRace(const RaceInfo& race)
+{
+    RegimeSettings = RaceSettings::selectedRegime;
+    LoadingTrack = race.CurrentTrack.key;
+    raceLoadingInfo = {LoadingTrack->TrackName(), race.completedRaceCount + 1};
+}
 
 std::string WorldLoading::PlayerName()
 {

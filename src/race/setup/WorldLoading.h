@@ -7,6 +7,7 @@
 
 struct AiConfig;
 struct CarPreset;
+struct RaceInfo;
 struct RegimeSettings;
 struct TrackPreset;
 
@@ -14,6 +15,9 @@ struct TrackPreset;
 class WorldLoading {
 public:
     static constexpr char BotName[] = "Bot";
+
+    /// Takes the selected regime and the race's current track.
+    static void SetRace(const RaceInfo& race);
 
     static int LapsCount() { return 1; }
     static std::string PlayerName();

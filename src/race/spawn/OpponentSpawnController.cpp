@@ -64,9 +64,7 @@ void OpponentSpawnController::SpawnRacer()
 void OpponentSpawnController::SpawnOpponentRacerCar(const std::shared_ptr<Racer>& racer, Ref<Point> spawnPoint)
 {
     const RacerCar& racerCar = racer->racerCar;
-    const auto preset = GameData::FindCar(racerCar.racerCarId);
-    if (!preset)
-        throw std::runtime_error("there is no car " + racerCar.racerCarId);
+    const auto preset = GameData::RequiredCar(racerCar.racerCarId);
     const Ref<CarController> car =
         Instantiate(preset->m_CarPrefab, {spawnPoint->Position(), spawnPoint->GetObject()->Rotation()});
 

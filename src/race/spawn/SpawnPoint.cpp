@@ -128,9 +128,7 @@ void SpawnPoint::SetLastPlayedCity(const std::string& cityId)
 
 void SpawnPoint::SpawnCar(std::string_view spawnDirection)
 {
-    const auto preset = GameData::FindCar(currentSelectedCarId());
-    if (!preset)
-        throw std::runtime_error("there is no car " + currentSelectedCarId());
+    const auto preset = GameData::RequiredCar(currentSelectedCarId());
 
     if (spawnedCar) {
         spawnedCar->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "race/stage/StageController.h"
 #include "race_ui/GameUiController.h"
+#include "race_ui/results/ZorvathStageStaticData.h"
 
 REFLECT(CoinCollector)
 
@@ -69,4 +70,12 @@ void CoinCollector::SetCoinAmount(bool isTextAnim)
         return label->SetText(std::to_string(coins));
     Tween::Float(this, float(std::min(coins, DefaultCoinAmount)), 0, CountUpSeconds,
                  [=](float missing) { label->SetText(WithThousands(coins - int(missing))); });
+}
+
+void CoinCollector::CreditExplodedCar()
+{
+    if (const Ref<CoinCollector> coins = Instance())
+        coins->AddExplodedCarCoin(ExplodedCoinAmount);
+    if (const Ref<StageController> stage = StageController::Instance(); stage && stage->currentStageStaticData)
+        stage->currentStageStaticData->IncreaseExplodedCarCount();
 }

@@ -18,6 +18,8 @@ public:
     static int Coin();
     static void SetCoin(int value);
     inline static Event<int> OnCoinValueChanged;
+    /// Pays for a wrecked car and counts it in the statistics, when a stage is being raced.
+    static void CreditExplodedCar();
 
     void Init();
     void StartCollector() { _stageStartCoinAmount = Coin(); }

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Lists.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -125,7 +126,7 @@ void PlayerCarAbilityViewController::Blink()
 bool PlayerCarAbilityViewController::IsCounted(const CustomAbilityView& view)
 {
     return view.boosterPreset->countedBooster &&
-           std::ranges::count(limitlessCountableBoosters, view.boosterPreset->AbilityId) == 0;
+           !Lists::Contains(limitlessCountableBoosters, view.boosterPreset->AbilityId);
 }
 
 void PlayerCarAbilityViewController::ChangeRemaining(Ref<Booster> booster, int change)

@@ -4,6 +4,7 @@
 #include "core/util/Collections.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
+#include "engine/base/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -105,10 +106,10 @@ std::vector<PitStopPanel::Preset> PitStopPanel::RerollCandidates(bool owned) con
     std::vector<Preset> all;
     std::vector<Preset> unseen;
     for (const Preset& booster : GameData::AllAbilities()) {
-        if ((std::ranges::count(playerHaveBoosters, booster->AbilityId, &BoosterPreset::AbilityId) > 0) != owned)
+        if (Lists::Contains(playerHaveBoosters, booster->AbilityId, &BoosterPreset::AbilityId) != owned)
             continue;
         all.push_back(booster);
-        if (std::ranges::count(beforeBoosters, booster) == 0)
+        if (!Lists::Contains(beforeBoosters, booster))
             unseen.push_back(booster);
     }
     return unseen.empty() ? all : unseen;

@@ -31,12 +31,6 @@ constexpr Vec3 LaunchPunch{0.25f, 0.35f, 0.25f};
 
 using Reaction = GameplayReactionManager::ReactionType;
 
-void WidenView(bool wide)
-{
-    if (const Ref<CameraController> camera = CameraController::Instance())
-        camera->AbilityFovChange = wide;
-}
-
 } // namespace
 
 bool RageView::IsRageUsed()
@@ -68,7 +62,7 @@ void RageView::Reset()
 {
     // A stage left in the middle of a rage never hears of the run's end.
     if (inRage)
-        WidenView(false);
+        CameraController::WidenView(false);
     GetObject()->SetLocalScale(defaultScale);
     rageFire->SetFillAmount(0);
     ShowIdle();
@@ -149,7 +143,7 @@ void RageView::HandleOnPressedRageActivateButton()
         return;
     SetIsRageUsed(true);
     rageActivate->SetInteractable(false);
-    WidenView(true);
+    CameraController::WidenView(true);
     if (CameraShaker::instance)
         CameraShaker::instance->Shake(LaunchShakeAmount, LaunchJoltTime);
     HapticsManager::TriggerHaptics(HapticsManager::LaunchEffect);
@@ -166,7 +160,7 @@ void RageView::HandleOnPressedRageActivateButton()
 
 void RageView::RageEffectFinished()
 {
-    WidenView(false);
+    CameraController::WidenView(false);
     ShowIdle();
 }
 

@@ -60,7 +60,7 @@ Step CountFeats(Ref<Label> text, int feats)
 
 void StatisticsPanel::OnWake()
 {
-    if (float(Display::Height()) / float(Display::Width()) >= SquarishScreen)
+    if (Display::HeightOverWidth() >= SquarishScreen)
         for (const Ref<Object>& hint : {touchToSkipText, touchToContinueText})
             hint->SetLocalPosition(hint->LocalPosition() + Axis::Up * SquarishHintLift);
 }

@@ -1,6 +1,7 @@
 #include "services/backend/Backend.h"
 
 #include "engine/base/Json.h"
+#include "engine/base/Lists.h"
 #include "services/Services.h"
 #include "services/backend/BackendStore.h"
 
@@ -158,7 +159,7 @@ void GetUserData(const std::string& playerId, const std::vector<std::string>& ke
     Request(reply, [&](const std::string&) {
         DataRecords records = Store().UserData(playerId);
         if (!keys.empty())
-            std::erase_if(records, [&](const auto& record) { return std::ranges::count(keys, record.first) == 0; });
+            std::erase_if(records, [&](const auto& record) { return !Lists::Contains(keys, record.first); });
         return records;
     });
 }

@@ -1,6 +1,7 @@
 #include "vehicles/camera/CameraController.h"
 
 #include "abilities/CarAbilityController.h"
+#include "core/save/C.h"
 #include "core/settings/SettingsProfile.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/render/Camera.h"
@@ -21,8 +22,6 @@ REFLECT(CameraController,
         OPTIONAL(rainParticle, snowParticle))
 
 namespace {
-
-constexpr float KphPerMps = 3.6f;
 
 /// The third-person view reckons with a felt speed: km/h times this.
 constexpr float FeltSpeedFactor = 1.3f;
@@ -85,6 +84,12 @@ bool CameraController::TargetsPlayer() const
     return player && target == player->GetObject();
 }
 
+void CameraController::WidenView(bool wide)
+{
+    if (const Ref<CameraController> camera = Instance())
+        camera->AbilityFovChange = wide;
+}
+
 void CameraController::SetNewTargetCar(Ref<Object> car)
 {
     // A restart brings a new car, with its own speed lines, without an idle spell in between.
@@ -142,7 +147,7 @@ void CameraController::OnFrame()
     if (!_initialized || !target)
         return;
     const Ref<CarController> player = GameController::PlayerCar();
-    const float speed = player ? player->CurrentSpeed() * KphPerMps * FeltSpeedFactor : 0;
+    const float speed = player ? player->CurrentSpeed() * C::KMHMult * FeltSpeedFactor : 0;
     ParticleSystem::viewerVelocity = player ? Heading(_RotationAngle) * player->CurrentSpeed() : Vec3{};
 
     Follow();

@@ -25,6 +25,8 @@ public:
     enum class CameraViewType { Rear, Front };
 
     static Ref<CameraController> Instance() { return Scenes::FindOnce(instance); }
+    /// Asks for the wide view of a turbo or rage, or lets it go, if the scene has a camera.
+    static void WidenView(bool wide);
 
     void SetNewTargetCar(Ref<Object> car);
     /// Lets go of the target.

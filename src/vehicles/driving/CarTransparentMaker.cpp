@@ -2,6 +2,7 @@
 
 #include "abilities/CarAbilityController.h"
 #include "abilities/rage/RageObserver.h"
+#include "engine/base/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,7 +43,7 @@ void CarTransparentMaker::Init()
     if (!_isTransparent)
         transparentViews.clear();
     for (const Ref<MeshRenderer>& renderer : renderers)
-        if (std::ranges::find(transparentViews, renderer, &TransparentView::renderer) == transparentViews.end())
+        if (!Lists::Contains(transparentViews, renderer, &TransparentView::renderer))
             transparentViews.push_back({renderer, renderer->SharedMaterial()});
 }
 

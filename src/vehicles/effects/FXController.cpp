@@ -3,6 +3,7 @@
 #include "core/util/Collections.h"
 #include "data/B.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -84,7 +85,7 @@ void FXController::OnStart()
 void FXController::PlayCollisionSound(Ref<CarController> car, const Contact& collision)
 {
     if (!AudioSourceRef || !car || !collision.object || !car->CarIsVisible() ||
-        std::ranges::find(InPlayingCollissionCars, car) != InPlayingCollissionCars.end())
+        Lists::Contains(InPlayingCollissionCars, car))
         return;
     const Ref<AudioSource> source = TakeAudioSource();
     if (!source)

@@ -15,12 +15,6 @@ namespace {
 constexpr float KickAmount = 0.2f;
 constexpr float KickSeconds = 0.25f;
 
-void WidenView(bool wide)
-{
-    if (const Ref<CameraController> camera = CameraController::Instance())
-        camera->AbilityFovChange = wide;
-}
-
 /// A flame is one system for each pipe, beneath the one that stands for it.
 void Tint(const ParticleSystem& flame, Color color)
 {
@@ -36,7 +30,7 @@ void TurboVisualManager::StartTurboSound(bool isPerfect)
         if (CameraShaker::instance)
             CameraShaker::instance->Shake(KickAmount, KickSeconds);
         HapticsManager::TriggerHaptics(HapticsManager::LaunchEffect);
-        WidenView(true);
+        CameraController::WidenView(true);
         GameplayReactionManager::React(GameplayReactionManager::ReactionType::TurboUsed);
     }
     // The inner flame may lie beneath the outer one, so it comes second.
@@ -49,7 +43,7 @@ void TurboVisualManager::StartTurboSound(bool isPerfect)
 void TurboVisualManager::CloseTurboSound()
 {
     if (IsPlayerCar)
-        WidenView(false);
+        CameraController::WidenView(false);
     turboLoop->Stop();
     turboStart->Stop();
 }

@@ -9,12 +9,10 @@
 #include "engine/ui/Label.h"
 #include "race/road/RoadController.h"
 #include "race/stage/CoinCollector.h"
-#include "race/stage/StageController.h"
 #include "race/traffic/DummyCar.h"
 #include "race_ui/GamePlayUi.h"
 #include "race_ui/plates/PlayerRankHUD.h"
 #include "race_ui/reactions/GameplayReactionManager.h"
-#include "race_ui/results/ZorvathStageStaticData.h"
 #include "race_ui/stage/PlayerHealtView.h"
 #include "vehicles/camera/CameraController.h"
 #include "vehicles/driving/CarStrafing.h"
@@ -197,10 +195,7 @@ void CarHealth::CountWreckedOpponent()
 {
     if (_carHealthHud)
         _carHealthHud->DeActivateHUD();
-    if (const Ref<CoinCollector> coins = CoinCollector::Instance())
-        coins->AddExplodedCarCoin(CoinCollector::ExplodedCoinAmount);
-    if (const Ref<StageController> stage = StageController::Instance(); stage && stage->currentStageStaticData)
-        stage->currentStageStaticData->IncreaseExplodedCarCount();
+    CoinCollector::CreditExplodedCar();
     if (LatestDamageSenderCar && LatestDamageSenderCar->IsDrivenByPlayer())
         GameplayReactionManager::React(GameplayReactionManager::ReactionType::Random);
 }

@@ -18,7 +18,6 @@ public:
     void SetTimeOfDay(LightCondition type);
     void SetTimeOfDay(const std::shared_ptr<LightingProfile>& preset);
     void SetRandomTimeOfDay();
-    const std::shared_ptr<LightingProfile>& CurrentProfile() const { return _CurrentProfile; }
 
     /// Sunrise, daylight and night. Sunset is lit by its sky alone.
     std::vector<Ref<Object>> DirectionalLights;

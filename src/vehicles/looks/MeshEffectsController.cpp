@@ -1,5 +1,6 @@
 #include "vehicles/looks/MeshEffectsController.h"
 
+#include "engine/base/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,7 +47,7 @@ void MeshEffectsController::SetEffect(const Effects& effects, const std::shared_
 MeshEffectsController::Materials
 MeshEffectsController::AddEffectMaterial(Materials materials, const std::shared_ptr<Material>& effectMaterial)
 {
-    if (std::ranges::find(materials, effectMaterial) == materials.end())
+    if (!Lists::Contains(materials, effectMaterial))
         materials.push_back(effectMaterial);
     return materials;
 }

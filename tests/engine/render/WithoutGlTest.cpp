@@ -6,7 +6,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "support/Harness.h"
 
-TEST(CameraTest, ScreenPointsGoThereAndBack)
+TEST(Camera, ScreenPointsGoThereAndBack)
 {
     const auto camera = Object::Create("Camera")->AddComponent<Camera>();
     camera->GetObject()->SetPose({1, 2, 3}, Math::Euler(0, 90, 0));
@@ -21,7 +21,7 @@ TEST(CameraTest, ScreenPointsGoThereAndBack)
     }
 }
 
-TEST(CameraTest, VisibilityNeedsNoGl)
+TEST(Camera, VisibilityNeedsNoGl)
 {
     const auto camera = Object::Create("Camera")->AddComponent<Camera>();
     camera->cullingMask.bits &= ~LayerMask::Only(7).bits;
@@ -49,7 +49,7 @@ TEST(CameraTest, VisibilityNeedsNoGl)
     }
 }
 
-TEST(MaterialTest, ReadsPropertiesOverItsBaseAndRefusesSlips)
+TEST(Material, ReadsPropertiesOverItsBaseAndRefusesSlips)
 {
     WriteResource("Fixtures/Hot.json", R"({"base": "Materials/Ghost", "_Color": "#FF0000", "_Heat": 2.5})");
     WriteResource("Fixtures/Slip.json", R"({"blendd": "Alpha"})");
@@ -64,7 +64,7 @@ TEST(MaterialTest, ReadsPropertiesOverItsBaseAndRefusesSlips)
     EXPECT_TRUE(log.Contains("blendd"));
 }
 
-TEST(SpriteTest, AnSvgKnowsItsSizeAndFrameAndRasterisesPremultiplied)
+TEST(Sprite, AnSvgKnowsItsSizeAndFrameAndRasterisesPremultiplied)
 {
     WriteResource("Fixtures/Panel.svg", R"(<svg viewBox="0 0 40 20" data-border="1 2 3 4">
         <rect width="20" height="20" fill="#FF0000" fill-opacity="0.5"/></svg>)");
@@ -78,13 +78,13 @@ TEST(SpriteTest, AnSvgKnowsItsSizeAndFrameAndRasterisesPremultiplied)
     EXPECT_EQ(bitmap.ColorAt(45, 35), Colors::Clear);
 }
 
-TEST(SpriteTest, FlagsAreFoundByCountryCodeOnly)
+TEST(Sprite, FlagsAreFoundByCountryCodeOnly)
 {
     EXPECT_GT(Assets::Load<Sprite>("Flags/TR")->Rasterize(0.1f).ColorAt(28, 12).r, 0.6f);
     EXPECT_FALSE(Assets::Load<Sprite>("Flags/../iso-flags-png-320x240/tr"));
 }
 
-TEST(ParticleSystemTest, EmitsAtItsRateAndLeavesThePlayStreamAlone)
+TEST(ParticleSystem, EmitsAtItsRateAndLeavesThePlayStreamAlone)
 {
     RandomStream untouched = Random::Play();
     const auto smoke = Object::Create("Smoke")->AddComponent<ParticleSystem>();
@@ -100,7 +100,7 @@ TEST(ParticleSystemTest, EmitsAtItsRateAndLeavesThePlayStreamAlone)
     EXPECT_EQ(Random::Play().Next(), untouched.Next());
 }
 
-TEST(ParticleSystemTest, ABurstPlaysItsChildrenAndEndsWithItsStopAction)
+TEST(ParticleSystem, ABurstPlaysItsChildrenAndEndsWithItsStopAction)
 {
     const auto blast = Object::Create("Blast");
     blast->SetActive(false);
@@ -123,7 +123,7 @@ TEST(ParticleSystemTest, ABurstPlaysItsChildrenAndEndsWithItsStopAction)
     EXPECT_FALSE(blast);
 }
 
-TEST(TrailRendererTest, KeepsAsMuchOfItsPathAsItsTimeCovers)
+TEST(TrailRenderer, KeepsAsMuchOfItsPathAsItsTimeCovers)
 {
     const auto trail = Object::Create("Trail")->AddComponent<TrailRenderer>();
     trail->width = 0;

@@ -1,5 +1,5 @@
 #include "engine/ui/Label.h"
-#include "UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "support/Mangle.h"
 
 using Labels = UiFixture;

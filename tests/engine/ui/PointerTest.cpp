@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraClearing.h"

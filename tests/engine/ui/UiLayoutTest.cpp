@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 

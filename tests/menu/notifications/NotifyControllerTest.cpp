@@ -22,7 +22,7 @@ auto Is(Matcher<const Kind*> content = NotNull())
 
 } // namespace
 
-TEST(NotifyControllerTest, CollectablesStayQueuedUntilRemoved)
+TEST(NotifyController, CollectablesStayQueuedUntilRemoved)
 {
     int wakes = 0;
     NotifyController::OnNotifyAdded.Add([&] { ++wakes; });
@@ -37,7 +37,7 @@ TEST(NotifyControllerTest, CollectablesStayQueuedUntilRemoved)
     EXPECT_THAT(NotifyController::messages, ElementsAre(Is<RaceCompletedMessageEvent>()));
 }
 
-TEST(NotifyControllerTest, TheFirstMenuOfARunQueuesWhatTheLastRunLeft)
+TEST(NotifyController, TheFirstMenuOfARunQueuesWhatTheLastRunLeft)
 {
     LootData chest;
     chest.lootId = "chest";
@@ -63,7 +63,7 @@ TEST(NotifyControllerTest, TheFirstMenuOfARunQueuesWhatTheLastRunLeft)
     EXPECT_EQ(PlayerProfile::MemoryCoin(), 0);
 }
 
-TEST(NotifyControllerTest, TheStarterOfferGivesWayToTheWatchAndWinReminder)
+TEST(NotifyController, TheStarterOfferGivesWayToTheWatchAndWinReminder)
 {
     const auto queuedByANewRun = [] {
         NotifyController::messages.clear();

@@ -29,7 +29,7 @@ std::vector<int> Counts(const std::vector<MissionData>& missions = MissionProfil
 
 } // namespace
 
-TEST(MenuMissionsTest, ThePackedTableRestoresTheSlots)
+TEST(MenuMissions, ThePackedTableRestoresTheSlots)
 {
     LogIn();
     MissionData first = Add("m1", MissionType::WinWithCar, 2, "s_1");
@@ -54,7 +54,7 @@ TEST(MenuMissionsTest, ThePackedTableRestoresTheSlots)
     EXPECT_THAT(Preferences::Keys(), Not(Contains(StartsWith("1mission"))));
 }
 
-TEST(MenuMissionsTest, AMissionBehindADamagedSlotKeepsItsOwnSlot)
+TEST(MenuMissions, AMissionBehindADamagedSlotKeepsItsOwnSlot)
 {
     Add("lost");
     MissionData kept = Add("kept");
@@ -71,7 +71,7 @@ TEST(MenuMissionsTest, AMissionBehindADamagedSlotKeepsItsOwnSlot)
     EXPECT_THAT(Preferences::Keys(), Not(Contains(AnyOf(StartsWith("1mission"), StartsWith("2mission")))));
 }
 
-TEST(MenuMissionsTest, KeysCarryOverIntoTheNextChest)
+TEST(MenuMissions, KeysCarryOverIntoTheNextChest)
 {
     const struct {
         int chestsGiven, written, stored, reward;
@@ -84,7 +84,7 @@ TEST(MenuMissionsTest, KeysCarryOverIntoTheNextChest)
     }
 }
 
-TEST(MenuMissionsTest, ATrackedRaceMovesEachMissionByItsType)
+TEST(MenuMissions, ATrackedRaceMovesEachMissionByItsType)
 {
     const auto missions = MissionController::Instance();
     const auto race = [&](const char* car, int place) {

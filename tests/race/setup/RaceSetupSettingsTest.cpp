@@ -166,7 +166,7 @@ TEST_F(RaceSetupTest, AnOutgrownLeagueGivesLessXp)
     }
 }
 
-TEST(RaceProfileTest, ASetUpIsStoredKeyByKeyAndDeletedWhole)
+TEST(RaceProfile, ASetUpIsStoredKeyByKeyAndDeletedWhole)
 {
     LeagueData league;
     league.LeagueName = "One";

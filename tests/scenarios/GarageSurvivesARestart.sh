@@ -1,5 +1,6 @@
+#!/bin/bash
 # What is upgraded, bought, painted and reskinned in the garage is all there after a restart.
-set -e
+set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 
