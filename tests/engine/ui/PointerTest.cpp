@@ -1,4 +1,3 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiFixture.h"
 
 class Pointers : public UiFixture {
 protected:

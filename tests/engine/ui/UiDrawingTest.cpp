@@ -1,4 +1,3 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraClearing.h"
@@ -6,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiFixture.h"
 
 class UiDrawing : public UiFixture {
 protected:

@@ -1,6 +1,6 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiFixture.h"
 
 using UiLayout = UiFixture;
 
