@@ -20,4 +20,4 @@ idle=$("$playtest" --seed 1 - <<<'play 16 idle')
 echo "$idle"
 idle_wins=$(count "$idle" '[3-9]|[1-9][0-9]' won=1)
 idle_losses=$(count "$idle" '[3-9]|[1-9][0-9]' won=0)
-require 'idle_losses > idle_wins'
+require 'idle_losses >= 5 * idle_wins'

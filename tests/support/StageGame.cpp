@@ -1,10 +1,15 @@
 #include "support/StageGame.h"
 
+#include "core/profile/PlayerProfile.h"
 #include "engine/scene/Scenes.h"
+#include "garage/GarageView.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/RaceView.h"
+#include "playtest/Driver.h"
 #include "playtest/Target.h"
 #include "race/flow/GameController.h"
+#include "race/road/RoadController.h"
+#include "race/spawn/SpawnPoint.h"
 #include "race/stage/StageController.h"
 #include "vehicles/physics/CarController.h"
 
@@ -29,6 +34,50 @@ void StageGame::StartStage(std::optional<MissionInfo> definition)
         ASSERT_LT(presses, 60) << DescribeScreen();
         Press(Key::Return);
         RunSeconds(0.3f);
+    }
+}
+
+void StageGame::StartStageIn(const std::string& carId, int carLevel, const MissionInfo& definition)
+{
+    ASSERT_NO_FATAL_FAILURE(PassResult());
+    PlayerCarData car = PlayerProfile::GetPlayerCarData(carId).value();
+    car.carCollectedAmount = 1;
+    car.carLevel = carLevel;
+    PlayerProfile::SavePlayerCarData(car, true);
+    SpawnPoint::SetCurrentSelectedCarId(carId);
+    SpawnPoint::Instance()->SpawnCar();
+
+    // So that a boss stage, won or lost, ends without an offer.
+    StageController::SetNumberRestartRights(0);
+    LevelProfile::SetNextBeatBoss(RaceView::allBossIds.front());
+    RaceView::currentMission = definition;
+    RoadController::Instance()->CreateInitialRoadPath();
+    StartStage(definition);
+}
+
+void StageGame::PassResult()
+{
+    for (int presses = 0; !CanReach("RaceButton"); ++presses) {
+        ASSERT_LT(presses, 100) << DescribeScreen();
+        // Neither a lost stage nor a beaten boss may lead anywhere but to the hub.
+        RaceView::goGarage = GarageView::MakeBossCarOpenedAnim = false;
+        LevelProfile::SetCupCount(0);
+        LevelProfile::SetCurrentLevel(1);
+        Press(Key::Return);
+        RunSeconds(0.3f);
+    }
+}
+
+void StageGame::PlayStage(Driver* driver)
+{
+    while (StageController::IsStageRunning()) {
+        if (Time::Scale() == 0) {
+            ASSERT_NO_FATAL_FAILURE(Tap("DeclineTime"));
+        }
+        if (driver)
+            driver->Act();
+        else
+            RunFrames(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/GameScreen.h"
 
 class CarController;
+class Driver;
 class StageController;
 
 /// The real game scene on a profile in memory that is past the onboarding and its lessons.
@@ -14,6 +15,10 @@ public:
 
     /// Presses the race button and gives the first input. The stage is the level's, unless one is given.
     void StartStage(std::optional<MissionInfo> definition = {});
+    /// From the hub or a result: goes to the hub, takes that car at that level and starts the stage in its own city.
+    void StartStageIn(const std::string& carId, int carLevel, const MissionInfo& definition);
+    /// Lets the driver play the stage to its end, declining extra time. Without one, nobody steers or fires.
+    void PlayStage(Driver* driver);
     /// Moves the player to the front or the back of the field, and lets the stage's time run out.
     void EndStage(bool ahead);
     // A stage takes its time, so these two wait for their target first.
@@ -22,6 +27,9 @@ public:
 
     StageController& Stage();
     CarController& Player();
+
+private:
+    void PassResult();
 };
 
 /// A minute on an empty road, without rivals, that any place wins.

@@ -19,14 +19,12 @@ namespace {
 constexpr float SightMetres = 110;
 /// Between the middles of two cars that touch nose to tail.
 constexpr float CarLength = 6.5f;
-constexpr float Misjudgement = 0.2f;
 constexpr float DodgeSeconds = 1.3f;
 /// A lane is not entered with less than this to its next car.
 constexpr float EntrySeconds = 0.45f;
-// Metres from a traffic car at which to pull out for each kind of trick.
-constexpr float NearMissGap = 11;
-constexpr float OvertakeGap = 22;
-constexpr float SecondsBetweenShots = 0.9f;
+// Seconds from a traffic car at which to pull out for each kind of trick.
+constexpr float NearMissSeconds = 0.45f;
+constexpr float OvertakeSeconds = 0.8f;
 constexpr std::array FireKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::R};
 
 int LaneAt(float x)
@@ -51,14 +49,18 @@ void Driver::Act()
     const RoadView road = Look(player);
     const ZorvathRageMission* goal = OpenTrickGoal();
 
-    if (const int direction =
-            goal ? Hunt(road, lane, goal->isOvertake ? OvertakeGap : NearMissGap) : Dodge(road, lane, DodgeSeconds)) {
+    // A player learns to allow for the usual delay, but not for its spread.
+    const float allowance = skill.lateness / 2;
+    if (const int direction = goal
+                                  ? Hunt(road, lane, (goal->isOvertake ? OvertakeSeconds : NearMissSeconds) + allowance)
+                                  : Dodge(road, lane, DodgeSeconds + allowance)) {
+        Frames::RunSeconds(random.Range(0.0f, skill.lateness));
         Steer(direction);
         Frames::RunSeconds(random.Range(0.15f, 0.35f));
     } else if (Time::Now() >= nextShot) {
         Fire();
     } else {
-        Frames::RunSeconds(random.Range(0.05f, goal ? 0.1f : 0.3f));
+        Frames::RunSeconds(random.Range(0.05f, goal ? skill.inattention / 3 : skill.inattention));
     }
 }
 
@@ -75,7 +77,8 @@ Driver::RoadView Driver::Look(const CarController& player)
     RoadView road;
     const auto see = [&](Vec3 position, float speed, bool isTraffic) {
         LaneView& lane = road[size_t(LaneAt(position.x))];
-        const float ahead = (position.z - player.Position().z) * (1 + random.Range(-Misjudgement, Misjudgement));
+        const float ahead =
+            (position.z - player.Position().z) * (1 + random.Range(-skill.misjudgement, skill.misjudgement));
         const float closing = player.CurrentSpeed() - speed;
         if (std::abs(ahead) < CarLength)
             lane.blocked = true;
@@ -112,7 +115,7 @@ int Driver::Hunt(const RoadView& road, int lane, float swerveAt)
     if (!own.isTraffic && own.seconds < DodgeSeconds)
         return Dodge(road, lane, DodgeSeconds);
     if (own.isTraffic)
-        return own.gap < swerveAt ? Dodge(road, lane, own.seconds) : 0;
+        return own.seconds < swerveAt ? Dodge(road, lane, own.seconds) : 0;
     for (const int other : {lane - 1, lane + 1})
         if (other >= 0 && other < LaneCount && !road[size_t(other)].blocked && road[size_t(other)].isTraffic &&
             road[size_t(other)].seconds > 2 * EntrySeconds)
@@ -122,6 +125,6 @@ int Driver::Hunt(const RoadView& road, int lane, float swerveAt)
 
 void Driver::Fire()
 {
-    nextShot = Time::Now() + SecondsBetweenShots;
+    nextShot = Time::Now() + skill.secondsBetweenShots;
     Hand::PressKey(FireKeys[size_t(shots++) % FireKeys.size()]);
 }

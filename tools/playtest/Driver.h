@@ -11,6 +11,21 @@ class CarController;
 /// and acts only through keys and swipes.
 class Driver {
 public:
+    struct Skill {
+        /// The share by which a distance may be misread.
+        float misjudgement;
+        /// The most seconds by which a key may come late.
+        float lateness;
+        /// The most seconds between two looks at the road.
+        float inattention;
+        float secondsBetweenShots;
+    };
+    static constexpr Skill Fair{0.2f, 0.1f, 0.3f, 0.9f};
+    /// Someone in their first hour with the game.
+    static constexpr Skill Sloppy{0.35f, 0.35f, 0.8f, 2.5f};
+
+    explicit Driver(Skill skill = Fair) : skill(skill) {}
+
     /// Looks at the road and does at most one thing, which takes a few frames.
     void Act();
     /// With the keys, or by a swipe when the settings say so. `direction` is -1 for left and 1 for right.
@@ -35,6 +50,7 @@ private:
     static int Hunt(const RoadView& road, int lane, float swerveAt);
     void Fire();
 
+    Skill skill;
     RandomStream random{5};
     float nextShot = 0;
     int shots = 0;

@@ -13,6 +13,7 @@
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
 #include "race/flow/GameController.h"
+#include "race/setup/Racer.h"
 #include "race/spawn/SpawnPoint.h"
 #include "race/stage/CoinCollector.h"
 #include "race/stage/StageController.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr float LongestRace = 400;
 constexpr float ReadingSeconds = 0.5f;
+/// About five races' pay.
+constexpr int CoinsWorthWaitingFor = 2000;
 
 /// What is pressed on a screen between races, in order of preference. Any other screen gets Return.
 constexpr std::array Choices{"CloseSettings", "ClaimGift", "GiveUp", "DeclineRestart", "GarageBack", "RaceButton"};
@@ -64,22 +67,34 @@ PlayerCarData CarOnShow()
     return PlayerProfile::GetPlayerCarData(SpawnPoint::currentSelectedCarId()).value();
 }
 
-/// The fastest car that is owned or can be paid for now.
-std::string BestCarInReach()
+/// 0 when it is owned.
+int PriceOf(const PlayerCarData& car)
 {
-    std::string best = SpawnPoint::LastUsableCar();
-    int bestSpeed = 0;
-    for (const PlayerCarData& car : GameData::AllPlayerCarData()) {
-        const CarPreset& preset = *GameData::FindCar(car.carId);
-        const bool forSale = !preset.isPlayerBossCar || GarageView::IsBossBeat(car.carId);
-        const bool inReach =
-            car.carCollectedAmount > 0 || (forSale && preset.coinAmountForBuy <= CoinCollector::Coin());
-        if (const int speed = GameData::GetSpeed(car.carId, 1); inReach && speed > bestSpeed) {
-            best = car.carId;
-            bestSpeed = speed;
-        }
-    }
-    return best;
+    return car.isCollected() ? 0 : GameData::FindCar(car.carId)->coinAmountForBuy;
+}
+
+bool CanUpgrade(int level, int coins)
+{
+    return level < GameData::ZorvathCarMaximumLevel() && coins >= GameData::GetCoinAmountThisLevel(level);
+}
+
+/// The torque that those coins would give it, with its price paid and the rest spent on upgrades; 0 when out of reach.
+int TorqueFor(const PlayerCarData& car, int coins)
+{
+    coins -= PriceOf(car);
+    if (coins < 0 || (car.isPlayerBossCar && !GarageView::IsBossBeat(car.carId)))
+        return 0;
+    RacerCar tuned{.racerCarId = car.carId, .carLevel = car.carLevel};
+    for (; CanUpgrade(tuned.carLevel, coins); ++tuned.carLevel)
+        coins -= GameData::GetCoinAmountThisLevel(tuned.carLevel);
+    return tuned.RealTorque();
+}
+
+/// The car that makes the most of those coins; of equals, the cheapest.
+PlayerCarData BestCarFor(int coins)
+{
+    return std::ranges::max(GameData::AllPlayerCarData(), {},
+                            [&](const PlayerCarData& car) { return std::pair(TorqueFor(car, coins), -PriceOf(car)); });
 }
 
 } // namespace
@@ -144,17 +159,23 @@ void FairPlayer::PassScreen()
 void FairPlayer::Shop()
 {
     hasShopped = true;
-    const std::string wanted = BestCarInReach();
-    for (size_t steps = 0; CarOnShow().carId != wanted && steps < 2 * GameData::AllAvailableCars().size(); ++steps) {
+    // It saves for a better car that is a few races away, except on the eve of a boss race.
+    const int coins = CoinCollector::Coin();
+    const bool bossIsNext = LevelProfile::CupCount() >= RaceView::CupsForBossRace;
+    const PlayerCarData wanted = BestCarFor(bossIsNext ? coins : coins + CoinsWorthWaitingFor);
+    if (PriceOf(wanted) > coins)
+        return;
+
+    for (size_t steps = 0; CarOnShow().carId != wanted.carId && steps < 2 * GameData::AllAvailableCars().size();
+         ++steps) {
         Hand::PressKey(Key::Right);
         Frames::RunSeconds(ReadingSeconds);
     }
     Frames::RunSeconds(2 * ReadingSeconds);
     if (Tap("BuyButton"))
         Frames::RunUntil([] { return Reachable("UpgradeButton"); }, 5);
-    for (int coins = 0; coins != CoinCollector::Coin() &&
-                        CoinCollector::Coin() >= GameData::GetCoinAmountThisLevel(CarOnShow().carLevel);) {
-        coins = CoinCollector::Coin();
+    for (int before = 0; before != CoinCollector::Coin() && CanUpgrade(CarOnShow().carLevel, CoinCollector::Coin());) {
+        before = CoinCollector::Coin();
         Tap("UpgradeButton");
     }
 }

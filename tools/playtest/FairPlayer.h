@@ -7,7 +7,7 @@
 class FairPlayer : public Trackable {
 public:
     /// An idle player starts each race and then neither steers nor fires.
-    explicit FairPlayer(bool idle) : idle(idle) {}
+    explicit FairPlayer(bool idle, Driver::Skill skill = Driver::Fair) : idle(idle), driver(skill) {}
 
     /// Prints a line for each race, and stops where the next could be started. Throws when it gets stuck.
     void Play(int races);

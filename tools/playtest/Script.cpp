@@ -186,8 +186,8 @@ void Script::ExecutePlay(const Words& words)
     } else if (command == "shot") {
         Frames::SaveShot(words.Rest(1));
     } else if (command == "play") {
-        Require(words.Count() < 3 || words[2] == "idle", "expected idle");
-        FairPlayer(words.Count() > 2).Play(int(words.Number(1)));
+        const bool idle = words.Count() > 2 && Choice(words[2], "sloppy", "idle");
+        FairPlayer(idle, words.Count() > 2 ? Driver::Sloppy : Driver::Fair).Play(int(words.Number(1)));
     } else if (command == "monkey") {
         monkey.Play(words.Number(1));
     } else {

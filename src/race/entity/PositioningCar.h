@@ -23,6 +23,8 @@ public:
     void SetMoveState();
     void RecalculateProgressDistance();
     void UpdateProgress();
+    /// From its release until it freezes near the end of a road that no longer grows.
+    bool IsTracking() const { return isTracking; }
 
     float GetSafeProgressDistance() const { return ProgressDistance; }
     /// What cars are compared by.

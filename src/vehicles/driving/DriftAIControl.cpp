@@ -130,7 +130,9 @@ void DriftAIControl::DriveAsPlayer()
 void DriftAIControl::DriveAsOpponent()
 {
     changeTime += Step;
-    if (Time::FrameCount() % targetFrame == 0)
+    // At 60 frames a second every sixth has no physics step. A driver that waited for just those would stay blind.
+    const int frame = Time::FrameCount();
+    if (frame % targetFrame < std::max(1, frame - std::exchange(lastDrivenFrame, frame)))
         Scan();
     const Drags dragsBefore{Car->RB()->Drag(), Car->RB()->AngularDrag()};
     TargetPoint = LookAhead();
@@ -144,7 +146,9 @@ Vec3 DriftAIControl::LookAhead() const
     const float reach = Car->CurrentSpeed() * LookAheadSpeedFactor;
     const float first = AiConfig.OffsetToFirstTargetPoint + AiConfig.SpeedFactorToFirstTargetPoint * reach;
     const float second = AiConfig.OffsetToSecondTargetPoint + AiConfig.SpeedFactorToSecondTargetPoint * reach;
-    return {-ManualDriveOffset(), 0, PositioningCar()->ProgressDistance + (first + second) / 2};
+    // Aiming from where a tracker has frozen would turn the car round.
+    const float progress = PositioningCar()->IsTracking() ? PositioningCar()->ProgressDistance : Position().z;
+    return {-ManualDriveOffset(), 0, progress + (first + second) / 2};
 }
 
 void DriftAIControl::FollowTarget()
@@ -167,6 +171,9 @@ void DriftAIControl::UpdateThrottle(Vec3 localTarget)
     const float sensitivity = shortfall < 0 ? AiConfig.BrakeSensitivity
                                             : AiConfig.AccelSensitivity * departureAccelerationSensivityMultiplier;
     vertical = Math::Clamp(sensitivity * shortfall, NeedBrake ? -1 : 0, 1);
+    // The road is about to end, so the car rolls out.
+    if (!PositioningCar()->IsTracking())
+        vertical = 0;
 }
 
 // A coasting car's drag builds on the last step's doubled value and so keeps growing. That is how the driver slows

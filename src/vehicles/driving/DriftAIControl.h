@@ -98,8 +98,9 @@ private:
     SensorInfo _sensorInfo;
     EscapeSensorInfo _escapeSensorInfo;
     bool haveSensorInfo = false;
-    /// It scans in frames whose number is a multiple of this.
+    /// It scans in frames whose number is a multiple of this, or in the first step after one.
     int targetFrame = 1;
+    int lastDrivenFrame = 0;
     /// Seconds since its last own change of lane.
     float changeTime = 0;
 };

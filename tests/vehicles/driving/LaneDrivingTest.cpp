@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/scene/FrameLoop.h"
 #include "support/Harness.h"
 #include "support/TestRoad.h"
 #include "vehicles/driving/CatchupSpeedMultiplierModifier.h"
@@ -234,6 +235,22 @@ TEST(Opponent, PassesSlowerCarsWithoutTouchingThem)
             Remove(car);
             Remove(slow);
         }
+    }
+}
+
+TEST(Opponent, KeepsLookingWhicheverFramesHaveNoPhysicsStep)
+{
+    TestRoad road;
+    for (int phase = 0; phase < 6; ++phase) {
+        // A frame that takes no time shifts the steps against the frame numbers.
+        FrameLoop::RunFrame(0);
+        const Ref<CarController> car = road.AddCar({.speed = 185, .opponent = true});
+        RunSeconds(15);
+        const Ref<CarController> slow = road.AddCar({.z = car->Position().z + 70, .speed = 55, .torque = 25});
+        RunSeconds(3);
+        EXPECT_NE(car->DriftAIControlComponent->assignedLaneType(), 0) << phase;
+        Remove(car);
+        Remove(slow);
     }
 }
 

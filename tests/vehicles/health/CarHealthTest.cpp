@@ -22,6 +22,9 @@ protected:
     {
         RoadController::destroyRoad = true;
         ZorvathsProfile::SetIsOnboardingCompleted(true);
+        // A hundred points each, whatever the balance says.
+        for (HealthConfig& config : manager->HealthConfigs)
+            config.HealthValue = 100 / manager->HealthFactor;
     }
 
     Ref<CarHealth> Add(HealthType type)
