@@ -23,8 +23,12 @@ install_packages() {
 build() {
     local folder=$root/$1 target=$2
     shift 2
-    if [ ! -f "$folder/build.ninja" ] || [ $# -gt 0 ]; then
-        CXX=${CXX:-$(command -v clang++-16 || echo clang++)} cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
+    if [ ! -f "$folder/build.ninja" ]; then
+        # With the compiler that the game is developed with, a warning is a mistake; another may warn of other things.
+        if [ -z "${CXX:-}" ] && command -v clang++-16 >/dev/null; then
+            set -- -DCMAKE_CXX_COMPILER=clang++-16 -DFIVELANE_WERROR=ON "$@"
+        fi
+        cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
     fi
     cmake --build "$folder" --target "$target" --parallel "$(nproc)"
 }
