@@ -1,7 +1,7 @@
 #include "data/B.h"
 
 #include "core/save/C.h"
-#include "data/RequiredAsset.h"
+#include "engine/assets/RequiredAsset.h"
 
 Settings& B::Settings()
 {

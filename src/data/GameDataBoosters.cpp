@@ -1,10 +1,10 @@
 #include "data/GameData.h"
 
 #include "core/profile/PlayerBoosterData.h"
-#include "data/RequiredAsset.h"
 #include "data/boosters/BoosterDropRatePreset.h"
 #include "data/boosters/BoosterUpgradePreset.h"
 #include "data/cars/GarageCardUpgradeCoin.h"
+#include "engine/assets/RequiredAsset.h"
 
 namespace {
 

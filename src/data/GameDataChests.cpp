@@ -2,11 +2,11 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Collections.h"
-#include "data/RequiredAsset.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/chests/CardDealer.h"
 #include "data/chests/ChestContent.h"
 #include "data/chests/LootData.h"
+#include "engine/assets/RequiredAsset.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Lists.h"
 #include "leagues/RegimeProfile.h"

@@ -1,6 +1,5 @@
 #include "data/GameData.h"
 
-#include "data/RequiredAsset.h"
 #include "data/Rows.h"
 #include "data/cars/CarPreset.h"
 #include "data/content/BossScriptableObject.h"
@@ -13,6 +12,7 @@
 #include "data/shop/ShopDiamondCarScriptableObject.h"
 #include "data/stages/CityScriptableObject.h"
 #include "data/stages/ZorvathMissionScriptableObject.h"
+#include "engine/assets/RequiredAsset.h"
 
 namespace {
 

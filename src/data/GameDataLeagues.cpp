@@ -1,6 +1,5 @@
 #include "data/GameData.h"
 
-#include "data/RequiredAsset.h"
 #include "data/leagues/GameProgress.h"
 #include "data/leagues/Leagues.h"
 #include "data/leagues/RegimeTrophyPreset.h"
@@ -8,6 +7,7 @@
 #include "data/racing/OpponentProfiles.h"
 #include "data/racing/RacerCountPreset.h"
 #include "data/racing/TrackPreset.h"
+#include "engine/assets/RequiredAsset.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Text.h"
 

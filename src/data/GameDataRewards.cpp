@@ -2,10 +2,10 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Collections.h"
-#include "data/RequiredAsset.h"
 #include "data/chests/LootData.h"
 #include "data/rewards/DailyRewardPresets.h"
 #include "data/shop/LocalCarDatas.h"
+#include "engine/assets/RequiredAsset.h"
 #include "garage/RegimeUI.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"

@@ -1,6 +1,7 @@
 #include "race_ui/GameUiController.h"
 
 #include "core/localization/LocalizationController.h"
+#include "core/util/SetActiveIfBound.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -40,14 +41,6 @@ namespace {
 
 constexpr float LapCaptionFadeTime = 0.8f;
 constexpr int MenuSceneIndex = 1;
-
-/// For the panels that a scene may lack.
-template <class View>
-void Show(const Ref<View>& view, bool shown)
-{
-    if (view)
-        view->SetActive(shown);
-}
 
 int LapCount()
 {
@@ -156,7 +149,7 @@ void GameUiController::PauseGameButtonPressed()
     Time::SetScale(0);
     AnalyticController::Instance()->RaceGuiEvent("Pause");
     ShowRacePanels(false);
-    Show(trackLine, false);
+    SetActiveIfBound(trackLine, false);
     if (!GameController::Instance()->CountDownCompleted)
         ShowStartPanels(false);
 }
@@ -178,46 +171,46 @@ void GameUiController::QuitGameButtonPressed()
 
 void GameUiController::ShowRacePanels(bool shown)
 {
-    Show(InGameMenu, shown);
-    Show(racePanelUI, shown);
+    SetActiveIfBound(InGameMenu, shown);
+    SetActiveIfBound(racePanelUI, shown);
 }
 
 void GameUiController::ShowStartPanels(bool shown)
 {
-    Show(departureTimerBar, shown);
-    Show(CountDown, shown);
+    SetActiveIfBound(departureTimerBar, shown);
+    SetActiveIfBound(CountDown, shown);
 }
 
 void GameUiController::StartCountDown()
 {
-    Show(CountDown, true);
+    SetActiveIfBound(CountDown, true);
 }
 
 void GameUiController::OpenTrackLine()
 {
-    Show(trackLine, true);
+    SetActiveIfBound(trackLine, true);
 }
 
 void GameUiController::OpenDepartureTimer()
 {
-    Show(departureTimerBar, true);
+    SetActiveIfBound(departureTimerBar, true);
 }
 
 void GameUiController::CloseDepartureTimer()
 {
-    Show(departureTimerBar, false);
-    Show(gearPanel, true);
+    SetActiveIfBound(departureTimerBar, false);
+    SetActiveIfBound(gearPanel, true);
 }
 
 void GameUiController::HandleEliminationRaceFinished()
 {
     ShowRacePanels(false);
-    Show(trackLine, false);
+    SetActiveIfBound(trackLine, false);
 }
 
 void GameUiController::ShowNoAddPopup()
 {
-    Show(noAdMessageBox, true);
+    SetActiveIfBound(noAdMessageBox, true);
 }
 
 void GameUiController::SetCarStateUi(Ref<CarController> car)

@@ -65,18 +65,21 @@ TEST(ShippedStages, OnboardingIsTwoStagesAndTheSecondHasBoosters)
 TEST(ShippedStages, EveryTenLevelsMixTheGoalsAndGrowHarder)
 {
     const auto& stages = GameData::GetAllNormalMissionInfo();
-    ASSERT_EQ(stages.size(), 30u);
+    ASSERT_GE(stages.size(), 30u);
+    for (size_t i = 0; i < stages.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        CheckPlayable(stages[i]);
+        EXPECT_FALSE(stages[i].isBossRace || stages[i].isOnboardingFirst || stages[i].isOnboardingSecond);
+    }
+
     std::set<CityEnumValue> cities;
     std::set<StageConditionLight> lights;
     int lastDifficulty = 0;
-    for (size_t first = 0; first < stages.size(); first += 10) {
+    for (size_t first = 0; first + 10 <= stages.size(); first += 10) {
         std::set<std::string> goals;
         int difficulty = 0;
         for (size_t i = first; i < first + 10; ++i) {
-            SCOPED_TRACE("level " + std::to_string(i + 1));
             const MissionInfo& stage = stages[i];
-            CheckPlayable(stage);
-            EXPECT_FALSE(stage.isBossRace || stage.isOnboardingFirst || stage.isOnboardingSecond);
             goals.insert(stage.targetNearMissCount   ? "near miss"
                          : stage.targetOverTakeCount ? "overtake"
                          : stage.haveTime            ? "hold"

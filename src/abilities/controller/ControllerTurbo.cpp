@@ -3,6 +3,7 @@
 #include "abilities/controller/BoosterFeedback.h"
 #include "abilities/perks/PerkBonus.h"
 #include "abilities/rage/RageObserver.h"
+#include "core/util/SetActiveIfBound.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "vehicles/effects/TurboVisualManager.h"
@@ -29,8 +30,7 @@ void CarAbilityController::LightFlame(bool isPerfect, bool withBurst)
 void CarAbilityController::PutOutFlame()
 {
     turboActive = false;
-    if (turboParticle)
-        turboParticle->SetActive(false);
+    SetActiveIfBound(turboParticle, false);
     if (turboVisualManager)
         turboVisualManager->CloseTurboSound();
 }

@@ -1,6 +1,7 @@
 #include "core/sound/SoundController.h"
 
 #include "core/settings/SettingsProfile.h"
+#include "core/util/SetActiveIfBound.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
@@ -46,8 +47,7 @@ void SoundController::OnPressedButton()
 
 void SoundController::SetGameMusicState(bool on)
 {
-    if (ambientObject)
-        ambientObject->SetActive(on);
+    SetActiveIfBound(ambientObject, on);
 }
 
 void SoundController::HandleChangeGameMusicState(bool on)

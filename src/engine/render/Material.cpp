@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/RequiredAsset.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/render/Gl.h"
@@ -7,17 +8,9 @@
 
 namespace {
 
-std::shared_ptr<Material> LoadRequired(const std::string& path)
-{
-    auto material = Assets::Load<Material>(path);
-    if (!material)
-        throw std::runtime_error("there is no material " + path);
-    return material;
-}
-
 const MaterialProperties::Property* FindOrDefault(const MaterialProperties& properties, std::string_view name)
 {
-    static const std::shared_ptr<Material> defaults = LoadRequired("Materials/Defaults");
+    static const std::shared_ptr<Material> defaults = RequiredAsset<Material>("Materials/Defaults");
     const auto* own = properties.Find(name);
     return own ? own : defaults->Find(name);
 }
@@ -132,7 +125,7 @@ std::shared_ptr<Material> Material::LoadAsset(const std::string& path)
 
 const std::shared_ptr<Material>& Material::Standard()
 {
-    static const std::shared_ptr<Material> standard = LoadRequired("Materials/Lit");
+    static const std::shared_ptr<Material> standard = RequiredAsset<Material>("Materials/Lit");
     return standard;
 }
 

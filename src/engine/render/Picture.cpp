@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include "engine/assets/RequiredAsset.h"
 #include "engine/base/Json.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
@@ -72,14 +73,6 @@ Viewpoint Framing(const PictureRecipe& recipe, const std::vector<Piece>& pieces,
     return {position, rotation, crop * lens};
 }
 
-std::shared_ptr<Material> LoadNamed(const std::string& path)
-{
-    auto material = Assets::Load<Material>(path);
-    if (!material)
-        throw std::runtime_error("a picture cannot load the material " + path);
-    return material;
-}
-
 Bitmap Photograph(const PictureRecipe& recipe, int width, int height)
 {
     std::vector<Piece> pieces = PiecesOf(recipe.subject, recipe.reveal);
@@ -89,13 +82,13 @@ Bitmap Photograph(const PictureRecipe& recipe, int width, int height)
     const Viewpoint view = Framing(recipe, pieces, bounds);
 
     // The studio's lamp stands where it does relative to the camera.
-    Lighting lighting = Lighting::OfSky(*LoadNamed(recipe.sky));
+    Lighting lighting = Lighting::OfSky(*RequiredAsset<Material>(recipe.sky));
     lighting.toSun = Math::Euler(0, recipe.yaw, 0) * lighting.toSun;
     DrawList list;
     list.Reset(DrawList::Purpose::Picture, view, lighting, view.position);
     for (Piece& piece : pieces) {
         if (piece.instance.mesh->HasPaint() && !recipe.material.empty()) {
-            piece.instance.material = LoadNamed(recipe.material).get();
+            piece.instance.material = RequiredAsset<Material>(recipe.material).get();
             piece.instance.paint.reset();
         }
         if (recipe.paint)
@@ -105,8 +98,8 @@ Bitmap Photograph(const PictureRecipe& recipe, int width, int height)
     const Vec3 foot{bounds.Center().x, bounds.min.y, bounds.Center().z};
     const Mat4 shadow = glm::scale(glm::translate(Mat4{1}, foot), bounds.Size() * ShadowSpread);
     if (recipe.shadow)
-        list.AddMesh(
-            {Mesh::Of(PrimitiveModel(Primitive::Plane)).get(), &shadow, bounds, LoadNamed("Materials/Shadow").get()});
+        list.AddMesh({Mesh::Of(PrimitiveModel(Primitive::Plane)).get(), &shadow, bounds,
+                      RequiredAsset<Material>("Materials/Shadow").get()});
 
     const RenderTarget target({width, height});
     target.Bind();

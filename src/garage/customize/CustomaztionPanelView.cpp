@@ -1,6 +1,7 @@
 #include "garage/customize/CustomaztionPanelView.h"
 
 #include "core/util/LogHelper.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/cars/CarPreset.h"
 #include "garage/GarageView.h"
 #include "garage/ShownCar.h"
@@ -34,8 +35,7 @@ void CustomaztionPanelView::OnDisable()
     GarageView::PressedLeft.RemoveAll(this);
     GarageView::PressedRight.RemoveAll(this);
     SlideBaseButtons(BaseButtonsAwayY);
-    if (bottomMaskBG)
-        bottomMaskBG->SetActive(false);
+    SetActiveIfBound(bottomMaskBG, false);
 }
 
 void CustomaztionPanelView::SlideBaseButtons(float y)

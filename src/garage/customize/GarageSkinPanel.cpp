@@ -1,5 +1,6 @@
 #include "garage/customize/GarageSkinPanel.h"
 
+#include "core/util/SetActiveIfBound.h"
 #include "engine/base/Lists.h"
 #include "engine/ui/Button.h"
 #include "garage/ShownCar.h"
@@ -34,8 +35,7 @@ void GarageSkinPanel::OnEnable()
 void GarageSkinPanel::OnDisable()
 {
     ClearScroll();
-    if (confirmButton)
-        confirmButton->SetActive(false);
+    SetActiveIfBound(confirmButton, false);
 }
 
 void GarageSkinPanel::SetScrollElements(const std::vector<CarSkin>& skins)

@@ -1,5 +1,7 @@
 #include "menu/frame/MenuController.h"
 
+#include "core/util/SetActiveIfBound.h"
+
 REFLECT(MenuController, FIELDS(screens, topBar, bottomBar))
 
 void MenuController::CloseAll()
@@ -8,6 +10,5 @@ void MenuController::CloseAll()
         screen->SetActive(false);
     // A controller made on demand has no bars.
     for (const Ref<Object>& bar : {topBar, bottomBar})
-        if (bar)
-            bar->SetActive(false);
+        SetActiveIfBound(bar, false);
 }

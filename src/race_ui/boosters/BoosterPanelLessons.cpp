@@ -2,6 +2,7 @@
 #include "abilities/boosters/Missile.h"
 #include "abilities/rage/RageObserver.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/boosters/BoosterPreset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/PointerTrigger.h"
@@ -81,8 +82,7 @@ void PlayerCarAbilityViewController::AlertClose(View view)
             control->SetInteractable(true);
     if (!PlayerProfile::IsRageUseTutorialCompleted() && PlayerCarAbilityController->rageObserver->IsRageUsable())
         HandleRageSliderFull();
-    if (tutorialAlertHand)
-        tutorialAlertHand->SetActive(false);
+    SetActiveIfBound(tutorialAlertHand, false);
 }
 
 void PlayerCarAbilityViewController::AlertCloseWithBool(View view, bool /*state*/)

@@ -1,4 +1,5 @@
 #include "core/profile/PlayerProfile.h"
+#include "core/util/SetActiveIfBound.h"
 #include "race_ui/boosters/CustomAbilityView.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 
@@ -82,8 +83,7 @@ void CustomAbilityView::ImplementWithKey()
 
 void CustomAbilityView::OnPressedOneTouch()
 {
-    if (oneTouchActivate)
-        oneTouchActivate->SetActive(false);
+    SetActiveIfBound(oneTouchActivate, false);
     Fire();
 }
 

@@ -3,6 +3,7 @@
 #include "core/profile/ZorvathsProfile.h"
 #include "core/save/StoredValue.h"
 #include "core/util/Dotless.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/content/PerkScriptableObject.h"
 #include "engine/base/Random.h"
@@ -36,13 +37,6 @@ constexpr float PauseSeconds = 0.05f;
 constexpr float MiniTooltipSeconds = 10;
 constexpr Color LowHealthColor{1, 0.3f, 0.37f, 1};
 constexpr Color DeactivatedTint{0.5f, 0.5f, 0.5f, 1};
-
-template <class T>
-void HideIfThere(const Ref<T>& part)
-{
-    if (part)
-        part->SetActive(false);
-}
 
 } // namespace
 
@@ -146,10 +140,10 @@ void PerkSlot::Deactivate()
     SelectButton->SetInteractable(false);
     perkImage->SetColor(DeactivatedTint);
     HideMiniTooltip();
-    HideIfThere(InfoButton);
-    HideIfThere(countableAmount);
+    SetActiveIfBound(InfoButton, false);
+    SetActiveIfBound(countableAmount, false);
     for (const Ref<Button>& button : {ShuffleBoostersButton, countableBoosterShuffle, doubleHealtButton})
-        HideIfThere(button);
+        SetActiveIfBound(button, false);
 }
 
 bool PerkSlot::ShowMiniTooltipOnce(const std::string& key)

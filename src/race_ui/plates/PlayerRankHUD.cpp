@@ -1,5 +1,6 @@
 #include "race_ui/plates/PlayerRankHUD.h"
 
+#include "core/util/SetActiveIfBound.h"
 #include "engine/ui/Label.h"
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "race/entity/CarStatistic.h"
@@ -27,8 +28,7 @@ void PlayerRankHUD::SetRank()
 {
     if (!MissionControllerZorvaths::Instance()->ExecuteActive)
         return;
-    if (Arrow)
-        Arrow->SetActive(true);
+    SetActiveIfBound(Arrow, true);
     SortCars();
     WriteRank(*RankingCountText, *RankingStringText, GetRankingIndex(GameController::PlayerCar()) + 1);
 }

@@ -1,6 +1,7 @@
 #include "vehicles/effects/FXController.h"
 
 #include "core/util/Collections.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/B.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Lists.h"
@@ -67,17 +68,14 @@ void Celebrate(const Ref<ParticleSystem>& effect, const Ref<AudioSource>& sound,
 
 void FXController::AwakeSingleton()
 {
-    if (TrailRef)
-        TrailRef->SetActive(false);
-    if (AudioSourceRef)
-        AudioSourceRef->SetActive(false);
+    SetActiveIfBound(TrailRef, false);
+    SetActiveIfBound(AudioSourceRef, false);
 }
 
 void FXController::OnStart()
 {
     CurrentAsphaltParticle = AsphaltSmokeParticles;
-    if (CurrentAsphaltParticle)
-        CurrentAsphaltParticle->SetActive(false);
+    SetActiveIfBound(CurrentAsphaltParticle, false);
     for (int i = 0; hitParticlePrefab && i < hitParticleCount; ++i)
         AddHitParticleToPoll(Instantiate(hitParticlePrefab, hitPoolParent));
 }

@@ -1,5 +1,6 @@
 #include "vehicles/effects/ProgressFillFX.h"
 
+#include "core/util/SetActiveIfBound.h"
 #include "engine/tween/TweenAnimation.h"
 
 REFLECT(ProgressFillFX, FIELDS(starFX), HANDLERS(Close))
@@ -34,6 +35,5 @@ void ProgressFillFX::OnEnable()
 void ProgressFillFX::OnDisable()
 {
     for (const Ref<Object>& star : starFX)
-        if (star)
-            star->SetActive(false);
+        SetActiveIfBound(star, false);
 }

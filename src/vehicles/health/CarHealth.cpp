@@ -2,6 +2,7 @@
 
 #include "abilities/CarAbilityController.h"
 #include "core/profile/ZorvathsProfile.h"
+#include "core/util/SetActiveIfBound.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -231,8 +232,7 @@ void CarHealth::ResetHealth()
     isDead = _isExploded = false;
     // The bar and the player's view listen to this.
     SetHealth(_defaultHealth);
-    if (explosionEffect)
-        explosionEffect->SetActive(false);
+    SetActiveIfBound(explosionEffect, false);
 }
 
 void CarHealth::ProgressPlayerHealthBar()
