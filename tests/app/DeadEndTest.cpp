@@ -1,4 +1,5 @@
 // What the monkey has found, without the twenty minutes that it took.
+#include "engine/scene/Template.h"
 #include "playtest/Target.h"
 #include "race_ui/FadeController.h"
 #include "race_ui/GamePlayUi.h"
@@ -8,13 +9,27 @@
 
 namespace {
 
-TEST(DeadEnds, AFadeThatBeginsWithAPauseDoesNotStayOverItsPanel)
+TEST(DeadEnds, WhatAppearsTogetherWithAPauseDoesNotStayOverItsPanel)
 {
     ScriptedGame game;
     ASSERT_TRUE(game.Play("set isOnboardingCompleted 1\nuntil GarageButton"));
     GameUiController::Instance()->OnPressedSettingsButton();
     FadeController::Instance()->StartFade({}, 0.25f, 1);
-    EXPECT_TRUE(game.Play("tap CloseSettings\ntap RaceButton\nuntil SwipePanel"));
+    for (const char* view : {"Popups/BossMissionViewer", "Popups/BossProfileViewer", "Popups/StageFailedView"})
+        Instantiate(view)->SetActive(true);
+    EXPECT_TRUE(game.Play("tap CloseSettings"));
+}
+
+TEST(DeadEnds, NoGameTimePassesInTheFrameOfAPause)
+{
+    ScriptedGame game;
+    ASSERT_TRUE(game.Play("set isOnboardingCompleted 1\nuntil GarageButton"));
+    InputFeed::FingerDown(Target("SettingsButton").Point().value());
+    RunFrames(1);
+    const double pressedAt = Time::PreciseNow();
+    InputFeed::FingerUp();
+    RunFrames(1);
+    EXPECT_EQ(Time::PreciseNow(), pressedAt);
 }
 
 TEST(DeadEnds, TwoFingersAndAKeyOnOneButtonAnswerItsQuestionOnce)

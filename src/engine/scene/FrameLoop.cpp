@@ -34,11 +34,17 @@ void FrameLoop::RunFrame(float realSeconds)
     Time::realDelta = realSeconds;
     Time::delta = realSeconds * Time::scale;
     Time::realNow += Time::realDelta;
+    const double before = Time::now;
     Time::now += Time::delta;
 
     Scenes::AdvanceLoads();
     Hooks::RunPendingStarts();
     Run(Phase::Input);
+    // A pause that the player presses holds at once, or the race could still end under its panel.
+    if (Time::scale == 0) {
+        Time::now = before;
+        Time::delta = 0;
+    }
     Run(Phase::Services);
     Hooks::RunPendingStarts();
     RunPhysics();
