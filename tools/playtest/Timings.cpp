@@ -6,13 +6,14 @@
 namespace {
 
 constexpr double StepsToADoubling = 70;
-constexpr double Shortest = 1e-4;
+constexpr double Shortest = 1e-3;
 
 } // namespace
 
 void Timings::Add(double milliseconds)
 {
-    ++countOfStep[int(std::ceil(std::log2(std::max(milliseconds, Shortest)) * StepsToADoubling))];
+    const auto step = size_t(std::ceil(std::log2(std::max(milliseconds / Shortest, 1.0)) * StepsToADoubling));
+    ++countOfStep[std::min(step, countOfStep.size() - 1)];
     ++count;
     sum += milliseconds;
     longest = std::max(longest, milliseconds);
@@ -21,8 +22,8 @@ void Timings::Add(double milliseconds)
 double Timings::Percentile(int percent) const
 {
     long left = long(count) * percent / 100;
-    for (const auto& [step, inStep] : countOfStep)
-        if ((left -= inStep) < 0)
-            return std::min(std::exp2(step / StepsToADoubling), longest);
+    for (size_t step = 0; step < countOfStep.size(); ++step)
+        if ((left -= countOfStep[step]) < 0)
+            return std::min(Shortest * std::exp2(double(step) / StepsToADoubling), longest);
     return longest;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <array>
 
 /// Many durations, kept to within a percent, so that a long run takes no more memory than a short one.
 class Timings {
@@ -14,7 +14,8 @@ public:
     double Percentile(int percent) const;
 
 private:
-    std::map<int, int> countOfStep;
+    /// The steps grow by a percent each, from a microsecond to a quarter of a minute.
+    std::array<int, 1680> countOfStep{};
     int count = 0;
     double sum = 0;
     double longest = 0;

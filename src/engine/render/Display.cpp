@@ -197,6 +197,13 @@ void Display::SetSize(int newWidth, int newHeight)
         SDL_SetWindowSize(window, width, height);
 }
 
+void Display::ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void Display::Bind()
 {
     if (window) {

@@ -39,6 +39,8 @@ public:
     /// Throws when the file cannot be written.
     static void SavePng(const std::filesystem::path& file);
 
+    /// Hands the system what loading has left free. It takes some milliseconds.
+    static void ReturnFreedMemory();
     /// For the engine: directs drawing at the whole display.
     static void Bind();
 };

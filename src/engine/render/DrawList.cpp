@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Display.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialShader.h"
@@ -15,6 +16,9 @@ constexpr std::string_view TextureProperty = "_MainTex";
 constexpr GLuint FirstInstanceAttribute = 5;
 /// Scenery is drawn after the things that stand in it, which hide some of it.
 constexpr float SceneryDistanceBias = 40;
+
+/// Software GL places triangles on this thread and fills them on others, which begin only when it is flushed.
+constexpr int TrianglesInAHandOver = 10000;
 
 /// How many pixels a simplified mesh may be off.
 constexpr float PixelTolerance = 0.8f;
@@ -197,6 +201,11 @@ void DrawList::AddFaded(Draw draw, float opacity)
 void DrawList::AddEveryVariant(const MeshInstance& instance, Draw draw)
 {
     draw.state.endIndex = draw.state.firstIndex + 3;
+    // What is textured goes last, so that its picture is made while the other shaders compile.
+    const auto texture = TextureOf(*draw.state.material, draw.state.overrides);
+    draw.distance = texture ? 1 : 0;
+    if (texture)
+        texture->PrepareWorldTexture();
     const unsigned base = draw.state.variant;
     const bool lit = IsLit(*draw.state.material);
     const auto add = [&](unsigned variant) {
@@ -254,8 +263,14 @@ void DrawList::DrawOpaque()
     const GlTimer timer;
     lighting.Upload(view);
     InstanceBuffer().Upload(instances.data(), instances.size() * sizeof(Instance));
-    for (const Batch& batch : opaque)
+    int handedOver = Renderer::Triangles();
+    for (const Batch& batch : opaque) {
         DrawBatch(batch);
+        if (Display::IsSoftware() && Renderer::Triangles() - handedOver > TrianglesInAHandOver) {
+            glFlush();
+            handedOver = Renderer::Triangles();
+        }
+    }
     Gl::SetDecal(false);
 }
 

@@ -85,6 +85,7 @@ void WarmUp()
     Renderer::OnWarmUp.SafeInvoke();
     world.WarmUp(std::exchange(toWarmUp, {}));
     Mesh::ReleaseUnused();
+    Display::ReturnFreedMemory();
     post.TurnAllOn();
     post.Begin();
     post.End();

@@ -5,6 +5,8 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Picture.h"
 
+#include <future>
+
 #include <pugixml.hpp>
 
 namespace {
@@ -25,7 +27,22 @@ public:
         return {width, height};
     }
 
+    void PrepareWorldTexture() const override
+    {
+        if (worldTexture || prepared.valid())
+            return;
+        const glm::ivec2 pixels(glm::ceil(Size()));
+        prepared = std::async(std::launch::async, &Bitmap::FromSvg, Source(), pixels.x, pixels.y);
+    }
+
 private:
+    Bitmap WorldBitmap() const override
+    {
+        if (Bitmap bitmap = prepared.valid() ? prepared.get() : Bitmap{}; !bitmap.IsEmpty())
+            return bitmap;
+        return Sprite::WorldBitmap();
+    }
+
     struct RootAttributes {
         Vec2 size;
         Vec4 border;
@@ -57,6 +74,7 @@ private:
     }
 
     mutable std::optional<RootAttributes> measures;
+    mutable std::future<Bitmap> prepared;
 };
 
 class FlagSprite : public Sprite {
@@ -98,6 +116,6 @@ Bitmap Sprite::Rasterize(float scale) const
 const Texture& Sprite::WorldTexture() const
 {
     if (!worldTexture)
-        worldTexture = std::make_shared<Texture>(Rasterize(1.0f), TextureOptions{.mipmaps = true, .repeat = true});
+        worldTexture = std::make_shared<Texture>(WorldBitmap(), TextureOptions{.mipmaps = true, .repeat = true});
     return *worldTexture;
 }

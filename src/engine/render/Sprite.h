@@ -28,7 +28,11 @@ public:
 
     /// At its natural size, repeating and with mipmaps, for the 3D world.
     const Texture& WorldTexture() const;
+    /// Begins the work of WorldTexture on another thread, if this kind of sprite allows it.
+    virtual void PrepareWorldTexture() const {}
 
-private:
+protected:
+    virtual Bitmap WorldBitmap() const { return Rasterize(1.0f); }
+
     mutable std::shared_ptr<Texture> worldTexture;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 class Camera;
 
@@ -32,6 +33,8 @@ struct Viewpoint {
     Mat4 viewProjection{1};
     /// Nothing further ahead can be seen, for the fog.
     float reach = std::numeric_limits<float>::max();
+    /// A box around all that can be seen. It rules out wide things that the view's own sides, taken singly, let by.
+    std::optional<Bounds> extent;
     /// The height of the picture, by which detail is chosen; 0 asks for all of it.
     float pixelRows = 0;
     float detail = 1;

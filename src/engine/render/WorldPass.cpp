@@ -38,6 +38,7 @@ Viewpoint SunView(const Viewpoint& view, Vec3 toSun, float radius, float texel)
     Viewpoint sun(rotation * (glm::floor(center / texel) * texel), rotation,
                   glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - ShadowReach, radius));
     sun.pixelRows = 2 * radius / texel;
+    sun.extent = Bounds{Vec3{-1}, Vec3{1}}.Transformed(glm::inverse(sun.viewProjection));
     sun.layers = view.layers;
     return sun;
 }
@@ -91,6 +92,8 @@ void WorldPass::Draw() const
 
 void WorldPass::WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const
 {
+    if (const Sprite* skyline = Skyline::Shown())
+        skyline->PrepareWorldTexture();
     DrawList& list = SharedList();
     list.Reset(DrawList::Purpose::WarmUp, view, lighting, view.position);
     list.clearing = camera.GetComponent<CameraClearing>().Get();
