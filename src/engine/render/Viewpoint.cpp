@@ -35,7 +35,8 @@ Viewpoint::Viewpoint(Vec3 position, Quat rotation, const Mat4& projection)
 
 bool Viewpoint::Sees(const Bounds& bounds) const
 {
-    if (extent && (glm::any(glm::lessThan(bounds.max, extent->min)) || glm::any(glm::lessThan(extent->max, bounds.min))))
+    if (extent &&
+        (glm::any(glm::lessThan(bounds.max, extent->min)) || glm::any(glm::lessThan(extent->max, bounds.min))))
         return false;
     const Vec3 center = bounds.Center();
     const Vec3 half = bounds.Size() * 0.5f;
