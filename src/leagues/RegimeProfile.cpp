@@ -19,6 +19,9 @@ constexpr int FirstLegendLevel = GameData::MaxRegimeLevel + 1;
 constexpr int OldVersionMaxLevel = 14;
 constexpr char RegimeOpened[] = "RegimeOpened";
 
+/// Far enough below the largest int that a damaged sum still has a next level.
+constexpr int MostTrophies = 999'999'999;
+
 const StoredInt lostTrophies{"regime_trophy_lost_count", Storage::Mirrored};
 
 StoredInt Trophies(const std::string& regimeId)
@@ -91,7 +94,7 @@ bool WaitsInAChest(const std::string& boosterId)
 
 int RegimeProfile::GetRegimeTrophy(const std::string& regimeId)
 {
-    return Trophies(regimeId).GetOrCreate();
+    return std::min(Trophies(regimeId).GetOrCreate(), MostTrophies);
 }
 
 RegimeData RegimeProfile::GetRegimeData(const std::string& regimeId)

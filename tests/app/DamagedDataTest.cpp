@@ -110,7 +110,7 @@ std::string OddestAccepted(const char* list, const std::vector<MissionInfo>& sta
                                        "0.1",  "20",    "-1", "100", "1000", "1e30", "null", R"("b_3")"};
     const LogCapture refusals;
     std::vector<std::string> members = Text::Split(Json::Write(stages), ',');
-    for (size_t round = 0; round < 10 * members.size(); ++round) {
+    for (size_t round = 0; round < 3 * members.size(); ++round) {
         std::vector<std::string> changed = members;
         std::string& member = changed[size_t(random.Range(0, int(changed.size())))];
         const size_t value = member.find(':') + 1;

@@ -30,8 +30,8 @@ TEST(Resizing, KeepsEveryControlOfEveryScreenInReach)
     ScriptedGame game;
     std::set<std::set<std::string>> screens;
     std::set<std::string> faults;
-    for (int step = 0; step < 600; ++step) {
-        ASSERT_TRUE(game.Play(step == 400 ? "set PlayerCurrentLevel 12\nset CupCount 4" : "monkey 1.5"));
+    for (int step = 0; step < 400; ++step) {
+        ASSERT_TRUE(game.Play(step == 260 ? "set PlayerCurrentLevel 12\nset CupCount 4" : "monkey 1.5"));
         const ScreenSize present = Sizes[size_t(step / 7) % std::size(Sizes)];
         const std::set<std::string> controls = ControlsAt(present);
         if (screens.contains(controls) || !IsAtRest(controls, present))

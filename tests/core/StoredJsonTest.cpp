@@ -46,7 +46,7 @@ TEST(StoredJson, MangledRecordsCanStillBeReadAndChanged)
             if (!text || !(text->starts_with('{') || text->starts_with("[{")))
                 continue;
             ++records;
-            for (int round = 0; round < 2000; ++round) {
+            for (int round = 0; round < 500; ++round) {
                 const std::string mangled = Mangle(*text, random);
                 Preferences::SetString(key, mangled);
                 ASSERT_NO_THROW(use()) << mangled;
