@@ -9,7 +9,7 @@ namespace {
 
 constexpr int PageWidth = 2048;
 /// A display of no more rows than this gets pages of half the height.
-constexpr int SmallDisplayRows = 800;
+constexpr int SmallDisplayRows = 600;
 constexpr size_t MostPages = 4;
 constexpr size_t MostLargePictures = 16;
 /// Each page begins with a shelf that holds only a white square.
