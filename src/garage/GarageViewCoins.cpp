@@ -75,6 +75,7 @@ void GarageView::ResetPadlock()
 void GarageView::OnPressedUpgradeButton()
 {
     PlayerCarData record = ShownCar::Record();
+    // The button is gone from the stage game's own limit on; this guards only the balance table's, which is meant.
     if (!record.isCollected() || record.carLevel >= GameData::MaximumCarLevel() ||
         !Pay(GameData::GetCoinAmountThisLevel(record.carLevel)))
         return;

@@ -71,10 +71,12 @@ void SettingsPopup::OnPressedPrivacyPolicy()
 {
     Device::OpenUrl(B::GameSettings().m_PrivacyPolicyLink);
 }
+
 void SettingsPopup::OnPressedTermsOfUse()
 {
     Device::OpenUrl(B::GameSettings().m_TermsOfUseLink);
 }
+
 void SettingsPopup::OnPressedResetButton()
 {
     Preferences::DeleteAll();

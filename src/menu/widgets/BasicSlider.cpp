@@ -13,6 +13,7 @@ int CountingBar::viewValue() const
 {
     return Text::ParseInt(valueText->Text()).value_or(0);
 }
+
 int CountingBar::viewMaxValue() const
 {
     return Text::ParseInt(maxValueText->Text()).value_or(0);
@@ -54,6 +55,7 @@ void BasicSlider::ShowShare(float share)
 {
     slider->SetValue(share);
 }
+
 void BasicSliderSliced::ShowShare(float share)
 {
     slider->SetFillAmount(share);

@@ -41,14 +41,17 @@ bool MissionControllerZorvaths::UseBooster() const
 {
     return std::ranges::any_of(currentMissionOfStage, &ZorvathMissionData::useBooster);
 }
+
 bool MissionControllerZorvaths::IsMissionsSuccess() const
 {
     return std::ranges::all_of(currentMissionOfStage, &ZorvathMissionData::IsMissionSuccesfull);
 }
+
 bool MissionControllerZorvaths::IsBossMission() const
 {
     return FindMission<ZorvathBossRaceMission>(currentMissionOfStage) != nullptr;
 }
+
 bool MissionControllerZorvaths::IsOverTakeOrNearMissMission() const
 {
     return FindMission<ZorvathRageMission>(currentMissionOfStage) != nullptr;

@@ -35,6 +35,7 @@ void ZorvathMissionData::ShowPoleLabel() const
 {
     missionViewerTab->poleText->SetActive(true);
 }
+
 void ZorvathMissionData::ShowTimerPanel() const
 {
     missionViewerTab->remainingTime->GetObject()->Parent()->SetActive(true);
