@@ -24,7 +24,6 @@ void ObstacleEntity::React(Ref<CarController> car)
     car->RB()->SetVelocity(car->RB()->Velocity() * SpeedChangeMultiplier);
     if (!PlayerFeels(*car))
         return;
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake(ShakeAmount, ShakeSeconds);
+    CameraShaker::ShakeIfAny(ShakeAmount, ShakeSeconds);
     HapticsManager::TriggerHaptics(HapticsManager::SmallCollisionEffect);
 }

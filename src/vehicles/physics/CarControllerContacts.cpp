@@ -61,8 +61,7 @@ void CarController::JoltPlayer(float amount)
 {
     if (!IsDrivenByPlayer() || PositioningCar()->IsFinished())
         return;
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake(amount, ShakeSeconds);
+    CameraShaker::ShakeIfAny(amount, ShakeSeconds);
     HapticsManager::TriggerHaptics(HapticsManager::LightImpact);
 }
 
