@@ -213,7 +213,6 @@ private:
     void ShowHit(Vec3 point);
     void JoltPlayer(float amount);
     void EnterSlick(Collider& patch);
-    void TouchMine(Collider& trigger);
 
     Vec3 CenterOfMassPosition;
     Wheel FrontLeftWheel;

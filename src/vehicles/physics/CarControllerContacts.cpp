@@ -73,7 +73,7 @@ void CarController::OnTriggerEnter(Collider& other)
     if (tag == "SlickParticle")
         EnterSlick(other);
     else if (tag == "Bomb")
-        TouchMine(other);
+        other.GetComponent<ShockmineHelper>()->TouchedBy(this);
 }
 
 void CarController::EnterSlick(Collider& patch)
@@ -83,13 +83,4 @@ void CarController::EnterSlick(Collider& patch)
         return;
     slick->CloseSlick();
     abilities->ExposeSlickAbility(slick->slickAbility);
-}
-
-void CarController::TouchMine(Collider& trigger)
-{
-    const Ref<ShockmineHelper> mine = trigger.GetComponent<ShockmineHelper>();
-    if (mine->activateToPlayer || mine->ourCar != this)
-        mine->ActivateBomb();
-    else
-        Log::Debug("bizim mine ve 3 saniye daha dolamadı");
 }
