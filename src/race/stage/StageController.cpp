@@ -27,6 +27,10 @@ REFLECT(StageController)
 namespace {
 
 constexpr float ExtraSeconds = 15;
+/// The coins for the player's place at the end of a stage.
+constexpr int FirstPlaceCoins = 300;
+constexpr int SecondPlaceCoins = 200;
+constexpr int OtherPlaceCoins = 100;
 /// Within these last seconds the missions' status follows every frame.
 constexpr float ClosingSeconds = 5;
 
@@ -111,7 +115,7 @@ int StageController::GetOrderAtRace() const
 int StageController::GetOrderCoin() const
 {
     const int place = GetOrderAtRace();
-    return place == 1 ? 300 : place == 2 ? 200 : 100;
+    return place == 1 ? FirstPlaceCoins : place == 2 ? SecondPlaceCoins : OtherPlaceCoins;
 }
 
 void StageController::StartStage()
