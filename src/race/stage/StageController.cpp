@@ -27,6 +27,7 @@ REFLECT(StageController)
 namespace {
 
 constexpr float ExtraSeconds = 15;
+constexpr int FreeOffers = 3;
 /// The coins for the player's place at the end of a stage.
 constexpr int FirstPlaceCoins = 300;
 constexpr int SecondPlaceCoins = 200;
@@ -62,6 +63,19 @@ void StageController::ClearPlayerBoosterCityDatas()
 {
     PlayerBoosterIds.clear();
     PitStopBoosterRemainingAdDatas.clear();
+}
+
+bool StageController::HasFreeOffer()
+{
+    return ZorvathsProfile::IsFirstRewarded() < FreeOffers;
+}
+
+bool StageController::TakeFreeOffer()
+{
+    if (!HasFreeOffer())
+        return false;
+    ZorvathsProfile::SetIsFirstRewarded(ZorvathsProfile::IsFirstRewarded() + 1);
+    return true;
 }
 
 void StageController::SetCurrentStageIndex(int index)
