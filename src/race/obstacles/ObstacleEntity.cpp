@@ -22,7 +22,7 @@ void ObstacleEntity::React(Ref<CarController> car)
     if (!car)
         return;
     car->RB()->SetVelocity(car->RB()->Velocity() * SpeedChangeMultiplier);
-    if (!PlayerFeels(*car))
+    if (!car->FeelsBlows())
         return;
     CameraShaker::ShakeIfAny(ShakeAmount, ShakeSeconds);
     HapticsManager::TriggerHaptics(HapticsManager::SmallCollisionEffect);

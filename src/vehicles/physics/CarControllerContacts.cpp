@@ -59,7 +59,7 @@ void CarController::ShowHit(Vec3 point)
 
 void CarController::JoltPlayer(float amount)
 {
-    if (!IsDrivenByPlayer() || PositioningCar()->IsFinished())
+    if (!FeelsBlows())
         return;
     CameraShaker::ShakeIfAny(amount, ShakeSeconds);
     HapticsManager::TriggerHaptics(HapticsManager::LightImpact);
