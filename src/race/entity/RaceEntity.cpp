@@ -79,6 +79,12 @@ std::string RaceEntity::GetNameForBot(Ref<CarController> carController)
     return racer && racer->leaderboardRacerInfo ? racer->leaderboardRacerInfo->racerName : WorldLoading::BotName;
 }
 
+std::shared_ptr<CarStatistic> RaceEntity::RecordOf(const Ref<CarController>& car) const
+{
+    const auto found = std::ranges::find_if(CarsStatistics, [&](const auto& record) { return record->Car == car; });
+    return car && found != CarsStatistics.end() ? *found : nullptr;
+}
+
 void RaceEntity::Remove(Ref<CarController> car)
 {
     std::erase_if(CarsStatistics, [&](const auto& record) { return record->Car == car; });
