@@ -67,6 +67,9 @@ RaceEntity::~RaceEntity()
 
 std::shared_ptr<Racer> RaceEntity::RacerOf(Ref<CarController> car)
 {
+    // The map may still hold a car that has gone, whose empty handle would match.
+    if (!car)
+        return nullptr;
     for (const auto& [racer, racersCar] : GameController::Instance()->m_CarDictionary)
         if (racersCar == car)
             return racer;

@@ -12,7 +12,7 @@ public:
     RaceEntity();
     ~RaceEntity() override;
 
-    /// Null for a car that is not in the race.
+    /// Null for a car that is not in the race, and for an empty handle.
     static std::shared_ptr<Racer> RacerOf(Ref<CarController> car);
     static std::string GetNameForBot(Ref<CarController> carController);
 

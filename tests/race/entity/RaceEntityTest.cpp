@@ -41,7 +41,7 @@ TEST_F(RaceRecords, ABossIsKnownByItsOwnRacerWithOrWithoutBossData)
     EXPECT_TRUE(records[2]->isBossCar && !records[2]->useQueue);
 }
 
-TEST_F(RaceRecords, ACarsRecordIsFoundByItsCarAndAWreckLeavesNoneForAnEmptyHandle)
+TEST_F(RaceRecords, ACarsRecordAndRacerAreFoundByItsCarAndAWreckLeavesNoneForAnEmptyHandle)
 {
     const Ref<CarController> player = AddCar();
     const Ref<CarController> wreck = AddCar({.lane = 1});
@@ -52,6 +52,7 @@ TEST_F(RaceRecords, ACarsRecordIsFoundByItsCarAndAWreckLeavesNoneForAnEmptyHandl
     DestroyNow(wreck->GetObject());
     EXPECT_EQ(race.RecordOf(nullptr), nullptr);
     EXPECT_EQ(race.RecordOf(wreck), nullptr);
+    EXPECT_EQ(RaceEntity::RacerOf(nullptr), nullptr);
 }
 
 TEST_F(RaceRecords, AReplacedRecordHearsNothingMoreWhileItsSuccessorEstimatesTheFinish)
