@@ -120,9 +120,8 @@ void GameUiController::SetLapFinishedState()
 {
     if (LapCount() <= 0)
         return;
-    for (const auto& statistic : GameController::RaceEntity->CarsStatistics)
-        if (statistic->Car == GameController::PlayerCar())
-            statistic->OnRacerFinishedLap.Add(this, &GameUiController::HandleLapFinished);
+    if (const auto statistic = GameController::RaceEntity->RecordOf(GameController::PlayerCar()))
+        statistic->OnRacerFinishedLap.Add(this, &GameUiController::HandleLapFinished);
 }
 
 void GameUiController::HandleLapFinished(const std::shared_ptr<CarStatistic>& statistic)

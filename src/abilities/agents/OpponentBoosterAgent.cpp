@@ -4,7 +4,7 @@
 #include "abilities/boosters/Booster.h"
 #include "abilities/rage/RageObserver.h"
 #include "engine/base/Random.h"
-#include "engine/storage/Preferences.h"
+#include "race/entity/PositioningCar.h"
 #include "race/flow/GameController.h"
 
 namespace {
@@ -60,7 +60,7 @@ void OpponentBoosterAgent::UseRage()
 void OpponentBoosterAgent::HandleRaceStarted()
 {
     // Opponents hold back until the player has been shown the launch boost.
-    if (CarAbilityController && Preferences::GetInt("TutorialFirstRaceDepartureComplete") == 1)
+    if (CarAbilityController && PositioningCar::FirstDepartureComplete.Get())
         PlanLaunch();
 }
 

@@ -35,6 +35,14 @@ void ShockmineHelper::OnFrame()
     redLight->color.a = Math::Lerp(1, DimLight, Math::PingPong(age / BlinkSeconds, 1));
 }
 
+void ShockmineHelper::TouchedBy(const CarController* toucher)
+{
+    if (!activateToPlayer && ourCar && ourCar == toucher)
+        Log::Debug("bizim mine ve 3 saniye daha dolamadı");
+    else
+        ActivateBomb();
+}
+
 void ShockmineHelper::ActivateBomb()
 {
     // Two cars may touch it in one step.

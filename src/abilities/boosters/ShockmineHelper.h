@@ -15,6 +15,9 @@ class ShockmineHelper : public Component {
 
 public:
     void ActivateBomb();
+    /// A car or a traffic car has run over it: it goes off, unless it is `toucher`'s own and not yet armed for it.
+    /// `toucher` is null for traffic.
+    void TouchedBy(const CarController* toucher);
     void ActivateToPlayer() { activateToPlayer = true; }
 
     Ref<::Shockmine> Shockmine;

@@ -56,8 +56,7 @@ void BoosterFeedback::ShakeCamera(const Ref<CarController>& car, float seconds)
 
 void BoosterFeedback::PlayRandomSticker()
 {
-    if (const Ref<GameplayReactionManager> reactions = GameplayReactionManager::Instance())
-        reactions->PlayReaction(GameplayReactionManager::ReactionType::Random);
+    GameplayReactionManager::React(GameplayReactionManager::ReactionType::Random);
 }
 
 void BoosterFeedback::CheerTrap()
@@ -83,8 +82,7 @@ void BoosterFeedback::ShowRamExplosion(Vec3 position, bool fullSize)
     }
     if (const Ref<GameplayReactionManager> reactions = GameplayReactionManager::Instance())
         reactions->CheckTrafficExplosionReaction();
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake(ShakeAmount, ShakeSeconds);
+    CameraShaker::ShakeIfAny(ShakeAmount, ShakeSeconds);
 }
 
 void BoosterFeedback::ShowTargetMarker(const Ref<CarController>& car)

@@ -15,11 +15,9 @@ constexpr float Interval = 2;
 
 void OrderObserver::Set()
 {
-    for (const std::shared_ptr<CarStatistic>& entry : GameController::RaceEntity->CarsStatistics) {
-        if (entry->Car == carAbilityController->CarController) {
-            record = entry;
-            entry->OnNewRating.Add(this, &OrderObserver::HandleNewRating);
-        }
+    if (const auto entry = GameController::RaceEntity->RecordOf(carAbilityController->CarController)) {
+        record = entry;
+        entry->OnNewRating.Add(this, &OrderObserver::HandleNewRating);
     }
 }
 

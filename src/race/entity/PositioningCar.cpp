@@ -1,6 +1,5 @@
 #include "race/entity/PositioningCar.h"
 
-#include "core/save/StoredValue.h"
 #include "race/entity/PositioningSystem.h"
 #include "race/flow/GameController.h"
 #include "race/road/RoadController.h"
@@ -12,7 +11,6 @@ REFLECT(PositioningCar, OPTIONAL(InitialFinishLineCross, TutorialModeOn))
 
 namespace {
 
-const StoredInt firstDepartureComplete{"TutorialFirstRaceDepartureComplete"};
 /// A touch of the finish trigger is ignored further than this before the lap's start.
 constexpr float FinishTouchMargin = 51;
 
@@ -123,7 +121,7 @@ void PositioningCar::HandleFinishTriggered()
         OnCrossedFinishLine.SafeInvoke(CarController);
         OnFinishLapAction.SafeInvoke(CurrentLap);
     }
-    firstDepartureComplete.Set(1);
+    FirstDepartureComplete.Set(true);
 }
 
 void PositioningCar::FinishRace()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/StoredValue.h"
 #include "engine/scene/Component.h"
 #include "race/road/RoutePoint.h"
 
@@ -18,6 +19,9 @@ public:
     static constexpr float RoadRequestDistance = 400;
     /// Tracking stops within this of the end of a road that no longer grows.
     static constexpr float FreezeDistance = 300;
+    /// Set at the first accepted touch of a finish trigger on this device. Until then opponents never use the launch
+    /// boost.
+    static constexpr StoredFlag FirstDepartureComplete{"TutorialFirstRaceDepartureComplete", StoredFlag::IsOne};
 
     /// Releases the tracker.
     void SetMoveState();

@@ -67,6 +67,9 @@ RaceEntity::~RaceEntity()
 
 std::shared_ptr<Racer> RaceEntity::RacerOf(Ref<CarController> car)
 {
+    // The map may still hold a car that has gone, whose empty handle would match.
+    if (!car)
+        return nullptr;
     for (const auto& [racer, racersCar] : GameController::Instance()->m_CarDictionary)
         if (racersCar == car)
             return racer;
@@ -77,6 +80,12 @@ std::string RaceEntity::GetNameForBot(Ref<CarController> carController)
 {
     const auto racer = RacerOf(carController);
     return racer && racer->leaderboardRacerInfo ? racer->leaderboardRacerInfo->racerName : WorldLoading::BotName;
+}
+
+std::shared_ptr<CarStatistic> RaceEntity::RecordOf(const Ref<CarController>& car) const
+{
+    const auto found = std::ranges::find_if(CarsStatistics, [&](const auto& record) { return record->Car == car; });
+    return car && found != CarsStatistics.end() ? *found : nullptr;
 }
 
 void RaceEntity::Remove(Ref<CarController> car)

@@ -12,10 +12,12 @@ public:
     RaceEntity();
     ~RaceEntity() override;
 
-    /// Null for a car that is not in the race.
+    /// Null for a car that is not in the race, and for an empty handle.
     static std::shared_ptr<Racer> RacerOf(Ref<CarController> car);
     static std::string GetNameForBot(Ref<CarController> carController);
 
+    /// Null for a car that is not in the race, and for an empty handle.
+    std::shared_ptr<CarStatistic> RecordOf(const Ref<CarController>& car) const;
     /// Takes a car out of the standings.
     void Remove(Ref<CarController> car);
     /// Sorts the records when a car has passed another, and announces the places.

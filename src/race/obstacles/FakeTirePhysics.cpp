@@ -31,7 +31,7 @@ void FakeTirePhysics::React(Ref<CarController> car)
         car->RB()->SetVelocity(velocity);
         FaceAwayFrom(velocity);
         PlayHitSound();
-        if (PlayerFeels(*car))
+        if (car->FeelsBlows())
             HapticsManager::TriggerHaptics(HapticsManager::LightFeedback);
     }
     _Animator->SetInteger("Magnitude", ImpactClass(velocity));

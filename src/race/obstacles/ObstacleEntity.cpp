@@ -22,9 +22,8 @@ void ObstacleEntity::React(Ref<CarController> car)
     if (!car)
         return;
     car->RB()->SetVelocity(car->RB()->Velocity() * SpeedChangeMultiplier);
-    if (!PlayerFeels(*car))
+    if (!car->FeelsBlows())
         return;
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake(ShakeAmount, ShakeSeconds);
+    CameraShaker::ShakeIfAny(ShakeAmount, ShakeSeconds);
     HapticsManager::TriggerHaptics(HapticsManager::SmallCollisionEffect);
 }

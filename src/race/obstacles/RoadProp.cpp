@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Animator.h"
-#include "race/entity/PositioningCar.h"
 #include "vehicles/physics/CarController.h"
 
 REFLECT(RoadProp, FIELDS(_Animator, _AudioSource))
@@ -26,9 +25,4 @@ void RoadProp::PlayHitSound()
 {
     _AudioSource->SetPitch(1 + Random::Sounds().Range(0.0f, PitchSpread));
     _AudioSource->Play();
-}
-
-bool RoadProp::PlayerFeels(CarController& car)
-{
-    return car.IsDrivenByPlayer() && !car.PositioningCar()->IsFinished();
 }

@@ -18,8 +18,6 @@ protected:
     virtual void React(Ref<CarController> car) = 0;
 
     void PlayHitSound();
-    /// Whether the player is at its wheel and still racing.
-    static bool PlayerFeels(CarController& car);
 
     Ref<Animator> _Animator;
     /// Set once it has been used up.

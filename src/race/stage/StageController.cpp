@@ -27,6 +27,11 @@ REFLECT(StageController)
 namespace {
 
 constexpr float ExtraSeconds = 15;
+constexpr int FreeOffers = 3;
+/// The coins for the player's place at the end of a stage.
+constexpr int FirstPlaceCoins = 300;
+constexpr int SecondPlaceCoins = 200;
+constexpr int OtherPlaceCoins = 100;
 /// Within these last seconds the missions' status follows every frame.
 constexpr float ClosingSeconds = 5;
 
@@ -58,6 +63,19 @@ void StageController::ClearPlayerBoosterCityDatas()
 {
     PlayerBoosterIds.clear();
     PitStopBoosterRemainingAdDatas.clear();
+}
+
+bool StageController::HasFreeOffer()
+{
+    return ZorvathsProfile::IsFirstRewarded() < FreeOffers;
+}
+
+bool StageController::TakeFreeOffer()
+{
+    if (!HasFreeOffer())
+        return false;
+    ZorvathsProfile::SetIsFirstRewarded(ZorvathsProfile::IsFirstRewarded() + 1);
+    return true;
 }
 
 void StageController::SetCurrentStageIndex(int index)
@@ -111,7 +129,7 @@ int StageController::GetOrderAtRace() const
 int StageController::GetOrderCoin() const
 {
     const int place = GetOrderAtRace();
-    return place == 1 ? 300 : place == 2 ? 200 : 100;
+    return place == 1 ? FirstPlaceCoins : place == 2 ? SecondPlaceCoins : OtherPlaceCoins;
 }
 
 void StageController::StartStage()

@@ -33,6 +33,10 @@ public:
     static int numberRestartRights();
     static void SetNumberRestartRights(int rights);
     static void ClearPlayerBoosterCityDatas();
+    /// The first few restarts after a wreck and extra times of a game need no ad. The two share one count.
+    static bool HasFreeOffer();
+    /// Uses one of them up; false when none is left.
+    static bool TakeFreeOffer();
 
     int currentStageIndex() const { return _currentStageIndex; }
     void SetCurrentStageIndex(int index);

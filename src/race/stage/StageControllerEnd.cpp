@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int FreeRewards = 3;
 /// How long the camera stays on the player's wreck.
 constexpr float WreckViewSeconds = 2;
 
@@ -190,10 +189,8 @@ void StageController::OfferWreckRestart()
         RestartAfterWreck();
     };
     view->pressedRestart.Set(this, [this, restart] {
-        const int freeUses = ZorvathsProfile::IsFirstRewarded();
-        if (freeUses >= FreeRewards)
+        if (!TakeFreeOffer())
             return WatchAdThen(restart);
-        ZorvathsProfile::SetIsFirstRewarded(freeUses + 1);
         restart();
     });
     view->pressedQuit.Set(this, [this, view] {

@@ -10,13 +10,8 @@ REFLECT(RacerEffectables)
 
 void Effectables::OnTriggerEnter(Collider& other)
 {
-    if (other.GetObject()->Tag() != "Bomb")
-        return;
-    const Ref<ShockmineHelper> mine = other.GetComponent<ShockmineHelper>();
-    if (!mine->activateToPlayer && mine->ourCar && mine->ourCar == GetComponentInParent<CarController>())
-        Log::Debug("bizim mine ve 3 saniye daha dolamadı");
-    else
-        mine->ActivateBomb();
+    if (other.GetObject()->Tag() == "Bomb")
+        other.GetComponent<ShockmineHelper>()->TouchedBy(GetComponentInParent<CarController>().Get());
 }
 
 void DummyEffectables::EffectedBooster()

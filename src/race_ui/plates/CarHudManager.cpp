@@ -32,17 +32,16 @@ void CarHudManager::OnWake()
 
 void CarHudManager::InitCarHuds(const std::vector<Ref<CarController>>& allCars)
 {
-    const auto& statistics = GameController::RaceEntity->CarsStatistics;
     for (const Ref<CarController>& car : allCars) {
-        const auto statistic = std::ranges::find_if(statistics, [&](const auto& entry) { return entry->Car == car; });
-        if (statistic == statistics.end())
+        const auto statistic = GameController::RaceEntity->RecordOf(car);
+        if (!statistic)
             continue;
         const Ref<CarHud> plate = Instantiate(CarHudPrefab);
         if (const Ref<CameraController> camera = CameraController::Instance())
             plate->_CameraTransform = camera->carCamera->GetObject();
         CarHudList.push_back(plate);
         car->CarHud = plate;
-        plate->SetupCarHud(car, BossOf(car), **statistic);
+        plate->SetupCarHud(car, BossOf(car), *statistic);
     }
 }
 

@@ -144,8 +144,7 @@ void RageView::HandleOnPressedRageActivateButton()
     SetIsRageUsed(true);
     rageActivate->SetInteractable(false);
     CameraController::WidenView(true);
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake(LaunchShakeAmount, LaunchJoltTime);
+    CameraShaker::ShakeIfAny(LaunchShakeAmount, LaunchJoltTime);
     HapticsManager::TriggerHaptics(HapticsManager::LaunchEffect);
     GameplayReactionManager::React(Reaction::RageUsed);
 

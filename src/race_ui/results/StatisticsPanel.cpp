@@ -31,6 +31,9 @@ using Step = StatisticAnimationItem;
 constexpr float SquarishScreen = 0.65f;
 constexpr float SquarishHintLift = 50;
 constexpr float BonusCoinSeconds = 1;
+/// The game-over header is taller than the one that the panel is authored with.
+constexpr Vec2 GameOverHeaderSize{830, 300};
+constexpr float GameOverHeaderFontSize = 150;
 
 Step PopIn(Ref<Object> group)
 {
@@ -154,8 +157,8 @@ void StatisticsPanel::SetGameOverPanel(const std::string& header, const std::str
                                        std::shared_ptr<Sprite> cityIcons)
 {
     GameOverImage->SetActive(true);
-    headerText->Layout().SetSize({830, 300});
-    headerText->SetFontSize(150);
+    headerText->Layout().SetSize(GameOverHeaderSize);
+    headerText->SetFontSize(GameOverHeaderFontSize);
     headerText->SetText(header);
     subText->SetText(sub);
     PlayerInfoGroup->SetActive(false);

@@ -1,23 +1,16 @@
 #include "race_ui/results/TimeOfferPopup.h"
 
-#include "core/profile/ZorvathsProfile.h"
 #include "core/settings/SettingsProfile.h"
 #include "core/sound/SoundController.h"
 #include "core/util/ActionExtentions.h"
 #include "engine/ui/Label.h"
 #include "online/ads/AdvertisementController.h"
+#include "race/stage/StageController.h"
 
 REFLECT(TimeOfferPopup, FIELDS(adIcon, freeTag, adPanel, counterText),
         HANDLERS(HandlePressedWatchAd, HandlePressedNoThanks))
 
 namespace {
-
-constexpr int FreeOffers = 3;
-
-bool IsFree()
-{
-    return ZorvathsProfile::IsFirstRewarded() < FreeOffers;
-}
 
 /// Sounds that the player has switched off stay off.
 void HushSounds(bool hushed)
@@ -30,18 +23,16 @@ void HushSounds(bool hushed)
 
 void TimeOfferPopup::OnEnable()
 {
-    adIcon->SetActive(!IsFree());
-    freeTag->SetActive(IsFree());
+    adIcon->SetActive(!StageController::HasFreeOffer());
+    freeTag->SetActive(StageController::HasFreeOffer());
     HushSounds(true);
 }
 
 void TimeOfferPopup::HandlePressedWatchAd()
 {
     HushSounds(false);
-    if (IsFree()) {
-        ZorvathsProfile::SetIsFirstRewarded(ZorvathsProfile::IsFirstRewarded() + 1);
+    if (StageController::TakeFreeOffer())
         return OnCompletedRewardedAd.SafeInvoke();
-    }
 
     const auto ads = AdvertisementController::Instance();
     if (!ads->IsRewardedVideoAvailable())

@@ -13,6 +13,12 @@ void CameraShaker::OnWake()
         instance = this;
 }
 
+void CameraShaker::ShakeIfAny(float amount, float duration, const Curve& curve)
+{
+    if (instance)
+        instance->Shake(amount, duration, curve);
+}
+
 Vec3 CameraShaker::Jolt(float length)
 {
     return Math::Normalized(Random::Looks().InsideUnitSphere()) * (length * Time::Scale());

@@ -10,6 +10,9 @@ public:
     /// Empty in a scene without one.
     inline static Ref<CameraShaker> instance;
 
+    /// Shake() on the scene's shaker; nothing in a scene without one.
+    static void ShakeIfAny(float amount, float duration, const Curve& curve = {});
+
     /// Replaces a running shake. The amount is in metres, and the curve scales it over 0..1; an empty one means
     /// `DefaultCurve`. Does nothing while the player has shaking switched off.
     void Shake(float amount, float duration, const Curve& curve = {});

@@ -1,12 +1,12 @@
 #include "vehicles/camera/CameraSwitchController.h"
 
-#include "core/save/StoredValue.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/Label.h"
 #include "menu/loading/QuitGamePopup.h"
 #include "race/entity/PositioningCar.h"
 #include "race/flow/GameController.h"
+#include "race/flow/GameOptions.h"
 #include "vehicles/camera/RearMirrorController.h"
 #include "vehicles/camera/RearSensorManager.h"
 #include "vehicles/physics/CarController.h"
@@ -16,7 +16,6 @@ REFLECT(CameraSwitchController, FIELDS(DisabledImage, CameraIndexText, FovOffset
 
 namespace {
 
-const StoredInt storedIndex{"CameraIndex"};
 constexpr float NearClips[CameraSwitchController::ViewCount] = {1.5f, 1, 3};
 constexpr float ZoomHoldDuration = 0.1f;
 constexpr float ZoomAnimDuration = 0.25f;
@@ -53,13 +52,13 @@ void CameraSwitchController::ToggleCameraSwitch()
 {
     ++ClickCount;
     CurrentCameraIndex = (CurrentCameraIndex + 1) % ViewCount;
-    storedIndex.Set(CurrentCameraIndex);
+    GameOptions::SetActiveCameraIndex(CurrentCameraIndex);
     SetCameraIndex();
 }
 
 void CameraSwitchController::SetStartCameraSettings()
 {
-    const int stored = storedIndex.Get();
+    const int stored = GameOptions::ActiveCameraIndex();
     CurrentCameraIndex = stored >= 0 && stored < ViewCount ? stored : TopDownView;
     SetCameraIndex();
 }

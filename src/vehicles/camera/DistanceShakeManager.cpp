@@ -26,7 +26,5 @@ void DistanceShakeManager::OnEnable()
         return;
     if (squaredDistance < squaredRadius / 2)
         HapticsManager::TriggerHaptics(HapticsManager::SmallCollisionEffect);
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake((squaredRadius - squaredDistance) * ShakePerSquareMetre, ShakeSeconds,
-                                      ShakeCurve);
+    CameraShaker::ShakeIfAny((squaredRadius - squaredDistance) * ShakePerSquareMetre, ShakeSeconds, ShakeCurve);
 }

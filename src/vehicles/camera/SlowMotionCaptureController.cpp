@@ -35,10 +35,8 @@ void DisableFastForward()
 
 void SlowMotionCaptureController::OnEnable()
 {
-    if (!GameController::RaceEntity)
-        return;
-    for (const auto& record : GameController::RaceEntity->CarsStatistics)
-        if (record->Car == GameController::PlayerCar())
+    if (GameController::RaceEntity)
+        if (const auto record = GameController::RaceEntity->RecordOf(GameController::PlayerCar()))
             playerCarStatistics = record;
 }
 

@@ -90,8 +90,7 @@ void CarStrafing::OnContactEnter(const Contact& contact)
 void CarStrafing::ShowSlam(const Contact& contact, const Ref<CarController>& other)
 {
     if (!car->PositioningCar()->IsFinished()) {
-        if (CameraShaker::instance)
-            CameraShaker::instance->Shake(glm::length(contact.relativeVelocity) * SlamShake, ShakeSeconds);
+        CameraShaker::ShakeIfAny(glm::length(contact.relativeVelocity) * SlamShake, ShakeSeconds);
         HapticsManager::TriggerHaptics(HapticsManager::SmallCollisionEffect);
     }
     if (CarHitDebrisFX) {

@@ -40,6 +40,7 @@ bool Sensor::UpdateEscapeSensor(EscapeSensorInfo& escapeSensorInfo, SensorInfo& 
         }
     }
 
+    // The middle one's length is cut to whole metres, which is meant.
     const std::pair<float, float> edgeRays[] = {{15 * angle, float(sensorLength) / 2.8f},
                                                 {20 * angle, float(sensorLength / 3)},
                                                 {42 * angle, float(sensorLength / 5)}};

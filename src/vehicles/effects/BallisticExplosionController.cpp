@@ -47,8 +47,7 @@ Routine BallisticExplosionController::BallisticExplosion()
 {
     explosion->SetActive(true);
     explosion->SetParent(nullptr);
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake(ShakeAmount, ShakeSeconds);
+    CameraShaker::ShakeIfAny(ShakeAmount, ShakeSeconds);
     co_await Seconds(FuseSeconds);
 
     relicMat->SetTexture(MainTexture, relicTex);

@@ -27,8 +27,7 @@ void Tint(const ParticleSystem& flame, Color color)
 void TurboVisualManager::StartTurboSound(bool isPerfect)
 {
     if (IsPlayerCar) {
-        if (CameraShaker::instance)
-            CameraShaker::instance->Shake(KickAmount, KickSeconds);
+        CameraShaker::ShakeIfAny(KickAmount, KickSeconds);
         HapticsManager::TriggerHaptics(HapticsManager::LaunchEffect);
         CameraController::WidenView(true);
         GameplayReactionManager::React(GameplayReactionManager::ReactionType::TurboUsed);

@@ -81,9 +81,7 @@ void Char(const CarController& car, float intensity)
 void CarHealth::Init(Ref<CarController> car, HealthType type)
 {
     _carController = car;
-    car->OnCrashedOtherCarCollision.RemoveAll(this);
-    car->OnCrashedOtherCarCollision.Add(this, &CarHealth::HandleCarDamage);
-    TakeConfig(type);
+    ListenForCrashes(car->OnCrashedOtherCarCollision, type);
     if (!_healthConfig.IsVisible)
         return;
     if (HasPlayerConfig())
@@ -94,8 +92,14 @@ void CarHealth::Init(Ref<CarController> car, HealthType type)
 
 void CarHealth::Init(Ref<DummyCar> car, HealthType type)
 {
-    car->OnCrashedOtherCarCollision.RemoveAll(this);
-    car->OnCrashedOtherCarCollision.Add(this, &CarHealth::HandleCarDamage);
+    ListenForCrashes(car->OnCrashedOtherCarCollision, type);
+}
+
+void CarHealth::ListenForCrashes(Event<Contact>& crashes, HealthType type)
+{
+    // A second Init must not count each blow twice.
+    crashes.RemoveAll(this);
+    crashes.Add(this, &CarHealth::HandleCarDamage);
     TakeConfig(type);
 }
 

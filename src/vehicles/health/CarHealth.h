@@ -53,6 +53,8 @@ public:
     bool isDead = false;
 
 private:
+    /// Takes damage from `crashes` from now on, at the strength of `type`.
+    void ListenForCrashes(Event<Contact>& crashes, HealthType type);
     void TakeConfig(HealthType type);
     bool HasPlayerConfig() const { return _healthConfig.HealthType == HealthType::Player; }
     void SetUpBar();

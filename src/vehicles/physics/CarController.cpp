@@ -148,6 +148,11 @@ bool CarController::IsDrivenByPlayer() const
     return GameController::PlayerCar() == this;
 }
 
+bool CarController::FeelsBlows()
+{
+    return IsDrivenByPlayer() && !PositioningCar()->IsFinished();
+}
+
 float CarController::SpeedInKPH() const
 {
     return currentSpeed * C::KMHMult;

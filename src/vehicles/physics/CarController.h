@@ -133,6 +133,8 @@ public:
 
     /// Whether it is the race controller's player car.
     bool IsDrivenByPlayer() const;
+    /// Whether the player is at its wheel and still racing: only then do its blows shake the camera and the phone.
+    bool FeelsBlows();
     /// Metres a second, as of the last physics step.
     float CurrentSpeed() const { return currentSpeed; }
     float SpeedInKPH() const;
@@ -213,7 +215,6 @@ private:
     void ShowHit(Vec3 point);
     void JoltPlayer(float amount);
     void EnterSlick(Collider& patch);
-    void TouchMine(Collider& trigger);
 
     Vec3 CenterOfMassPosition;
     Wheel FrontLeftWheel;

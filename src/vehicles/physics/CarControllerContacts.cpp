@@ -59,10 +59,9 @@ void CarController::ShowHit(Vec3 point)
 
 void CarController::JoltPlayer(float amount)
 {
-    if (!IsDrivenByPlayer() || PositioningCar()->IsFinished())
+    if (!FeelsBlows())
         return;
-    if (CameraShaker::instance)
-        CameraShaker::instance->Shake(amount, ShakeSeconds);
+    CameraShaker::ShakeIfAny(amount, ShakeSeconds);
     HapticsManager::TriggerHaptics(HapticsManager::LightImpact);
 }
 
@@ -74,7 +73,7 @@ void CarController::OnTriggerEnter(Collider& other)
     if (tag == "SlickParticle")
         EnterSlick(other);
     else if (tag == "Bomb")
-        TouchMine(other);
+        other.GetComponent<ShockmineHelper>()->TouchedBy(this);
 }
 
 void CarController::EnterSlick(Collider& patch)
@@ -84,13 +83,4 @@ void CarController::EnterSlick(Collider& patch)
         return;
     slick->CloseSlick();
     abilities->ExposeSlickAbility(slick->slickAbility);
-}
-
-void CarController::TouchMine(Collider& trigger)
-{
-    const Ref<ShockmineHelper> mine = trigger.GetComponent<ShockmineHelper>();
-    if (mine->activateToPlayer || mine->ourCar != this)
-        mine->ActivateBomb();
-    else
-        Log::Debug("bizim mine ve 3 saniye daha dolamadı");
 }

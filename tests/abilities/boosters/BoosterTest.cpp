@@ -362,6 +362,19 @@ TEST(Boosters, MineArmsForItsOwnCarAfterThreeSecondsAndGoesWithTheStage)
     EXPECT_TRUE(RunUntil([&] { return !user->isUsingSlick; }));
 }
 
+TEST(Boosters, TrafficSetsOffAMineAtOnce)
+{
+    Arena arena;
+    const Fighter user = arena.Add(0, 0, Speed);
+    user.Fire(Id::Mine);
+    RunSeconds(0.5f);
+    const Ref<ShockmineHelper> mine = Scenes::Find<ShockmineHelper>();
+    ASSERT_TRUE(mine);
+    arena.AddTraffic(0, mine->Position().z);
+    // A mine that has gone off is gone two seconds later; one that has not stays for the stage.
+    EXPECT_TRUE(RunUntil([&] { return !mine; }, 2.5f));
+}
+
 TEST(Boosters, OilCatchesOnlyTheFirstCar)
 {
     Arena arena;

@@ -41,6 +41,20 @@ TEST_F(RaceRecords, ABossIsKnownByItsOwnRacerWithOrWithoutBossData)
     EXPECT_TRUE(records[2]->isBossCar && !records[2]->useQueue);
 }
 
+TEST_F(RaceRecords, ACarsRecordAndRacerAreFoundByItsCarAndAWreckLeavesNoneForAnEmptyHandle)
+{
+    const Ref<CarController> player = AddCar();
+    const Ref<CarController> wreck = AddCar({.lane = 1});
+    const RaceEntity& race = *GameController::RaceEntity;
+    EXPECT_EQ(race.RecordOf(player), race.PlayerStatistics);
+    EXPECT_EQ(race.RecordOf(wreck), race.CarsStatistics.at(1));
+
+    DestroyNow(wreck->GetObject());
+    EXPECT_EQ(race.RecordOf(nullptr), nullptr);
+    EXPECT_EQ(race.RecordOf(wreck), nullptr);
+    EXPECT_EQ(RaceEntity::RacerOf(nullptr), nullptr);
+}
+
 TEST_F(RaceRecords, AReplacedRecordHearsNothingMoreWhileItsSuccessorEstimatesTheFinish)
 {
     const auto tracker = AddCar({.z = 50})->PositioningCar();
