@@ -221,8 +221,12 @@ void Display::Present()
     const GlTimer timer;
     if (!window)
         return WaitForPreviousFrame();
-    if (!std::exchange(hasPresented, true))
+    // Software GL fills the pixels only when asked for them. Done before the window is mapped, the first picture lands
+    // at once, instead of some tens of milliseconds of an empty window later.
+    if (!std::exchange(hasPresented, true)) {
+        glFinish();
         SDL_ShowWindow(window);
+    }
     SDL_GL_SwapWindow(window);
 }
 

@@ -148,6 +148,19 @@ void Renderer::Prewarm()
         Prewarm(*root);
 }
 
+void Renderer::PrewarmAllBut(const Object& except)
+{
+    const size_t first = toWarmUp.size();
+    Prewarm();
+    const auto isUnder = [&](const Ref<MeshRenderer>& renderer) {
+        for (const Object* object = renderer ? renderer->GetObject() : nullptr; object; object = object->ParentOrNull())
+            if (object == &except)
+                return true;
+        return false;
+    };
+    toWarmUp.erase(std::remove_if(toWarmUp.begin() + std::ptrdiff_t(first), toWarmUp.end(), isUnder), toWarmUp.end());
+}
+
 int Renderer::DrawCalls()
 {
     return drawCalls;

@@ -23,6 +23,8 @@ public:
     static void Prewarm(const Object& object);
     /// The same for everything in the loaded scenes.
     static void Prewarm();
+    /// The same but for what lies under `except`, such as a part that is only ever seen in another light.
+    static void PrewarmAllBut(const Object& except);
 
     // Of the last frame drawn.
     static int DrawCalls();

@@ -191,7 +191,8 @@ void EndlessRoadEvent::InitGameEvent()
     LightingManager::Instance()->SetTimeOfDay(stage.stageInfo.LightCondition);
     GiveOwnedBoosters(player);
     DummyTraficController::Instance()->checkPlayerDistanceTraficCars = true;
-    Renderer::Prewarm();
+    // The garage is only ever seen in the hub's light: warming it up in the race's makes shaders that nothing uses.
+    Renderer::PrewarmAllBut(RoadController::Instance()->Garage());
     player->CarAbilityController()->PrewarmProps();
     SplashManager::Instance()->Close();
 }

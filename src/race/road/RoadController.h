@@ -31,6 +31,7 @@ public:
     void ResetRoad();
     /// Swaps the start of the road for the garage, and the light with it.
     void ToggleGarageEnvironment(bool value);
+    const Object& Garage() const { return *GaragePrefab; }
     void HandleCityChanged() { CreateInitialRoadPath(); }
 
     /// True while the road is live. Once a stage is over no more is laid or recycled, and cars take no damage.

@@ -297,3 +297,25 @@ TEST_F(RendererTest, APictureIsFramedPaintedAndClearAroundItsSubject)
     EXPECT_EQ(picture->Painted(Colors::Red), picture->Painted(Colors::Red));
     EXPECT_EQ(Object::LiveCount(), objects);
 }
+
+TEST_F(RendererTest, AWarmUpCompilesWhatIsHiddenButNotWhatItLeavesOut)
+{
+    Renderer::SetDrawing(true);
+    const auto shown = Add(Primitive::Cube, {0, 0, 3}, Colors::White);
+    const auto hidden = Add(Primitive::Cube, {0, 0, 3}, Colors::White, "Lit");
+    const auto garage = Object::Create("Garage");
+    Add(Primitive::Cube, {0, 0, 3}, Colors::White, "Dissolve")->GetObject()->SetParent(garage);
+    hidden->GetObject()->SetActive(false);
+    garage->SetActive(false);
+    Renderer::DrawNow();
+
+    const LogCapture log;
+    Renderer::PrewarmAllBut(*garage);
+    Renderer::DrawNow();
+    EXPECT_TRUE(log.Contains("compiling the shader Lit ()"));
+    EXPECT_FALSE(log.Contains("DISSOLVE"));
+
+    Renderer::Prewarm(*garage);
+    Renderer::DrawNow();
+    EXPECT_TRUE(log.Contains("compiling the shader Lit (DISSOLVE"));
+}
