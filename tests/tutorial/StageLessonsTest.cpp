@@ -1,6 +1,5 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Scenes.h"
-#include "menu/hub/RaceView.h"
 #include "menu/hub/WelcomeGiftPopup.h"
 #include "support/ScriptedGame.h"
 #include "tutorial/OnboardingManager.h"
@@ -16,7 +15,7 @@ protected:
 
 TEST_F(StageLessons, TheWelcomeGiftLeadsThroughAnUpgradeToTheRace)
 {
-    RaceView::isOnBoardingFinish = true;
+    ASSERT_TRUE(Play("set welcomeGiftDue 1"));
     // Return alone does it all, and no other key leads astray.
     ASSERT_TRUE(Play(R"(
         until ClaimGift
@@ -43,8 +42,7 @@ TEST_F(StageLessons, TheWelcomeGiftLeadsThroughAnUpgradeToTheRace)
 
 TEST_F(StageLessons, TheGiftDoesNotWaitForALessonThatWasSeen)
 {
-    RaceView::isOnBoardingFinish = true;
-    EXPECT_TRUE(Play("set GarageOnboarding 1\ntap ClaimGift\ntap GarageBack"));
+    EXPECT_TRUE(Play("set welcomeGiftDue 1\nset GarageOnboarding 1\ntap ClaimGift\ntap GarageBack"));
     EXPECT_FALSE(WelcomeGiftPopup::InOnboarding);
 }
 
