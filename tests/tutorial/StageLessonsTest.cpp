@@ -1,3 +1,4 @@
+#include "data/GameData.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Scenes.h"
 #include "menu/hub/WelcomeGiftPopup.h"
@@ -43,6 +44,14 @@ TEST_F(StageLessons, TheWelcomeGiftLeadsThroughAnUpgradeToTheRace)
 TEST_F(StageLessons, TheGiftDoesNotWaitForALessonThatWasSeen)
 {
     EXPECT_TRUE(Play("set welcomeGiftDue 1\nset GarageOnboarding 1\ntap ClaimGift\ntap GarageBack"));
+    EXPECT_FALSE(WelcomeGiftPopup::InOnboarding);
+}
+
+TEST_F(StageLessons, ACarAtItsTopLevelIsLedStraightToTheRace)
+{
+    ASSERT_TRUE(Play(fmt::format("set welcomeGiftDue 1\nset s_20carId s_20\nset s_20carCollected 1\nset s_20Level {}",
+                                 GameData::ZorvathCarMaximumLevel())));
+    EXPECT_TRUE(Play("tap ClaimGift\nuntil RaceHand 10\ntap RaceButton\nuntil SwipePanel 3"));
     EXPECT_FALSE(WelcomeGiftPopup::InOnboarding);
 }
 
