@@ -57,8 +57,13 @@ void GarageOnboarding::PointAt(Button& button, Object& hand)
 Routine GarageOnboarding::UpgradeStep()
 {
     co_await Darken();
-    Garage().upgradeButton->OnClick.Add(this, &GarageOnboarding::UpgradeButtonAction);
-    PointAt(*Garage().upgradeButton, *UpgradeButtonHandAnim);
+    // A car at its top level hides the button, and waiting for it would never end.
+    if (Garage().upgradeButton->GetObject()->IsActiveSelf()) {
+        Garage().upgradeButton->OnClick.Add(this, &GarageOnboarding::UpgradeButtonAction);
+        PointAt(*Garage().upgradeButton, *UpgradeButtonHandAnim);
+    } else {
+        StartRoutine(RaceStep());
+    }
     OnUpgradeFadeCompleted.SafeInvoke();
 }
 

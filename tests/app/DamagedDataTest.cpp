@@ -70,14 +70,15 @@ const Damage Damages[]{
     {"BrokenJson", {R"([{"a":)", R"([{"a":)", R"([{"cityId":"osoka1","stageIndex":)"}},
 };
 
-/// These decide whether other keys are read at all, so each is damaged alone; the rest are damaged together.
+/// These decide whether other keys are read at all: each is damaged for every car and booster at once as well.
 constexpr std::array Gates{"isOnboardingCompleted", "LastUsableCar", "carCollected",      "abilityCollected",
                            "NextBeatBoss",          "CupCount",      "PlayerCurrentLevel"};
 
-size_t GroupOf(const std::string& key)
-{
-    return size_t(std::ranges::find_if(Gates, [&](const char* gate) { return key.ends_with(gate); }) - Gates.begin());
-}
+/// Which keys one run damages.
+struct Spoilt {
+    std::string name;
+    std::function<bool(const std::string& key)> holds;
+};
 
 using DamagedKeys = testing::TestWithParam<size_t>;
 
@@ -88,15 +89,28 @@ TEST_P(DamagedKeys, LeaveTheGamePlayable)
     for (const std::string& key : Preferences::Keys())
         saved[key] = *Preferences::Get(key);
 
-    for (size_t group = 0; group <= Gates.size(); ++group) {
-        const char* name = group < Gates.size() ? Gates[group] : "the other keys";
-        ASSERT_TRUE(std::ranges::any_of(saved, [&](const auto& one) { return GroupOf(one.first) == group; })) << name;
+    std::vector<Spoilt> runs;
+    // Alone, each key takes one kind of damage in turn: every kind for every key costs twenty minutes.
+    size_t place = 0;
+    for (const auto& [key, value] : saved)
+        if (place++ % std::size(Damages) == GetParam())
+            runs.push_back({key, [key](const std::string& one) { return one == key; }});
+    for (const std::string gate : Gates) {
+        ASSERT_TRUE(std::ranges::any_of(saved, [&](const auto& one) { return one.first.ends_with(gate); })) << gate;
+        runs.push_back({"every " + gate, [gate](const std::string& key) { return key.ends_with(gate); }});
+    }
+    runs.push_back({"every key but the gates", [](const std::string& key) {
+                        return std::ranges::none_of(Gates, [&](const char* gate) { return key.ends_with(gate); });
+                    }});
+    runs.push_back({"every key", [](const std::string&) { return true; }});
+
+    for (size_t run = 0; run < runs.size(); ++run) {
         EXPECT_TRUE(PassesInAnotherProcess([&, profile = NewProfile()] {
-            ScriptedGame game(profile, group);
+            ScriptedGame game(profile, run);
             for (const auto& [key, value] : saved)
-                Preferences::Set(key, GroupOf(key) == group ? Damages[GetParam()].values[value.index()] : value);
+                Preferences::Set(key, runs[run].holds(key) ? Damages[GetParam()].values[value.index()] : value);
             return game.Play("play 1\nmonkey 20");
-        })) << name;
+        })) << runs[run].name;
     }
 }
 

@@ -1,6 +1,6 @@
+#include "data/GameData.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Scenes.h"
-#include "menu/hub/RaceView.h"
 #include "menu/hub/WelcomeGiftPopup.h"
 #include "support/ScriptedGame.h"
 #include "tutorial/OnboardingManager.h"
@@ -16,7 +16,7 @@ protected:
 
 TEST_F(StageLessons, TheWelcomeGiftLeadsThroughAnUpgradeToTheRace)
 {
-    RaceView::isOnBoardingFinish = true;
+    ASSERT_TRUE(Play("set welcomeGiftDue 1"));
     // Return alone does it all, and no other key leads astray.
     ASSERT_TRUE(Play(R"(
         until ClaimGift
@@ -43,8 +43,15 @@ TEST_F(StageLessons, TheWelcomeGiftLeadsThroughAnUpgradeToTheRace)
 
 TEST_F(StageLessons, TheGiftDoesNotWaitForALessonThatWasSeen)
 {
-    RaceView::isOnBoardingFinish = true;
-    EXPECT_TRUE(Play("set GarageOnboarding 1\ntap ClaimGift\ntap GarageBack"));
+    EXPECT_TRUE(Play("set welcomeGiftDue 1\nset GarageOnboarding 1\ntap ClaimGift\ntap GarageBack"));
+    EXPECT_FALSE(WelcomeGiftPopup::InOnboarding);
+}
+
+TEST_F(StageLessons, ACarAtItsTopLevelIsLedStraightToTheRace)
+{
+    ASSERT_TRUE(Play(fmt::format("set welcomeGiftDue 1\nset s_20carId s_20\nset s_20carCollected 1\nset s_20Level {}",
+                                 GameData::ZorvathCarMaximumLevel())));
+    EXPECT_TRUE(Play("tap ClaimGift\nuntil RaceHand 10\ntap RaceButton\nuntil SwipePanel 3"));
     EXPECT_FALSE(WelcomeGiftPopup::InOnboarding);
 }
 

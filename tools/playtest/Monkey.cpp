@@ -65,16 +65,19 @@ void Monkey::Race()
         PressKey(RaceKeys);
 }
 
-/// The fingers lift in one frame, in two, or because the window loses the focus.
+/// Two fingers and a key, which lift in one frame, in two, or because the window loses the focus.
 void Monkey::PressTwoControls()
 {
+    const Key key = Keys[size_t(random.Range(0, int(Keys.size())))];
     InputFeed::FingerDown(AnyControl(), SecondFinger);
     InputFeed::FingerDown(AnyControl());
+    InputFeed::KeyDown(key);
     Frames::RunSeconds(Frames::Length + PressLength());
     if (random.Value() < 0.2f)
         InputFeed::ReleaseAll();
     InputFeed::FingerUp();
     Frames::Run(random.Range(0, 2));
+    InputFeed::KeyUp(key);
     InputFeed::FingerUp(SecondFinger);
     Frames::Run();
 }

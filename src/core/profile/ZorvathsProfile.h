@@ -23,6 +23,9 @@ public:
 
     static bool IsOnboardingCompleted() { return isOnboardingCompleted.Get(); }
     static void SetIsOnboardingCompleted(bool value) { isOnboardingCompleted.Set(value); }
+    /// From the end of the onboarding stages to the claim, so that a quit in between loses no coins.
+    static bool IsWelcomeGiftDue() { return welcomeGiftDue.Get(); }
+    static void SetIsWelcomeGiftDue(bool value) { welcomeGiftDue.Set(value); }
     static bool IsCityLockTutorialCompleted() { return cityLockTutorialCompletd.Get(); }
     static void SetIsCityLockTutorialCompleted(bool value) { cityLockTutorialCompletd.Set(value); }
     static bool IsCityInfoTutorialCompleted() { return cityInfoTutorialCompleted.Get(); }
@@ -30,6 +33,7 @@ public:
 
 private:
     static constexpr StoredFlag isOnboardingCompleted{"isOnboardingCompleted"};
+    static constexpr StoredFlag welcomeGiftDue{"welcomeGiftDue"};
     static constexpr StoredFlag cityLockTutorialCompletd{"cityLockTutorialCompletd"};
     static constexpr StoredFlag cityInfoTutorialCompleted{"cityInfoTutorialCompleted"};
 };

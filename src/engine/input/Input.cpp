@@ -22,7 +22,7 @@ std::vector<Finger> fingers;
 std::vector<long> sources;
 Vec2 pointer;
 Vec2 wheel;
-Keys held, pressed, released, typed;
+Keys held, pressed, released, cancelled, typed;
 std::string typedText;
 
 Finger* FingerFrom(long source)
@@ -60,7 +60,7 @@ void BeginFrame()
         finger.delta = {};
     }
     wheel = {};
-    pressed = released = typed = {};
+    pressed = released = cancelled = typed = {};
     typedText.clear();
 
     while (!queue.empty() && queue.front()())
@@ -70,6 +70,21 @@ void BeginFrame()
 }
 
 const FrameSystem readInput{Phase::Input, &BeginFrame, -100};
+
+/// A cancel presses nothing, so it need not wait for another release to be over.
+Happening LetGo(size_t index, bool cancels)
+{
+    return [=] {
+        if (pressed[index] || (held[index] && !cancels && HasRelease()))
+            return false;
+        if (held[index]) {
+            released[index] = true;
+            cancelled[index] = cancels;
+        }
+        held[index] = false;
+        return true;
+    };
+}
 
 } // namespace
 
@@ -115,6 +130,10 @@ bool Input::Held(Key key)
 bool Input::Released(Key key)
 {
     return released[size_t(key)];
+}
+bool Input::Cancelled(Key key)
+{
+    return cancelled[size_t(key)];
 }
 bool Input::Typed(Key key)
 {
@@ -189,16 +208,9 @@ void InputFeed::KeyDown(Key key)
     });
 }
 
-void InputFeed::KeyUp(Key key)
+void InputFeed::KeyUp(Key key, bool cancels)
 {
-    queue.push_back([index = size_t(key)] {
-        if (pressed[index] || (held[index] && HasRelease()))
-            return false;
-        if (held[index])
-            released[index] = true;
-        held[index] = false;
-        return true;
-    });
+    queue.push_back(LetGo(size_t(key), cancels));
 }
 
 void InputFeed::Type(std::string_view text)
@@ -220,5 +232,5 @@ void InputFeed::ReleaseAll()
         return true;
     });
     for (size_t key = 0; key < Keys{}.size(); ++key)
-        KeyUp(Key(key));
+        KeyUp(Key(key), true);
 }

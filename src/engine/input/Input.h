@@ -49,6 +49,8 @@ public:
     static bool Pressed(Key key);
     static bool Held(Key key);
     static bool Released(Key key);
+    /// Released because the window lost the focus, which must not count as the end of a press.
+    static bool Cancelled(Key key);
     /// Pressed, or repeating while it is held.
     static bool Typed(Key key);
     /// UTF-8.
@@ -71,9 +73,10 @@ void FingerUp(long source = 0);
 void Scroll(Vec2 notches);
 /// For a key that is already held this is a repeat.
 void KeyDown(Key key);
-void KeyUp(Key key);
+/// `cancels` when it is let go only because the window loses the focus.
+void KeyUp(Key key, bool cancels = false);
 void Type(std::string_view text);
-/// Cancels every finger and releases every key.
+/// Cancels every finger and every held key.
 void ReleaseAll();
 
 } // namespace InputFeed

@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr long MouseSource = -1;
@@ -38,6 +41,16 @@ Vec2 MousePoint(int x, int y)
     return ScreenPoint(float(x) / float(width), float(y) / float(height));
 }
 
+/// The window lets go of the keys that are held as it loses the focus, just before it says so.
+bool IsFocusGoing()
+{
+    std::array<SDL_Event, 16> waiting{};
+    const int count =
+        SDL_PeepEvents(waiting.data(), int(waiting.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(waiting.begin(), waiting.begin() + std::max(count, 0),
+                       [](const SDL_Event& event) { return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST; });
+}
+
 void HandleFocus(bool hasFocus)
 {
     if (!hasFocus)
@@ -51,7 +64,7 @@ void Handle(const SDL_Event& event)
     switch (event.type) {
     case SDL_QUIT: return Device::RequestQuit();
     case SDL_KEYDOWN: return InputFeed::KeyDown(KeyOf(event.key.keysym));
-    case SDL_KEYUP: return InputFeed::KeyUp(KeyOf(event.key.keysym));
+    case SDL_KEYUP: return InputFeed::KeyUp(KeyOf(event.key.keysym), IsFocusGoing());
     case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
     case SDL_MOUSEWHEEL: return InputFeed::Scroll({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_FINGERDOWN:

@@ -15,6 +15,9 @@ struct PointerEvent {
     Vec2 scroll;
     /// The topmost object under the pointer.
     Ref<Object> hit;
+    /// On the release of a press that the window's losing the focus ended: it ends what the press began, and does
+    /// nothing that a release would do.
+    bool cancelled = false;
 };
 
 // A component takes part by deriving from these, publicly. An event goes from the object that was hit to the nearest

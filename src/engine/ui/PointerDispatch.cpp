@@ -82,15 +82,18 @@ public:
         Send(pressed, &PointerDownHandler::OnPointerDown, event);
     }
 
-    void Release(bool mayClick)
+    /// A cancelled press never clicks.
+    void Release(bool mayClick, bool cancelled)
     {
         isDown = false;
-        const bool clicks = mayClick && clickable && clickable == Nearest<PointerClickHandler>(event.hit);
+        event.cancelled = cancelled;
+        const bool clicks = mayClick && !cancelled && clickable && clickable == Nearest<PointerClickHandler>(event.hit);
         Send(std::exchange(pressed, nullptr), &PointerUpHandler::OnPointerUp, event);
         if (clicks)
             Send(clickable, &PointerClickHandler::OnPointerClick, event);
         Send(std::exchange(dragged, nullptr), &DragHandler::OnEndDrag, event);
         Hover(nullptr);
+        event.cancelled = false;
     }
 
 private:
@@ -161,7 +164,7 @@ void DispatchFingers()
         if (finger.state == Finger::State::Began)
             pointer.Press();
         else if (finger.IsLifted())
-            pointer.Release(finger.state == Finger::State::Ended);
+            pointer.Release(true, finger.state == Finger::State::Cancelled);
     }
 }
 
@@ -202,7 +205,7 @@ void DispatchKeys()
             continue;
         }
         const Ref<Object>& control = held->second.control;
-        held->second.pointer.Release(control && UiQuery::ReachablePoint(*control));
+        held->second.pointer.Release(control && UiQuery::ReachablePoint(*control), Input::Cancelled(held->first));
         held = heldKeys.erase(held);
     }
 

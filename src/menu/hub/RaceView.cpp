@@ -45,7 +45,7 @@ void RaceView::OnEnable()
 
 RaceView::Arrival RaceView::TakeArrival()
 {
-    if (std::exchange(isOnBoardingFinish, false))
+    if (ZorvathsProfile::IsWelcomeGiftDue() && !WelcomeGiftPopup::InOnboarding)
         return Arrival::WelcomeGift;
     if (std::exchange(goGarage, false))
         return Arrival::Garage;

@@ -41,8 +41,6 @@ public:
     inline static MissionInfo currentMission;
     /// The next showing opens the garage.
     inline static bool goGarage = false;
-    /// The next showing gives the welcome gift.
-    inline static bool isOnBoardingFinish = false;
 
     Event<> OnPressedRace;
     Ref<Button> raceButton;

@@ -30,7 +30,9 @@ void WelcomeGiftPopup::OnPressedClaim()
         part->SetActive(false);
     claimButton->SetInteractable(false);
     HandPanel->SetActive(false);
+    // In one frame, and so in one save: paid once, and never lost.
     CoinCollector::SetCoin(CoinCollector::Coin() + ZorvathsProfile::GiftCoinAmount);
+    ZorvathsProfile::SetIsWelcomeGiftDue(false);
     HubAnimations::FlyCoins(moneyAnimIcon, moneyAnimIcon);
     StartRoutine(HandOverToLesson());
 }

@@ -127,6 +127,7 @@ void StageController::FinishFirstOnboardingStage()
 void StageController::FinishOnboarding()
 {
     ZorvathsProfile::SetIsOnboardingCompleted(true);
+    ZorvathsProfile::SetIsWelcomeGiftDue(true);
     isOnbardingFinishedFirstStage = false;
 
     PlayerCarData car = PlayerProfile::GetPlayerCarData(ZorvathsProfile::AfterOnboardingCarId).value();
@@ -136,7 +137,6 @@ void StageController::FinishOnboarding()
 
     LevelProfile::SetCurrentLevel(1);
     RaceView::SetCurrentMisionInfo();
-    RaceView::isOnBoardingFinish = true;
     FadeThen([this] { QuitStage(ShowIntersitial()); });
 }
 

@@ -32,7 +32,7 @@ void CustomAbilityView::OnPointerDown(const PointerEvent&)
     OnPressedAtCoolDownInfo.SafeInvoke(this, true);
 }
 
-void CustomAbilityView::OnPointerUp(const PointerEvent&)
+void CustomAbilityView::OnPointerUp(const PointerEvent& event)
 {
     if (IsClosed || remainingCountisZero)
         return;
@@ -45,7 +45,7 @@ void CustomAbilityView::OnPointerUp(const PointerEvent&)
         }
         return;
     }
-    const bool cancelled = isExit;
+    const bool cancelled = isExit || event.cancelled;
     ShowAiming(false);
     if (cancelled) {
         OnPressedDownCancelled.SafeInvoke(this);

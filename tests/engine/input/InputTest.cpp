@@ -26,7 +26,11 @@ TEST(Input, LosingFocusReleasesEveryFingerAndKey)
     InputFeed::FingerDown({1, 1}, 7);
     InputFeed::FingerDown({2, 2}, 9);
     InputFeed::KeyDown(Key::Left);
+    InputFeed::KeyDown(Key::Right);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    // As the window does it: the keys that are held go up first.
+    SDL_Event keyUp{.key = {.type = SDL_KEYUP, .keysym = {.scancode = SDL_SCANCODE_RIGHT, .sym = SDLK_RIGHT}}};
+    SDL_PushEvent(&keyUp);
     SDL_Event focusLost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
     SDL_PushEvent(&focusLost);
     WindowEvents::Pump();
@@ -34,8 +38,17 @@ TEST(Input, LosingFocusReleasesEveryFingerAndKey)
     RunFrames(2);
     ASSERT_EQ(Input::Fingers().size(), 2u);
     EXPECT_EQ(Input::Fingers()[1].state, Finger::State::Cancelled);
+    for (const Key key : {Key::Left, Key::Right}) {
+        EXPECT_TRUE(Input::Released(key));
+        EXPECT_TRUE(Input::Cancelled(key));
+        EXPECT_FALSE(Input::Held(key));
+    }
+
+    InputFeed::KeyDown(Key::Left);
+    InputFeed::KeyUp(Key::Left);
+    RunFrames(2);
     EXPECT_TRUE(Input::Released(Key::Left));
-    EXPECT_FALSE(Input::Held(Key::Left));
+    EXPECT_FALSE(Input::Cancelled(Key::Left));
 }
 
 } // namespace

@@ -72,6 +72,29 @@ TEST_F(Pointers, FingersAndKeysHoldControlsSideBySide)
     EXPECT_EQ(Heard(), "right- left- ");
 }
 
+TEST_F(Pointers, LosingTheFocusLetsGoOfEveryControlWithoutAClick)
+{
+    Show(
+        R"(<Button id="go" anchor="left" size="200 200"/><Button id="next" anchor="right" size="200 200" key="Right"/>)");
+    Watch("go");
+    Watch("next");
+    InputFeed::FingerDown(CenterOf("go"));
+    InputFeed::KeyDown(Key::Right);
+    RunFrames(2);
+    ASSERT_TRUE(The<Button>("go")->IsPressed() && The<Button>("next")->IsPressed());
+    InputFeed::ReleaseAll();
+    // What the window lets go of later is already up.
+    InputFeed::FingerUp();
+    InputFeed::KeyUp(Key::Right);
+    RunFrames(3);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_FALSE(The<Button>("go")->IsPressed() || The<Button>("next")->IsPressed());
+
+    Tap("go");
+    Press(Key::Right);
+    EXPECT_EQ(Heard(), "go next ");
+}
+
 TEST_F(Pointers, AKeyPressesOnlyWhatAFingerCould)
 {
     Show(R"x(<Object id="race" use="Kit/PrimaryButton" anchor="bottom-right" key="Return"/>

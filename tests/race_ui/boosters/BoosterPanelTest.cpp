@@ -3,6 +3,7 @@
 #include "abilities/rage/RageObserver.h"
 #include "core/profile/PlayerProfile.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerTrigger.h"
 #include "engine/ui/UiQuery.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
@@ -61,6 +62,29 @@ TEST_F(BoosterPanel, AReleaseFiresButSlidingOffCancels)
     Tap("Booster1");
     EXPECT_TRUE(Shows("No Instant"));
     EXPECT_FALSE(GameScreen::Shows("InstantStock"));
+}
+
+TEST_F(BoosterPanel, LosingTheFocusCancelsAnAimedBooster)
+{
+    StartStage(SoloLevel, {"turbo_1"});
+    AwaitReady();
+    const std::pair<std::function<void()>, std::function<void()>> holds[]{
+        {[] { Hold("Booster1"); }, [] { Release(); }},
+        {[] { InputFeed::KeyDown(Key::Digit1); }, [] { InputFeed::KeyUp(Key::Digit1); }},
+    };
+    for (const auto& [hold, letGo] : holds) {
+        hold();
+        RunFrames(2);
+        ASSERT_TRUE(Button(0)->GetComponent<PointerTrigger>()->IsPressed());
+        InputFeed::ReleaseAll();
+        letGo();
+        RunFrames(2);
+        EXPECT_TRUE(Shows("Booster Cancelled"));
+        EXPECT_FALSE(Abilities().turboActive);
+        EXPECT_FALSE(Button(0)->GetComponent<PointerTrigger>()->IsPressed());
+    }
+    Press(Key::Digit1);
+    EXPECT_TRUE(Abilities().turboActive);
 }
 
 TEST_F(BoosterPanel, AFourthBoosterHasNoButton)

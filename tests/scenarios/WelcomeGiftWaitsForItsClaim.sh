@@ -1,0 +1,18 @@
+#!/bin/bash
+# A quit or a kill before the claim keeps the welcome gift for the next start, and the claim pays it once.
+set -euo pipefail
+playtest=$1
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+
+"$playtest" --seed 1 --profile "$profile" - <<<$'play 2\nuntil ClaimGift' >/dev/null
+
+coproc game { exec "$playtest" --profile "$profile" - <<<$'until ClaimGift\nprint CoinAmount\nwait 3600'; }
+read -r coins <&"${game[0]}"
+kill -KILL "$game_PID"
+wait "$game_PID" 2>/dev/null || true
+coins=$((${coins#CoinAmount=} + 500))
+
+"$playtest" --profile "$profile" - <<<$'tap ClaimGift\nuntil UpgradeHand\nexpect CoinAmount '"$coins" >/dev/null
+seen=$("$playtest" --profile "$profile" - <<<$'until RaceButton\nwait 3\nscreen\nexpect CoinAmount '"$coins")
+[[ $seen != *ClaimGift* ]] || { echo "The gift was offered again:"$'\n'"$seen"; exit 1; }
