@@ -1,3 +1,4 @@
+#include "engine/scene/Template.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/MenuPanel.h"
 #include "missions/stage/MissionControllerZorvaths.h"
@@ -77,6 +78,8 @@ void StageController::ReturnToHub()
     GamePlayUi::Instance()->SetInitialState();
     MenuPanel::Instance()->child->SetActive(true);
     PutCameraBack();
+    // Another city, boss or set of rivals would otherwise stay built beside the ones that come next.
+    Template::ReleaseIdle();
 }
 
 void StageController::RestartStage(std::vector<std::string> perkIds)
