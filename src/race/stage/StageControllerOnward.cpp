@@ -16,6 +16,7 @@
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/pit_stop/PlayerPerksView.h"
 #include "vehicles/camera/CameraController.h"
+#include "vehicles/effects/FXController.h"
 #include "vehicles/lighting/LightingManager.h"
 #include "vehicles/physics/CarController.h"
 
@@ -78,7 +79,9 @@ void StageController::ReturnToHub()
     GamePlayUi::Instance()->SetInitialState();
     MenuPanel::Instance()->child->SetActive(true);
     PutCameraBack();
-    // Another city, boss or set of rivals would otherwise stay built beside the ones that come next.
+    // What this stage built for its city, boss and rivals, and for its busiest moment, would otherwise stay beside what
+    // the next one builds.
+    FXController::Instance()->ReleaseSpares();
     Template::ReleaseIdle();
 }
 
