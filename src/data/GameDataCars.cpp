@@ -50,7 +50,7 @@ const CarConfig& GameData::GetCarConfigWithId(const std::string& carId)
 
 std::string GameData::GetCarID(const CarController& car)
 {
-    const auto templateCar = [](const auto& preset) { return preset->m_CarPrefab.Original().Get(); };
+    const auto templateCar = [](const auto& preset) { return &preset->TemplateCar(); };
     const auto preset = Rows::FindShared(AllAvailableCars(), &car, templateCar);
     return preset ? preset->m_CarId : std::string{};
 }

@@ -63,7 +63,7 @@ void GarageView::SetInfo()
 
     const CarConfig& config = preset.GetCarConfig();
     const float torque = float(GameData::GetLevelTorque(config.MaxMotorTorque, level));
-    const float wheelRadius = preset.m_CarPrefab.Original()->GetComponentsInChildren<WheelCollider>().back()->radius;
+    const float wheelRadius = preset.TemplateCar().GetComponentsInChildren<WheelCollider>().back()->radius;
     const int speed = GameData::GetCarSpeed(torque, config.MaxRPM);
     const int acceleration = int(GameData::GetCarAcceleration(torque, wheelRadius));
     ShowStat(speedSlider, float(speed) / FullSpeed, speedText, std::to_string(speed));

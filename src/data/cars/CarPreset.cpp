@@ -25,9 +25,15 @@ CarColorPreset CarPreset::GetRandomColor() const
     return ArrayExtensions::RandomChoice(m_AvailibleColors);
 }
 
+CarController& CarPreset::TemplateCar() const
+{
+    m_CarPrefab.Source()->KeepPrototype();
+    return *m_CarPrefab.Original();
+}
+
 const CarConfig& CarPreset::GetCarConfig() const
 {
-    return m_CarPrefab->CarConfig;
+    return TemplateCar().CarConfig;
 }
 
 float CarPreset::GetPower() const
@@ -42,7 +48,7 @@ float CarPreset::GetControl() const
 
 float CarPreset::GetMass() const
 {
-    return m_CarPrefab->GetComponent<Rigidbody>()->Mass();
+    return TemplateCar().GetComponent<Rigidbody>()->Mass();
 }
 
 float CarPreset::GetUIHandlingSliderValue(int carLevel) const
@@ -92,5 +98,5 @@ void CarPreset::SetRemoteConfig(const CarRemoteConfig& config)
 {
     HandlingAtMinLevel = config.handlingatMin;
     HandlingAtMaxLevel = config.handlingAtMax;
-    m_CarPrefab.Original()->CarConfig.MaxMotorTorque = config.maxMotorTorque;
+    TemplateCar().CarConfig.MaxMotorTorque = config.maxMotorTorque;
 }

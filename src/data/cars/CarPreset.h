@@ -60,6 +60,8 @@ struct CarPreset : LockedContent {
     const CarSkin* FindSkin(std::string_view skinId) const;
     CarColorPreset GetRandomColor() const;
 
+    /// The race template's car, which is read as data: it is kept once built, and what it holds lasts for the process.
+    CarController& TemplateCar() const;
     /// The template's own record, not a copy.
     const CarConfig& GetCarConfig() const;
     float GetPower() const;

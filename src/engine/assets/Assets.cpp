@@ -5,6 +5,10 @@
 
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Never destroyed: assets refer to each other in rings, and some hold GL or sound objects whose device closes first.
@@ -42,4 +46,14 @@ bool Assets::ReadRecord(std::type_index type, const std::string& path, std::shar
         Cache().erase({type, path});
     }
     return !problem;
+}
+
+void Assets::Trim()
+{
+    for (const auto& [key, asset] : Cache())
+        asset->Trim();
+#ifdef __GLIBC__
+    // Otherwise the allocator keeps the pages of a race that has been taken down.
+    malloc_trim(0);
+#endif
 }

@@ -21,6 +21,10 @@ public:
     /// The last part of the path.
     std::string AssetName() const { return assetPath.substr(assetPath.rfind('/') + 1); }
 
+    /// Called by Assets::Trim. An asset that can build its costly parts again when they are next needed frees them
+    /// here; the asset itself stays, so a later Load gives the same object.
+    virtual void Trim() const {}
+
 private:
     friend class Assets;
     std::string assetPath;
@@ -58,6 +62,10 @@ public:
                 all.push_back(std::move(asset));
         return all;
     }
+
+    /// Lets every asset free what it can build again, then hands the freed heap back to the system. For the end of a
+    /// stretch of play, such as a race, when much has just been let go.
+    static void Trim();
 
 private:
     static std::shared_ptr<Asset> Find(std::type_index type, const std::string& path);

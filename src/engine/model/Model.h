@@ -19,6 +19,8 @@ public:
     int TriangleCount() const;
     /// Frees the triangles of a model that can build them again. The bounds are kept.
     void ReleaseParts() const;
+    /// The triangles serve only to make a mesh, and the bounds are kept: a model drawn again builds them anew.
+    void Trim() const override { ReleaseParts(); }
 
 private:
     void SetParts(std::vector<ModelPart> built) const;

@@ -1,10 +1,34 @@
 #include "engine/scene/Template.h"
 
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Markup.h"
 #include "engine/scene/ParentWatcher.h"
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
 #include <unordered_map>
+
+namespace {
+
+/// Those whose prototype is built.
+std::vector<Template*>& Built()
+{
+    static auto* built = new std::vector<Template*>;
+    return *built;
+}
+
+bool isTrimDue = false;
+
+/// After the frame's destruction, so that the prototypes and whatever else was let go that frame are gone.
+void TrimAssets()
+{
+    if (std::exchange(isTrimDue, false))
+        Assets::Trim();
+}
+
+const FrameSystem trimSystem{Phase::Commit, &TrimAssets, 1};
+
+} // namespace
 
 class Cloner {
 public:
@@ -76,8 +100,14 @@ std::shared_ptr<Template> Template::LoadAsset(const std::string& path)
     return Resources::Locate(path + ".xml") ? std::make_shared<Template>() : nullptr;
 }
 
+Template::~Template()
+{
+    std::erase(Built(), this);
+}
+
 Object& Template::Prototype()
 {
+    isAskedFor = true;
     if (!prototype) {
         isBuilding = true;
         try {
@@ -87,8 +117,21 @@ Object& Template::Prototype()
             throw;
         }
         isBuilding = false;
+        if (std::ranges::find(Built(), this) == Built().end())
+            Built().push_back(this);
     }
     return *prototype;
+}
+
+void Template::ReleaseIdle()
+{
+    std::erase_if(Built(), [](Template* source) {
+        if (std::exchange(source->isAskedFor, false) || source->isKept)
+            return false;
+        Destroy(std::exchange(source->prototype, nullptr));
+        return true;
+    });
+    isTrimDue = true;
 }
 
 Ref<Object> Instantiate(Ref<Object> original, const Placement& placement)

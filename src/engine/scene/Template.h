@@ -8,10 +8,19 @@ class Template : public Asset {
 public:
     static constexpr std::string_view Extension = ".xml";
     static std::shared_ptr<Template> LoadAsset(const std::string& path);
+    ~Template() override;
 
     /// The objects as authored, built at first use. They never wake: read them, but do not change them. Throws a
     /// MarkupError for a broken file.
     Object& Prototype();
+
+    /// Takes down the prototypes that nobody has asked for since the last call, so that one used now and then, such as
+    /// a city's scenery or a boss's popup, is not kept for good; its next use builds it again. They go at the end of
+    /// the frame, and then the assets release what they can build again (Assets::Trim). Call it when a stretch of play
+    /// ends, such as a race, behind a fade.
+    static void ReleaseIdle();
+    /// Keeps the prototype for the process: for one that is changed after it is built, or that is pointed into.
+    void KeepPrototype() { isKept = true; }
 
     /// Makes markup and JSON check, as they load, that a Prefab<T> has a T. That builds every template they name, so
     /// only tests ask for it.
@@ -23,6 +32,8 @@ private:
 
     Ref<Object> prototype;
     bool isBuilding = false;
+    bool isAskedFor = false;
+    bool isKept = false;
 };
 
 /// A template whose root has a T. Two are equal when they are the same file.

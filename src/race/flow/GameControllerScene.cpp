@@ -2,6 +2,8 @@
 #include "core/profile/ZorvathsProfile.h"
 #include "core/sound/SoundController.h"
 #include "core/util/LogHelper.h"
+#include "data/GameData.h"
+#include "data/cars/CarPreset.h"
 #include "engine/storage/Preferences.h"
 #include "menu/hub/MenuPanel.h"
 #include "menu/hub/RaceView.h"
@@ -30,6 +32,10 @@ Routine GameController::OpenScene()
     OpponentAbilityAgent = Object::Create("OpponentAbilityAgent")->AddComponent<::OpponentAbilityAgent>();
     if (!hostsStageGame)
         co_return;
+    // The stages read the cars' race templates as data and point into them, so all of them, the bosses' too, are built
+    // and kept now rather than one by one as the levels come.
+    for (const auto& car : GameData::AllAvailableCars())
+        car->TemplateCar();
     if (ZorvathsProfile::IsOnboardingCompleted())
         OpenHub();
     else

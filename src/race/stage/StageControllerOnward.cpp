@@ -1,3 +1,4 @@
+#include "engine/scene/Template.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/MenuPanel.h"
 #include "missions/stage/MissionControllerZorvaths.h"
@@ -15,6 +16,7 @@
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/pit_stop/PlayerPerksView.h"
 #include "vehicles/camera/CameraController.h"
+#include "vehicles/effects/FXController.h"
 #include "vehicles/lighting/LightingManager.h"
 #include "vehicles/physics/CarController.h"
 
@@ -77,6 +79,10 @@ void StageController::ReturnToHub()
     GamePlayUi::Instance()->SetInitialState();
     MenuPanel::Instance()->child->SetActive(true);
     PutCameraBack();
+    // What this stage built for its city, boss and rivals, and for its busiest moment, would otherwise stay beside what
+    // the next one builds.
+    FXController::Instance()->ReleaseSpares();
+    Template::ReleaseIdle();
 }
 
 void StageController::RestartStage(std::vector<std::string> perkIds)

@@ -155,6 +155,20 @@ void FXController::SetFreeTrail(Ref<TrailRenderer> trail)
     });
 }
 
+void FXController::ReleaseSpares()
+{
+    // The pools would otherwise keep the size of the busiest moment of any race so far.
+    for (; !FreeTrails.empty(); FreeTrails.pop())
+        if (const Ref<TrailRenderer>& trail = FreeTrails.front())
+            Destroy(trail->GetObject());
+    for (; !FreeAudioSources.empty(); FreeAudioSources.pop()) {
+        if (const Ref<AudioSource>& source = FreeAudioSources.front()) {
+            Destroy(source->GetObject());
+            --SourceCount;
+        }
+    }
+}
+
 void FXController::PlayUpgradeEffects()
 {
     Celebrate(UpgradeParticle, UpgradeSource, UpgradePunch);

@@ -26,6 +26,8 @@ public:
     Ref<TrailRenderer> GetTrail(Vec3 startPosition);
     /// The trail stays where it is until it has faded.
     void SetFreeTrail(Ref<TrailRenderer> trail);
+    /// Destroys the tyre marks and crash sounds that wait unused, which the next race makes again as it needs them.
+    void ReleaseSpares();
 
     void PlayUpgradeEffects();
     void PlayBuyEffects();

@@ -23,7 +23,7 @@ void CarSelectObjectView::CarSelectObject(const PlayerCarData& playerCarData)
 
     const CarConfig& config = preset->GetCarConfig();
     const float torque = float(GameData::GetLevelTorque(config.MaxMotorTorque, playerCarData.carLevel));
-    const float radius = preset->CarPrefab()->GetComponentsInChildren<WheelCollider>().back()->radius;
+    const float radius = preset->TemplateCar().GetComponentsInChildren<WheelCollider>().back()->radius;
     topSpeedText->SetText(std::to_string(GameData::GetCarSpeed(torque, config.MaxRPM)));
     accelerationText->SetText(std::to_string(int(GameData::GetCarAcceleration(torque, radius))));
     handlingText->SetText(preset->GetUIHandlingLabelValue(playerCarData.carLevel));

@@ -2,6 +2,7 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/profile/ZorvathsProfile.h"
+#include "engine/scene/Scenes.h"
 #include "menu/hub/LevelProfile.h"
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "online/ServiceHost.h"
@@ -154,6 +155,24 @@ TEST(StageController, AHeldPlaceCountsOnlyUnbrokenAndThenForGood)
     EXPECT_FALSE(stayAt(150, 0.8f));
     EXPECT_TRUE(stayAt(170, 0.3f));
     EXPECT_TRUE(stayAt(-20, 0.5f));
+}
+
+TEST(StageController, TheHubKeepsNoSceneryBuiltForACityThatTheLastStageLeft)
+{
+    const auto built = [](std::string_view city) {
+        return int(std::ranges::count_if(Scenes::TemplateHolder().ChildList(),
+                                         [&](const auto& prototype) { return prototype->Name().starts_with(city); }));
+    };
+    StageGame game(3);
+    MissionInfo stage = EmptyStage();
+    // The hub lays the road of the level's city, which is Osaka here.
+    for (const CityEnumValue city : {CityEnumValue::Tokyo, CityEnumValue::Osaka, CityEnumValue::Osaka}) {
+        stage.cityEnumValue = city;
+        game.StartStageIn(SpawnPoint::currentSelectedCarId(), 1, stage);
+        ASSERT_GT(built(city == CityEnumValue::Osaka ? "Osaka" : "Tokyo"), 0);
+        game.EndStage(true);
+    }
+    EXPECT_EQ(built("Tokyo"), 0);
 }
 
 } // namespace
