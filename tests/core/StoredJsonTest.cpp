@@ -1,5 +1,7 @@
 #include "core/ProfileFixture.h"
+#include "core/profile/EndGameRewardData.h"
 #include "core/profile/PlayerCityProfile.h"
+#include "core/profile/ProfileRewards.h"
 #include "data/boosters/BoosterTimers.h"
 #include "leagues/LeaguesProfile.h"
 #include "menu/hub/CityProfile.h"
@@ -28,6 +30,12 @@ const std::function<void()> Users[]{
         EXPECT_TRUE(InsantPerfectTimingProfile::IsInstantHaveTime());
     },
     [] { CountableBoosterTimingProfile::AddMinuteToCurrentTime("zap", 5); },
+    [] {
+        EndGameRewardData rewards = ProfileRewards::GetEndGameRewardData();
+        rewards.coinAmount += 5;
+        rewards.carGainedAmountsPairs.push_back({"s_4", 1});
+        ProfileRewards::SaveEndGameRewardDataWithNoEvent(rewards);
+    },
 };
 
 TEST(StoredJson, MangledRecordsCanStillBeReadAndChanged)
@@ -35,7 +43,7 @@ TEST(StoredJson, MangledRecordsCanStillBeReadAndChanged)
     UseSmallBalance();
     // Some readers report the damage as an error.
     const LogCapture reports;
-    RandomStream random(4);
+    RandomStream random = FuzzStream(4);
     for (const auto& use : Users) {
         Preferences::DeleteAll();
         use();
