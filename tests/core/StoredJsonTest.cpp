@@ -2,6 +2,7 @@
 #include "core/profile/EndGameRewardData.h"
 #include "core/profile/PlayerCityProfile.h"
 #include "core/profile/ProfileRewards.h"
+#include "core/util/Numbers.h"
 #include "data/boosters/BoosterTimers.h"
 #include "leagues/LeaguesProfile.h"
 #include "menu/hub/CityProfile.h"
@@ -32,7 +33,8 @@ const std::function<void()> Users[]{
     [] { CountableBoosterTimingProfile::AddMinuteToCurrentTime("zap", 5); },
     [] {
         EndGameRewardData rewards = ProfileRewards::GetEndGameRewardData();
-        rewards.coinAmount += 5;
+        // The game adds to a stored amount this way, and a damaged one may be the largest there is.
+        rewards.coinAmount = MathExtentions::SaturatingAdd(rewards.coinAmount, 5);
         rewards.carGainedAmountsPairs.push_back({"s_4", 1});
         ProfileRewards::SaveEndGameRewardDataWithNoEvent(rewards);
     },
