@@ -8,6 +8,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 
+#include <unistd.h>
+
 namespace {
 
 void Play(const LaunchOptions& options, ScreenSize size, bool fullscreen)
@@ -42,7 +44,14 @@ int main(int argc, char** argv)
     line.add_flag("--debug-keys", Input::debugKeysAllowed, "Let the developers' keys reach the game");
 
     return line.Run(argc, argv, [&] {
-        Play(line.game, line.size, fullscreen);
+        try {
+            Play(line.game, line.size, fullscreen);
+        } catch (const std::exception& error) {
+            // Started from a menu, the game has no terminal to say why it stopped.
+            if (!isatty(STDERR_FILENO))
+                Display::ShowError("Fivelane", error.what());
+            throw;
+        }
         AudioDevice::Close();
         Display::Close();
         return EXIT_SUCCESS;

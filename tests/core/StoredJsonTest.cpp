@@ -1,5 +1,8 @@
 #include "core/ProfileFixture.h"
+#include "core/profile/EndGameRewardData.h"
 #include "core/profile/PlayerCityProfile.h"
+#include "core/profile/ProfileRewards.h"
+#include "core/util/Numbers.h"
 #include "data/boosters/BoosterTimers.h"
 #include "leagues/LeaguesProfile.h"
 #include "menu/hub/CityProfile.h"
@@ -28,6 +31,13 @@ const std::function<void()> Users[]{
         EXPECT_TRUE(InsantPerfectTimingProfile::IsInstantHaveTime());
     },
     [] { CountableBoosterTimingProfile::AddMinuteToCurrentTime("zap", 5); },
+    [] {
+        EndGameRewardData rewards = ProfileRewards::GetEndGameRewardData();
+        // The game adds to a stored amount this way, and a damaged one may be the largest there is.
+        rewards.coinAmount = MathExtentions::SaturatingAdd(rewards.coinAmount, 5);
+        rewards.carGainedAmountsPairs.push_back({"s_4", 1});
+        ProfileRewards::SaveEndGameRewardDataWithNoEvent(rewards);
+    },
 };
 
 TEST(StoredJson, MangledRecordsCanStillBeReadAndChanged)
@@ -35,7 +45,7 @@ TEST(StoredJson, MangledRecordsCanStillBeReadAndChanged)
     UseSmallBalance();
     // Some readers report the damage as an error.
     const LogCapture reports;
-    RandomStream random(4);
+    RandomStream random = FuzzStream(4);
     for (const auto& use : Users) {
         Preferences::DeleteAll();
         use();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <gtest/gtest.h>
+
 std::string Mangle(std::string text, RandomStream& random)
 {
     static constexpr std::array Extremes{"2147483647", "-2147483648", "99999999999999999999", "1e39", "-",
@@ -15,4 +17,9 @@ std::string Mangle(std::string text, RandomStream& random)
         text.replace(below(text.size()), below(random.Value() < 0.8f ? 3 : 12), patch);
     }
     return text;
+}
+
+RandomStream FuzzStream(std::uint64_t seed)
+{
+    return RandomStream(seed + std::uint64_t(GTEST_FLAG_GET(random_seed)));
 }

@@ -146,6 +146,11 @@ void Display::OpenOffscreen(int pictureWidth, int pictureHeight)
     BeginGl();
 }
 
+void Display::ShowError(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window);
+}
+
 void Display::Close()
 {
     offscreen.reset();

@@ -17,6 +17,9 @@ public:
     /// Needs no display server.
     static void OpenOffscreen(int width, int height);
     static void Close();
+    /// A box with one line for the player, over the window if there is one. Returns when it is closed, or at once
+    /// where there is no display to show it on.
+    static void ShowError(const std::string& title, const std::string& message);
 
     static bool HasGl();
     /// True when the processor does the drawing.

@@ -112,7 +112,7 @@ SaveFolder::SaveFolder(fs::path path)
     if (fs::create_directories(folder, error); error)
         throw refuse("cannot be created: " + error.message());
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        throw refuse("is read-only, so progress could not be saved");
+        throw refuse("is read-only, so the game cannot save your progress there");
 
     // The kernel drops this lock with the process, however that ends.
     lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -32,7 +32,7 @@ TEST(Json, BadTextIsAReportedFailure)
 
 TEST(Json, WhateverItAcceptsOfDamagedTextItCanWriteAndReadAgain)
 {
-    RandomStream random(1);
+    RandomStream random = FuzzStream(1);
     for (int round = 0; round < 20000; ++round) {
         const std::string text = Mangle(Stored, random);
         if (const auto lap = Json::Parse<Lap>(text)) {

@@ -48,7 +48,7 @@ TEST_F(Labels, KeepMangledRichTextInside)
     Show(R"(<Label id="text" size="300 100" fontSize="40"/>)");
     const Ref<Label> label = The<Label>("text");
     const std::string sample = "<color=#FF0000>Ğü <b>∞</b></color><br><size=150%>a <size=+8><i>b</size> <size=20><s>c";
-    RandomStream random(3);
+    RandomStream random = FuzzStream(3);
     for (int round = 0; round < 10'000; ++round) {
         label->wrap = round % 2 == 0;
         label->capitals = round % 3 == 0;

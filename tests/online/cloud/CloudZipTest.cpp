@@ -81,7 +81,7 @@ TEST(CloudZip, ReadersSurviveMangledRecords)
     const std::string samples[] = {std::string(Header) + "(s_1+3),(s_2+1)", SevenColumnLoot,
                                    "(a+b)#(System.String+System.Single)?(No+1.5)",
                                    "a+System.Single_1?b+System.Int32_2"};
-    RandomStream random{12};
+    RandomStream random = FuzzStream(12);
     int accepted = 0, refused = 0;
     for (int round = 0; round < 20'000; ++round) {
         const std::string text = Mangle(samples[round % std::size(samples)], random);
