@@ -21,8 +21,6 @@ constexpr float BloomThreshold = 0.55f;
 
 std::unique_ptr<RenderTarget> multisampled;
 std::unique_ptr<RenderTarget> picture;
-std::unique_ptr<RenderTarget> firstBlur;
-std::unique_ptr<RenderTarget> secondBlur;
 
 void BlurStep(const RenderTarget& from, const RenderTarget& to, float reach, float threshold = 0)
 {
@@ -38,15 +36,17 @@ void BlurStep(const RenderTarget& from, const RenderTarget& to, float reach, flo
 /// Only what is brighter than the threshold is kept.
 const Texture& Blurred(const RenderTarget& scene, float threshold)
 {
+    static std::unique_ptr<RenderTarget> first;
+    static std::unique_ptr<RenderTarget> second;
     const int width = std::max(1, BlurHeight * scene.Format().width / scene.Format().height);
     const TargetFormat format{width, BlurHeight, Kind::ColorOnly};
-    RenderTarget::Fit(firstBlur, format);
-    RenderTarget::Fit(secondBlur, format);
-    BlurStep(scene, *firstBlur, 0.25f, threshold);
-    BlurStep(*firstBlur, *secondBlur, 0.5f);
-    BlurStep(*secondBlur, *firstBlur, 1.5f);
-    BlurStep(*firstBlur, *secondBlur, 1.5f);
-    return secondBlur->GetTexture();
+    RenderTarget::Fit(first, format);
+    RenderTarget::Fit(second, format);
+    BlurStep(scene, *first, 0.25f, threshold);
+    BlurStep(*first, *second, 0.5f);
+    BlurStep(*second, *first, 1.5f);
+    BlurStep(*first, *second, 1.5f);
+    return second->GetTexture();
 }
 
 } // namespace
@@ -72,12 +72,6 @@ PostPass::PostPass(const Camera& camera) : size(Display::Size())
     // Multisampling more than doubles what a frame costs the processor; a filter over the finished picture does not.
     if (Quality::antiAliasing)
         (Quality::Economises() ? filtersEdges : multisamples) = true;
-}
-
-void PostPass::ReleaseTargets()
-{
-    for (std::unique_ptr<RenderTarget>* target : {&multisampled, &picture, &firstBlur, &secondBlur})
-        target->reset();
 }
 
 void PostPass::TurnAllOn()

@@ -17,8 +17,6 @@ public:
     void End() const;
     /// Makes End use each effect, so that its shaders are ready.
     void TurnAllOn();
-    /// Frees the pictures kept between frames while no world is drawn; the next pass makes them anew.
-    static void ReleaseTargets();
 
 private:
     bool IsDirect() const;

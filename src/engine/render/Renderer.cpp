@@ -114,11 +114,6 @@ void Renderer::DrawNow()
     drawCalls = triangleCount = 0;
     if (const Ref<Camera> first = Camera::Main(); isWorldCovered || !first || first->clear == CameraClear::Depth)
         ClearDisplay();
-    // A covered world can be many frames of megabytes: a whole picture, its depth and the shadow map.
-    if (isWorldCovered) {
-        PostPass::ReleaseTargets();
-        WorldPass::ReleaseTargets();
-    }
     for (const Ref<Camera>& camera : isWorldCovered ? std::vector<Ref<Camera>>{} : CamerasInOrder()) {
         if (camera)
             camera->OnBeforeDraw.SafeInvoke();

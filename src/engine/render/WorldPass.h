@@ -16,8 +16,6 @@ public:
     void Draw() const;
     /// Draws a token of each mesh, since drivers finish compiling a shader only when it is used.
     void WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const;
-    /// Frees the shadow map while no world is drawn; the next pass makes it anew.
-    static void ReleaseTargets();
 
 private:
     void DrawShadowMap();

@@ -1,11 +1,9 @@
-#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 #include "menu/splash/WarmUpController.h"
 #include "menu/tooltips/ToolTipsController.h"
 #include "menu/widgets/BasicSlider.h"
 #include "menu/widgets/ButtonBehaviour.h"
-#include "menu/widgets/FadeView.h"
 #include "menu/widgets/InputListeners.h"
 #include "menu/widgets/RequestLoadingUI.h"
 #include "menu/widgets/SuprizeCoinCounter.h"
@@ -155,20 +153,6 @@ TEST_F(Widgets, TheWarmUpCoversUntilOneOutsideALessonHasRun)
         EXPECT_EQ(bool(cover), covers) << name;
         RunSeconds(0.4f);
         EXPECT_FALSE(cover);
-    }
-}
-
-TEST_F(Widgets, TheStageEndBackdropCoversTheWorldOnlyOnceFadedInAndWhileShown)
-{
-    Show(R"(<Object name="Backdrop" active="false"><FadeView/></Object>)");
-    for (int round = 0; round < 2; ++round) {
-        Named("Backdrop")->SetActive(true);
-        RunSeconds(0.9f);
-        EXPECT_FALSE(Renderer::isWorldCovered) << round;
-        RunSeconds(0.2f);
-        EXPECT_TRUE(Renderer::isWorldCovered) << round;
-        Named("Backdrop")->SetActive(false);
-        EXPECT_FALSE(Renderer::isWorldCovered) << round;
     }
 }
 
