@@ -85,10 +85,12 @@ void WarmUp()
     Renderer::OnWarmUp.SafeInvoke();
     world.WarmUp(std::exchange(toWarmUp, {}));
     Mesh::ReleaseUnused();
-    Display::ReturnFreedMemory();
     post.TurnAllOn();
     post.Begin();
     post.End();
+    // The compiler's tables of built-in functions take megabytes, and a race compiles nothing after its warm-up.
+    glReleaseShaderCompiler();
+    Display::ReturnFreedMemory();
 }
 
 } // namespace

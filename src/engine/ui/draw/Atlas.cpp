@@ -12,7 +12,10 @@ constexpr int PageWidth = 2048;
 constexpr int SmallDisplayRows = 600;
 constexpr size_t MostPages = 4;
 constexpr size_t MostLargePictures = 16;
-/// Each page begins with a shelf that holds only a white square.
+/// A large picture that has not been drawn for this many frames is let go: a backdrop is megabytes, and one that comes
+/// back costs a single slow frame.
+constexpr int LargePictureFrames = 60;
+/// Each page begins with a white square in its corner.
 constexpr int WhiteSize = 4;
 constexpr int LargestSide = PageWidth - 2 * WhiteSize;
 constexpr size_t MostExactSizes = 8;
@@ -55,6 +58,8 @@ Atlas::~Atlas() = default;
 
 void Atlas::Trim()
 {
+    std::erase_if(large,
+                  [](const auto& entry) { return entry.second.lastFrame < Time::FrameCount() - LargePictureFrames; });
     if (large.size() > MostLargePictures)
         DropUnusedLarge();
     if (pages.size() > MostPages)
@@ -64,7 +69,7 @@ void Atlas::Trim()
 void Atlas::MakeRoom()
 {
     DropUnusedLarge();
-    if (pages.size() > 1 || (!pages.empty() && pages[0].UsedRows() > pages[0].texture->Height() / 2))
+    if (pages.size() > 1 || (!pages.empty() && pages[0].packer.UsedRows() > pages[0].packer.Height() / 2))
         ClearPages();
 }
 
@@ -145,26 +150,11 @@ Atlas::Page& Atlas::AddPage()
 {
     Bitmap white(WhiteSize, WhiteSize);
     std::ranges::fill(white.pixels, 255);
-    pages.push_back({std::make_unique<Texture>(PageWidth, PageHeight()), {{0, WhiteSize, WhiteSize}}});
-    pages.back().texture->Update(0, 0, white);
-    return pages.back();
-}
-
-std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height)
-{
-    const int top = page.UsedRows();
-    const int freeRows = page.texture->Height() - top;
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : page.shelves)
-        if (height <= shelf.height && shelf.used + width <= PageWidth && (!lowest || shelf.height < lowest->height))
-            lowest = &shelf;
-    // While there is room for a new shelf, an old one takes only what is at least two thirds of its height.
-    if (lowest && (3 * height >= 2 * lowest->height || height > freeRows))
-        return glm::ivec2{std::exchange(lowest->used, lowest->used + width), lowest->y};
-    if (height > freeRows)
-        return std::nullopt;
-    page.shelves.push_back({top, std::min(height + height / 8, freeRows), width});
-    return glm::ivec2{0, top};
+    Page& page = pages.emplace_back(
+        Page{std::make_unique<Texture>(PageWidth, PageHeight()), PagePacker(PageWidth, PageHeight())});
+    page.packer.Reserve(WhiteSize, WhiteSize);
+    page.texture->Update(0, 0, white);
+    return page;
 }
 
 AtlasRegion Atlas::Insert(const Bitmap& bitmap)
@@ -174,7 +164,7 @@ AtlasRegion Atlas::Insert(const Bitmap& bitmap)
     const Bitmap framed = Framed(bitmap, true);
     for (size_t index = 0;; ++index) {
         Page& page = index < pages.size() ? pages[index] : AddPage();
-        if (const auto corner = Reserve(page, framed.width, framed.height)) {
+        if (const auto corner = page.packer.Reserve(framed.width, framed.height)) {
             page.texture->Update(corner->x, corner->y, framed);
             const Vec2 size(bitmap.width, bitmap.height);
             const Vec2 topLeft = Vec2(*corner) + 1.0f;

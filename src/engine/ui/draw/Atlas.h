@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/ui/draw/PagePacker.h"
 #include "engine/ui/text/Font.h"
 
 #include <map>
@@ -45,16 +46,9 @@ public:
     AtlasRegion White(const Texture* page);
 
 private:
-    struct Shelf {
-        int y;
-        int height;
-        int used;
-    };
     struct Page {
         std::unique_ptr<Texture> texture;
-        std::vector<Shelf> shelves;
-
-        int UsedRows() const { return shelves.back().y + shelves.back().height; }
+        PagePacker packer;
     };
     struct LargePicture {
         std::unique_ptr<Texture> texture;
@@ -65,7 +59,6 @@ private:
     void DropUnusedLarge();
     void ClearPages();
     Page& AddPage();
-    static std::optional<glm::ivec2> Reserve(Page& page, int width, int height);
     AtlasRegion Insert(const Bitmap& bitmap);
 
     std::vector<Page> pages;
