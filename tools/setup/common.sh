@@ -2,13 +2,15 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# install_packages [LIST]: the Debian packages named in LIST, by default those that the game needs.
 install_packages() {
+    local list=${1:-$root/tools/setup/packages.txt}
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian: install the equivalents of tools/setup/packages.txt yourself." >&2
+        echo "This is not Debian: install the equivalents of ${list#"$root/"} yourself." >&2
         return
     fi
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/tools/setup/packages.txt"); do
+    for package in $(grep -v '^#' "$list"); do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
