@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float LargeSize = 24;
-constexpr float SliceLength = 20;
+constexpr float SliceLength = 10;
 /// Less gloss than this is not worth the dearer shader.
 constexpr int FaintGloss = 24;
 
