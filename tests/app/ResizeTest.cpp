@@ -53,6 +53,22 @@ TEST(Resizing, KeepsEveryControlOfEveryScreenInReach)
     EXPECT_TRUE(game.Play("play 1"));
 }
 
+TEST(Resizing, GivesAWindowWiderThanAnyScreenTheControlsOfTheWidestScreen)
+{
+    ScriptedGame game;
+    const char* screens[]{
+        "set isOnboardingCompleted 1\nset IsRageUsed 1\nset PlayerCurrentLevel 9\nset CupCount 4\ntap RaceButton\n"
+        "until CloseBossIntroduction\nwait 2",
+        "tap CloseBossIntroduction\ntap SwipePanel\nuntil RestartStage 300\nwait 1",
+    };
+    for (const char* screen : screens) {
+        ASSERT_TRUE(game.Play(screen));
+        const std::set<std::string> widest = ControlsAt({3840, 1080});
+        EXPECT_EQ(ControlsAt({7680, 320}), widest);
+        ControlsAt({1280, 720});
+    }
+}
+
 /// The picture that the rest is drawn over.
 Ref<Image> ArtIn(const Object& backdrop)
 {
