@@ -2,11 +2,12 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ScreenPlane.h"
 #include "engine/ui/draw/Painter.h"
 
 REFLECT(Image,
-        FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, borderScale, hollow, radius, stroke, additive,
-               grey),
+        FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, cover, borderScale, hollow, radius, stroke,
+               additive, grey),
         OPTIONAL(sprite, material), HANDLERS(SetFillAmount))
 
 namespace {
@@ -65,9 +66,29 @@ bool Image::IsSliced() const
     return sprite ? sprite->Border() != Vec4{} : radius > 0 || stroke > 0;
 }
 
+Rect Image::CoveringParent(Rect rect) const
+{
+    const Object& self = *GetObject();
+    const Object* parent = self.ParentOrNull();
+    const RectLayout* outer = parent ? RectLayout::Find(*parent) : nullptr;
+    if (!outer || !HasArea(rect))
+        return rect;
+    // The parent's corners in this image's own space, which may be moved, scaled or turned.
+    const Rect around = outer->LocalRect();
+    Vec2 reach{};
+    for (const Vec2& corner :
+         {around.min, around.max, Vec2{around.min.x, around.max.y}, Vec2{around.max.x, around.min.y}}) {
+        const Vec3 world = parent->TransformPoint(Vec3{corner, 0});
+        reach = glm::max(reach, glm::abs(Vec2{self.InverseTransformPoint(world)} - rect.Center()));
+    }
+    const Vec2 half = rect.Size() / 2.0f;
+    const float growth = std::max({1.0f, reach.x / half.x, reach.y / half.y});
+    return {rect.Center() - half * growth, rect.Center() + half * growth};
+}
+
 Rect Image::DrawnRect() const
 {
-    const Rect rect = Layout().LocalRect();
+    const Rect rect = cover ? CoveringParent(Layout().LocalRect()) : Layout().LocalRect();
     if (!preserveAspect || !sprite)
         return rect;
     const Vec2 ratio = rect.Size() / sprite->Size();
