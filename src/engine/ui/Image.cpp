@@ -6,7 +6,7 @@
 
 REFLECT(Image,
         FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, borderScale, hollow, radius, stroke, additive,
-               grey),
+               grey, smooth),
         OPTIONAL(sprite, material), HANDLERS(SetFillAmount))
 
 namespace {
@@ -119,10 +119,19 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
     if (!sprite)
         return IsSliced() ? painter.Rounded(part, radius, stroke, ink) : painter.Fill(whole, ink);
     if (!IsSliced()) {
-        const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), whole.Size() * painter.Density());
+        // A picture that hangs over the edge of the screen need only be made as far as it shows; a material may read
+        // all of it.
+        const Rect seen = material ? whole : painter.Seen(whole);
+        if (!HasArea(seen))
+            return;
+        const Rect part{(seen.min - whole.min) / whole.Size(), (seen.max - whole.min) / whole.Size()};
+        Vec2 pixels = whole.Size() * painter.Density();
+        if (smooth)
+            pixels = glm::min(pixels, sprite->Size());
+        const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), pixels, part);
         painter.SetMaterial(material.get(), region.uv);
         if (region.page)
-            painter.Quad(whole, region, ink);
+            painter.Quad(seen, region, ink);
         return;
     }
 

@@ -46,6 +46,8 @@ public:
     /// Adds its light to what is behind it.
     bool additive = false;
     bool grey = false;
+    /// The sprite has no edges, only soft blends: it is made at no more than its own size, and stretched.
+    bool smooth = false;
 
 private:
     void OnWake() override;
