@@ -129,6 +129,7 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
         if (smooth)
             pixels = glm::min(pixels, sprite->Size());
         const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), pixels, part);
+        Hold(region.holder);
         painter.SetMaterial(material.get(), region.uv);
         if (region.page)
             painter.Quad(seen, region, ink);
@@ -143,6 +144,14 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
     const Vec2 pixels = glm::max(glm::round(wanted * painter.Density()), 1.0f);
     const Vec2 drawn = painter.IsPixelExact() ? pixels / painter.Density() : wanted;
     const Vec4 shares = border / Vec4{size, size};
-    if (const AtlasRegion region = painter.Pictures().SpriteAt(sprite, pixels); region.page)
+    const AtlasRegion region = painter.Pictures().SpriteAt(sprite, pixels);
+    Hold(region.holder);
+    if (region.page)
         painter.Sliced(part, shares * Vec4{drawn, drawn}, region, shares, ink, hollow);
+}
+
+void Image::Hold(const std::shared_ptr<const void>& holder) const
+{
+    if (holder && holder != heldPictures[0] && holder != heldPictures[1])
+        heldPictures = {holder, heldPictures[0]};
 }

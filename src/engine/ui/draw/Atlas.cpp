@@ -51,7 +51,8 @@ AtlasRegion PartOf(const AtlasRegion& region, Rect part)
     const Rect uv = region.uv;
     return {region.page,
             {glm::mix(uv.min, uv.max, part.min), glm::mix(uv.min, uv.max, part.max)},
-            region.size * part.Size()};
+            region.size * part.Size(),
+            region.holder};
 }
 
 bool Holds(glm::ivec4 outer, glm::ivec4 inner)
@@ -85,6 +86,11 @@ void Atlas::MakeRoom()
     DropUnusedLarge();
     if (pages.size() > 1 || (!pages.empty() && pages[0].packer.UsedRows() > pages[0].packer.Height() / 2))
         ClearPages();
+}
+
+void Atlas::LetGoOfUnheld()
+{
+    std::erase_if(large, [](const auto& entry) { return entry.second.holder.use_count() <= 1; });
 }
 
 void Atlas::DropUnusedLarge()
@@ -140,6 +146,7 @@ AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<
         picture.texture = std::make_unique<Texture>(bitmap);
         picture.made = wanted;
         picture.display = Display::Size();
+        picture.holder = std::make_shared<int>();
     }
     picture.lastFrame = Time::FrameCount();
 
@@ -147,7 +154,7 @@ AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<
     const Vec2 span = Vec2(picture.made.z, picture.made.w) - corner;
     const Rect uv{{(from.x - corner.x) / span.x, (to.y - corner.y) / span.y},
                   {(to.x - corner.x) / span.x, (from.y - corner.y) / span.y}};
-    return {picture.texture.get(), uv, Vec2(whole) * part.Size()};
+    return {picture.texture.get(), uv, Vec2(whole) * part.Size(), picture.holder};
 }
 
 const AtlasGlyph& Atlas::Glyph(const GlyphKey& key)

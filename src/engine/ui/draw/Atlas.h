@@ -17,6 +17,8 @@ struct AtlasRegion {
     Rect uv;
     /// In pixels.
     Vec2 size;
+    /// For a picture with a texture of its own. What shows it keeps this, and once nothing does, the picture goes.
+    std::shared_ptr<const void> holder;
 };
 
 struct AtlasGlyph {
@@ -36,6 +38,8 @@ public:
     void Trim();
     /// Between frames, when a pause goes unseen: frees enough for what follows to fit on one page.
     void MakeRoom();
+    /// After the frame's destruction: frees the large pictures that nothing holds any more.
+    void LetGoOfUnheld();
 
     /// A sprite that is asked for at ever new sizes comes at coarser steps. The region is `part` of the picture, in
     /// shares of its size with y up. A large picture is made only as far as the part reaches, unless the part moves
@@ -58,6 +62,7 @@ private:
         /// row, and those after the last.
         glm::ivec4 made{};
         Vec2 display;
+        std::shared_ptr<int> holder;
         int lastFrame = 0;
     };
 
