@@ -7,7 +7,7 @@
 
 REFLECT(Image,
         FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, cover, borderScale, hollow, radius, stroke,
-               additive, grey),
+               additive, grey, smooth),
         OPTIONAL(sprite, material), HANDLERS(SetFillAmount))
 
 namespace {
@@ -140,10 +140,20 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
     if (!sprite)
         return IsSliced() ? painter.Rounded(part, radius, stroke, ink) : painter.Fill(whole, ink);
     if (!IsSliced()) {
-        const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), whole.Size() * painter.Density());
+        // A picture that hangs over the edge of the screen need only be made as far as it shows; a material may read
+        // all of it.
+        const Rect seen = material ? whole : painter.Seen(whole);
+        if (!HasArea(seen))
+            return;
+        const Rect part{(seen.min - whole.min) / whole.Size(), (seen.max - whole.min) / whole.Size()};
+        Vec2 pixels = whole.Size() * painter.Density();
+        if (smooth)
+            pixels = glm::min(pixels, sprite->Size());
+        const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), pixels, part);
+        Hold(region.holder);
         painter.SetMaterial(material.get(), region.uv);
         if (region.page)
-            painter.Quad(whole, region, ink);
+            painter.Quad(seen, region, ink);
         return;
     }
 
@@ -155,6 +165,14 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
     const Vec2 pixels = glm::max(glm::round(wanted * painter.Density()), 1.0f);
     const Vec2 drawn = painter.IsPixelExact() ? pixels / painter.Density() : wanted;
     const Vec4 shares = border / Vec4{size, size};
-    if (const AtlasRegion region = painter.Pictures().SpriteAt(sprite, pixels); region.page)
+    const AtlasRegion region = painter.Pictures().SpriteAt(sprite, pixels);
+    Hold(region.holder);
+    if (region.page)
         painter.Sliced(part, shares * Vec4{drawn, drawn}, region, shares, ink, hollow);
+}
+
+void Image::Hold(const std::shared_ptr<const void>& holder) const
+{
+    if (holder && holder != heldPictures[0] && holder != heldPictures[1])
+        heldPictures = {holder, heldPictures[0]};
 }

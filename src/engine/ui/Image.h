@@ -50,6 +50,8 @@ public:
     /// Adds its light to what is behind it.
     bool additive = false;
     bool grey = false;
+    /// The sprite has no edges, only soft blends: it is made at no more than its own size, and stretched.
+    bool smooth = false;
 
 private:
     void OnWake() override;
@@ -58,9 +60,12 @@ private:
     void PaintRadially(Painter& painter, Rect rect) const;
     /// `part` is what a linear fill leaves of `whole`.
     void PaintShape(Painter& painter, Rect whole, Rect part) const;
+    /// Keeps a large picture for as long as the image lives, or until it has shown two others since.
+    void Hold(const std::shared_ptr<const void>& holder) const;
 
     std::shared_ptr<Sprite> sprite;
     std::shared_ptr<Material> material;
     bool ownsMaterial = false;
     float fillAmount = 1;
+    mutable std::array<std::shared_ptr<const void>, 2> heldPictures;
 };
