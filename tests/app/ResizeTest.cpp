@@ -1,5 +1,8 @@
 #include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiQuery.h"
 #include "support/ScriptedGame.h"
 
@@ -48,6 +51,54 @@ TEST(Resizing, KeepsEveryControlOfEveryScreenInReach)
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
     EXPECT_GT(screens.size(), 20u);
     EXPECT_TRUE(game.Play("play 1"));
+}
+
+TEST(Resizing, GivesAWindowWiderThanAnyScreenTheControlsOfTheWidestScreen)
+{
+    ScriptedGame game;
+    const char* screens[]{
+        "set isOnboardingCompleted 1\nset IsRageUsed 1\nset PlayerCurrentLevel 9\nset CupCount 4\ntap RaceButton\n"
+        "until CloseBossIntroduction\nwait 2",
+        "tap CloseBossIntroduction\ntap SwipePanel\nuntil RestartStage 300\nwait 1",
+    };
+    for (const char* screen : screens) {
+        ASSERT_TRUE(game.Play(screen));
+        const std::set<std::string> widest = ControlsAt({3840, 1080});
+        EXPECT_EQ(ControlsAt({7680, 320}), widest);
+        ControlsAt({1280, 720});
+    }
+}
+
+/// The picture that the rest is drawn over.
+Ref<Image> ArtIn(const Object& backdrop)
+{
+    for (const Ref<Image>& image : backdrop.GetComponentsInChildren<Image>())
+        if (image->GetSprite())
+            return image;
+    return {};
+}
+
+TEST(Resizing, LeavesNoGapAroundTheBackdropsOfTheResultAndTheSplash)
+{
+    ScriptedGame game;
+    ASSERT_TRUE(game.Play("set isOnboardingCompleted 1\nset IsRageUsed 1\ntap RaceButton\ntap SwipePanel\n"
+                          "until ContinueStatistics 300"));
+    const Ref<Object> splash = Instantiate("Game/SplashArt");
+    const std::pair<const char*, Ref<Image>> backdrops[]{
+        {"result", ArtIn(*Scenes::FindObject("StageEndBackdrop"))},
+        {"splash", ArtIn(*splash)},
+    };
+    // The window's smallest side is 320.
+    for (const ScreenSize size : {ScreenSize{480, 900}, {2560, 720}, {700, 700}, {320, 1600}, {3200, 320}}) {
+        Display::SetSize(size.width, size.height);
+        FrameLoop::RunFrame(0);
+        for (const auto& [name, backdrop] : backdrops) {
+            const Rect drawn = backdrop->DrawnRect();
+            for (const Vec2& corner : {Vec2{}, Display::Size(), {0, size.height}, {size.width, 0}})
+                EXPECT_TRUE(drawn.Contains(UiQuery::ScreenToLocal(*backdrop->GetObject(), corner).value()))
+                    << name << " at " << size.width << "x" << size.height;
+        }
+    }
 }
 
 } // namespace

@@ -31,6 +31,22 @@ protected:
     {
         return SpawnPoint::Instance()->spawnedCar->FindDescendant(part)->IsActiveInHierarchy();
     }
+
+    /// A point of the colour chart, by shares of its width and height; the chart runs from red to blue at 0.6.
+    static Vec2 OnChart(float x, float y)
+    {
+        const Rect chart = UiQuery::ScreenRect(*Scenes::FindObject("ColorChart")).value();
+        return chart.min + chart.Size() * Vec2{x, y};
+    }
+
+    static Color StoredColor() { return Color::FromHtml("#" + ShownCar::Record().colorPicker).value(); }
+    /// The paint that the body is drawn in: that of a drag, or else its own.
+    static Color ShownColor()
+    {
+        const MeshRenderer& body = *ShownCar::Controller()->BaseView;
+        const auto& paint = body.Overrides().Has("_MainColor") ? body.Overrides() : *body.SharedMaterial();
+        return paint.GetColor("_MainColor");
+    }
 };
 
 } // namespace
@@ -89,24 +105,46 @@ TEST_F(Garage, ASkinThatWasOnlyTriedOnComesOffAgain)
 TEST_F(Garage, TheChartStoresTheColourWhereTheFingerLastWasOnIt)
 {
     ASSERT_TRUE(Play("tap GarageButton\ntap PaintButton\ntap \"Picker\""));
-    const Rect chart = UiQuery::ScreenRect(*Scenes::FindObject("ColorChart")).value();
-    const auto at = [&](float x, float y) { return chart.min + chart.Size() * Vec2{x, y}; };
-    const auto stored = [] { return Color::FromHtml("#" + ShownCar::Record().colorPicker).value(); };
 
-    InputFeed::FingerDown(at(0.01f, 0.5f));
+    InputFeed::FingerDown(OnChart(0.01f, 0.5f));
     RunFrames(2);
-    InputFeed::FingerMove(at(0.61f, 0.5f));
+    InputFeed::FingerMove(OnChart(0.61f, 0.5f));
     RunFrames(2);
-    EXPECT_GT(stored().r, 0.9f);
-    EXPECT_GT(ShownCar::Controller()->BaseView->Overrides().GetColor("_MainColor").b, 0.9f);
+    EXPECT_GT(StoredColor().r, 0.9f);
+    EXPECT_GT(ShownColor().b, 0.9f);
 
-    InputFeed::FingerMove(at(0.3f, 3));
+    InputFeed::FingerMove(OnChart(0.3f, 3));
     RunFrames(2);
     InputFeed::FingerUp();
     RunFrames(2);
-    EXPECT_GT(stored().b, 0.9f);
-    EXPECT_LT(stored().r, 0.1f);
+    EXPECT_GT(StoredColor().b, 0.9f);
+    EXPECT_LT(StoredColor().r, 0.1f);
 
     ASSERT_TRUE(Play("tap Paint1"));
     EXPECT_EQ(ShownCar::Record().colorPicker, "-1");
+}
+
+TEST_F(Garage, ADragThatLosingTheFocusEndsKeepsTheColourOfItsTouchDown)
+{
+    ASSERT_TRUE(Play("tap GarageButton\ntap PaintButton\ntap \"Picker\""));
+    InputFeed::FingerDown(OnChart(0.01f, 0.5f));
+    RunFrames(2);
+    InputFeed::FingerMove(OnChart(0.61f, 0.5f));
+    RunFrames(2);
+    ASSERT_GT(ShownColor().b, 0.9f);
+
+    InputFeed::ReleaseAll();
+    InputFeed::FingerUp();
+    RunFrames(2);
+    EXPECT_GT(StoredColor().r, 0.9f);
+    EXPECT_LT(StoredColor().b, 0.1f);
+    EXPECT_GT(ShownColor().r, 0.9f) << "the drag's preview is undone";
+    EXPECT_LT(ShownColor().b, 0.1f);
+
+    // The next touch picks as before.
+    InputFeed::FingerDown(OnChart(0.61f, 0.5f));
+    RunFrames(2);
+    InputFeed::FingerUp();
+    RunFrames(2);
+    EXPECT_GT(StoredColor().b, 0.9f);
 }

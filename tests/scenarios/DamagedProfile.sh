@@ -8,7 +8,7 @@ trap 'rm -rf "$profile"' EXIT
 "$playtest" --profile "$profile" - <<<$'set isOnboardingCompleted 1\nset CoinAmount 321\nuntil RaceButton'
 
 for garbage in '' 'garbage' '{"bootId":7,"timeAtBoot":-9223372036854775808,"bound":9223372036854775807}'; do
-    for file in save.db save.db-wal backend.db clock.json device-id analytics.jsonl; do
+    for file in save.db{,-journal} save.good.db-journal backend.db{,-wal} clock.json device-id analytics.jsonl; do
         printf %s "$garbage" >"$profile/$file"
     done
     "$playtest" --profile "$profile" - <<<$'until SaveNotice 1\nuntil "321"'

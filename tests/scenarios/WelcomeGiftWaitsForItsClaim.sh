@@ -7,7 +7,9 @@ trap 'rm -rf "$profile"' EXIT
 
 "$playtest" --seed 1 --profile "$profile" - <<<$'play 2\nuntil ClaimGift' >/dev/null
 
-coproc game { exec "$playtest" --profile "$profile" - <<<$'until ClaimGift\nprint CoinAmount\nwait 3600'; }
+# The game waits for its next command at the gift, so it is still there to be killed however busy the machine is.
+coproc game { exec "$playtest" --profile "$profile" -; }
+echo $'until ClaimGift\nprint CoinAmount' >&"${game[1]}"
 read -r coins <&"${game[0]}"
 kill -KILL "$game_PID"
 wait "$game_PID" 2>/dev/null || true

@@ -26,6 +26,11 @@ public:
     /// From the end of the onboarding stages to the claim, so that a quit in between loses no coins.
     static bool IsWelcomeGiftDue() { return welcomeGiftDue.Get(); }
     static void SetIsWelcomeGiftDue(bool value) { welcomeGiftDue.Set(value); }
+    /// What a finished stage has earned and its end panel has not paid yet. It is stored with the stage's result, so
+    /// that a quit or a kill before the panel pays loses no coins.
+    static int StageCoinsDue() { return stageCoinsDue.Get(); }
+    /// Nothing due removes the key, and a profile that owes nothing reads as one from before there were debts.
+    static void SetStageCoinsDue(int coins) { coins > 0 ? stageCoinsDue.Set(coins) : stageCoinsDue.Delete(); }
     static bool IsCityLockTutorialCompleted() { return cityLockTutorialCompletd.Get(); }
     static void SetIsCityLockTutorialCompleted(bool value) { cityLockTutorialCompletd.Set(value); }
     static bool IsCityInfoTutorialCompleted() { return cityInfoTutorialCompleted.Get(); }
@@ -34,6 +39,7 @@ public:
 private:
     static constexpr StoredFlag isOnboardingCompleted{"isOnboardingCompleted"};
     static constexpr StoredFlag welcomeGiftDue{"welcomeGiftDue"};
+    inline static const StoredInt stageCoinsDue{"stageCoinsDue"};
     static constexpr StoredFlag cityLockTutorialCompletd{"cityLockTutorialCompletd"};
     static constexpr StoredFlag cityInfoTutorialCompleted{"cityInfoTutorialCompleted"};
 };

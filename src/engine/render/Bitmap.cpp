@@ -86,6 +86,14 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const
     return resized;
 }
 
+Bitmap Bitmap::Cropped(int x, int y, int newWidth, int newHeight) const
+{
+    Bitmap cropped(newWidth, newHeight);
+    for (int row = 0; row < newHeight; ++row)
+        std::copy_n(At(x, y + row), size_t(newWidth) * 4, cropped.At(0, row));
+    return cropped;
+}
+
 void Bitmap::FlipRows()
 {
     for (int y = 0; y < height / 2; ++y)

@@ -27,6 +27,8 @@ struct Bitmap {
 
     /// Each new pixel is the mean of those it covers.
     Bitmap Resized(int newWidth, int newHeight) const;
+    /// The rectangle whose top left pixel is at x, y; it must lie inside.
+    Bitmap Cropped(int x, int y, int newWidth, int newHeight) const;
     void FlipRows();
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

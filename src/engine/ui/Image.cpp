@@ -2,11 +2,12 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ScreenPlane.h"
 #include "engine/ui/draw/Painter.h"
 
 REFLECT(Image,
-        FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, borderScale, hollow, radius, stroke, additive,
-               grey),
+        FIELDS(fill, fillAmount, fillOrigin, clockwise, preserveAspect, cover, borderScale, hollow, radius, stroke,
+               additive, grey, smooth),
         OPTIONAL(sprite, material), HANDLERS(SetFillAmount))
 
 namespace {
@@ -65,9 +66,29 @@ bool Image::IsSliced() const
     return sprite ? sprite->Border() != Vec4{} : radius > 0 || stroke > 0;
 }
 
+Rect Image::CoveringParent(Rect rect) const
+{
+    const Object& self = *GetObject();
+    const Object* parent = self.ParentOrNull();
+    const RectLayout* outer = parent ? RectLayout::Find(*parent) : nullptr;
+    if (!outer || !HasArea(rect))
+        return rect;
+    // The parent's corners in this image's own space, which may be moved, scaled or turned.
+    const Rect around = outer->LocalRect();
+    Vec2 reach{};
+    for (const Vec2& corner :
+         {around.min, around.max, Vec2{around.min.x, around.max.y}, Vec2{around.max.x, around.min.y}}) {
+        const Vec3 world = parent->TransformPoint(Vec3{corner, 0});
+        reach = glm::max(reach, glm::abs(Vec2{self.InverseTransformPoint(world)} - rect.Center()));
+    }
+    const Vec2 half = rect.Size() / 2.0f;
+    const float growth = std::max({1.0f, reach.x / half.x, reach.y / half.y});
+    return {rect.Center() - half * growth, rect.Center() + half * growth};
+}
+
 Rect Image::DrawnRect() const
 {
-    const Rect rect = Layout().LocalRect();
+    const Rect rect = cover ? CoveringParent(Layout().LocalRect()) : Layout().LocalRect();
     if (!preserveAspect || !sprite)
         return rect;
     const Vec2 ratio = rect.Size() / sprite->Size();
@@ -119,10 +140,20 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
     if (!sprite)
         return IsSliced() ? painter.Rounded(part, radius, stroke, ink) : painter.Fill(whole, ink);
     if (!IsSliced()) {
-        const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), whole.Size() * painter.Density());
+        // A picture that hangs over the edge of the screen need only be made as far as it shows; a material may read
+        // all of it.
+        const Rect seen = material ? whole : painter.Seen(whole);
+        if (!HasArea(seen))
+            return;
+        const Rect part{(seen.min - whole.min) / whole.Size(), (seen.max - whole.min) / whole.Size()};
+        Vec2 pixels = whole.Size() * painter.Density();
+        if (smooth)
+            pixels = glm::min(pixels, sprite->Size());
+        const AtlasRegion region = painter.Pictures().SpriteAt(ShownSprite(), pixels, part);
+        Hold(region.holder);
         painter.SetMaterial(material.get(), region.uv);
         if (region.page)
-            painter.Quad(whole, region, ink);
+            painter.Quad(seen, region, ink);
         return;
     }
 
@@ -134,6 +165,14 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
     const Vec2 pixels = glm::max(glm::round(wanted * painter.Density()), 1.0f);
     const Vec2 drawn = painter.IsPixelExact() ? pixels / painter.Density() : wanted;
     const Vec4 shares = border / Vec4{size, size};
-    if (const AtlasRegion region = painter.Pictures().SpriteAt(sprite, pixels); region.page)
+    const AtlasRegion region = painter.Pictures().SpriteAt(sprite, pixels);
+    Hold(region.holder);
+    if (region.page)
         painter.Sliced(part, shares * Vec4{drawn, drawn}, region, shares, ink, hollow);
+}
+
+void Image::Hold(const std::shared_ptr<const void>& holder) const
+{
+    if (holder && holder != heldPictures[0] && holder != heldPictures[1])
+        heldPictures = {holder, heldPictures[0]};
 }

@@ -30,12 +30,16 @@ public:
     void SetFillAmount(float value) { fillAmount = Math::Clamp01(value); }
 
     void Paint(Painter& painter) override;
+    /// Where it paints, in its own space: its rectangle, or what `preserveAspect` and `cover` make of that.
+    Rect DrawnRect() const;
 
     /// A linear fill crops a plain sprite, and shortens a sliced or rounded one so that it keeps both its ends.
     FillMethod fill = FillMethod::None;
     FillOrigin fillOrigin = FillOrigin::Left;
     bool clockwise = true;
     bool preserveAspect = false;
+    /// Grows about its centre, keeping its shape, until it covers its parent too: a backdrop for any shape of screen.
+    bool cover = false;
     float borderScale = 1;
     /// Leaves out the middle of a sliced sprite.
     bool hollow = false;
@@ -46,17 +50,22 @@ public:
     /// Adds its light to what is behind it.
     bool additive = false;
     bool grey = false;
+    /// The sprite has no edges, only soft blends: it is made at no more than its own size, and stretched.
+    bool smooth = false;
 
 private:
     void OnWake() override;
     bool IsSliced() const;
-    Rect DrawnRect() const;
+    Rect CoveringParent(Rect rect) const;
     void PaintRadially(Painter& painter, Rect rect) const;
     /// `part` is what a linear fill leaves of `whole`.
     void PaintShape(Painter& painter, Rect whole, Rect part) const;
+    /// Keeps a large picture for as long as the image lives, or until it has shown two others since.
+    void Hold(const std::shared_ptr<const void>& holder) const;
 
     std::shared_ptr<Sprite> sprite;
     std::shared_ptr<Material> material;
     bool ownsMaterial = false;
     float fillAmount = 1;
+    mutable std::array<std::shared_ptr<const void>, 2> heldPictures;
 };

@@ -19,18 +19,23 @@ int PixelAt(float share, int length)
 
 bool ColorPicker::PickColor(const PointerEvent& event)
 {
-    const Object* chart = ColorChart->GetObject();
-    if (event.hit.Get() != chart)
+    if (event.hit.Get() != ColorChart->GetObject())
         return false;
+    PickColorAt(event.position);
+    return true;
+}
+
+void ColorPicker::PickColorAt(Vec2 position)
+{
     if (pixels.IsEmpty())
         pixels = ColorChart->GetSprite()->Rasterize(1);
 
-    const Vec3 point{event.position, 0};
+    const Object* chart = ColorChart->GetObject();
+    const Vec3 point{position, 0};
     CursorRect->SetPosition(point);
     const Rect rect = ColorChart->Layout().LocalRect();
     const Vec2 share = (Vec2{chart->InverseTransformPoint(point)} - rect.min) / (rect.max - rect.min);
     targetColor = pixels.ColorAt(PixelAt(share.x, pixels.width), PixelAt(1 - share.y, pixels.height));
-    return true;
 }
 
 void ColorPicker::OnPointerDown(const PointerEvent& event)
@@ -50,6 +55,12 @@ void ColorPicker::OnPointerUp(const PointerEvent& event)
 {
     if (!std::exchange(isDraging, false))
         return;
+    if (event.cancelled) {
+        // Only the touch down picked a colour, and stored it: the cursor and the car go back to that.
+        PickColorAt(event.pressPosition);
+        ShownCar::DressAsStored();
+        return;
+    }
     PickColor(event);
     OnColorChanged.SafeInvoke(targetColor);
 }

@@ -5,7 +5,8 @@
 
 class Image;
 
-/// The colour chart. Touching it and letting go each pick a colour; dragging in between only shows it on the car.
+/// The colour chart. Touching it and letting go each pick a colour; dragging in between only shows it on the car. A
+/// touch that the window's losing the focus ends keeps the colour of its touch down.
 class ColorPicker : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
     COMPONENT(ColorPicker, Component)
 
@@ -20,6 +21,7 @@ private:
     void OnDisable() override { isDraging = false; }
     /// Moves the cursor there and takes the colour beneath it. False, and nothing changes, off the chart.
     bool PickColor(const PointerEvent& event);
+    void PickColorAt(Vec2 position);
 
     Ref<Image> ColorChart;
     Ref<Object> CursorRect;

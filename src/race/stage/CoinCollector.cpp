@@ -1,5 +1,6 @@
 #include "race/stage/CoinCollector.h"
 
+#include "core/profile/ZorvathsProfile.h"
 #include "core/save/StoredValue.h"
 #include "core/util/Numbers.h"
 #include "engine/scene/Scenes.h"
@@ -39,6 +40,11 @@ void CoinCollector::SetCoin(int value)
 
 void CoinCollector::Init()
 {
+    // A stage that ended in an earlier run, whose end panel never paid, is paid now.
+    if (const int due = ZorvathsProfile::StageCoinsDue(); due > 0) {
+        SetCoin(Coin() + due);
+        ZorvathsProfile::SetStageCoinsDue(0);
+    }
     _collectedCoinAmount = 0;
     SetCoinAmount(false);
     StageController::OnStageStarted.Add(this, &CoinCollector::ResetCurrentCoin);

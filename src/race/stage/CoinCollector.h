@@ -35,6 +35,8 @@ public:
     void SetCoinAmount(bool isTextAnim);
     int GetCoinAmount() const { return Coin(); }
     int GetCollectedCoinAmount() const { return _collectedCoinAmount; }
+    /// Of overtakes, near misses and exploded cars, not yet paid.
+    int GetExtrasCoin() const { return overtakeCoin + nearMissCoin + explodedCarCoin; }
 
     /// Added to the wallet since the stage started.
     int _collectedCoinAmount = 0;

@@ -238,7 +238,7 @@ void StageController::SendCompletedEvent() const
     const auto coins = CoinCollector::Instance();
     int score = coins->GetCollectedCoinAmount();
     if (ZorvathsProfile::IsOnboardingCompleted())
-        score += coins->overtakeCoin + coins->nearMissCoin + coins->explodedCarCoin + GetOrderCoin();
+        score += coins->GetExtrasCoin() + GetOrderCoin();
     const bool failed = missions->IsBossMission() && !missions->IsMissionsSuccess();
     SendGAEvent(failed ? Analytics::Progress::Fail : Analytics::Progress::Complete, RaceType(), AnalyticsLevelName(),
                 score);

@@ -1,5 +1,6 @@
 #include "race/stage/StageResult.h"
 
+#include "core/profile/ZorvathsProfile.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/content/BossScriptableObject.h"
@@ -63,6 +64,7 @@ void StageResult::FinishNormalStage()
 
     // A failed stage raises the level too.
     LevelProfile::SetCurrentLevel(LevelProfile::CurrentLevel() + 1);
+    OweCoins();
     stage.SetOpenedBoosters();
     if (winsCup)
         LevelProfile::SetCupCount(LevelProfile::CupCount() + 1);
@@ -84,6 +86,7 @@ void StageResult::WinBossStage()
     Viewer()->ShowBossMissionSuccess([this] { OpenEndPanel(); });
     SpawnPoint::SetCurrentSelectedCarId(LevelProfile::NextBeatBoss());
     LevelProfile::SetCupCount(0);
+    OweCoins();
     if (const auto following = BossAfterNext())
         LevelProfile::SetNextBeatBoss(*following);
     RaceView::goGarage = false;
@@ -125,10 +128,21 @@ void StageResult::OfferBossRestart()
     view->SetActive(true);
 }
 
+/// In the same save as the level, the cups and the boss, so that they are never paid for without the coins.
+void StageResult::OweCoins() const
+{
+    ZorvathsProfile::SetStageCoinsDue(stage.GetOrderCoin() + CoinCollector::Instance()->GetExtrasCoin());
+}
+
 void StageResult::OpenEndPanel()
 {
     using enum StatisticsPanel::EndPanelConditionType;
+    // A lost boss stage owes only from here: until the player gives up, it may be raced again.
+    if (isBossStage && !won)
+        OweCoins();
+    // The panel pays the rest, and clears the debt, when its count ends.
     CoinCollector::Instance()->AddCoin(stage.GetOrderCoin(), true);
+    ZorvathsProfile::SetStageCoinsDue(ZorvathsProfile::StageCoinsDue() - stage.GetOrderCoin());
 
     const auto panel = GamePlayUi::Instance()->GetStaticsPanel();
     panel->showCup = cups != Cups::Nothing;

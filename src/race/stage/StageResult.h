@@ -25,6 +25,7 @@ private:
     void LoseBossStage();
     void OfferBossRestart();
     void CloseBanner();
+    void OweCoins() const;
     void OpenEndPanel();
     void ShowCups(StatisticsPanel& panel) const;
 

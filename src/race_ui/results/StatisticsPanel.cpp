@@ -135,6 +135,8 @@ void StatisticsPanel::QueueBonus(const Bonus& bonus, int& total)
 void StatisticsPanel::HandleStaticAnimationsCompleted()
 {
     CoinCollector::Instance()->AddCoin(std::exchange(bonusCoins, 0), true);
+    // With the place coins paid when the panel opened, a finished stage owes nothing more.
+    ZorvathsProfile::SetStageCoinsDue(0);
     OfferContinue();
 }
 

@@ -37,7 +37,8 @@ TEST(Input, LosingFocusReleasesEveryFingerAndKey)
     SDL_Quit();
     RunFrames(2);
     ASSERT_EQ(Input::Fingers().size(), 2u);
-    EXPECT_EQ(Input::Fingers()[1].state, Finger::State::Cancelled);
+    for (const Finger& finger : Input::Fingers())
+        EXPECT_EQ(finger.state, Finger::State::Cancelled) << finger.id;
     for (const Key key : {Key::Left, Key::Right}) {
         EXPECT_TRUE(Input::Released(key));
         EXPECT_TRUE(Input::Cancelled(key));

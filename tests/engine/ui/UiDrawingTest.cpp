@@ -79,6 +79,45 @@ TEST_F(UiDrawing, AMaterialScrollsAndGreysOnlyItsOwnImage)
     EXPECT_EQ(At(300, 400), Colors::Red);
 }
 
+TEST_F(UiDrawing, APictureLargerThanTheScreenShowsTheRightPartWhereverItGoes)
+{
+    // Four columns over two rows; shown at twice the screen's size, a quarter of it is seen at a time.
+    WriteResource("Fixtures/Grid.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+        <rect width="20" height="20" fill="#F00"/><rect x="20" width="20" height="20" fill="#0F0"/>
+        <rect x="40" width="20" height="20" fill="#00F"/><rect x="60" width="20" height="20" fill="#FFF"/>
+        <rect y="20" width="20" height="20" fill="#FF0"/><rect x="20" y="20" width="20" height="20" fill="#0FF"/>
+        <rect x="40" y="20" width="20" height="20" fill="#F0F"/><rect x="60" y="20" width="20" height="20" fill="#000"/>
+        </svg>)");
+    WriteResource("Fixtures/Flat.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+        <rect width="8" height="8" fill="#0F0"/></svg>)");
+    Show(R"(<Image name="Big" sprite="Fixtures/Grid" size="3840 2160" at="960 540"/>
+            <Image sprite="Fixtures/Flat" smooth="true" size="400 400" at="-760 340"/>)");
+    const auto expectColumns = [this](Color left, Color right, const char* when) {
+        Draw();
+        EXPECT_EQ(At(-900, -500), left) << when;
+        EXPECT_EQ(At(-100, 500), left) << when;
+        EXPECT_EQ(At(100, -500), right) << when;
+        EXPECT_EQ(At(900, 500), right) << when;
+    };
+    expectColumns(Color{1, 1, 0, 1}, Color{0, 1, 1, 1}, "the bottom left quarter");
+    EXPECT_EQ(At(-940, 160), Colors::Green) << "the stretched picture fills its rectangle";
+    EXPECT_EQ(At(-580, 520), Colors::Green) << "the stretched picture fills its rectangle";
+
+    RectLayout::Find(*Named("Big"))->SetAnchoredPosition({-960, -540});
+    RunFrames(1);
+    expectColumns(Colors::Blue, Colors::White, "moved to the top right quarter");
+
+    Display::OpenOffscreen(960, 270);
+    RunFrames(1);
+    Renderer::DrawNow();
+    frame = Display::ReadPixels();
+    // The canvas now reaches 1920 units to either side, and shows three columns.
+    const auto wideAt = [this](int x, int y) { return frame.ColorAt(480 + x / 4, 135 - y / 4); };
+    EXPECT_EQ(wideAt(-1900, 0), Colors::Green);
+    EXPECT_EQ(wideAt(-500, 0), Colors::Blue);
+    EXPECT_EQ(wideAt(900, 500), Colors::White);
+}
+
 TEST_F(UiDrawing, ACameraViewShowsItsCameraUpright)
 {
     Show(R"(<CameraView camera="#eye" size="800 800"/>

@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiFixture.h"
 
@@ -73,4 +74,19 @@ TEST_F(UiLayout, AFittedLabelMovesItsNeighboursInTheSameFrame)
     RunFrames(1);
     EXPECT_LT(CenterOf("icon").x, before - 30);
     EXPECT_NEAR(The<Label>("label")->TextRect().Size().y, 44, 0.01f);
+}
+
+TEST_F(UiLayout, ACoveringImageKeepsItsShapeAndGrowsOnlyAsFarAsItsParentNeeds)
+{
+    Show(R"(<Object size="100 100"><Image id="small" size="400 200" cover="true"/></Object>
+            <Object size="200 1000"><Image id="tall" size="400 200" cover="true"/></Object>
+            <Object size="4000 100"><Image id="wide" size="400 200" cover="true"/></Object>
+            <Object size="1000 200"><Image id="aside" size="400 200" at="300 0" cover="true"/></Object>)");
+    const std::pair<const char*, Vec2> cases[]{
+        {"small", {400, 200}}, {"tall", {2000, 1000}}, {"wide", {4000, 2000}}, {"aside", {1600, 800}}};
+    for (const auto& [name, size] : cases) {
+        const Rect drawn = The<Image>(name)->DrawnRect();
+        EXPECT_EQ(drawn.Center(), Vec2{}) << name;
+        EXPECT_EQ(drawn.Size(), size) << name;
+    }
 }

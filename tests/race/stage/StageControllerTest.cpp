@@ -61,6 +61,25 @@ INSTANTIATE_TEST_SUITE_P(, StageResults,
                                                     "RaceButton"}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(StageController, AFinishedStageOwesItsCoinsInTheSaveOfItsResultUntilItsPanelHasPaidThem)
+{
+    StageGame game(3);
+    game.StartStage(MustWin());
+    CoinCollector::Instance()->nearMissCoin = 35;
+    game.EndStage(true);
+    ASSERT_TRUE(game.Shows("ResultBanner"));
+    const int coins = CoinCollector::Coin();
+    EXPECT_EQ(LevelProfile::CurrentLevel(), 4);
+    EXPECT_EQ(ZorvathsProfile::StageCoinsDue(), 300 + 35);
+
+    ASSERT_TRUE(game.Shows("CollectedCoins"));
+    EXPECT_EQ(CoinCollector::Coin(), coins + 300);
+    EXPECT_EQ(ZorvathsProfile::StageCoinsDue(), 35);
+    game.Tap("ContinueStatistics");
+    EXPECT_EQ(CoinCollector::Coin(), coins + 335);
+    EXPECT_EQ(ZorvathsProfile::StageCoinsDue(), 0);
+}
+
 TEST(StageController, LosingToABossAllowsTwoRestartsAndThenTakesTheCups)
 {
     StageGame game(9, 4);
@@ -70,6 +89,7 @@ TEST(StageController, LosingToABossAllowsTwoRestartsAndThenTakesTheCups)
         game.EndStage(false);
         ASSERT_TRUE(game.Shows("RestartStage"));
         EXPECT_EQ(StageController::numberRestartRights(), rightsLeft);
+        EXPECT_EQ(ZorvathsProfile::StageCoinsDue(), 0) << "a race run again pays nothing";
         game.Tap("RestartStage");
         ASSERT_TRUE(RunUntil([] { return LevelProfile::CupCount() == 4; }));
     }

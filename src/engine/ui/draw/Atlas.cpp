@@ -45,6 +45,21 @@ Bitmap Framed(const Bitmap& source, bool repeatEdge)
     return framed;
 }
 
+/// The part of a region, in shares of it with y up.
+AtlasRegion PartOf(const AtlasRegion& region, Rect part)
+{
+    const Rect uv = region.uv;
+    return {region.page,
+            {glm::mix(uv.min, uv.max, part.min), glm::mix(uv.min, uv.max, part.max)},
+            region.size * part.Size(),
+            region.holder};
+}
+
+bool Holds(glm::ivec4 outer, glm::ivec4 inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.z >= inner.z && outer.w >= inner.w;
+}
+
 std::pair<int, int> WholePixels(Vec2 size)
 {
     size = glm::clamp(glm::round(size), 1.0f, float(LargestSide));
@@ -73,6 +88,11 @@ void Atlas::MakeRoom()
         ClearPages();
 }
 
+void Atlas::LetGoOfUnheld()
+{
+    std::erase_if(large, [](const auto& entry) { return entry.second.holder.use_count() <= 1; });
+}
+
 void Atlas::DropUnusedLarge()
 {
     std::erase_if(large, [](const auto& entry) { return entry.second.lastFrame < Time::FrameCount() - 1; });
@@ -86,7 +106,7 @@ void Atlas::ClearPages()
     pages.clear();
 }
 
-AtlasRegion Atlas::SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels)
+AtlasRegion Atlas::SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels, Rect part)
 {
     auto& sizes = sprites[sprite];
     auto size = WholePixels(pixels);
@@ -95,19 +115,46 @@ AtlasRegion Atlas::SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels)
     const auto [entry, isNew] = sizes.try_emplace(size);
     // Its entry stays empty, and only counts the size.
     if (!entry->second.page && IsLarge(size))
-        return LargeSprite(sprite, size);
+        return LargeSprite(sprite, size, part);
     if (!entry->second.page)
         entry->second = Insert(sprite->Rasterize(size.first, size.second));
-    return entry->second;
+    return PartOf(entry->second, part);
 }
 
-AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size)
+AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size, Rect part)
 {
+    const glm::ivec2 whole(size.first, size.second);
+    // Rows count from the top, as in a bitmap.
+    const Vec2 from = Vec2{part.min.x, 1 - part.max.y} * Vec2(whole);
+    const Vec2 to = Vec2{part.max.x, 1 - part.min.y} * Vec2(whole);
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(from)), glm::ivec2{0}, whole - 1);
+    const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(to)), first + 1, whole);
+    glm::ivec4 wanted{first, end};
+
     LargePicture& picture = large[{sprite, size}];
-    if (!picture.texture)
-        picture.texture = std::make_unique<Texture>(sprite->Rasterize(size.first, size.second));
+    if (picture.texture && !Holds(picture.made, wanted)) {
+        // With the display as it was, the picture itself moves, as one that slides in over the edge does. Made
+        // whole, it need not be made again in every frame.
+        if (picture.display == Display::Size())
+            wanted = {0, 0, whole};
+        picture.texture.reset();
+    }
+    if (!picture.texture) {
+        Bitmap bitmap = sprite->Rasterize(whole.x, whole.y);
+        if (wanted != glm::ivec4{0, 0, whole})
+            bitmap = bitmap.Cropped(wanted.x, wanted.y, wanted.z - wanted.x, wanted.w - wanted.y);
+        picture.texture = std::make_unique<Texture>(bitmap);
+        picture.made = wanted;
+        picture.display = Display::Size();
+        picture.holder = std::make_shared<int>();
+    }
     picture.lastFrame = Time::FrameCount();
-    return {picture.texture.get(), {{0, 1}, {1, 0}}, Vec2(size.first, size.second)};
+
+    const Vec2 corner(picture.made.x, picture.made.y);
+    const Vec2 span = Vec2(picture.made.z, picture.made.w) - corner;
+    const Rect uv{{(from.x - corner.x) / span.x, (to.y - corner.y) / span.y},
+                  {(to.x - corner.x) / span.x, (from.y - corner.y) / span.y}};
+    return {picture.texture.get(), uv, Vec2(whole) * part.Size(), picture.holder};
 }
 
 const AtlasGlyph& Atlas::Glyph(const GlyphKey& key)

@@ -17,6 +17,8 @@ struct AtlasRegion {
     Rect uv;
     /// In pixels.
     Vec2 size;
+    /// For a picture with a texture of its own. What shows it keeps this, and once nothing does, the picture goes.
+    std::shared_ptr<const void> holder;
 };
 
 struct AtlasGlyph {
@@ -36,9 +38,13 @@ public:
     void Trim();
     /// Between frames, when a pause goes unseen: frees enough for what follows to fit on one page.
     void MakeRoom();
+    /// After the frame's destruction: frees the large pictures that nothing holds any more.
+    void LetGoOfUnheld();
 
-    /// A sprite that is asked for at ever new sizes comes at coarser steps.
-    AtlasRegion SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels);
+    /// A sprite that is asked for at ever new sizes comes at coarser steps. The region is `part` of the picture, in
+    /// shares of its size with y up. A large picture is made only as far as the part reaches, unless the part moves
+    /// on while the display keeps its size.
+    AtlasRegion SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels, Rect part = {Vec2{0}, Vec2{1}});
     const AtlasGlyph& Glyph(const GlyphKey& key);
     /// A white disc or ring that is two pixels wider than its diameter, for slicing.
     AtlasRegion Disc(int radius, float stroke);
@@ -52,10 +58,15 @@ private:
     };
     struct LargePicture {
         std::unique_ptr<Texture> texture;
+        /// The pixels of the whole picture that the texture holds, from the top left corner: the first column and
+        /// row, and those after the last.
+        glm::ivec4 made{};
+        Vec2 display;
+        std::shared_ptr<int> holder;
         int lastFrame = 0;
     };
 
-    AtlasRegion LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size);
+    AtlasRegion LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size, Rect part);
     void DropUnusedLarge();
     void ClearPages();
     Page& AddPage();

@@ -3,6 +3,7 @@
 #include "engine/render/CameraClearing.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
@@ -18,9 +19,12 @@ constexpr float CapFontSize = 20;
 constexpr Color CapEdge{0.62f, 0.69f, 0.85f, 0.9f};
 constexpr Color CapFace{0.043f, 0.063f, 0.125f, 0.92f};
 
+Painter* madePainter = nullptr;
+
 Painter& ThePainter()
 {
     static Painter painter;
+    madePainter = &painter;
     return painter;
 }
 
@@ -91,6 +95,13 @@ void DrawInWorld(Camera* camera, const Mat4&)
                 item.alpha *= clearing->OpacityOfSign(*item.root->GetObject());
     Paint(items);
 }
+
+// Right after the frame's destruction, so that the pictures of a screen that has just closed are not held while the
+// next one is first drawn.
+const FrameSystem letGo{Phase::Commit, [] {
+                            if (madePainter)
+                                madePainter->Pictures().LetGoOfUnheld();
+                        }};
 
 [[maybe_unused]] const bool subscribed = [] {
     Renderer::OnOverlay.Add(&DrawOverlays);

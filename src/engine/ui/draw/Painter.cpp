@@ -44,6 +44,9 @@ bool Painter::Begin(const UiItem& item)
     ChooseDensity(item);
     SetMaterial(nullptr);
 
+    shown = {Vec2{0}, Display::Size()};
+    if (item.mask)
+        shown = Overlap(shown, *item.mask);
     cuts.clear();
     if (item.mask) {
         const auto row = [this](int index) {
@@ -93,6 +96,13 @@ Rect Painter::Snap(Rect rect) const
         return rect;
     const Vec2 corner = Snap(rect.min);
     return {corner, corner + glm::max(glm::round(rect.Size() * density), 1.0f) / density};
+}
+
+Rect Painter::Seen(Rect rect) const
+{
+    if (!isPixelExact)
+        return rect;
+    return Overlap(rect, {(shown.min - screenOrigin) / density, (shown.max - screenOrigin) / density});
 }
 
 void Painter::SetCut(std::initializer_list<HalfPlane> planes)

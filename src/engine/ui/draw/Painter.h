@@ -42,6 +42,8 @@ public:
     /// The nearest corner of a screen pixel, when the item is pixel exact.
     Vec2 Snap(Vec2 point) const;
     Rect Snap(Rect rect) const;
+    /// What of the rectangle lies on the screen and inside the mask, when the item is pixel exact; else all of it.
+    Rect Seen(Rect rect) const;
 
     /// Applies to the quads that follow, until the next item.
     void SetCut(std::initializer_list<HalfPlane> planes);
@@ -90,6 +92,8 @@ private:
 
     ScreenPlane plane;
     Vec2 screenOrigin;
+    /// The screen, or the part of it that the mask leaves, in pixels.
+    Rect shown;
     float density = 1;
     float alpha = 1;
     bool isPixelExact = false;
