@@ -10,17 +10,29 @@
 namespace {
 
 constexpr float LargeSize = 24;
-constexpr float SliceLength = 20;
+constexpr float SliceLength = 10;
 /// Less gloss than this is not worth the dearer shader.
 constexpr int FaintGloss = 24;
 
 constexpr float FinestCell = 0.06f;
 
+/// Scenery reaches hundreds of metres to each side, but near the camera only a strip along the road is in view, and
+/// only what stands near it can shade the road. Cutting slices across x as well lets the rest be left out there.
+constexpr std::array<float, 4> BandEdges{-100, -40, 40, 100};
+
 struct Triangle {
     bool glossy;
+    int band;
     int slice;
     const std::uint32_t* corners;
+
+    auto Place() const { return std::tuple(glossy, band, slice); }
 };
+
+int BandOf(float x)
+{
+    return int(std::ranges::upper_bound(BandEdges, x) - BandEdges.begin());
+}
 
 /// The matte ones first, each kind in order along z. A small mesh stays in one piece.
 std::vector<Triangle> SortedTriangles(const MeshData& data, bool large)
@@ -35,12 +47,13 @@ std::vector<Triangle> SortedTriangles(const MeshData& data, bool large)
         const auto [nearZ, farZ] = std::minmax({a.position.z, b.position.z, c.position.z});
         // Long triangles get a slice of their own, or they would keep their whole slice in view.
         const int slice = farZ - nearZ > 2 * SliceLength ? INT_MIN : int(std::floor(nearZ / SliceLength));
+        const int band = BandOf((a.position.x + b.position.x + c.position.x) / 3);
         if (large)
-            triangles.push_back({std::max({a.gloss, b.gloss, c.gloss}) > FaintGloss, slice, corners});
+            triangles.push_back({std::max({a.gloss, b.gloss, c.gloss}) > FaintGloss, band, slice, corners});
         else
-            triangles.push_back({anyGloss, 0, corners});
+            triangles.push_back({anyGloss, 0, 0, corners});
     }
-    std::ranges::stable_sort(triangles, {}, [](const Triangle& t) { return std::pair(t.glossy, t.slice); });
+    std::ranges::stable_sort(triangles, {}, &Triangle::Place);
     return triangles;
 }
 
@@ -132,7 +145,7 @@ void Mesh::AddPart(const ModelPart& part, std::vector<Section>& sections)
         if (!previous || previous->glossy != triangle.glossy)
             sections.push_back({material, buffer, triangle.glossy});
         std::vector<Slice>& slices = sections.back().slices;
-        if (slices.empty() || previous->slice != triangle.slice) {
+        if (slices.empty() || previous->Place() != triangle.Place()) {
             const Vec3 start = vertices[triangle.corners[0]].position;
             slices.push_back({{start, start}, indices.size()});
         }

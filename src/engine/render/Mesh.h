@@ -12,7 +12,7 @@ public:
     /// Drawing this many triangles in vain costs about as much as a draw call of their own.
     static constexpr size_t TrianglesWorthACall = 150;
 
-    /// A run of triangles along z, which can be left out when it is not in view.
+    /// A run of triangles in one stretch along z and one band across x, which can be left out when it is not in view.
     struct Slice {
         Bounds bounds;
         size_t firstIndex;

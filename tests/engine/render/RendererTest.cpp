@@ -90,15 +90,18 @@ TEST_F(RendererTest, OnlyFrontFacesShowAlsoWhenMirrored)
     EXPECT_EQ(Seen({0, 0, 2}), Colors::Black);
 }
 
+// A row of posts along the view, and a second row far off to the side, which is never in view.
 TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
 {
     constexpr int trianglesInAPost = 50;
     MeshData posts;
-    for (int i = 0; i < 100 * trianglesInAPost; ++i)
-        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
-            posts.indices.push_back(std::uint32_t(posts.vertices.size()));
-            posts.vertices.push_back({{corner, float(i / trianglesInAPost) * 20 - 995}, -Axis::Forward});
-        }
+    for (const float x : {0, 300})
+        for (int i = 0; i < 100 * trianglesInAPost; ++i)
+            for (const Vec2& corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
+                posts.indices.push_back(std::uint32_t(posts.vertices.size()));
+                posts.vertices.push_back(
+                    {{corner.x + x, corner.y, float(i / trianglesInAPost) * 20 - 995}, -Axis::Forward});
+            }
     Add(Primitive::None, {}, Colors::White)->SetMesh(posts);
     Quality::antiAliasing = camera->shadows = false;
     Environment::fogEnd = 200;
