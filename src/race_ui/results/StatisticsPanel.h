@@ -70,7 +70,6 @@ private:
     void QueueBonus(const Bonus& bonus, int& total);
     void ShowShareReward(bool shown);
     void HandleShared();
-    Routine FlyShareCoin(Ref<Object> coin, int number);
 
     Ref<Label> nearMissCount;
     Ref<Label> overTakeCount;

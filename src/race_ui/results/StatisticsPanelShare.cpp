@@ -1,11 +1,9 @@
 #include "core/profile/ZorvathsProfile.h"
-#include "core/sound/SoundController.h"
 #include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/content/BossScriptableObject.h"
-#include "engine/scene/Template.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "menu/hub/HubAnimations.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/widgets/ZorvathsCanvasScaler.h"
 #include "missions/stage/MissionControllerZorvaths.h"
@@ -13,7 +11,6 @@
 #include "race/flow/GameController.h"
 #include "race/stage/CoinCollector.h"
 #include "race/stage/StageController.h"
-#include "race_ui/GameUiController.h"
 #include "race_ui/results/StatisticsPanel.h"
 #include "services/clock/IndependentClock.h"
 #include "services/share/ShareSheet.h"
@@ -23,9 +20,6 @@ namespace {
 constexpr float ShareButtonDelay = 1;
 constexpr float TabletDrop = 50;
 constexpr float ContinueLockSeconds = 1.5f;
-constexpr int FlyingCoins = 5;
-/// Of each part of a coin's flight, and between two coins.
-constexpr float CoinBeat = 0.25f;
 
 std::string ShareMessage()
 {
@@ -90,28 +84,10 @@ void StatisticsPanel::HandleShared()
     continueButton->SetInteractable(false);
     CallAfter(ContinueLockSeconds, [this] { continueButton->SetInteractable(true); });
 
-    // All are copied before any joins the original, or each copy would carry the earlier ones.
-    std::vector<Ref<Object>> coins;
-    for (int i = 0; i < FlyingCoins; ++i)
-        coins.push_back(Instantiate(moneyAnimIcon, moneyAnimIcon->Parent()));
-    for (int i = 0; i < FlyingCoins; ++i) {
-        coins[i]->SetParent(moneyAnimIcon);
-        StartRoutine(FlyShareCoin(coins[i], i + 1));
-    }
-}
-
-Routine StatisticsPanel::FlyShareCoin(Ref<Object> coin, int number)
-{
-    const Ref<Object> wallet = GameUiController::Instance()->moneyIcon;
-    coin->SetLocalScale(0);
-    co_await Tween::Scale(coin, 2, CoinBeat).SetDelay(CoinBeat * float(number));
-    co_await Tween::Move(coin, {Vec2{wallet->Position()}, 0}, CoinBeat).SetEase(Ease::Flash);
-    Tween::Scale(coin, 0, CoinBeat);
-    co_await Tween::Scale(wallet, 1.5f, 0.1f).SetEase(Ease::InOutFlash).SetLoops(2, LoopType::Yoyo);
-
-    if (const auto sound = SoundController::Instance())
-        sound->OnPressedButton();
-    CoinCollector::Instance()->AddCoin(0, true);
-    if (number == FlyingCoins)
-        ShowShareReward(false);
+    // The coins fly inside the panel, so a landing is not reported once it has gone.
+    HubAnimations::FlyCoins(moneyAnimIcon, moneyAnimIcon, [this](bool isLast) {
+        CoinCollector::Instance()->AddCoin(0, true);
+        if (isLast)
+            ShowShareReward(false);
+    });
 }

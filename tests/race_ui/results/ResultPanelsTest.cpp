@@ -73,12 +73,16 @@ TEST_F(ResultPanels, SharingPaysOnceADayCountedFromTheLastShare)
 {
     ShowStatistics();
     RunSeconds(12);
+    const int objects = Object::LiveCount();
     for (const auto& [hoursLater, coins] : {std::pair{0, 1545}, {23, 1545}, {2, 1545}, {25, 2045}}) {
         ServiceHost::AdvanceClock(hoursLater);
         Tap("Share");
         RunSeconds(3);
         EXPECT_EQ(CoinCollector::Coin(), coins) << hoursLater;
         EXPECT_TRUE(CanReach("ContinueStatistics"));
+        // The reward and the coins that carried it to the counter have gone.
+        EXPECT_FALSE(ShowsText("+500")) << hoursLater;
+        EXPECT_EQ(Object::LiveCount(), objects) << hoursLater;
     }
     EXPECT_TRUE(ShareSheet::LastShared().starts_with("I reached level 3 "));
 }
