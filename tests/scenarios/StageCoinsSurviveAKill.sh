@@ -12,11 +12,13 @@ earned=$("$playtest" --seed 1 --profile "$folder/whole" - <<<"$stage"$'\nuntil C
 
 # The game waits for its next command at the result, while the last frames reach the disk.
 coproc game { exec "$playtest" --seed 1 --profile "$folder/cut" -; }
+# Bash forgets game_PID as soon as it has reaped the game, which can be before the wait below.
+pid=$game_PID
 echo "$stage"$'\nuntil ResultBanner 300\nprint CoinAmount' >&"${game[1]}"
 read -r before <&"${game[0]}"
 sleep 1
-kill -KILL "$game_PID"
-wait "$game_PID" 2>/dev/null || true
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
 ((${before#CoinAmount=} < earned)) || { echo "The coins were paid before the kill: $before of $earned"; exit 1; }
 
 for run in paid again; do

@@ -9,10 +9,12 @@ trap 'rm -rf "$profile"' EXIT
 
 # The game waits for its next command at the gift, so it is still there to be killed however busy the machine is.
 coproc game { exec "$playtest" --profile "$profile" -; }
+# Bash forgets game_PID as soon as it has reaped the game, which can be before the wait below.
+pid=$game_PID
 echo $'until ClaimGift\nprint CoinAmount' >&"${game[1]}"
 read -r coins <&"${game[0]}"
-kill -KILL "$game_PID"
-wait "$game_PID" 2>/dev/null || true
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
 coins=$((${coins#CoinAmount=} + 500))
 
 "$playtest" --profile "$profile" - <<<$'tap ClaimGift\nuntil UpgradeHand\nexpect CoinAmount '"$coins" >/dev/null
