@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned MostThreads = 3;
+constexpr unsigned MostThreads = 2;
 
 std::vector<Precompile::Draw>* recording = nullptr;
 
@@ -396,7 +396,8 @@ public:
     {
         std::unique_lock lock(mutex);
         working = threads;
-        enoughFound = std::max(threads, 1);
+        // More than one round of them, since a small shader compiles about as quickly as a large one is read.
+        enoughFound = threads + 2;
         std::optional<Replayer> replayer;
         while (working > 0) {
             if (!spent.empty()) {
@@ -442,8 +443,9 @@ public:
 
 private:
     static constexpr int ProgramsPerContext = 2;
-    /// Compiling a shader takes 40 ms and more, reading it from the cache some 5 to 15.
-    static constexpr auto FoundWithin = std::chrono::milliseconds(25);
+    /// Compiling a shader for a draw takes 40 ms and more, but for the smallest ones; reading it from the cache some 5
+    /// to 15.
+    static constexpr auto FoundWithin = std::chrono::milliseconds(20);
 
     /// False when there was none left.
     bool MakeNext(Replayer& replayer)
@@ -462,9 +464,9 @@ private:
         // The code is made when the draw is checked; the rest goes with the context.
         const auto took = std::chrono::steady_clock::now() - start;
         const std::scoped_lock lock(mutex);
-        // A program that took little was found in the driver's cache, which then likely holds the rest too, and the
-        // real warm-up would only read it all a second time.
-        found = took < FoundWithin ? found + 1 : 0;
+        // A program whose draws took little was found in the driver's cache, which then likely holds the rest too, and
+        // the real warm-up would only read it all a second time.
+        found = took < FoundWithin * std::ssize(*program) ? found + 1 : 0;
         if (found >= enoughFound)
             next = programs.size();
         return true;

@@ -178,7 +178,6 @@ TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
     EXPECT_EQ(Precompile::Ahead(draw("")), 1);
     EXPECT_EQ(Precompile::Ahead(draw("")), 0);
     EXPECT_EQ(Precompile::Ahead(draw("TEXTURED")), 1);
-
 }
 
 TEST_F(PrecompileTest, NothingToReplayStartsNoContext)
