@@ -374,12 +374,16 @@ public:
             if (Display::MakeCurrent(context)) {
                 try {
                     Replayer replayer;
-                    for (int i = 0; i < ProgramsPerContext && MakeNext(replayer); ++i) {
-                    }
+                    for (int i = 0; i < ProgramsPerContext; ++i)
+                        if (!MakeNext(replayer))
+                            break;
                 } catch (const std::exception& error) {
                     Log::Warning("could not compile shaders ahead: {}", error.what());
                     Stop();
                 }
+                // The context is new, so whatever went wrong in it went wrong here.
+                if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+                    Log::Error("GL error {:#x} while compiling shaders ahead", error);
                 Display::MakeCurrent(nullptr);
             } else {
                 Stop();
