@@ -400,6 +400,7 @@ public:
     {
         std::unique_lock lock(mutex);
         working = threads;
+        contexts = threads;
         // More than one round of them, since a small shader compiles about as quickly as a large one is read.
         enoughFound = threads + 2;
         std::optional<Replayer> replayer;
@@ -412,6 +413,7 @@ public:
                 Display::DestroySharedContext(context);
                 void* fresh = more ? Display::CreateSharedContext() : nullptr;
                 lock.lock();
+                contexts += fresh != nullptr;
                 given.push_back(fresh);
                 changed.notify_all();
                 continue;
@@ -423,6 +425,7 @@ public:
                     void* spare = Display::CreateSharedContext();
                     lock.lock();
                     if (spare) {
+                        ++contexts;
                         given.push_back(spare);
                         changed.notify_all();
                     }
@@ -444,6 +447,8 @@ public:
     }
 
     int Made() const { return made.load(); }
+    /// How many were made, counting the first ones.
+    int Contexts() const { return contexts; }
 
 private:
     static constexpr int ProgramsPerContext = 2;
@@ -505,6 +510,7 @@ private:
     std::vector<void*> spent;
     std::vector<void*> given;
     std::atomic<int> made = 0;
+    int contexts = 0;
 };
 
 /// The driver's variable for it, read as the driver does.
@@ -621,6 +627,7 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     const unsigned spare = std::max(std::thread::hardware_concurrency(), 2u) - 1;
     const unsigned wanted = std::min({spare, MostThreads, unsigned(programs.size())});
 
+    const auto start = std::chrono::steady_clock::now();
     Pool pool(std::move(programs));
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < wanted; ++i) {
@@ -645,7 +652,10 @@ int Precompile::Replay(const std::vector<Draw>& draws)
         thread.join();
     // What the other threads held stays theirs until handed back, and would add to the real warm-up's peak.
     Display::ReturnFreedMemory();
-    Log::Debug("made {} of {} draws ahead on {} threads", pool.Made(), draws.size(), threads.size());
+    Log::Debug("made {} of {} draws ahead on {} threads and this one in {} ms, with {} contexts", pool.Made(),
+               draws.size(), threads.size(),
+               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
+               pool.Contexts());
     return pool.Made();
 }
 
