@@ -219,6 +219,52 @@ void Display::Bind()
     }
 }
 
+void* Display::CreateSharedContext()
+{
+    if (!hasGl)
+        return nullptr;
+    if (window) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        // Making a context makes it current.
+        if (SDL_GL_MakeCurrent(window, windowContext) != 0) {
+            Log::Error("cannot go back to the window's GL context: {}", SDL_GetError());
+            if (context)
+                SDL_GL_DeleteContext(context);
+            return nullptr;
+        }
+        return context;
+    }
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    const EGLContext context = eglCreateContext(eglDisplay, EGL_NO_CONFIG_KHR, eglContext, version);
+    return context == EGL_NO_CONTEXT ? nullptr : context;
+}
+
+void Display::DestroySharedContext(void* context)
+{
+    if (!context)
+        return;
+    if (window)
+        SDL_GL_DeleteContext(context);
+    else if (eglDisplay != EGL_NO_DISPLAY)
+        eglDestroyContext(eglDisplay, context);
+}
+
+bool Display::MakeCurrent(void* context)
+{
+    if (window)
+        return SDL_GL_MakeCurrent(context ? window : nullptr, context) == 0;
+    if (!context) {
+        const bool released = eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        // Frees what EGL keeps for the thread.
+        eglReleaseThread();
+        return released;
+    }
+    eglBindAPI(EGL_OPENGL_ES_API);
+    return eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+}
+
 void Display::Present()
 {
     if (!hasGl)

@@ -46,4 +46,13 @@ public:
     static void ReturnFreedMemory();
     /// For the engine: directs drawing at the whole display.
     static void Bind();
+
+    // For drawing beside the main thread, in a context that shares the display's GL objects. A context is made and
+    // destroyed on the thread that opened the display.
+
+    /// Null where none can be made.
+    static void* CreateSharedContext();
+    static void DestroySharedContext(void* context);
+    /// On the thread that draws with it, which lets it go with null before it ends. False when that fails.
+    static bool MakeCurrent(void* context);
 };

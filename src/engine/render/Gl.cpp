@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Display.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 
@@ -83,6 +84,8 @@ void Gl::SetDecal(bool on)
 void Gl::DrawGenerated(int triangles)
 {
     glBindVertexArray(0);
+    if (Precompile::Recorded(false))
+        return;
     glDrawArrays(GL_TRIANGLES, 0, triangles * 3);
     Renderer::CountDrawCall(triangles);
 }
@@ -220,6 +223,8 @@ void TriangleBuffer::Upload(const void* vertices, size_t vertexCount, std::span<
 
 void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount, int instances) const
 {
+    if (Precompile::Recorded(true))
+        return;
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                             Gl::Offset(firstIndex * sizeof(std::uint32_t)), instances);
     Renderer::CountDrawCall(int(indexCount / 3) * instances);

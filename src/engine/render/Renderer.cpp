@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostPass.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/WorldPass.h"
 #include "engine/scene/FrameLoop.h"
@@ -80,14 +81,22 @@ void WarmUp()
         return;
     const GlTimer timer;
     const WorldPass world(*camera);
-    PostPass post(*camera);
-    post.Begin();
-    Renderer::OnWarmUp.SafeInvoke();
-    world.WarmUp(std::exchange(toWarmUp, {}));
+    const std::vector<Ref<MeshRenderer>> renderers = std::exchange(toWarmUp, {});
+    const auto warmUp = [&] {
+        PostPass post(*camera);
+        post.Begin();
+        Renderer::OnWarmUp.SafeInvoke();
+        world.WarmUp(renderers);
+        // The race's own picture, and then the one of a pause or a finish.
+        post.End();
+        post.TurnAllOn();
+        post.Begin();
+        post.End();
+    };
+    // On software GL, other threads help to make the shaders' code first.
+    Precompile::Ahead(warmUp);
+    warmUp();
     Mesh::ReleaseUnused();
-    post.TurnAllOn();
-    post.Begin();
-    post.End();
     // The compiler's tables of built-in functions take megabytes, and a race compiles nothing after its warm-up.
     glReleaseShaderCompiler();
     Display::ReturnFreedMemory();

@@ -103,6 +103,8 @@ void WorldPass::WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const
     list.effects.Begin({EffectLook::Soft, 0}, view.position);
     list.effects.AddQuad(view.position, {}, {}, Colors::White);
     list.DrawOpaque();
+    if (camera.clear == CameraClear::Sky)
+        DrawSky();
     list.DrawBlended();
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+/// Software GL turns a shader into machine code only at its first draw with each set of blending, targets, textures and
+/// vertex layout, on the thread that draws, and keeps that code in its disk cache. A warm-up that meets thirty such
+/// sets in one frame would compile them one after another. Instead the warm-up first runs with its draws written down;
+/// other threads make the same draws in contexts of their own, and this one makes a share of them in its own, each
+/// shader on one thread only; and the real warm-up then finds the code made, in the cache or in its context. Whatever
+/// they miss is compiled as before.
+namespace Precompile {
+
+struct Attachment {
+    GLenum type = GL_NONE;
+    GLuint name = 0;
+    auto operator<=>(const Attachment&) const = default;
+};
+
+struct Attribute {
+    bool enabled = false;
+    bool normalized = false;
+    bool integer = false;
+    GLint components = 4;
+    GLenum type = GL_FLOAT;
+    GLint stride = 0;
+    GLint divisor = 0;
+    GLuint buffer = 0;
+    size_t offset = 0;
+    /// Read from a buffer of its own, at its start: `buffer` and `offset` are then 0.
+    bool apart = false;
+    auto operator<=>(const Attribute&) const = default;
+};
+
+/// What a draw would have used, read back from GL.
+struct Draw {
+    static constexpr size_t Units = 8;
+    static constexpr size_t Attributes = 16;
+    static constexpr size_t UniformBlocks = 4;
+
+    GLuint program = 0;
+    bool indexed = false;
+
+    bool blend = false;
+    std::array<GLint, 4> blendFunctions{};
+    std::array<GLint, 2> blendEquations{};
+    std::array<GLboolean, 4> colorMask{};
+    bool dither = false;
+    bool alphaToCoverage = false;
+    bool depthTest = false;
+    GLint depthFunction = GL_LESS;
+    GLboolean depthMask = GL_TRUE;
+    bool stencilTest = false;
+    bool cull = false;
+    GLint cullFace = GL_BACK;
+    GLint frontFace = GL_CCW;
+    bool polygonOffset = false;
+    float offsetFactor = 0;
+    float offsetUnits = 0;
+
+    /// The display's own when `framebuffer` is 0.
+    GLuint framebuffer = 0;
+    Attachment color;
+    Attachment depth;
+    Attachment stencil;
+    std::array<GLuint, Units> textures{};
+    /// Only to tell which draws used the same one.
+    GLuint vertexArray = 0;
+    std::array<Attribute, Attributes> attributes{};
+    std::array<GLuint, UniformBlocks> uniformBuffers{};
+
+    bool operator==(const Draw&) const = default;
+};
+
+/// Whether drawing ahead can save anything: on software GL whose disk cache is on.
+bool Helps();
+/// Runs `warmUp` with its draws written down instead of made, and returns them without repeats.
+std::vector<Draw> Record(const std::function<void()>& warmUp);
+/// Makes the draws in other contexts on other threads and, while they work, some in the calling thread's context, whose
+/// state is left as it was. Returns when they are done, with how many were made. Without another context, none are.
+int Replay(const std::vector<Draw>& draws);
+/// Record and Replay, where it helps, of the draws that earlier warm-ups have not made; returns how many were made.
+int Ahead(const std::function<void()>& warmUp);
+
+/// For the draw functions: while recording, writes down the draw about to be made and returns true, and the draw is
+/// then left out.
+bool Recorded(bool indexed);
+
+} // namespace Precompile

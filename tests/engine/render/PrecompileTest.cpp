@@ -1,0 +1,209 @@
+#include "engine/render/Precompile.h"
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Gl.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "support/Harness.h"
+
+namespace {
+
+class PrecompileTest : public testing::Test {
+protected:
+    void SetUp() override { Display::OpenOffscreen(64, 64); }
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
+};
+
+/// What the replay must leave alone in the drawing context.
+struct Observed {
+    GLint program, framebuffer, readFramebuffer, array, activeUnit, unitOne, blendSource, depthFunction;
+    bool blend, depthTest, scissorTest;
+    std::array<GLint, 4> viewport;
+    bool operator==(const Observed&) const = default;
+};
+
+Observed Observe()
+{
+    Observed seen{};
+    glGetIntegerv(GL_CURRENT_PROGRAM, &seen.program);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &seen.framebuffer);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &seen.readFramebuffer);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &seen.array);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &seen.activeUnit);
+    glActiveTexture(GL_TEXTURE1);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &seen.unitOne);
+    glActiveTexture(GLenum(seen.activeUnit));
+    glGetIntegerv(GL_BLEND_SRC_RGB, &seen.blendSource);
+    glGetIntegerv(GL_DEPTH_FUNC, &seen.depthFunction);
+    seen.blend = glIsEnabled(GL_BLEND);
+    seen.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    seen.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_VIEWPORT, seen.viewport.data());
+    return seen;
+}
+
+} // namespace
+
+TEST_F(PrecompileTest, DrawsAreWrittenDownInsteadOfMadeAndReplayedElsewhereWithoutTouchingThisContext)
+{
+    const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
+    TriangleBuffer triangle(layout);
+    const std::array<float, 12> corners{-1, -1, 0, 1, 1, -1, 0, 1, 0, 1, 0, 1};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    triangle.Upload(corners.data(), 3, indices);
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorAndDepth});
+    const Texture picture(4, 4);
+    const Shader& plain = Shader::Get("Interface");
+    const Shader& textured = Shader::Get("Interface", "TEXTURED");
+
+    target.Bind();
+    const auto draw = [&] {
+        plain.Use();
+        Gl::SetBlend(Blend::Additive);
+        Gl::SetDepth(true, false);
+        triangle.Bind();
+        triangle.Draw(0, 3);
+        triangle.Draw(0, 3);
+        textured.Use();
+        picture.Bind(1);
+        Gl::SetBlend(Blend::Opaque);
+        Gl::DrawGenerated(1);
+    };
+    const int drawCalls = Renderer::DrawCalls();
+    const std::vector<Precompile::Draw> draws = Precompile::Record(draw);
+    EXPECT_EQ(Renderer::DrawCalls(), drawCalls) << "nothing was drawn";
+
+    ASSERT_EQ(draws.size(), 2u) << "the same state twice is one draw";
+    EXPECT_EQ(draws[0].program, plain.Id());
+    EXPECT_TRUE(draws[0].indexed);
+    EXPECT_TRUE(draws[0].blend);
+    EXPECT_EQ(draws[0].blendFunctions[0], GL_ONE);
+    EXPECT_TRUE(draws[0].depthTest);
+    EXPECT_EQ(draws[0].depthMask, GL_FALSE);
+    EXPECT_EQ(draws[0].color.type, GLenum(GL_TEXTURE));
+    EXPECT_EQ(draws[0].color.name, target.GetTexture().Id());
+    EXPECT_EQ(draws[0].depth.type, GLenum(GL_RENDERBUFFER));
+    EXPECT_TRUE(draws[0].attributes[0].enabled);
+    EXPECT_EQ(draws[0].attributes[0].stride, 16);
+    EXPECT_FALSE(draws[0].attributes[1].enabled);
+    EXPECT_EQ(draws[1].program, textured.Id());
+    EXPECT_FALSE(draws[1].indexed);
+    EXPECT_FALSE(draws[1].blend);
+    EXPECT_EQ(draws[1].textures[1], picture.Id());
+
+    const Observed before = Observe();
+    EXPECT_EQ(Precompile::Replay(draws), 2) << "each draw was made";
+    EXPECT_EQ(Observe(), before);
+
+    // Outside a recording, a draw is made.
+    draw();
+    EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 3);
+}
+
+TEST_F(PrecompileTest, TheRecordedRunHandsTheRealOneTheStateItWasGiven)
+{
+    // A later draw whose shader reads neither still compiles anew for another texture left bound or another winding.
+    const Texture given(4, 4);
+    const Texture left(4, 4);
+    given.Bind(2);
+    glFrontFace(GL_CCW);
+    Precompile::Record([&] {
+        left.Bind(2);
+        glFrontFace(GL_CW);
+        Gl::SetDecal(true);
+        Gl::DrawGenerated(1);
+    });
+    GLint texture = 0;
+    glActiveTexture(GL_TEXTURE2);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    EXPECT_EQ(GLuint(texture), given.Id());
+    GLint winding = 0;
+    glGetIntegerv(GL_FRONT_FACE, &winding);
+    EXPECT_EQ(winding, GL_CCW);
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+}
+
+TEST_F(PrecompileTest, AnArrayThatChangesBetweenDrawsIsReplayedWithEachAttributeApart)
+{
+    // As the meshes do: one layout, pointed at another buffer for each.
+    const VertexLayout shared(16, {{2, GL_FLOAT, 0}, {2, GL_FLOAT, 8}});
+    TriangleBuffer first(shared);
+    TriangleBuffer second(shared);
+    const VertexLayout own(16, {{2, GL_FLOAT, 0}, {2, GL_FLOAT, 8}});
+    TriangleBuffer alone(own);
+    const std::array<float, 12> corners{};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    for (TriangleBuffer* buffer : {&first, &second, &alone})
+        buffer->Upload(corners.data(), 3, indices);
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    target.Bind();
+    Shader::Get("Interface").Use();
+
+    const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
+        for (TriangleBuffer* buffer : {&first, &second, &alone, &first}) {
+            buffer->Bind();
+            buffer->Draw(0, 3);
+        }
+    });
+
+    ASSERT_EQ(draws.size(), 2u) << "the shared array's draws differed only in where they read";
+    for (const Precompile::Attribute& attribute : std::span(draws[0].attributes).first(2)) {
+        EXPECT_TRUE(attribute.apart);
+        EXPECT_EQ(attribute.buffer, 0u);
+        EXPECT_EQ(attribute.offset, 0u);
+        EXPECT_EQ(attribute.stride, 16);
+    }
+    EXPECT_FALSE(draws[1].attributes[0].apart);
+    EXPECT_EQ(draws[1].attributes[1].buffer, draws[1].attributes[0].buffer);
+    EXPECT_EQ(draws[1].attributes[1].offset, 8u);
+    EXPECT_EQ(Precompile::Replay(draws), 2);
+}
+
+TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    const auto draw = [&](const char* features) {
+        return [&target, features] {
+            target.Bind();
+            Shader::Get("Interface", features).Use();
+            Gl::DrawGenerated(1);
+        };
+    };
+    EXPECT_EQ(Precompile::Ahead(draw("")), 1);
+    EXPECT_EQ(Precompile::Ahead(draw("")), 0);
+    EXPECT_EQ(Precompile::Ahead(draw("TEXTURED")), 1);
+}
+
+TEST_F(PrecompileTest, NothingToReplayStartsNoContext)
+{
+    EXPECT_EQ(Precompile::Replay({}), 0);
+}
+
+TEST_F(PrecompileTest, TheWarmUpAfterItStillDrawsTheScene)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    Quality::antiAliasing = false;
+    const auto camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->clear = CameraClear::Color;
+    camera->backgroundColor = Colors::Black;
+    camera->shadows = false;
+    const auto cube = Object::Create("Cube")->AddComponent<MeshRenderer>();
+    cube->GetObject()->SetPosition({0, 0, 5});
+    cube->SetPrimitive(Primitive::Cube);
+    cube->SetMaterial(Assets::Load<Material>("Materials/Unlit"));
+    cube->Overrides().SetColor("_MainColor", Colors::Red);
+
+    Renderer::SetDrawing(true);
+    Renderer::Prewarm();
+    Renderer::DrawNow();
+
+    const Vec3 pixel = camera->WorldToScreenPoint({0, 0, 5});
+    EXPECT_EQ(Display::ReadPixels().ColorAt(int(pixel.x), Display::Height() - 1 - int(pixel.y)), Colors::Red);
+}
