@@ -152,20 +152,20 @@ void Mesh::AddCoarserLevels(const Model& model)
     }
 }
 
-bool Mesh::Slice::IsTurnedAwayFrom(const Viewpoint& view, const Mat4& matrix) const
+Vec4 Mesh::EyeIn(const Viewpoint& view, const Mat4& matrix)
 {
-    // Normals go by the inverse transpose, which also turns them over in a mirror image, as GL's culling does.
-    const Bounds turned = normals.Transformed(Mat4(glm::transpose(glm::inverse(glm::mat3(matrix)))));
-    Bounds toEye{-view.forward, -view.forward};
-    if (view.projection[3].w == 0) {
-        const Bounds placed = bounds.Transformed(matrix);
-        toEye = {view.position - placed.max, view.position - placed.min};
-    }
+    const bool hasPerspective = view.projection[3].w == 0;
+    return glm::inverse(matrix) * (hasPerspective ? Vec4{view.position, 1} : Vec4{-view.forward, 0});
+}
+
+bool Mesh::Slice::IsTurnedAwayFrom(Vec4 eye) const
+{
+    const Bounds toEye = eye.w == 0 ? Bounds{eye, eye} : Bounds{Vec3{eye} - bounds.max, Vec3{eye} - bounds.min};
     // The most that any face's normal, dotted with the way to the eye from any point of the slice, could be.
     float most = 0;
     for (int i = 0; i < 3; ++i)
-        most += std::max({turned.min[i] * toEye.min[i], turned.min[i] * toEye.max[i], turned.max[i] * toEye.min[i],
-                          turned.max[i] * toEye.max[i]});
+        most += std::max({normals.min[i] * toEye.min[i], normals.min[i] * toEye.max[i], normals.max[i] * toEye.min[i],
+                          normals.max[i] * toEye.max[i]});
     // A face seen edge on is drawn as nothing either way, but rounding must not take one that shows.
     constexpr float EdgeOn = 0.01f;
     return most < -EdgeOn;

@@ -23,10 +23,14 @@ public:
         size_t firstIndex;
         size_t endIndex;
 
-        /// Whether every face is seen from behind, and so culled, from `view` when `matrix` places the mesh. Only a
-        /// material that culls back faces may leave such a slice out.
-        bool IsTurnedAwayFrom(const Viewpoint& view, const Mat4& matrix) const;
+        /// Whether every face is seen from behind, and so culled, from `eye`, which EyeIn gives. Only a material
+        /// that culls back faces may leave such a slice out.
+        bool IsTurnedAwayFrom(Vec4 eye) const;
     };
+
+    /// Where `view` sees a mesh from, in the space of the mesh that `matrix` places: a point, or for a view without
+    /// perspective the way toward it, with w = 0. A face turns the same way to it there as it does in the world.
+    static Vec4 EyeIn(const Viewpoint& view, const Mat4& matrix);
 
     /// What one draw call draws.
     struct Section {
