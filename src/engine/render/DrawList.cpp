@@ -166,12 +166,15 @@ void DrawList::AddSlices(const MeshInstance& instance, Draw draw)
 {
     constexpr size_t FewIndices = 3 * Mesh::TrianglesWorthACall;
     const bool lit = draw.state.material && IsLit(*draw.state.material);
+    // A shadow is drawn with the standard material, which culls back faces.
+    const bool culls = !draw.state.material || !draw.state.material->twoSided;
+    const Vec4 eye = Mesh::EyeIn(view, *instance.matrix);
     const State whole = draw.state;
     const size_t firstDraw = draws.size();
     draw.distance += SceneryDistanceBias;
     for (const Mesh::Slice& slice : whole.section->slices) {
         const Bounds bounds = slice.bounds.Transformed(*instance.matrix);
-        if (!view.Sees(bounds))
+        if (!view.Sees(bounds) || (culls && slice.IsTurnedAwayFrom(eye)))
             continue;
         // A draw that takes in the whole section can join those of the other road parts.
         if (draws.size() == firstDraw && slice.firstIndex - whole.firstIndex < FewIndices)

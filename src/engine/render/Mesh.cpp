@@ -20,13 +20,33 @@ constexpr float FinestCell = 0.06f;
 /// only what stands near it can shade the road. Cutting slices across x as well lets the rest be left out there.
 constexpr std::array<float, 4> BandEdges{-100, -40, 40, 100};
 
+/// Faces whose normals lean this far forward along z are kept apart from the rest: the camera looks ahead along the
+/// road and sees nearly all of them from behind, whole slices at a time. Splitting off those that lean back as well
+/// left out a few more faces, but for more draw calls and more unseen slices in the mirror and the shadow map.
+constexpr float Leaning = 0.5f;
+
+/// Keeps its sign, and so the face that GL culls.
+Vec3 OutwardNormal(const MeshData& data, const std::uint32_t* corners)
+{
+    const Vec3 a = data.vertices[corners[0]].position;
+    return Math::Normalized(glm::cross(data.vertices[corners[1]].position - a, data.vertices[corners[2]].position - a));
+}
+
+/// The rest first, and after them those that lean forward.
+int FacingOf(Vec3 normal)
+{
+    return normal.z > Leaning ? 1 : 0;
+}
+
 struct Triangle {
     bool glossy;
+    int facing;
     int band;
     int slice;
     const std::uint32_t* corners;
+    Vec3 normal;
 
-    auto Place() const { return std::tuple(glossy, band, slice); }
+    auto Place() const { return std::tuple(glossy, facing, band, slice); }
 };
 
 int BandOf(float x)
@@ -48,10 +68,12 @@ std::vector<Triangle> SortedTriangles(const MeshData& data, bool large)
         // Long triangles get a slice of their own, or they would keep their whole slice in view.
         const int slice = farZ - nearZ > 2 * SliceLength ? INT_MIN : int(std::floor(nearZ / SliceLength));
         const int band = BandOf((a.position.x + b.position.x + c.position.x) / 3);
+        const Vec3 normal = OutwardNormal(data, corners);
         if (large)
-            triangles.push_back({std::max({a.gloss, b.gloss, c.gloss}) > FaintGloss, band, slice, corners});
+            triangles.push_back(
+                {std::max({a.gloss, b.gloss, c.gloss}) > FaintGloss, FacingOf(normal), band, slice, corners, normal});
         else
-            triangles.push_back({anyGloss, 0, 0, corners});
+            triangles.push_back({anyGloss, 0, 0, 0, corners, normal});
     }
     std::ranges::stable_sort(triangles, {}, &Triangle::Place);
     return triangles;
@@ -130,6 +152,25 @@ void Mesh::AddCoarserLevels(const Model& model)
     }
 }
 
+Vec4 Mesh::EyeIn(const Viewpoint& view, const Mat4& matrix)
+{
+    const bool hasPerspective = view.projection[3].w == 0;
+    return glm::inverse(matrix) * (hasPerspective ? Vec4{view.position, 1} : Vec4{-view.forward, 0});
+}
+
+bool Mesh::Slice::IsTurnedAwayFrom(Vec4 eye) const
+{
+    const Bounds toEye = eye.w == 0 ? Bounds{eye, eye} : Bounds{Vec3{eye} - bounds.max, Vec3{eye} - bounds.min};
+    // The most that any face's normal, dotted with the way to the eye from any point of the slice, could be.
+    float most = 0;
+    for (int i = 0; i < 3; ++i)
+        most += std::max({normals.min[i] * toEye.min[i], normals.min[i] * toEye.max[i], normals.max[i] * toEye.min[i],
+                          normals.max[i] * toEye.max[i]});
+    // A face seen edge on is drawn as nothing either way, but rounding must not take one that shows.
+    constexpr float EdgeOn = 0.01f;
+    return most < -EdgeOn;
+}
+
 void Mesh::AddPart(const ModelPart& part, std::vector<Section>& sections)
 {
     const auto material = part.material.empty() ? nullptr : Assets::Load<Material>(part.material);
@@ -147,9 +188,10 @@ void Mesh::AddPart(const ModelPart& part, std::vector<Section>& sections)
         std::vector<Slice>& slices = sections.back().slices;
         if (slices.empty() || previous->Place() != triangle.Place()) {
             const Vec3 start = vertices[triangle.corners[0]].position;
-            slices.push_back({{start, start}, indices.size()});
+            slices.push_back({{start, start}, {triangle.normal, triangle.normal}, indices.size()});
         }
         Slice& slice = slices.back();
+        slice.normals = Including(slice.normals, triangle.normal);
         for (const std::uint32_t corner : std::span(triangle.corners, 3)) {
             slice.bounds = Including(slice.bounds, vertices[corner].position);
             indices.push_back(corner);

@@ -2,6 +2,7 @@
 
 #include "engine/model/Model.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Viewpoint.h"
 
 class Material;
 enum class Primitive;
@@ -13,11 +14,23 @@ public:
     static constexpr size_t TrianglesWorthACall = 150;
 
     /// A run of triangles in one stretch along z and one band across x, which can be left out when it is not in view.
+    /// In a large mesh the faces that lean forward have slices of their own, which the camera ahead sees from behind
+    /// and the mirror from the front, so that a slice whose faces all turn away can be left out as well.
     struct Slice {
         Bounds bounds;
+        /// Around the faces' outward normals, in the model's space.
+        Bounds normals;
         size_t firstIndex;
         size_t endIndex;
+
+        /// Whether every face is seen from behind, and so culled, from `eye`, which EyeIn gives. Only a material
+        /// that culls back faces may leave such a slice out.
+        bool IsTurnedAwayFrom(Vec4 eye) const;
     };
+
+    /// Where `view` sees a mesh from, in the space of the mesh that `matrix` places: a point, or for a view without
+    /// perspective the way toward it, with w = 0. A face turns the same way to it there as it does in the world.
+    static Vec4 EyeIn(const Viewpoint& view, const Mat4& matrix);
 
     /// What one draw call draws.
     struct Section {

@@ -110,6 +110,49 @@ TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
     EXPECT_EQ(Renderer::Triangles(), 10 * trianglesInAPost);
 }
 
+// Posts along the road with a face toward either end of it. GL would cull the far faces one by one; whole slices of
+// them are left out instead, but never those that turn toward the camera, however the mesh or the camera is turned.
+TEST_F(RendererTest, ALongMeshLeavesOutTheSlicesWhoseFacesAllTurnAway)
+{
+    constexpr int trianglesInAFace = 50;
+    MeshData posts;
+    for (int i = 0; i < 100 * trianglesInAFace; ++i)
+        for (const Vec3& normal : {-Axis::Forward, Axis::Forward}) {
+            // Wound to agree with the normal, as the model builder winds them.
+            const float side = -normal.z;
+            for (const Vec2& corner : {Vec2{-side, -1}, Vec2{0, 1}, Vec2{side, -1}}) {
+                posts.indices.push_back(std::uint32_t(posts.vertices.size()));
+                posts.vertices.push_back({{corner.x, corner.y, float(i / trianglesInAFace) * 20 - 995}, normal});
+            }
+        }
+    Quality::antiAliasing = camera->shadows = false;
+    Environment::fogEnd = 200;
+    const auto renderer = Add(Primitive::None, {}, Colors::White);
+    renderer->SetMesh(posts);
+
+    struct Case {
+        const char* what;
+        Vec3 eye;
+        float eyeYaw;
+        float meshYaw;
+        const char* material;
+        Vec3 post;
+        // Of the ten posts within the fog.
+        int faces;
+    };
+    for (const Case& test : {Case{"ahead", {}, 0, 0, "Unlit", {0, 0, 5}, 10},
+                             Case{"looking back", {0, 0, 200}, 180, 0, "Unlit", {0, 0, 185}, 10},
+                             Case{"the mesh turned round", {}, 0, 180, "Unlit", {0, 0, 15}, 10},
+                             Case{"two-sided", {}, 0, 0, "TwoSided", {0, 0, 5}, 20}}) {
+        SCOPED_TRACE(test.what);
+        camera->GetObject()->SetPose(test.eye, Math::Euler(0, test.eyeYaw, 0));
+        renderer->GetObject()->SetEulerAngles({0, test.meshYaw, 0});
+        renderer->SetMaterial(Assets::Load<Material>(std::string("Materials/") + test.material));
+        EXPECT_NE(Seen(test.post), Colors::Black);
+        EXPECT_EQ(Renderer::Triangles(), test.faces * trianglesInAFace);
+    }
+}
+
 TEST_F(RendererTest, ATowerAtTheEndOfTheFogHasDissolvedIntoTheSkyAboveTheHaze)
 {
     Quality::antiAliasing = camera->shadows = false;
