@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawableIndex.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostPass.h"
@@ -111,6 +112,7 @@ void Renderer::DrawNow()
     if (!Display::HasGl())
         throw std::runtime_error("nothing can be drawn without GL");
     WarmUp();
+    DrawableIndex::Forget();
     drawCalls = triangleCount = 0;
     if (const Ref<Camera> first = Camera::Main(); isWorldCovered || !first || first->clear == CameraClear::Depth)
         ClearDisplay();
