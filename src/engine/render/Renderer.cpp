@@ -112,17 +112,23 @@ void Renderer::DrawNow()
     if (!Display::HasGl())
         throw std::runtime_error("nothing can be drawn without GL");
     WarmUp();
+    // The game has moved things since the last frame; a camera's handlers may move them again.
     DrawableIndex::Forget();
     drawCalls = triangleCount = 0;
     if (const Ref<Camera> first = Camera::Main(); isWorldCovered || !first || first->clear == CameraClear::Depth)
         ClearDisplay();
     for (const Ref<Camera>& camera : isWorldCovered ? std::vector<Ref<Camera>>{} : CamerasInOrder()) {
-        if (camera)
+        if (camera && camera->OnBeforeDraw) {
             camera->OnBeforeDraw.SafeInvoke();
+            DrawableIndex::Forget();
+        }
         if (!camera)
             continue;
         camera->DrawsToTexture() ? DrawToTexture(*camera) : DrawToDisplay(*camera);
-        camera->OnAfterDraw.SafeInvoke();
+        if (camera->OnAfterDraw) {
+            camera->OnAfterDraw.SafeInvoke();
+            DrawableIndex::Forget();
+        }
     }
     const GlTimer timer;
     Display::Bind();
