@@ -76,6 +76,7 @@ void DrawableIndex::Gather()
 
     marks.assign((entries.size() + 63) / 64, 0);
     current = true;
+    ++generation;
 }
 
 void DrawableIndex::Mark(float fromZ, float toZ) const

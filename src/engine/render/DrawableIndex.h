@@ -26,6 +26,9 @@ public:
     /// whenever one is enabled or disabled.
     static void Forget();
 
+    /// Changes each time it is gathered, so that a drawable can keep what it works out for one frame's lists.
+    unsigned Generation() const { return generation; }
+
     /// Calls `visit` with each entry whose box may reach into [fromZ, toZ], in the order of Drawable::All(), so that
     /// what is drawn does not depend on where things stand.
     template <class Visit>
@@ -52,6 +55,7 @@ private:
     float firstZ = 0;
     float stretchLength = 1;
     bool current = false;
+    unsigned generation = 0;
     /// One bit for each entry that the list being made looks at.
     mutable std::vector<std::uint64_t> marks;
 };
