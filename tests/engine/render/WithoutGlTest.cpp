@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Glow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -137,4 +138,22 @@ TEST(TrailRenderer, KeepsAsMuchOfItsPathAsItsTimeCovers)
     trail->emitting = false;
     RunSeconds(1.1f);
     EXPECT_EQ(trail->PointCount(), 0);
+}
+
+TEST(Glow, ItsBoxFollowsTheLampAndItsRow)
+{
+    const auto lamps = Object::Create("Lamps")->AddComponent<Glow>();
+    lamps->size = Vec2{2};
+    const auto centerOf = [&] { return lamps->WorldBounds().Center(); };
+    EXPECT_EQ(centerOf(), Vec3{});
+
+    lamps->GetObject()->SetPosition({0, 5, 0});
+    EXPECT_EQ(centerOf(), (Vec3{0, 5, 0}));
+    lamps->count = 3;
+    lamps->step = {0, 0, 10};
+    EXPECT_EQ(centerOf(), (Vec3{0, 5, 10}));
+    lamps->offset = {3, 0, 0};
+    lamps->mirrored = true;
+    EXPECT_EQ(centerOf(), (Vec3{0, 5, 10}));
+    EXPECT_EQ(lamps->WorldBounds().Size(), (Vec3{8, 2, 22}));
 }
