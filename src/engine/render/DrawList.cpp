@@ -2,6 +2,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/DrawableIndex.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialShader.h"
 #include "engine/render/Quality.h"
@@ -89,10 +90,13 @@ void DrawList::Reset(Purpose newPurpose, const Viewpoint& newView, const Lightin
 
 void DrawList::AddScene()
 {
-    for (const Drawable* drawable : Drawable::All())
-        if ((purpose != Purpose::Shadows || drawable->MayCastShadows()) && drawable->HasContent() &&
-            view.Sees(drawable->WorldBounds(), drawable->GetObject()->Layer()))
-            drawable->Submit(*this);
+    constexpr float Everywhere = std::numeric_limits<float>::infinity();
+    const auto [fromZ, toZ] =
+        view.extent ? std::pair(view.extent->min.z, view.extent->max.z) : std::pair(-Everywhere, Everywhere);
+    DrawableIndex::Current().ForEachAlong(fromZ, toZ, [&](const DrawableIndex::Entry& entry) {
+        if ((purpose != Purpose::Shadows || entry.castsShadows) && view.Sees(entry.bounds, entry.layer))
+            entry.drawable->Submit(*this);
+    });
 }
 
 float DrawList::DistanceFromEye(const Bounds& bounds) const

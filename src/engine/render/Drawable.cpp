@@ -1,6 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawableIndex.h"
 #include "engine/render/EnabledList.h"
 
 REFLECT(Drawable)
@@ -23,6 +24,7 @@ void Drawable::OnEnable()
 {
     slot = All().size();
     EnabledList<Drawable>().push_back(this);
+    DrawableIndex::Forget();
 }
 
 void Drawable::OnDisable()
@@ -31,4 +33,5 @@ void Drawable::OnDisable()
     all[slot] = all.back();
     all[slot]->slot = slot;
     all.pop_back();
+    DrawableIndex::Forget();
 }

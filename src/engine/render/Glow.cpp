@@ -13,10 +13,16 @@ constexpr Vec3 Mirror{-1, 1, 1};
 
 Bounds Glow::WorldBounds() const
 {
+    // Most lamps stand still, so their box is worked out again only when one moves or its row changes.
+    const Shape shape{offset, step, size, count, mirrored, GetObject()->PoseVersion()};
+    if (boundsShape == shape)
+        return worldBounds;
+    boundsShape = shape;
     Bounds row = Including({offset, offset}, offset + step * float(count - 1));
     if (mirrored)
         row = Including(row, Bounds{row.min * Mirror, row.max * Mirror});
-    return Padded(row, std::max(size.x, size.y) / 2).Transformed(GetObject()->WorldMatrix());
+    worldBounds = Padded(row, std::max(size.x, size.y) / 2).Transformed(GetObject()->WorldMatrix());
+    return worldBounds;
 }
 
 void Glow::Submit(DrawList& list) const

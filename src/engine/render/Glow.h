@@ -27,4 +27,19 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+
+private:
+    /// What the box depends on.
+    struct Shape {
+        Vec3 offset;
+        Vec3 step;
+        Vec2 size;
+        int count;
+        bool mirrored;
+        unsigned poseVersion;
+        bool operator==(const Shape&) const = default;
+    };
+
+    mutable std::optional<Shape> boundsShape;
+    mutable Bounds worldBounds;
 };

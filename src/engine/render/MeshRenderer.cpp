@@ -82,12 +82,12 @@ void MeshRenderer::Submit(DrawList& list) const
 {
     if (!GetMesh() || (list.purpose == DrawList::Purpose::Shadows && mesh->IsLarge() && !sceneryShadows))
         return;
-    const float distance = list.DistanceFromEye(WorldBounds());
+    MeshInstance instance = Instance();
+    const float distance = list.DistanceFromEye(instance.bounds);
     const bool inRange = distance >= minDistance && (maxDistance <= 0 || distance < maxDistance);
     const bool warmsUp = list.purpose == DrawList::Purpose::WarmUp;
     if (!inRange && !warmsUp)
         return;
-    MeshInstance instance = Instance();
     if (list.clearing && !warmsUp && !mesh->IsLarge())
         instance.opacity = list.clearing->OpacityOf(*GetObject(), instance.bounds);
     if (instance.opacity > 0)

@@ -120,6 +120,18 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
+    /// A live particle as it stands in this frame, which is the same from every view.
+    struct Placed {
+        Vec3 center;
+        float radius;
+        /// Its turn, times the radius, in the axes that it is drawn in.
+        Vec2 spun;
+        Color color;
+        /// Its axes, unless it faces the camera; when it is stretched, its motion.
+        Vec3 right;
+        Vec3 up;
+    };
+
     struct Birth {
         double time;
         std::uint64_t seed;
@@ -145,9 +157,13 @@ private:
     void Spawn(double time, Vec3 origin);
     void Finish();
     double Now() const;
-    void Draw(const Birth& birth, DrawList& list) const;
+    std::optional<Placed> Place(const Birth& birth) const;
+    void Draw(const Placed& placed, DrawList& list) const;
 
     std::deque<Birth> particles;
+    mutable std::vector<Placed> placed;
+    /// The generation of the drawable index that `placed` was worked out for.
+    mutable std::optional<unsigned> placedFor;
     bool emitting = false;
     bool listed = false;
     /// Seconds into the round; negative during the delay.

@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawableIndex.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderMath.h"
 
@@ -87,18 +88,27 @@ Bounds ParticleSystem::WorldBounds() const
 
 void ParticleSystem::Submit(DrawList& list) const
 {
+    // The lists of a frame share where the particles are: only their facing depends on the view.
+    const unsigned frame = DrawableIndex::Current().Generation();
+    if (placedFor != frame) {
+        placedFor = frame;
+        placed.clear();
+        for (const Birth& birth : particles)
+            if (const auto one = Place(birth))
+                placed.push_back(*one);
+    }
     list.effects.Begin({look, additive, sprite.get()}, Position());
-    for (const Birth& birth : particles)
-        Draw(birth, list);
+    for (const Placed& one : placed)
+        Draw(one, list);
 }
 
-void ParticleSystem::Draw(const Birth& birth, DrawList& list) const
+std::optional<ParticleSystem::Placed> ParticleSystem::Place(const Birth& birth) const
 {
     RandomStream random(birth.seed);
     const float age = std::max(float(Now() - birth.time), 0.0f);
     const float life = age / Pick(random, lifetime);
     if (!(life < 1))
-        return;
+        return std::nullopt;
 
     const Vec3 scale = glm::abs(GetObject()->WorldScale());
     const Quat rotation = worldSpace ? birth.rotation : GetObject()->Rotation();
@@ -118,13 +128,47 @@ void ParticleSystem::Draw(const Birth& birth, DrawList& list) const
     if (!colors.empty())
         color = color * colors[size_t(random.Range(0, int(colors.size())))];
 
-    const Viewpoint& view = list.view;
-    Vec3 right = view.right;
-    Vec3 up = view.up;
+    Placed placed{center, radius, Vec2{std::cos(turn), std::sin(turn)} * radius, color, {}, {}};
     switch (facing) {
-    case ParticleFacing::Camera: color.a *= view.NearFade(center, radius); break;
+    case ParticleFacing::Camera: break;
+    case ParticleFacing::Stretched: placed.right = thrown * flight.kept + pull * flight.travel; break;
+    case ParticleFacing::Flat:
+        placed.right = Axis::Right;
+        placed.up = Axis::Forward;
+        break;
+    case ParticleFacing::Forward:
+        placed.right = rotation * Axis::Right;
+        placed.up = rotation * Axis::Up;
+        break;
+    case ParticleFacing::Tumbling: {
+        const Quat tumble =
+            Math::AngleAxis(turn * Math::RadToDeg * 1.7f, PickLaunch(EmitterShape::Sphere, 0, random).direction);
+        placed.right = tumble * Axis::Right;
+        placed.up = tumble * Axis::Up;
+        break;
+    }
+    }
+    return placed;
+}
+
+void ParticleSystem::Draw(const Placed& placed, DrawList& list) const
+{
+    const Viewpoint& view = list.view;
+    const Vec3 center = placed.center;
+    const float radius = placed.radius;
+    Color color = placed.color;
+    Vec3 right = placed.right;
+    Vec3 up = placed.up;
+    switch (facing) {
+    case ParticleFacing::Camera:
+        right = view.right;
+        up = view.up;
+        color.a *= view.NearFade(center, radius);
+        break;
     case ParticleFacing::Stretched: {
-        const Vec3 motion = thrown * flight.kept + pull * flight.travel;
+        const Vec3 motion = placed.right;
+        right = view.right;
+        up = view.up;
         const Vec3 side = Math::Normalized(glm::cross(motion, center - view.position));
         if (side == Vec3{})
             break;
@@ -133,22 +177,9 @@ void ParticleSystem::Draw(const Birth& birth, DrawList& list) const
         return;
     }
     case ParticleFacing::Flat:
-        right = Axis::Right;
-        up = Axis::Forward;
-        break;
-    case ParticleFacing::Forward:
-        right = rotation * Axis::Right;
-        up = rotation * Axis::Up;
-        break;
-    case ParticleFacing::Tumbling: {
-        const Quat tumble =
-            Math::AngleAxis(turn * Math::RadToDeg * 1.7f, PickLaunch(EmitterShape::Sphere, 0, random).direction);
-        right = tumble * Axis::Right;
-        up = tumble * Axis::Up;
-        color.a *= view.NearFade(center, radius * 2);
-        break;
+    case ParticleFacing::Forward: break;
+    case ParticleFacing::Tumbling: color.a *= view.NearFade(center, radius * 2); break;
     }
-    }
-    const Vec2 spun = Vec2{std::cos(turn), std::sin(turn)} * radius;
+    const Vec2 spun = placed.spun;
     list.effects.AddQuad(center, right * spun.x + up * spun.y, up * spun.x - right * spun.y, color);
 }

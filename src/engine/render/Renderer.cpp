@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawableIndex.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostPass.h"
@@ -120,16 +121,23 @@ void Renderer::DrawNow()
     if (!Display::HasGl())
         throw std::runtime_error("nothing can be drawn without GL");
     WarmUp();
+    // The game has moved things since the last frame; a camera's handlers may move them again.
+    DrawableIndex::Forget();
     drawCalls = triangleCount = 0;
     if (const Ref<Camera> first = Camera::Main(); isWorldCovered || !first || first->clear == CameraClear::Depth)
         ClearDisplay();
     for (const Ref<Camera>& camera : isWorldCovered ? std::vector<Ref<Camera>>{} : CamerasInOrder()) {
-        if (camera)
+        if (camera && camera->OnBeforeDraw) {
             camera->OnBeforeDraw.SafeInvoke();
+            DrawableIndex::Forget();
+        }
         if (!camera)
             continue;
         camera->DrawsToTexture() ? DrawToTexture(*camera) : DrawToDisplay(*camera);
-        camera->OnAfterDraw.SafeInvoke();
+        if (camera->OnAfterDraw) {
+            camera->OnAfterDraw.SafeInvoke();
+            DrawableIndex::Forget();
+        }
     }
     const GlTimer timer;
     Display::Bind();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/RenderMath.h"
 
 Viewpoint Viewpoint::Of(const Camera& camera)
 {
@@ -60,6 +61,28 @@ float Viewpoint::DistanceTo(const Bounds& bounds) const
 float Viewpoint::DepthOf(const Bounds& bounds) const
 {
     return glm::dot(forward, bounds.Center() - position) - glm::dot(glm::abs(forward), bounds.Size() * 0.5f);
+}
+
+Bounds Viewpoint::Enclosure() const
+{
+    const Mat4 toWorld = glm::inverse(viewProjection);
+    const auto corner = [&](float x, float y, float z) {
+        const Vec4 point = toWorld * Vec4{x, y, z, 1};
+        return Vec3(point) / point.w;
+    };
+    std::optional<Bounds> box;
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f}) {
+            const Vec3 near = corner(x, y, -1);
+            Vec3 far = corner(x, y, 1);
+            const float nearDepth = glm::dot(forward, near - position);
+            const float farDepth = glm::dot(forward, far - position);
+            if (farDepth > reach && farDepth > nearDepth)
+                far = glm::mix(near, far, std::max(reach - nearDepth, 0.0f) / (farDepth - nearDepth));
+            box = Including(Including(box.value_or(Bounds{near, near}), near), far);
+        }
+    // Rounding must not cut off what lies on the very edge.
+    return Padded(*box, 0.01f * glm::length(box->Size()) + 0.1f);
 }
 
 float Viewpoint::NearFade(Vec3 center, float radius) const

@@ -22,6 +22,8 @@ struct Viewpoint {
     float DistanceTo(const Bounds& bounds) const;
     /// How far ahead the box begins.
     float DepthOf(const Bounds& bounds) const;
+    /// A box around the whole view as far as its reach, for `extent`.
+    Bounds Enclosure() const;
     /// The alpha left to a billboard of that radius: one that the camera is about to pass would cover the screen.
     float NearFade(Vec3 center, float radius) const;
 

@@ -48,6 +48,8 @@ Viewpoint SunView(const Viewpoint& view, Vec3 toSun, float radius, float texel)
 WorldPass::WorldPass(const Camera& camera)
     : camera(camera), view(Viewpoint::Of(camera)), lighting(Lighting::OfScene(view))
 {
+    // Only for the lists: what the game asks of a camera's view is left as it was.
+    view.extent = view.Enclosure();
     if (camera.shadows && Quality::shadows != ShadowQuality::Off && Quality::shadowDistance > 0)
         DrawShadowMap();
 }

@@ -258,6 +258,50 @@ TEST_F(RendererTest, ParticlesBornWhileNothingWasDrawnAreThereForAScreenshot)
     EXPECT_EQ(Seen({-2, 0, 6}), Colors::Black);
 }
 
+TEST_F(RendererTest, ParticlesMoveOnFromFrameToFrameInEveryView)
+{
+    const auto sparks = Object::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->GetObject()->SetPose({-2, 0, 6}, Math::Euler(0, 90, 0));
+    sparks->burst = 1;
+    sparks->angle = 0;
+    sparks->speed = Vec2{8};
+    sparks->additive = 1;
+    sparks->colorOverLife = {Colors::Green};
+    // The mirror is drawn first, and looks the same way.
+    const auto mirror = Object::Create("Mirror")->AddComponent<Camera>();
+    mirror->textureSize = {40, 24};
+    mirror->clear = CameraClear::Color;
+    mirror->backgroundColor = Colors::Black;
+    int mirroredAt = -1;
+    mirror->OnAfterDraw.Add(mirror, [&] {
+        const Bitmap picture = RenderTarget::ReadBound(40, 24);
+        float brightest = 0.1f;
+        for (int x = 0; x < 40; ++x)
+            if (const float green = picture.ColorAt(x, 12).g; green > brightest)
+                std::tie(brightest, mirroredAt) = std::pair(green, x);
+    });
+
+    RunSeconds(0.25f);
+    EXPECT_GT(Seen({0, 0, 6}).g, 0.6f);
+    EXPECT_NEAR(mirroredAt, 20, 2);
+    RunSeconds(0.25f);
+    EXPECT_EQ(Seen({0, 0, 6}), Colors::Black);
+    EXPECT_GT(Seen({1.9f, 0, 6}).g, 0.6f);
+    EXPECT_GT(mirroredAt, 24);
+}
+
+TEST_F(RendererTest, WhatACamerasHandlerMovesIsDrawnWhereItThenStands)
+{
+    Quality::antiAliasing = camera->shadows = false;
+    // Drawn first, it has the lists after it begin from what it saw.
+    const auto mirror = Object::Create("Mirror")->AddComponent<Camera>();
+    mirror->textureSize = {16, 16};
+    const Ref<Object> red = Add(Primitive::Cube, {0, 0, -50}, Colors::Red)->GetObject();
+    camera->OnBeforeDraw.Add(camera.Get(), [&] { red->SetPosition({-1.5f, 0, 5}); });
+
+    EXPECT_EQ(Seen({-1.5f, 0, 5}), Colors::Red);
+}
+
 TEST_F(RendererTest, WhatNearsTheLensFadesUnlessItIsTheSubject)
 {
     const auto clearing = camera->GetObject()->AddComponent<CameraClearing>();

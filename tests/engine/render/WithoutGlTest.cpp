@@ -1,9 +1,11 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Glow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/Viewpoint.h"
 #include "support/Harness.h"
 
 TEST(Camera, ScreenPointsGoThereAndBack)
@@ -46,6 +48,27 @@ TEST(Camera, VisibilityNeedsNoGl)
         cube->GetObject()->SetPosition(position);
         cube->GetObject()->SetLayer(layer);
         EXPECT_EQ(cube->IsVisible(), visible) << what;
+    }
+}
+
+TEST(Camera, ItsViewFitsInABoxAsFarAsTheFog)
+{
+    const auto camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->GetObject()->SetPose({5, 2, 100}, Math::Euler(10, 30, 0));
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        Viewpoint view = Viewpoint::Of(*camera);
+        view.reach = 200;
+        const Bounds box = view.Enclosure();
+        const auto inside = [&](Vec3 point) {
+            return glm::all(glm::lessThanEqual(box.min, point)) && glm::all(glm::lessThanEqual(point, box.max));
+        };
+        // The corners of the screen, just beyond the near clip and just short of the fog.
+        for (const float depth : {camera->nearClip + 0.01f, 199.9f})
+            for (const Vec2& pixel : {Vec2{0, 0}, Vec2{1279, 0}, Vec2{0, 719}, Vec2{1279, 719}})
+                EXPECT_TRUE(inside(camera->ScreenToWorldPoint({pixel, depth}))) << orthographic << " " << depth;
+        EXPECT_FALSE(inside(camera->ScreenToWorldPoint({640, 360, 400}))) << orthographic;
+        EXPECT_FALSE(inside(camera->ScreenToWorldPoint({640, 360, 0}) - view.forward * 50.0f)) << orthographic;
     }
 }
 
@@ -137,4 +160,22 @@ TEST(TrailRenderer, KeepsAsMuchOfItsPathAsItsTimeCovers)
     trail->emitting = false;
     RunSeconds(1.1f);
     EXPECT_EQ(trail->PointCount(), 0);
+}
+
+TEST(Glow, ItsBoxFollowsTheLampAndItsRow)
+{
+    const auto lamps = Object::Create("Lamps")->AddComponent<Glow>();
+    lamps->size = Vec2{2};
+    const auto centerOf = [&] { return lamps->WorldBounds().Center(); };
+    EXPECT_EQ(centerOf(), Vec3{});
+
+    lamps->GetObject()->SetPosition({0, 5, 0});
+    EXPECT_EQ(centerOf(), (Vec3{0, 5, 0}));
+    lamps->count = 3;
+    lamps->step = {0, 0, 10};
+    EXPECT_EQ(centerOf(), (Vec3{0, 5, 10}));
+    lamps->offset = {3, 0, 0};
+    lamps->mirrored = true;
+    EXPECT_EQ(centerOf(), (Vec3{0, 5, 10}));
+    EXPECT_EQ(lamps->WorldBounds().Size(), (Vec3{8, 2, 22}));
 }

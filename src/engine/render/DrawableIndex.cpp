@@ -1,0 +1,97 @@
+#include "engine/render/DrawableIndex.h"
+
+#include "engine/render/Drawable.h"
+
+namespace {
+
+/// Most scenery is shorter than this, and a view along the road takes in a few hundred metres of it.
+constexpr float StretchLength = 32;
+constexpr size_t MostStretches = 4096;
+
+DrawableIndex& Shared()
+{
+    // Never destroyed, since drawables may outlive any static.
+    static auto* index = new DrawableIndex;
+    return *index;
+}
+
+} // namespace
+
+const DrawableIndex& DrawableIndex::Current()
+{
+    DrawableIndex& index = Shared();
+    if (!index.current)
+        index.Gather();
+    return index;
+}
+
+void DrawableIndex::Forget()
+{
+    Shared().current = false;
+}
+
+void DrawableIndex::Gather()
+{
+    entries.clear();
+    lengthy.clear();
+    float lastZ = 0;
+    firstZ = 0;
+    bool any = false;
+    for (const Drawable* drawable : Drawable::All()) {
+        if (!drawable->HasContent())
+            continue;
+        const Entry& entry = entries.emplace_back(
+            Entry{drawable->WorldBounds(), drawable, drawable->GetObject()->Layer(), drawable->MayCastShadows()});
+        const float z = entry.bounds.min.z;
+        if (!(entry.bounds.max.z - z <= StretchLength) || !std::isfinite(z)) {
+            lengthy.push_back(std::uint32_t(entries.size() - 1));
+            continue;
+        }
+        firstZ = any ? std::min(firstZ, z) : z;
+        lastZ = any ? std::max(lastZ, z) : z;
+        any = true;
+    }
+
+    // A stretch may be longer than its entries, which only makes a list look at a few more of them.
+    stretchLength = std::max(StretchLength, (lastZ - firstZ) / float(MostStretches - 1));
+    const size_t stretches = any ? size_t((lastZ - firstZ) / stretchLength) + 1 : 0;
+    const auto stretchOf = [&](const Entry& entry) {
+        return std::min(size_t((entry.bounds.min.z - firstZ) / stretchLength), stretches - 1);
+    };
+    stretchStarts.assign(stretches + 1, 0);
+    for (size_t i = 0, next = 0; i < entries.size(); ++i)
+        if (next < lengthy.size() && lengthy[next] == i)
+            ++next;
+        else
+            ++stretchStarts[stretchOf(entries[i]) + 1];
+    for (size_t stretch = 0; stretch < stretches; ++stretch)
+        stretchStarts[stretch + 1] += stretchStarts[stretch];
+    byStretch.resize(entries.size() - lengthy.size());
+    std::vector<std::uint32_t> filled(stretchStarts.begin(), stretchStarts.end() - 1);
+    for (size_t i = 0, next = 0; i < entries.size(); ++i)
+        if (next < lengthy.size() && lengthy[next] == i)
+            ++next;
+        else
+            byStretch[filled[stretchOf(entries[i])]++] = std::uint32_t(i);
+
+    marks.assign((entries.size() + 63) / 64, 0);
+    current = true;
+    ++generation;
+}
+
+void DrawableIndex::Mark(float fromZ, float toZ) const
+{
+    const auto mark = [this](std::uint32_t i) { marks[i / 64] |= std::uint64_t(1) << (i % 64); };
+    for (const std::uint32_t i : lengthy)
+        mark(i);
+    const size_t stretches = stretchStarts.empty() ? 0 : stretchStarts.size() - 1;
+    // An entry that begins up to a stretch before `fromZ` may still reach it; one more allows for rounding.
+    const float first = (fromZ - 2 * stretchLength - firstZ) / stretchLength;
+    const float last = (toZ - firstZ) / stretchLength;
+    if (stretches == 0 || !(last >= 0) || !(first < float(stretches)))
+        return;
+    const size_t begin = stretchStarts[size_t(std::max(first, 0.0f))];
+    const size_t end = stretchStarts[size_t(std::min(last, float(stretches - 1))) + 1];
+    for (size_t at = begin; at < end; ++at)
+        mark(byStretch[at]);
+}
