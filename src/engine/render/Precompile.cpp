@@ -12,13 +12,12 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <thread>
 
 namespace {
 
-constexpr unsigned MostThreads = 2;
+constexpr unsigned MostThreads = 3;
 
 std::vector<Precompile::Draw>* recording = nullptr;
 
@@ -362,7 +361,8 @@ private:
 /// The programs to make, shared out to the threads as they come free, and the contexts that the threads let go of
 /// and are given. A context keeps what it made until it is destroyed, some 0.5 to 1 MiB a shader, so each thread is
 /// given a new one every few programs. Contexts are made and destroyed on the thread that opened the display, which
-/// meanwhile makes programs too, in its own context, where the real warm-up then finds them.
+/// draws nothing meanwhile: a draw in the display's context crashed now and then inside the driver while the other
+/// contexts drew with the same textures and targets.
 class Pool {
 public:
     explicit Pool(std::vector<std::vector<const Precompile::Draw*>> programs) : programs(std::move(programs)) {}
@@ -384,6 +384,9 @@ public:
                 // The context is new, so whatever went wrong in it went wrong here.
                 if (const GLenum error = glGetError(); error != GL_NO_ERROR)
                     Log::Error("GL error {:#x} while compiling shaders ahead", error);
+                // Letting go only flushes; the display's thread destroys the context next, while others still draw
+                // into the same targets.
+                glFinish();
                 Display::MakeCurrent(nullptr);
             } else {
                 Stop();
@@ -402,8 +405,7 @@ public:
         working = threads;
         contexts = threads;
         // More than one round of them, since a small shader compiles about as quickly as a large one is read.
-        enoughFound = threads + 2;
-        std::optional<Replayer> replayer;
+        enoughFound = threads + 1;
         while (working > 0) {
             if (!spent.empty()) {
                 void* context = spent.back();
@@ -418,24 +420,17 @@ public:
                 changed.notify_all();
                 continue;
             }
-            if (next < programs.size()) {
-                // A thread that comes free meanwhile takes a spare context, instead of waiting for this one.
-                if (given.empty()) {
-                    lock.unlock();
-                    void* spare = Display::CreateSharedContext();
-                    lock.lock();
-                    if (spare) {
-                        ++contexts;
-                        given.push_back(spare);
-                        changed.notify_all();
-                    }
-                }
+            // A thread that comes free takes a spare context, instead of waiting for one to be made.
+            if (next < programs.size() && given.empty()) {
                 lock.unlock();
-                if (!replayer)
-                    replayer.emplace();
-                MakeNext(*replayer);
+                void* spare = Display::CreateSharedContext();
                 lock.lock();
-                continue;
+                if (spare) {
+                    ++contexts;
+                    given.push_back(spare);
+                    changed.notify_all();
+                    continue;
+                }
             }
             changed.wait(lock);
         }
@@ -624,10 +619,15 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     for (auto& [_, its] : byProgram)
         programs.push_back(std::move(its));
     std::ranges::stable_sort(programs, std::greater{}, &std::vector<const Draw*>::size);
-    const unsigned spare = std::max(std::thread::hardware_concurrency(), 2u) - 1;
-    const unsigned wanted = std::min({spare, MostThreads, unsigned(programs.size())});
+    // This thread only makes and destroys their contexts, so each core can take one.
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+    const unsigned wanted = std::min({cores, MostThreads, unsigned(programs.size())});
 
     const auto start = std::chrono::steady_clock::now();
+    // Software GL fills pixels on threads of its own, after the draw has returned, and only the context that drew
+    // knows of it: another one that draws into the same targets, or samples them, does not wait. The frame before
+    // and the recorded run's clears must be done before the other contexts touch what they drew into.
+    glFinish();
     Pool pool(std::move(programs));
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < wanted; ++i) {
@@ -642,18 +642,14 @@ int Precompile::Replay(const std::vector<Draw>& draws)
             break;
         }
     }
-    if (!threads.empty()) {
-        // This thread takes a share too, in its own context, whose state it then puts back.
-        const Bindings before = Bindings::Read();
+    if (!threads.empty())
         pool.Serve(int(threads.size()));
-        before.Restore();
-    }
     for (std::thread& thread : threads)
         thread.join();
     // What the other threads held stays theirs until handed back, and would add to the real warm-up's peak.
     Display::ReturnFreedMemory();
-    Log::Debug("made {} of {} draws ahead on {} threads and this one in {} ms, with {} contexts", pool.Made(),
-               draws.size(), threads.size(),
+    Log::Debug("made {} of {} draws ahead on {} threads in {} ms, with {} contexts", pool.Made(), draws.size(),
+               threads.size(),
                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
                pool.Contexts());
     return pool.Made();

@@ -9,9 +9,8 @@
 /// Software GL turns a shader into machine code only at its first draw with each set of blending, targets, textures and
 /// vertex layout, on the thread that draws, and keeps that code in its disk cache. A warm-up that meets thirty such
 /// sets in one frame would compile them one after another. Instead the warm-up first runs with its draws written down;
-/// other threads make the same draws in contexts of their own, and this one makes a share of them in its own, each
-/// shader on one thread only; and the real warm-up then finds the code made, in the cache or in its context. Whatever
-/// they miss is compiled as before.
+/// other threads make the same draws in contexts of their own, each shader on one thread only; and the real warm-up
+/// then finds the code made in the cache. Whatever they miss is compiled as before.
 namespace Precompile {
 
 struct Attachment {
@@ -79,7 +78,7 @@ struct Draw {
 bool Helps();
 /// Runs `warmUp` with its draws written down instead of made, and returns them without repeats.
 std::vector<Draw> Record(const std::function<void()>& warmUp);
-/// Makes the draws in other contexts on other threads and, while they work, some in the calling thread's context, whose
+/// Makes the draws in other contexts on other threads; the calling thread's context draws nothing meanwhile, and its
 /// state is left as it was. Returns when they are done, with how many were made. Without another context, none are.
 int Replay(const std::vector<Draw>& draws);
 /// Record and Replay, where it helps, of the draws that earlier warm-ups have not made; returns how many were made.
