@@ -378,12 +378,12 @@ public:
                         if (!MakeNext(replayer))
                             break;
                 } catch (const std::exception& error) {
-                    Log::Warning("could not compile shaders ahead: {}", error.what());
+                    Tell(Log::Level::Warning, fmt::format("could not compile shaders ahead: {}", error.what()));
                     Stop();
                 }
                 // The context is new, so whatever went wrong in it went wrong here.
                 if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-                    Log::Error("GL error {:#x} while compiling shaders ahead", error);
+                    Tell(Log::Level::Error, fmt::format("GL error {:#x} while compiling shaders ahead", error));
                 Display::MakeCurrent(nullptr);
             } else {
                 Stop();
@@ -446,6 +446,13 @@ public:
             Display::DestroySharedContext(context);
     }
 
+    /// On the display's thread once the others have ended, since the log's listeners expect no other.
+    void LogWhatWentWrong() const
+    {
+        for (const auto& [level, message] : wentWrong)
+            Log::Write(level, message);
+    }
+
     int Made() const { return made.load(); }
     /// How many were made, counting the first ones.
     int Contexts() const { return contexts; }
@@ -481,6 +488,12 @@ private:
         return true;
     }
 
+    void Tell(Log::Level level, std::string message)
+    {
+        const std::scoped_lock lock(mutex);
+        wentWrong.emplace_back(level, std::move(message));
+    }
+
     void Stop()
     {
         const std::scoped_lock lock(mutex);
@@ -511,6 +524,7 @@ private:
     std::vector<void*> given;
     std::atomic<int> made = 0;
     int contexts = 0;
+    std::vector<std::pair<Log::Level, std::string>> wentWrong;
 };
 
 /// The driver's variable for it, read as the driver does.
@@ -650,6 +664,7 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     }
     for (std::thread& thread : threads)
         thread.join();
+    pool.LogWhatWentWrong();
     // What the other threads held stays theirs until handed back, and would add to the real warm-up's peak.
     Display::ReturnFreedMemory();
     Log::Debug("made {} of {} draws ahead on {} threads and this one in {} ms, with {} contexts", pool.Made(),
