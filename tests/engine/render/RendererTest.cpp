@@ -139,14 +139,18 @@ TEST_F(RendererTest, ALongMeshLeavesOutTheSlicesWhoseFacesAllTurnAway)
         Vec3 post;
         // Of the ten posts within the fog.
         int faces;
+        Vec3 meshScale{1};
     };
-    for (const Case& test : {Case{"ahead", {}, 0, 0, "Unlit", {0, 0, 5}, 10},
-                             Case{"looking back", {0, 0, 200}, 180, 0, "Unlit", {0, 0, 185}, 10},
-                             Case{"the mesh turned round", {}, 0, 180, "Unlit", {0, 0, 15}, 10},
-                             Case{"two-sided", {}, 0, 0, "TwoSided", {0, 0, 5}, 20}}) {
+    for (const Case& test :
+         {Case{"ahead", {}, 0, 0, "Unlit", {0, 0, 5}, 10},
+          Case{"looking back", {0, 0, 200}, 180, 0, "Unlit", {0, 0, 185}, 10},
+          Case{"the mesh turned round", {}, 0, 180, "Unlit", {0, 0, 15}, 10},
+          Case{"two-sided", {}, 0, 0, "TwoSided", {0, 0, 5}, 20},
+          Case{"mirrored along the road", {0, 0, -100}, 0, 0, "Unlit", {0, 0, -95}, 10, {1, 1, -1}}}) {
         SCOPED_TRACE(test.what);
         camera->GetObject()->SetPose(test.eye, Math::Euler(0, test.eyeYaw, 0));
         renderer->GetObject()->SetEulerAngles({0, test.meshYaw, 0});
+        renderer->GetObject()->SetLocalScale(test.meshScale);
         renderer->SetMaterial(Assets::Load<Material>(std::string("Materials/") + test.material));
         EXPECT_NE(Seen(test.post), Colors::Black);
         EXPECT_EQ(Renderer::Triangles(), test.faces * trianglesInAFace);
