@@ -294,6 +294,17 @@ TEST_F(RendererTest, ParticlesMoveOnFromFrameToFrameInEveryView)
     EXPECT_GT(mirroredAt, 24);
 }
 
+TEST_F(RendererTest, WhatMovedSinceTheLastFrameIsDrawnWhereItNowStands)
+{
+    Quality::antiAliasing = camera->shadows = false;
+    // Out of view first, so that a box kept from that frame would leave it out.
+    const Ref<Object> red = Add(Primitive::Cube, {0, 0, -50}, Colors::Red)->GetObject();
+    EXPECT_EQ(Seen({-1.5f, 0, 5}), Colors::Black);
+
+    red->SetPosition({-1.5f, 0, 5});
+    EXPECT_EQ(Seen({-1.5f, 0, 5}), Colors::Red);
+}
+
 TEST_F(RendererTest, WhatACamerasHandlerMovesIsDrawnWhereItThenStands)
 {
     Quality::antiAliasing = camera->shadows = false;
