@@ -156,13 +156,9 @@ void SetFixedState(const Precompile::Draw& draw)
 /// would meet other state, such as textures on units that its shader does not read, which the driver counts in its
 /// key all the same.
 struct Bindings {
+    /// Besides the fixed state, the program, target, textures, uniform buffers and vertex array that a draw reads.
     Precompile::Draw fixed;
     GLint activeUnit = GL_TEXTURE0;
-    std::array<GLint, Precompile::Draw::Units> textures{};
-    std::array<GLint, Precompile::Draw::UniformBlocks> uniformBuffers{};
-    GLint program = 0;
-    GLint framebuffer = 0;
-    GLint vertexArray = 0;
     GLint arrayBuffer = 0;
     GLint copyBuffer = 0;
     GLint readFramebuffer = 0;
@@ -175,16 +171,6 @@ struct Bindings {
         Bindings bound;
         bound.fixed = ReadState(false);
         bound.activeUnit = Integer(GL_ACTIVE_TEXTURE);
-        for (size_t unit = 0; unit < bound.textures.size(); ++unit) {
-            glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-            bound.textures[unit] = Integer(GL_TEXTURE_BINDING_2D);
-        }
-        glActiveTexture(GLenum(bound.activeUnit));
-        for (GLuint binding = 0; binding < bound.uniformBuffers.size(); ++binding)
-            glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, binding, &bound.uniformBuffers[binding]);
-        bound.program = Integer(GL_CURRENT_PROGRAM);
-        bound.framebuffer = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
-        bound.vertexArray = Integer(GL_VERTEX_ARRAY_BINDING);
         bound.arrayBuffer = Integer(GL_ARRAY_BUFFER_BINDING);
         bound.copyBuffer = Integer(GL_COPY_WRITE_BUFFER_BINDING);
         bound.readFramebuffer = Integer(GL_READ_FRAMEBUFFER_BINDING);
@@ -197,21 +183,21 @@ struct Bindings {
     /// What the recorded run has deleted in the meantime, such as a target made anew at another size, is let go.
     void Restore() const
     {
-        const auto alive = [](GLint name, GLboolean (*is)(GLuint)) { return is(GLuint(name)) ? GLuint(name) : 0u; };
+        const auto alive = [](GLuint name, GLboolean (*is)(GLuint)) { return is(name) ? name : 0u; };
         SetFixedState(fixed);
-        for (size_t unit = 0; unit < textures.size(); ++unit) {
+        for (size_t unit = 0; unit < fixed.textures.size(); ++unit) {
             glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-            glBindTexture(GL_TEXTURE_2D, alive(textures[unit], glIsTexture));
+            glBindTexture(GL_TEXTURE_2D, alive(fixed.textures[unit], glIsTexture));
         }
         glActiveTexture(GLenum(activeUnit));
-        for (GLuint binding = 0; binding < uniformBuffers.size(); ++binding)
-            glBindBufferBase(GL_UNIFORM_BUFFER, binding, alive(uniformBuffers[binding], glIsBuffer));
-        glUseProgram(alive(program, glIsProgram));
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, alive(framebuffer, glIsFramebuffer));
-        glBindVertexArray(alive(vertexArray, glIsVertexArray));
-        glBindBuffer(GL_ARRAY_BUFFER, alive(arrayBuffer, glIsBuffer));
-        glBindBuffer(GL_COPY_WRITE_BUFFER, alive(copyBuffer, glIsBuffer));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, alive(readFramebuffer, glIsFramebuffer));
+        for (GLuint binding = 0; binding < fixed.uniformBuffers.size(); ++binding)
+            glBindBufferBase(GL_UNIFORM_BUFFER, binding, alive(fixed.uniformBuffers[binding], glIsBuffer));
+        glUseProgram(alive(fixed.program, glIsProgram));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, alive(fixed.framebuffer, glIsFramebuffer));
+        glBindVertexArray(alive(fixed.vertexArray, glIsVertexArray));
+        glBindBuffer(GL_ARRAY_BUFFER, alive(GLuint(arrayBuffer), glIsBuffer));
+        glBindBuffer(GL_COPY_WRITE_BUFFER, alive(GLuint(copyBuffer), glIsBuffer));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, alive(GLuint(readFramebuffer), glIsFramebuffer));
         Switch(GL_SCISSOR_TEST, scissorTest);
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
