@@ -84,7 +84,7 @@ void DrawableIndex::Gather()
 
 float DrawableIndex::StretchesTo(float z) const
 {
-    // Each divided first, which no distance between two floats can overflow.
+    // Each is divided first, so that two far apart cannot overflow their difference.
     return z / stretchLength - firstZ / stretchLength;
 }
 
