@@ -52,11 +52,14 @@ void DrawableIndex::Gather()
         any = true;
     }
 
-    // A stretch may be longer than its entries, which only makes a list look at a few more of them.
-    stretchLength = std::max(StretchLength, (lastZ - firstZ) / float(MostStretches - 1));
-    const size_t stretches = any ? size_t((lastZ - firstZ) / stretchLength) + 1 : 0;
+    // A stretch may be longer than its entries, which only makes a list look at a few more of them. Things may stand
+    // further apart than a float can say.
+    const float span = lastZ - firstZ;
+    stretchLength = std::isfinite(span) ? std::max(StretchLength, span / float(MostStretches - 1))
+                                        : std::numeric_limits<float>::max();
+    const size_t stretches = any ? size_t(StretchesTo(lastZ)) + 1 : 0;
     const auto stretchOf = [&](const Entry& entry) {
-        return std::min(size_t((entry.bounds.min.z - firstZ) / stretchLength), stretches - 1);
+        return std::min(size_t(StretchesTo(entry.bounds.min.z)), stretches - 1);
     };
     stretchStarts.assign(stretches + 1, 0);
     for (size_t i = 0, next = 0; i < entries.size(); ++i)
@@ -79,6 +82,12 @@ void DrawableIndex::Gather()
     ++generation;
 }
 
+float DrawableIndex::StretchesTo(float z) const
+{
+    // Each is divided first, so that two far apart cannot overflow their difference.
+    return z / stretchLength - firstZ / stretchLength;
+}
+
 void DrawableIndex::Mark(float fromZ, float toZ) const
 {
     const auto mark = [this](std::uint32_t i) { marks[i / 64] |= std::uint64_t(1) << (i % 64); };
@@ -86,8 +95,8 @@ void DrawableIndex::Mark(float fromZ, float toZ) const
         mark(i);
     const size_t stretches = stretchStarts.empty() ? 0 : stretchStarts.size() - 1;
     // An entry that begins up to a stretch before `fromZ` may still reach it; one more allows for rounding.
-    const float first = (fromZ - 2 * stretchLength - firstZ) / stretchLength;
-    const float last = (toZ - firstZ) / stretchLength;
+    const float first = StretchesTo(fromZ) - 2;
+    const float last = StretchesTo(toZ);
     if (stretches == 0 || !(last >= 0) || !(first < float(stretches)))
         return;
     const size_t begin = stretchStarts[size_t(std::max(first, 0.0f))];

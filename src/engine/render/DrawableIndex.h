@@ -43,6 +43,8 @@ public:
 private:
     void Gather();
     void Mark(float fromZ, float toZ) const;
+    /// How many stretches lie between the first one's start and `z`.
+    float StretchesTo(float z) const;
 
     /// In the order of Drawable::All().
     std::vector<Entry> entries;

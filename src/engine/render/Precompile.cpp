@@ -155,13 +155,9 @@ void SetFixedState(const Precompile::Draw& draw)
 /// would meet other state, such as textures on units that its shader does not read, which the driver counts in its
 /// key all the same.
 struct Bindings {
+    /// Besides the fixed state, the program, target, textures, uniform buffers and vertex array that a draw reads.
     Precompile::Draw fixed;
     GLint activeUnit = GL_TEXTURE0;
-    std::array<GLint, Precompile::Draw::Units> textures{};
-    std::array<GLint, Precompile::Draw::UniformBlocks> uniformBuffers{};
-    GLint program = 0;
-    GLint framebuffer = 0;
-    GLint vertexArray = 0;
     GLint arrayBuffer = 0;
     GLint copyBuffer = 0;
     GLint readFramebuffer = 0;
@@ -174,16 +170,6 @@ struct Bindings {
         Bindings bound;
         bound.fixed = ReadState(false);
         bound.activeUnit = Integer(GL_ACTIVE_TEXTURE);
-        for (size_t unit = 0; unit < bound.textures.size(); ++unit) {
-            glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-            bound.textures[unit] = Integer(GL_TEXTURE_BINDING_2D);
-        }
-        glActiveTexture(GLenum(bound.activeUnit));
-        for (GLuint binding = 0; binding < bound.uniformBuffers.size(); ++binding)
-            glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, binding, &bound.uniformBuffers[binding]);
-        bound.program = Integer(GL_CURRENT_PROGRAM);
-        bound.framebuffer = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
-        bound.vertexArray = Integer(GL_VERTEX_ARRAY_BINDING);
         bound.arrayBuffer = Integer(GL_ARRAY_BUFFER_BINDING);
         bound.copyBuffer = Integer(GL_COPY_WRITE_BUFFER_BINDING);
         bound.readFramebuffer = Integer(GL_READ_FRAMEBUFFER_BINDING);
@@ -196,21 +182,21 @@ struct Bindings {
     /// What the recorded run has deleted in the meantime, such as a target made anew at another size, is let go.
     void Restore() const
     {
-        const auto alive = [](GLint name, GLboolean (*is)(GLuint)) { return is(GLuint(name)) ? GLuint(name) : 0u; };
+        const auto alive = [](GLuint name, GLboolean (*is)(GLuint)) { return is(name) ? name : 0u; };
         SetFixedState(fixed);
-        for (size_t unit = 0; unit < textures.size(); ++unit) {
+        for (size_t unit = 0; unit < fixed.textures.size(); ++unit) {
             glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-            glBindTexture(GL_TEXTURE_2D, alive(textures[unit], glIsTexture));
+            glBindTexture(GL_TEXTURE_2D, alive(fixed.textures[unit], glIsTexture));
         }
         glActiveTexture(GLenum(activeUnit));
-        for (GLuint binding = 0; binding < uniformBuffers.size(); ++binding)
-            glBindBufferBase(GL_UNIFORM_BUFFER, binding, alive(uniformBuffers[binding], glIsBuffer));
-        glUseProgram(alive(program, glIsProgram));
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, alive(framebuffer, glIsFramebuffer));
-        glBindVertexArray(alive(vertexArray, glIsVertexArray));
-        glBindBuffer(GL_ARRAY_BUFFER, alive(arrayBuffer, glIsBuffer));
-        glBindBuffer(GL_COPY_WRITE_BUFFER, alive(copyBuffer, glIsBuffer));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, alive(readFramebuffer, glIsFramebuffer));
+        for (GLuint binding = 0; binding < fixed.uniformBuffers.size(); ++binding)
+            glBindBufferBase(GL_UNIFORM_BUFFER, binding, alive(fixed.uniformBuffers[binding], glIsBuffer));
+        glUseProgram(alive(fixed.program, glIsProgram));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, alive(fixed.framebuffer, glIsFramebuffer));
+        glBindVertexArray(alive(fixed.vertexArray, glIsVertexArray));
+        glBindBuffer(GL_ARRAY_BUFFER, alive(GLuint(arrayBuffer), glIsBuffer));
+        glBindBuffer(GL_COPY_WRITE_BUFFER, alive(GLuint(copyBuffer), glIsBuffer));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, alive(GLuint(readFramebuffer), glIsFramebuffer));
         Switch(GL_SCISSOR_TEST, scissorTest);
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -378,12 +364,12 @@ public:
                         if (!MakeNext(replayer))
                             break;
                 } catch (const std::exception& error) {
-                    Log::Warning("could not compile shaders ahead: {}", error.what());
+                    Tell(Log::Level::Warning, fmt::format("could not compile shaders ahead: {}", error.what()));
                     Stop();
                 }
                 // The context is new, so whatever went wrong in it went wrong here.
                 if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-                    Log::Error("GL error {:#x} while compiling shaders ahead", error);
+                    Tell(Log::Level::Error, fmt::format("GL error {:#x} while compiling shaders ahead", error));
                 // Letting go only flushes; the display's thread destroys the context next, while others still draw
                 // into the same targets.
                 glFinish();
@@ -441,6 +427,13 @@ public:
             Display::DestroySharedContext(context);
     }
 
+    /// On the display's thread once the others have ended, since the log's listeners expect no other.
+    void LogWhatWentWrong() const
+    {
+        for (const auto& [level, message] : wentWrong)
+            Log::Write(level, message);
+    }
+
     int Made() const { return made.load(); }
     /// How many were made, counting the first ones.
     int Contexts() const { return contexts; }
@@ -476,6 +469,12 @@ private:
         return true;
     }
 
+    void Tell(Log::Level level, std::string message)
+    {
+        const std::scoped_lock lock(mutex);
+        wentWrong.emplace_back(level, std::move(message));
+    }
+
     void Stop()
     {
         const std::scoped_lock lock(mutex);
@@ -506,6 +505,7 @@ private:
     std::vector<void*> given;
     std::atomic<int> made = 0;
     int contexts = 0;
+    std::vector<std::pair<Log::Level, std::string>> wentWrong;
 };
 
 /// The driver's variable for it, read as the driver does.
@@ -646,6 +646,7 @@ int Precompile::Replay(const std::vector<Draw>& draws)
         pool.Serve(int(threads.size()));
     for (std::thread& thread : threads)
         thread.join();
+    pool.LogWhatWentWrong();
     // What the other threads held stays theirs until handed back, and would add to the real warm-up's peak.
     Display::ReturnFreedMemory();
     Log::Debug("made {} of {} draws ahead on {} threads in {} ms, with {} contexts", pool.Made(), draws.size(),

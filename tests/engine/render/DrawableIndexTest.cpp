@@ -103,3 +103,17 @@ TEST(DrawableIndex, KeepsBoundsUntilForgottenButNeverWhatWasDisabled)
     const auto added = Box(1000, 1);
     EXPECT_EQ(Along(1000, 1001), (std::vector<const Drawable*>{far.Get(), added.Get()}));
 }
+
+TEST(DrawableIndex, FindsWhatStandsFurtherApartThanAFloatCanSay)
+{
+    const auto before = Box(-3e38f, 1);
+    const auto after = Box(3e38f, 1);
+    const auto near = Box(0, 1);
+    const auto finds = [](float fromZ, float toZ, const Ref<MeshRenderer>& box) {
+        const std::vector<const Drawable*> found = Along(fromZ, toZ);
+        return std::ranges::find(found, box.Get()) != found.end();
+    };
+    EXPECT_TRUE(finds(0, 1, near));
+    EXPECT_TRUE(finds(3e38f, 3e38f, after));
+    EXPECT_TRUE(finds(-std::numeric_limits<float>::infinity(), -1e38f, before));
+}

@@ -10,6 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"
 
+#include <thread>
+
 namespace {
 
 class PrecompileTest : public testing::Test {
@@ -178,6 +180,35 @@ TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
     EXPECT_EQ(Precompile::Ahead(draw("")), 1);
     EXPECT_EQ(Precompile::Ahead(draw("")), 0);
     EXPECT_EQ(Precompile::Ahead(draw("TEXTURED")), 1);
+}
+
+TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)
+{
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    target.Bind();
+    Shader::Get("Interface").Use();
+    const std::vector<Precompile::Draw> recorded = Precompile::Record([] { Gl::DrawGenerated(1); });
+    ASSERT_EQ(recorded.size(), 1u);
+    // Programs that were never made: whichever context meets one has a GL error.
+    std::vector<Precompile::Draw> broken(8, recorded[0]);
+    for (size_t i = 0; i < broken.size(); ++i)
+        broken[i].program = GLuint(100000 + i);
+
+    // The log's listeners, such as the tests' own, keep what they are told without a lock.
+    std::vector<std::thread::id> loggedOn;
+    const Log::Listener previous = Log::SetListener([&](Log::Level level, std::string_view) {
+        if (level == Log::Level::Error)
+            loggedOn.push_back(std::this_thread::get_id());
+    });
+    Precompile::Replay(broken);
+    Log::SetListener(previous);
+    // Those that this thread met in its own context.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+
+    EXPECT_FALSE(loggedOn.empty());
+    for (const std::thread::id thread : loggedOn)
+        EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
 TEST_F(PrecompileTest, NothingToReplayStartsNoContext)

@@ -139,14 +139,18 @@ TEST_F(RendererTest, ALongMeshLeavesOutTheSlicesWhoseFacesAllTurnAway)
         Vec3 post;
         // Of the ten posts within the fog.
         int faces;
+        Vec3 meshScale{1};
     };
-    for (const Case& test : {Case{"ahead", {}, 0, 0, "Unlit", {0, 0, 5}, 10},
-                             Case{"looking back", {0, 0, 200}, 180, 0, "Unlit", {0, 0, 185}, 10},
-                             Case{"the mesh turned round", {}, 0, 180, "Unlit", {0, 0, 15}, 10},
-                             Case{"two-sided", {}, 0, 0, "TwoSided", {0, 0, 5}, 20}}) {
+    for (const Case& test :
+         {Case{"ahead", {}, 0, 0, "Unlit", {0, 0, 5}, 10},
+          Case{"looking back", {0, 0, 200}, 180, 0, "Unlit", {0, 0, 185}, 10},
+          Case{"the mesh turned round", {}, 0, 180, "Unlit", {0, 0, 15}, 10},
+          Case{"two-sided", {}, 0, 0, "TwoSided", {0, 0, 5}, 20},
+          Case{"mirrored along the road", {0, 0, -100}, 0, 0, "Unlit", {0, 0, -95}, 10, {1, 1, -1}}}) {
         SCOPED_TRACE(test.what);
         camera->GetObject()->SetPose(test.eye, Math::Euler(0, test.eyeYaw, 0));
         renderer->GetObject()->SetEulerAngles({0, test.meshYaw, 0});
+        renderer->GetObject()->SetLocalScale(test.meshScale);
         renderer->SetMaterial(Assets::Load<Material>(std::string("Materials/") + test.material));
         EXPECT_NE(Seen(test.post), Colors::Black);
         EXPECT_EQ(Renderer::Triangles(), test.faces * trianglesInAFace);
@@ -288,6 +292,17 @@ TEST_F(RendererTest, ParticlesMoveOnFromFrameToFrameInEveryView)
     EXPECT_EQ(Seen({0, 0, 6}), Colors::Black);
     EXPECT_GT(Seen({1.9f, 0, 6}).g, 0.6f);
     EXPECT_GT(mirroredAt, 24);
+}
+
+TEST_F(RendererTest, WhatMovedSinceTheLastFrameIsDrawnWhereItNowStands)
+{
+    Quality::antiAliasing = camera->shadows = false;
+    // Out of view first, so that a box kept from that frame would leave it out.
+    const Ref<Object> red = Add(Primitive::Cube, {0, 0, -50}, Colors::Red)->GetObject();
+    EXPECT_EQ(Seen({-1.5f, 0, 5}), Colors::Black);
+
+    red->SetPosition({-1.5f, 0, 5});
+    EXPECT_EQ(Seen({-1.5f, 0, 5}), Colors::Red);
 }
 
 TEST_F(RendererTest, WhatACamerasHandlerMovesIsDrawnWhereItThenStands)
