@@ -69,6 +69,19 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const
     Bitmap resized(newWidth, newHeight);
     if (IsEmpty())
         return resized;
+    if (newWidth * 2 == width && newHeight * 2 == height) {
+        // Each level of a mipmap: the same sums as below, without working out the cover of each pixel.
+        for (int y = 0; y < newHeight; ++y) {
+            const std::uint8_t* top = At(0, 2 * y);
+            const std::uint8_t* bottom = At(0, 2 * y + 1);
+            std::uint8_t* pixel = resized.At(0, y);
+            for (int x = 0; x < newWidth; ++x, top += 8, bottom += 8, pixel += 4)
+                for (int channel = 0; channel < 4; ++channel)
+                    pixel[channel] =
+                        std::uint8_t((top[channel] + top[channel + 4] + bottom[channel] + bottom[channel + 4] + 2) / 4);
+        }
+        return resized;
+    }
     for (int y = 0; y < newHeight; ++y) {
         const auto [top, bottom] = Covered(y, newHeight, height);
         for (int x = 0; x < newWidth; ++x) {

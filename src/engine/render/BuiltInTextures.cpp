@@ -4,6 +4,9 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Gl.h"
 
+#include <future>
+#include <utility>
+
 namespace {
 
 constexpr int NoiseSize = 256;
@@ -102,11 +105,52 @@ Vec4 EffectAt(int x, int y)
     return {Vec3{cover * std::min(shade, 1.0f)}, cover};
 }
 
+Bitmap PaintNoise()
+{
+    return Paint(NoiseSize, NoiseSize, NoiseAt);
+}
+
+Bitmap PaintEffects()
+{
+    return Paint(CellSize * CellCount, CellSize, EffectAt);
+}
+
+struct Ahead {
+    bool started = false;
+    std::future<Bitmap> noise;
+    std::future<Bitmap> effects;
+};
+
+Ahead& Painting()
+{
+    static Ahead ahead;
+    return ahead;
+}
+
+/// What the other thread painted, or else paints it here.
+Bitmap Painted(std::future<Bitmap>& painting, Bitmap (*paint)())
+{
+    return painting.valid() ? painting.get() : paint();
+}
+
 } // namespace
+
+void BuiltInTextures::PaintAhead()
+{
+    Ahead& ahead = Painting();
+    if (std::exchange(ahead.started, true))
+        return;
+    try {
+        ahead.noise = std::async(std::launch::async, &PaintNoise);
+        ahead.effects = std::async(std::launch::async, &PaintEffects);
+    } catch (const std::system_error&) {
+        // Whatever did not start is painted when it is first needed.
+    }
+}
 
 const Texture& BuiltInTextures::Noise()
 {
-    static const Texture texture(Paint(NoiseSize, NoiseSize, NoiseAt), {.mipmaps = true, .repeat = true});
+    static const Texture texture(Painted(Painting().noise, &PaintNoise), {.mipmaps = true, .repeat = true});
     return texture;
 }
 
@@ -114,7 +158,7 @@ const Texture& BuiltInTextures::Effects()
 {
     static const auto texture = [] {
         auto made =
-            std::make_unique<Texture>(Paint(CellSize * CellCount, CellSize, EffectAt), TextureOptions{.mipmaps = true});
+            std::make_unique<Texture>(Painted(Painting().effects, &PaintEffects), TextureOptions{.mipmaps = true});
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastEffectLevel);
         return made;
     }();

@@ -15,4 +15,8 @@ const Texture& Noise();
 const Texture& Effects();
 Rect CellOf(EffectLook look);
 
+/// Begins to work out the pixels of both on other threads, which takes tens of milliseconds, so that the first warm-up
+/// that needs them finds them ready. Needs no GL.
+void PaintAhead();
+
 } // namespace BuiltInTextures

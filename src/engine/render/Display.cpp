@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/BuiltInTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -64,6 +65,8 @@ void WaitForPreviousFrame()
 void BeginGl()
 {
     hasGl = true;
+    // The first warm-up needs them, and is some way off.
+    BuiltInTextures::PaintAhead();
     const std::string name = Text::Lower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
                                      [&](const char* mark) { return Text::Contains(name, mark); });

@@ -199,10 +199,33 @@ void VertexLayout::Bind(GLuint vertexBuffer, GLuint indexBuffer) const
     }
 }
 
+void VertexLayout::Add(GLuint vertexBuffer) const
+{
+    // Mesa rearranges an array once it has changed before this many draws. Empty draws count, and draw nothing.
+    constexpr GLsizei ChangesToRearrange = 5;
+    if (++buffers != 2)
+        return;
+    GLint boundArray = 0;
+    GLint boundBuffer = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &boundArray);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &boundBuffer);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glEnableVertexAttribArray(0);
+    for (GLsizei change = 1; change <= ChangesToRearrange; ++change) {
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, change * 16, nullptr);
+        glDrawArrays(GL_TRIANGLES, 0, 0);
+    }
+    glDisableVertexAttribArray(0);
+    glBindVertexArray(GLuint(boundArray));
+    glBindBuffer(GL_ARRAY_BUFFER, GLuint(boundBuffer));
+}
+
 TriangleBuffer::TriangleBuffer(const VertexLayout& layout) : layout(layout)
 {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
+    layout.Add(vertexBuffer);
 }
 
 TriangleBuffer::~TriangleBuffer()

@@ -99,7 +99,8 @@ struct VertexAttribute {
 /// What a vertex holds. The attributes take the locations 0, 1, 2... in their order.
 ///
 /// All buffers of one layout share its vertex array. Mesa rearranges an array that keeps changing, after which software
-/// GL compiles each shader anew: with an array to a mesh, that would happen in the middle of a race.
+/// GL compiles each shader anew: with an array to a mesh, that would happen in the middle of a race. So an array that
+/// a second buffer will share is rearranged at once, before anything is drawn with it.
 class VertexLayout : NonCopyable {
 public:
     VertexLayout(size_t vertexSize, std::initializer_list<VertexAttribute> attributes);
@@ -107,11 +108,14 @@ public:
 
     void Bind(GLuint vertexBuffer, GLuint indexBuffer) const;
     size_t VertexSize() const { return vertexSize; }
+    /// Once for each buffer of this layout, as it is made. It leaves the bindings as they were.
+    void Add(GLuint vertexBuffer) const;
 
 private:
     size_t vertexSize;
     std::vector<VertexAttribute> attributes;
     GLuint array = 0;
+    mutable int buffers = 0;
 };
 
 /// Indexed triangles.

@@ -81,9 +81,10 @@ void WarmUp()
     if (toWarmUp.empty() || !camera)
         return;
     const GlTimer timer;
-    const WorldPass world(*camera);
     const std::vector<Ref<MeshRenderer>> renderers = std::exchange(toWarmUp, {});
     const auto warmUp = [&] {
+        // A pass draws its shadow map as it is made, so it is made here, where those draws are written down too.
+        const WorldPass world(*camera);
         PostPass post(*camera);
         post.Begin();
         Renderer::OnWarmUp.SafeInvoke();

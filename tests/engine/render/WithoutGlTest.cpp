@@ -87,6 +87,30 @@ TEST(Material, ReadsPropertiesOverItsBaseAndRefusesSlips)
     EXPECT_TRUE(log.Contains("blendd"));
 }
 
+TEST(Bitmap, ShrinksToTheRoundedMeanOfThePixelsThatEachCovers)
+{
+    struct Case {
+        int width, height;
+        std::vector<int> values;
+        int newWidth, newHeight;
+        std::vector<int> expected;
+    };
+    // Halved, as each level of a mipmap is, and by a third along a row.
+    for (const auto& [width, height, values, newWidth, newHeight, expected] :
+         {Case{4, 2, {0, 1, 10, 20, 1, 0, 30, 42}, 2, 1, {1, 26}}, Case{3, 1, {9, 4, 7}, 2, 1, {9, 6}}}) {
+        Bitmap bitmap(width, height);
+        for (size_t i = 0; i < values.size(); ++i)
+            for (int channel = 0; channel < 4; ++channel)
+                bitmap.pixels[i * 4 + size_t(channel)] = std::uint8_t(values[i] + 50 * channel);
+        const Bitmap resized = bitmap.Resized(newWidth, newHeight);
+        ASSERT_EQ(resized.pixels.size(), expected.size() * 4);
+        for (size_t i = 0; i < expected.size(); ++i)
+            for (int channel = 0; channel < 4; ++channel)
+                EXPECT_EQ(resized.pixels[i * 4 + size_t(channel)], expected[i] + 50 * channel)
+                    << width << "x" << height << ", pixel " << i << ", channel " << channel;
+    }
+}
+
 TEST(Sprite, AnSvgKnowsItsSizeAndFrameAndRasterisesPremultiplied)
 {
     WriteResource("Fixtures/Panel.svg", R"(<svg viewBox="0 0 40 20" data-border="1 2 3 4">
