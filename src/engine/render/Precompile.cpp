@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr unsigned MostThreads = 3;
+constexpr unsigned MostThreads = 4;
 
 std::vector<Precompile::Draw>* recording = nullptr;
 
@@ -462,6 +462,11 @@ public:
                 contexts += fresh != nullptr;
                 given.push_back(fresh);
                 changed.notify_all();
+                // What a destroyed context held stays the process's until handed back, and over all of a replay's
+                // contexts that came to some 30 MiB at its end.
+                lock.unlock();
+                Display::ReturnFreedMemory();
+                lock.lock();
                 continue;
             }
             // A thread that comes free takes a spare context, instead of waiting for one to be made.
