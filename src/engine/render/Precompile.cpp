@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <time.h>
 
 // For what a texture is made of, which the driver can tell from version 3.1 on.
 #include <GLES3/gl31.h>
@@ -503,9 +504,17 @@ public:
 
 private:
     static constexpr int ProgramsPerContext = 2;
-    /// Compiling a shader for a draw takes 40 ms and more, but for the smallest ones; reading it from the cache some 5
-    /// to 15.
-    static constexpr auto FoundWithin = std::chrono::milliseconds(20);
+    /// Compiling a shader for a draw takes 13 ms of processor time for the smallest and 40 to 120 for most; reading it
+    /// from the cache 3 to 7.
+    static constexpr auto FoundWithin = std::chrono::milliseconds(10);
+
+    /// Of the calling thread, which other programs on a busy machine do not stretch as they do the clock's.
+    static std::chrono::nanoseconds ProcessorTime()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
 
     /// False when there was none left.
     bool MakeNext(Replayer& replayer)
@@ -517,12 +526,12 @@ private:
                 return false;
             program = &programs[next++];
         }
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ProcessorTime();
         for (const Precompile::Draw* draw : *program)
             if (replayer.Make(*draw))
                 made.fetch_add(1, std::memory_order_relaxed);
         // The code is made when the draw is checked; the rest goes with the context.
-        const auto took = std::chrono::steady_clock::now() - start;
+        const auto took = ProcessorTime() - start;
         const std::scoped_lock lock(mutex);
         // A program whose draws took little was found in the driver's cache, which then likely holds the rest too, and
         // the real warm-up would only read it all a second time.
