@@ -7,17 +7,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <time.h>
+
+// For what a texture is made of, which the driver can tell from version 3.1 on.
+#include <GLES3/gl31.h>
 
 namespace {
 
-constexpr unsigned MostThreads = 3;
+constexpr unsigned MostThreads = 4;
 
 std::vector<Precompile::Draw>* recording = nullptr;
 
@@ -42,13 +48,62 @@ float Number(GLenum what)
 
 Precompile::Attachment AttachmentAt(GLenum point)
 {
-    GLint type = GL_NONE;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    const auto parameter = [point](GLenum what) {
+        GLint value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, point, what, &value);
+        return value;
+    };
+    const GLint type = parameter(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE);
     if (type == GL_NONE)
         return {};
-    GLint name = 0;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
-    return {GLenum(type), GLuint(name)};
+    Precompile::Attachment attachment{GLenum(type), GLuint(parameter(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME))};
+    const std::array sizes{GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE,      GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                           GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE,     GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                           GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,    GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                           GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE};
+    for (size_t i = 0; i < sizes.size(); ++i)
+        attachment.format[i] = parameter(sizes[i]);
+    if (point == GL_COLOR_ATTACHMENT0)
+        attachment.format.back() = parameter(GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING);
+    return attachment;
+}
+
+/// A texture's format and size can be asked for from version 3.1 on.
+bool CanDescribeTextures()
+{
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    int minor = 0;
+    return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major * 10 + minor >= 31;
+}
+
+bool IsPowerOfTwo(GLint length)
+{
+    return length > 0 && std::has_single_bit(unsigned(length));
+}
+
+/// Of the texture bound to the active unit.
+Precompile::Sampled SampledHere(bool canDescribe)
+{
+    Precompile::Sampled sampled;
+    if (canDescribe) {
+        const auto level = [](GLenum what) {
+            GLint value = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, what, &value);
+            return value;
+        };
+        sampled.format = level(GL_TEXTURE_INTERNAL_FORMAT);
+        sampled.widthIsPowerOfTwo = IsPowerOfTwo(level(GL_TEXTURE_WIDTH));
+        sampled.heightIsPowerOfTwo = IsPowerOfTwo(level(GL_TEXTURE_HEIGHT));
+    }
+    const std::array<GLenum, 16> parameters{
+        GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER,   GL_TEXTURE_WRAP_S,       GL_TEXTURE_WRAP_T,
+        GL_TEXTURE_WRAP_R,     GL_TEXTURE_COMPARE_MODE, GL_TEXTURE_COMPARE_FUNC, GL_TEXTURE_BASE_LEVEL,
+        GL_TEXTURE_MAX_LEVEL,  GL_TEXTURE_MIN_LOD,      GL_TEXTURE_MAX_LOD,      GL_TEXTURE_SWIZZLE_R,
+        GL_TEXTURE_SWIZZLE_G,  GL_TEXTURE_SWIZZLE_B,    GL_TEXTURE_SWIZZLE_A,    GL_TEXTURE_IMMUTABLE_LEVELS};
+    for (size_t i = 0; i < parameters.size(); ++i)
+        glGetTexParameteriv(GL_TEXTURE_2D, parameters[i], &sampled.parameters[i]);
+    return sampled;
 }
 
 Precompile::Draw ReadState(bool indexed)
@@ -81,6 +136,7 @@ Precompile::Draw ReadState(bool indexed)
         draw.depth = AttachmentAt(GL_DEPTH_ATTACHMENT);
         draw.stencil = AttachmentAt(GL_STENCIL_ATTACHMENT);
     }
+    draw.samples = Integer(GL_SAMPLES);
 
     for (GLuint binding = 0; binding < draw.uniformBuffers.size(); ++binding) {
         GLint buffer = 0;
@@ -90,9 +146,12 @@ Precompile::Draw ReadState(bool indexed)
 
     const GLint activeUnit = Integer(GL_ACTIVE_TEXTURE);
     const size_t units = std::min(Precompile::Draw::Units, size_t(Integer(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS)));
+    const bool canDescribe = CanDescribeTextures();
     for (size_t unit = 0; unit < units; ++unit) {
         glActiveTexture(GL_TEXTURE0 + GLenum(unit));
         draw.textures[unit] = GLuint(Integer(GL_TEXTURE_BINDING_2D));
+        if (draw.textures[unit])
+            draw.sampled[unit] = SampledHere(canDescribe);
     }
     glActiveTexture(GLenum(activeUnit));
 
@@ -404,6 +463,11 @@ public:
                 contexts += fresh != nullptr;
                 given.push_back(fresh);
                 changed.notify_all();
+                // What a destroyed context held stays the process's until handed back, and over all of a replay's
+                // contexts that came to some 30 MiB at its end.
+                lock.unlock();
+                Display::ReturnFreedMemory();
+                lock.lock();
                 continue;
             }
             // A thread that comes free takes a spare context, instead of waiting for one to be made.
@@ -440,9 +504,17 @@ public:
 
 private:
     static constexpr int ProgramsPerContext = 2;
-    /// Compiling a shader for a draw takes 40 ms and more, but for the smallest ones; reading it from the cache some 5
-    /// to 15.
-    static constexpr auto FoundWithin = std::chrono::milliseconds(20);
+    /// Compiling a shader for a draw takes 13 ms of processor time for the smallest and 40 to 120 for most; reading it
+    /// from the cache 3 to 7.
+    static constexpr auto FoundWithin = std::chrono::milliseconds(10);
+
+    /// Of the calling thread, which other programs on a busy machine do not stretch as they do the clock's.
+    static std::chrono::nanoseconds ProcessorTime()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
 
     /// False when there was none left.
     bool MakeNext(Replayer& replayer)
@@ -454,12 +526,12 @@ private:
                 return false;
             program = &programs[next++];
         }
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ProcessorTime();
         for (const Precompile::Draw* draw : *program)
             if (replayer.Make(*draw))
                 made.fetch_add(1, std::memory_order_relaxed);
         // The code is made when the draw is checked; the rest goes with the context.
-        const auto took = std::chrono::steady_clock::now() - start;
+        const auto took = ProcessorTime() - start;
         const std::scoped_lock lock(mutex);
         // A program whose draws took little was found in the driver's cache, which then likely holds the rest too, and
         // the real warm-up would only read it all a second time.
@@ -523,7 +595,7 @@ bool DriverCacheIsOff()
 struct Seen {
     /// The vertex arrays that changed between draws.
     std::set<GLuint> changing;
-    /// Draws that the display's context has made, which it keeps the code for.
+    /// The variants of draws that the display's context has made, which it keeps the code for.
     std::vector<Precompile::Draw> made;
 };
 
@@ -618,6 +690,8 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     std::vector<std::vector<const Draw*>> programs;
     for (auto& [_, its] : byProgram)
         programs.push_back(std::move(its));
+    if (programs.empty())
+        return 0;
     std::ranges::stable_sort(programs, std::greater{}, &std::vector<const Draw*>::size);
     // This thread only makes and destroys their contexts, so each core can take one.
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
@@ -656,13 +730,45 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     return pool.Made();
 }
 
+Precompile::Draw Precompile::Variant(const Draw& draw)
+{
+    Draw variant = draw;
+    variant.framebuffer = draw.framebuffer != 0;
+    for (Attachment* attachment : {&variant.color, &variant.depth, &variant.stencil})
+        attachment->name = 0;
+    for (size_t unit = 0; unit < Draw::Units; ++unit)
+        if (draw.sampled[unit].format)
+            variant.textures[unit] = 1;
+    variant.vertexArray = draw.vertexArray != 0;
+    // Which attributes share a buffer decides how the driver groups them, but not which buffer it is.
+    for (size_t location = 0; location < Draw::Attributes; ++location) {
+        Attribute& attribute = variant.attributes[location];
+        if (!attribute.enabled || attribute.apart)
+            continue;
+        const auto first = std::ranges::find_if(draw.attributes, [&](const Attribute& other) {
+            return other.enabled && !other.apart && other.buffer == attribute.buffer;
+        });
+        attribute.buffer = GLuint(first - draw.attributes.begin()) + 1;
+    }
+    for (GLuint& buffer : variant.uniformBuffers)
+        buffer = buffer != 0;
+    return variant;
+}
+
 int Precompile::Ahead(const std::function<void()>& warmUp)
 {
     if (!Helps())
         return 0;
     std::vector<Draw> draws = Record(warmUp);
+    // A later stage draws with textures, targets and meshes of its own, but mostly with code that the display's context
+    // made for an earlier one.
     std::vector<Draw>& made = Earlier().made;
-    std::erase_if(draws, [&](const Draw& draw) { return std::ranges::find(made, draw) != made.end(); });
-    made.insert(made.end(), draws.begin(), draws.end());
+    std::erase_if(draws, [&](const Draw& draw) {
+        Draw variant = Variant(draw);
+        if (std::ranges::find(made, variant) != made.end())
+            return true;
+        made.push_back(std::move(variant));
+        return false;
+    });
     return Replay(draws);
 }

@@ -16,7 +16,22 @@ namespace Precompile {
 struct Attachment {
     GLenum type = GL_NONE;
     GLuint name = 0;
+    /// Its format, as the sizes of red, green, blue, alpha, depth and stencil, the type of a component and the colour's
+    /// encoding.
+    std::array<GLint, 8> format{};
     auto operator<=>(const Attachment&) const = default;
+};
+
+/// What the driver's code depends on in a texture that a draw samples, whichever texture it is.
+struct Sampled {
+    /// 0 where GL cannot tell a texture's format; the texture's name then stands for all of it.
+    GLint format = 0;
+    /// The driver makes other code for a side that is not a power of two, whatever its length.
+    bool widthIsPowerOfTwo = false;
+    bool heightIsPowerOfTwo = false;
+    /// Filters, wrapping, comparison, levels, detail and swizzle.
+    std::array<GLint, 16> parameters{};
+    auto operator<=>(const Sampled&) const = default;
 };
 
 struct Attribute {
@@ -65,7 +80,9 @@ struct Draw {
     Attachment color;
     Attachment depth;
     Attachment stencil;
+    GLint samples = 0;
     std::array<GLuint, Units> textures{};
+    std::array<Sampled, Units> sampled{};
     /// Only to tell which draws used the same one.
     GLuint vertexArray = 0;
     std::array<Attribute, Attributes> attributes{};
@@ -81,7 +98,10 @@ std::vector<Draw> Record(const std::function<void()>& warmUp);
 /// Makes the draws in other contexts on other threads; the calling thread's context draws nothing meanwhile, and its
 /// state is left as it was. Returns when they are done, with how many were made. Without another context, none are.
 int Replay(const std::vector<Draw>& draws);
-/// Record and Replay, where it helps, of the draws that earlier warm-ups have not made; returns how many were made.
+/// The same draw without the names of the textures, targets and buffers that it used, which the driver's code does not
+/// depend on: two draws of one variant are made with the same code.
+Draw Variant(const Draw& draw);
+/// Record and Replay, where it helps, of the variants that earlier warm-ups have not made; returns how many were made.
 int Ahead(const std::function<void()>& warmUp);
 
 /// For the draw functions: while recording, writes down the draw about to be made and returns true, and the draw is

@@ -165,21 +165,84 @@ TEST_F(PrecompileTest, AnArrayThatChangesBetweenDrawsIsReplayedWithEachAttribute
     EXPECT_EQ(Precompile::Replay(draws), 2);
 }
 
+TEST_F(PrecompileTest, DrawsThatDifferOnlyInWhichTexturesTargetsAndMeshesTheyUseAreOneVariant)
+{
+    const auto mesh = [](const VertexLayout& layout) {
+        auto buffer = std::make_unique<TriangleBuffer>(layout);
+        const std::array<float, 12> corners{};
+        const std::array<std::uint32_t, 3> indices{0, 1, 2};
+        buffer->Upload(corners.data(), 3, indices);
+        return buffer;
+    };
+    const VertexLayout layout(16, {{2, GL_FLOAT, 0}, {2, GL_FLOAT, 8}});
+    const VertexLayout sameLayout(16, {{2, GL_FLOAT, 0}, {2, GL_FLOAT, 8}});
+    const VertexLayout otherLayout(16, {{4, GL_FLOAT, 0}});
+    const auto firstMesh = mesh(layout);
+    const auto secondMesh = mesh(sameLayout);
+    const auto otherMesh = mesh(otherLayout);
+    const RenderTarget target({8, 8, TargetFormat::Kind::ColorAndDepth});
+    const RenderTarget larger({16, 16, TargetFormat::Kind::ColorAndDepth});
+    const RenderTarget withoutDepth({8, 8, TargetFormat::Kind::ColorOnly});
+    const Texture picture(4, 4);
+    const Texture another(4, 4);
+    const Texture mipmapped(4, 4, GL_RGBA8, {.mipmaps = true});
+    const Texture repeating(4, 4, GL_RGBA8, {.repeat = true});
+    const Texture narrow(3, 4);
+    const Texture grey(4, 4, GL_R8);
+
+    const auto variant = [](const RenderTarget& into, const Texture& sampled, const TriangleBuffer& drawn) {
+        const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
+            into.Bind();
+            Shader::Get("Interface", "TEXTURED").Use();
+            sampled.Bind(0);
+            drawn.Bind();
+            drawn.Draw(0, 3);
+        });
+        EXPECT_EQ(draws.size(), 1u);
+        return draws.empty() ? Precompile::Draw{} : Precompile::Variant(draws[0]);
+    };
+    const Precompile::Draw first = variant(target, picture, *firstMesh);
+    if (first.sampled[0].format == 0)
+        GTEST_SKIP() << "this GL cannot tell what a texture is made of";
+
+    const struct {
+        const char* what;
+        const RenderTarget& target;
+        const Texture& texture;
+        const TriangleBuffer& mesh;
+        bool same;
+    } cases[] = {
+        {"another texture of the same kind", target, another, *firstMesh, true},
+        {"a larger target of the same format", larger, picture, *firstMesh, true},
+        {"another mesh of the same layout", target, picture, *secondMesh, true},
+        {"a texture with mipmaps", target, mipmapped, *firstMesh, false},
+        {"a texture that repeats", target, repeating, *firstMesh, false},
+        {"a side that is not a power of two", target, narrow, *firstMesh, false},
+        {"a texture of another format", target, grey, *firstMesh, false},
+        {"a target without depth", withoutDepth, picture, *firstMesh, false},
+        {"a mesh of another layout", target, picture, *otherMesh, false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(variant(each.target, each.texture, each.mesh) == first, each.same) << each.what;
+}
+
 TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
 {
     if (!Precompile::Helps())
         GTEST_SKIP() << "only software GL with its disk cache draws ahead";
     RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
-    const auto draw = [&](const char* features) {
-        return [&target, features] {
-            target.Bind();
+    RenderTarget sameFormat({8, 8, TargetFormat::Kind::ColorOnly});
+    const auto draw = [](const RenderTarget& into, const char* features) {
+        return [&into, features] {
+            into.Bind();
             Shader::Get("Interface", features).Use();
             Gl::DrawGenerated(1);
         };
     };
-    EXPECT_EQ(Precompile::Ahead(draw("")), 1);
-    EXPECT_EQ(Precompile::Ahead(draw("")), 0);
-    EXPECT_EQ(Precompile::Ahead(draw("TEXTURED")), 1);
+    EXPECT_EQ(Precompile::Ahead(draw(target, "")), 1);
+    EXPECT_EQ(Precompile::Ahead(draw(target, "")), 0);
+    EXPECT_EQ(Precompile::Ahead(draw(sameFormat, "")), 0) << "as a later stage's targets made anew";
+    EXPECT_EQ(Precompile::Ahead(draw(target, "TEXTURED")), 1);
 }
 
 TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)
