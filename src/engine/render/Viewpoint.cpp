@@ -44,7 +44,38 @@ bool Viewpoint::Sees(const Bounds& bounds) const
     for (const Vec4& plane : planes)
         if (glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), half) + plane.w < 0)
             return false;
-    return DepthOf(bounds) < reach;
+    return DepthOf(bounds) < reach && (!shaded || CanShade(bounds));
+}
+
+void Viewpoint::KeepOnlyCastersInto(const Viewpoint& shown, float depth, Vec3 toLight, float ground, float reach)
+{
+    // The shader looks up a shadow a little way off each point, and softens it over a texel or two.
+    constexpr float Margin = 1.0f;
+    Shaded area{shown.planes, Math::Normalized(toLight), ground, reach};
+    // The near plane gives way to the ground, since a perspective's sides leave out what is behind the eye anyway, and
+    // the far one to where shadows have faded out.
+    area.planes[4] = Vec4{Axis::Up, -ground};
+    area.planes[5] = Vec4{-shown.forward, glm::dot(shown.forward, shown.position) + depth};
+    for (Vec4& plane : area.planes)
+        plane = plane / glm::length(Vec3(plane)) + Vec4{0, 0, 0, Margin};
+    shaded = area;
+}
+
+/// Whether the box, drawn out away from the light as far as its shadow can fall, reaches into the shaded area.
+bool Viewpoint::CanShade(const Bounds& bounds) const
+{
+    const Shaded& area = *shaded;
+    const float fall = area.toLight.y > 0 ? std::max(bounds.max.y - area.ground, 0.0f) / area.toLight.y : area.reach;
+    const float along = std::min(fall, area.reach);
+    const Vec3 center = bounds.Center();
+    const Vec3 half = bounds.Size() * 0.5f;
+    for (const Vec4& plane : area.planes) {
+        const Vec3 normal(plane);
+        const float drawnOut = std::max(0.0f, -along * glm::dot(normal, area.toLight));
+        if (glm::dot(normal, center) + glm::dot(glm::abs(normal), half) + plane.w + drawnOut < 0)
+            return false;
+    }
+    return true;
 }
 
 bool Viewpoint::Sees(const Bounds& bounds, int layer) const

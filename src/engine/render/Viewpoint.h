@@ -26,6 +26,10 @@ struct Viewpoint {
     Bounds Enclosure() const;
     /// The alpha left to a billboard of that radius: one that the camera is about to pass would cover the screen.
     float NearFade(Vec3 center, float radius) const;
+    /// Of a view along the light into a shadow map: from now on it sees only what can cast a shadow on what `shown`
+    /// sees up to `depth` ahead. Nothing that takes a shadow lies below `ground`, so a thing shades no further from
+    /// itself than its top stands above that, and never further than `reach`.
+    void KeepOnlyCastersInto(const Viewpoint& shown, float depth, Vec3 toLight, float ground, float reach);
 
     Vec3 position;
     Vec3 right;
@@ -44,6 +48,17 @@ struct Viewpoint {
     std::array<float, Layers::Count> layerDistances{};
 
 private:
+    struct Shaded {
+        /// Facing inwards, of unit length.
+        std::array<Vec4, 6> planes;
+        Vec3 toLight;
+        float ground;
+        float reach;
+    };
+
+    bool CanShade(const Bounds& bounds) const;
+
     /// Facing inwards.
     std::array<Vec4, 6> planes;
+    std::optional<Shaded> shaded;
 };

@@ -15,6 +15,8 @@ namespace {
 
 /// How far towards the sun a thing may stand and still cast its shadow into the picture.
 constexpr float ShadowReach = 70;
+/// Nothing that takes a shadow lies lower: the canals and the sea are above it.
+constexpr float LowestShaded = -2.5f;
 /// How far into the fog things begin to dissolve; Presence in Shaders/Frame.glsl agrees.
 constexpr float DissolveStart = 0.7f;
 
@@ -59,7 +61,8 @@ void WorldPass::DrawShadowMap()
     const int size = ShadowMapSize();
     const float radius = Quality::shadowDistance * 0.6f;
     const float texel = 2 * radius / float(size);
-    const Viewpoint sun = SunView(view, lighting.toSun, radius, texel);
+    Viewpoint sun = SunView(view, lighting.toSun, radius, texel);
+    sun.KeepOnlyCastersInto(view, Quality::shadowDistance, lighting.toSun, LowestShaded, ShadowReach);
     DrawList& list = SharedList();
     list.Reset(DrawList::Purpose::Shadows, sun, lighting, view.position);
     list.AddScene();

@@ -72,6 +72,33 @@ TEST(Camera, ItsViewFitsInABoxAsFarAsTheFog)
     }
 }
 
+TEST(Camera, TheSunSeesOnlyWhatCanShadeThePicture)
+{
+    const auto camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->GetObject()->SetPosition({0, 2, 0});
+    const Viewpoint shown = Viewpoint::Of(*camera);
+    // Low from the right, so that a shadow falls as far across as its caster is high.
+    const Vec3 toSun = Math::Normalized(Vec3{1, 1, 0});
+    Viewpoint sun({}, Math::LookRotation(-toSun, Axis::Up),
+                  glm::orthoLH_NO(-500.f, 500.f, -500.f, 500.f, -500.f, 500.f));
+    sun.KeepOnlyCastersInto(shown, 50, toSun, 0, 70);
+
+    const struct {
+        const char* what;
+        Vec3 center;
+        Vec3 size;
+        bool casts;
+    } cases[] = {{"in view", {0, 0.5f, 20}, Vec3{1}, true},
+                 {"behind the camera", {0, 0.5f, -10}, Vec3{1}, false},
+                 {"where shadows have faded out", {0, 0.5f, 80}, Vec3{1}, false},
+                 {"beside the view, towards the sun, low", {30, 0.5f, 20}, Vec3{1}, false},
+                 {"a tower there, whose shadow reaches across", {30, 20, 20}, {1, 40, 1}, true},
+                 {"a tower beside, away from the sun", {-30, 20, 20}, {1, 40, 1}, false},
+                 {"over the view, shading what is under it", {0, 30, 20}, Vec3{1}, true}};
+    for (const auto& [what, center, size, casts] : cases)
+        EXPECT_EQ(sun.Sees({center - size / 2.0f, center + size / 2.0f}), casts) << what;
+}
+
 TEST(Material, ReadsPropertiesOverItsBaseAndRefusesSlips)
 {
     WriteResource("Fixtures/Hot.json", R"({"base": "Materials/Ghost", "_Color": "#FF0000", "_Heat": 2.5})");
