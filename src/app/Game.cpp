@@ -3,6 +3,7 @@
 #include "app/SaveNotice.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -36,6 +37,8 @@ Game::Game(LaunchOptions options)
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Preferences::Open(profile);
     Preferences::OnNotice.Set(&SaveNotice::Show);
+    // A full disk must not bring the game down at its first picture.
+    ShaderCache::TurnOffWhereThereIsNoRoom();
     // The front ends share one backend; a profile given by hand keeps its own, and so stays in one folder.
     ServiceHost::Start({.profileFolder = profile,
                         .backendFile = (ownFolder ? profile : DataFolder()) / "backend.db",

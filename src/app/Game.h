@@ -18,7 +18,8 @@ struct LaunchOptions {
 /// One run of the game, in a window or under a script: its profile, its services and its scenes.
 class Game {
 public:
-    /// Opens the profile and starts the services. Throws one line for the player when it cannot.
+    /// Opens the profile and starts the services, before the display is opened. Throws one line for the player when it
+    /// cannot.
     explicit Game(LaunchOptions options);
     ~Game();
     Game(const Game&) = delete;

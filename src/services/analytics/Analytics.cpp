@@ -11,25 +11,43 @@ namespace {
 
 std::filesystem::path logFile;
 
+/// The newer half is written beside the log and put in its place, so that a kill or a full disk leaves the whole log.
 void DropOlderHalf(std::uintmax_t size)
 {
     std::ifstream input(logFile);
     input.seekg(std::streamoff(size - std::min(size, MaxFileBytes / 2)));
     std::string cutLine;
     std::getline(input, cutLine);
-    std::ostringstream kept;
-    kept << input.rdbuf();
-    std::ofstream(logFile) << kept.str();
+    std::ostringstream newer;
+    newer << input.rdbuf();
+    const std::filesystem::path draft = logFile.string() + ".new";
+    std::error_code ignored;
+    if (std::ofstream kept(draft); kept << newer.str() && kept.flush())
+        std::filesystem::rename(draft, logFile, ignored);
+    std::filesystem::remove(draft, ignored);
+}
+
+/// A write that the disk had no room for can stop within a line, which the next line must not be joined to.
+bool EndsWithinALine(std::uintmax_t size)
+{
+    std::ifstream input(logFile, std::ios::binary);
+    input.seekg(std::streamoff(size - 1));
+    return input.get() != '\n';
 }
 
 /// A line that cannot be written is let go: analytics are never worth troubling the player for.
 void Append(const std::string& line)
 {
     std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(logFile, missing);
-    if (!missing && size + line.size() > MaxFileBytes)
+    std::uintmax_t size = std::filesystem::file_size(logFile, missing);
+    if (!missing && size + line.size() > MaxFileBytes) {
         DropOlderHalf(size);
-    std::ofstream(logFile, std::ios::app) << line;
+        size = std::filesystem::file_size(logFile, missing);
+    }
+    std::ofstream output(logFile, std::ios::app);
+    if (!missing && size > 0 && EndsWithinALine(size))
+        output << '\n';
+    output << line;
 }
 
 void Record(const char* kind, std::string name, std::optional<int> value)

@@ -23,3 +23,18 @@ TEST(AnalyticsLog, StaysUnderItsCapAndKeepsTheNewestLinesWhole)
     EXPECT_EQ(values.back(), Count - 1);
     EXPECT_EQ(values.front(), Count - int(values.size()));
 }
+
+TEST(AnalyticsLog, ALineThatWasCutShortLeavesTheNextOneWhole)
+{
+    const auto file = TestFolder() / "analytics.jsonl";
+    std::ofstream(file) << R"({"time":"2025-01-06 12:00:06","kind":"design","name":"Cut","va)";
+    Analytics::WriteTo(file);
+    Analytics::Design("Whole", 7);
+
+    std::ifstream input(file);
+    std::string line;
+    std::getline(input, line);
+    EXPECT_FALSE(Json::Parse<AnalyticsEvent>(line));
+    ASSERT_TRUE(std::getline(input, line));
+    EXPECT_EQ(Json::Parse<AnalyticsEvent>(line).value().name, "Whole");
+}
