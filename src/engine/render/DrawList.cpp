@@ -174,10 +174,15 @@ void DrawList::AddSlices(const MeshInstance& instance, Draw draw)
     const bool culls = !draw.state.material || !draw.state.material->twoSided;
     const Vec4 eye = Mesh::EyeIn(view, *instance.matrix);
     const State whole = draw.state;
+    const std::vector<Mesh::Slice>& slices = whole.section->slices;
+    const bool kept = instance.sliceBounds.size() >= whole.section->firstSlice + slices.size();
     const size_t firstDraw = draws.size();
     draw.distance += SceneryDistanceBias;
-    for (const Mesh::Slice& slice : whole.section->slices) {
-        const Bounds bounds = slice.bounds.Transformed(*instance.matrix);
+    for (size_t i = 0; i < slices.size(); ++i) {
+        // The kept boxes are read one after another, and a slice itself only when it is in view.
+        const Bounds bounds =
+            kept ? instance.sliceBounds[whole.section->firstSlice + i] : slices[i].bounds.Transformed(*instance.matrix);
+        const Mesh::Slice& slice = slices[i];
         if (!view.Sees(bounds) || (culls && slice.IsTurnedAwayFrom(eye)))
             continue;
         // A draw that takes in the whole section can join those of the other road parts.
