@@ -74,6 +74,8 @@ private:
         const Mat4* matrix;
         Vec4 paint;
         float distance;
+        /// Its place in the list before sorting, which breaks ties: a stable sort would take memory every frame.
+        std::uint32_t sequence;
     };
 
     /// The attributes in Shaders/Mesh.glsl.

@@ -70,7 +70,7 @@ void DrawableIndex::Gather()
     for (size_t stretch = 0; stretch < stretches; ++stretch)
         stretchStarts[stretch + 1] += stretchStarts[stretch];
     byStretch.resize(entries.size() - lengthy.size());
-    std::vector<std::uint32_t> filled(stretchStarts.begin(), stretchStarts.end() - 1);
+    filled.assign(stretchStarts.begin(), stretchStarts.end() - 1);
     for (size_t i = 0, next = 0; i < entries.size(); ++i)
         if (next < lengthy.size() && lengthy[next] == i)
             ++next;

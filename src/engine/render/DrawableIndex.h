@@ -54,6 +54,8 @@ private:
     std::vector<std::uint32_t> stretchStarts;
     /// The rest, which every list looks at.
     std::vector<std::uint32_t> lengthy;
+    /// How far each stretch is filled while gathering, kept for its memory.
+    std::vector<std::uint32_t> filled;
     float firstZ = 0;
     float stretchLength = 1;
     bool current = false;
