@@ -8,6 +8,18 @@ namespace {
 constexpr float StretchLength = 32;
 constexpr size_t MostStretches = 4096;
 
+/// Gathering reads a little from every drawable and its object, which the last frame's drawing has pushed out of the
+/// cache. Asking for them a few entries ahead lets the waits for memory overlap instead of following one another.
+constexpr size_t FetchAhead = 8;
+/// Enough for the renderers of meshes, which most drawables are.
+constexpr size_t DrawableBytes = 320;
+
+void Fetch(const void* start, size_t bytes)
+{
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(static_cast<const char*>(start) + at);
+}
+
 DrawableIndex& Shared()
 {
     // Never destroyed, since drawables may outlive any static.
@@ -37,7 +49,14 @@ void DrawableIndex::Gather()
     float lastZ = 0;
     firstZ = 0;
     bool any = false;
-    for (const Drawable* drawable : Drawable::All()) {
+    const std::vector<Drawable*>& all = Drawable::All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + FetchAhead < all.size())
+            Fetch(all[i + FetchAhead], DrawableBytes);
+        // Found through its drawable, which was asked for earlier.
+        if (i + FetchAhead / 2 < all.size())
+            Fetch(all[i + FetchAhead / 2]->GetObject(), sizeof(Object));
+        const Drawable* drawable = all[i];
         if (!drawable->HasContent())
             continue;
         const Entry& entry = entries.emplace_back(
