@@ -174,10 +174,15 @@ void DrawList::AddSlices(const MeshInstance& instance, Draw draw)
     const bool culls = !draw.state.material || !draw.state.material->twoSided;
     const Vec4 eye = Mesh::EyeIn(view, *instance.matrix);
     const State whole = draw.state;
+    const std::vector<Mesh::Slice>& slices = whole.section->slices;
+    const bool kept = instance.sliceBounds.size() >= whole.section->firstSlice + slices.size();
     const size_t firstDraw = draws.size();
     draw.distance += SceneryDistanceBias;
-    for (const Mesh::Slice& slice : whole.section->slices) {
-        const Bounds bounds = slice.bounds.Transformed(*instance.matrix);
+    for (size_t i = 0; i < slices.size(); ++i) {
+        // The kept boxes are read one after another, and a slice itself only when it is in view.
+        const Bounds bounds =
+            kept ? instance.sliceBounds[whole.section->firstSlice + i] : slices[i].bounds.Transformed(*instance.matrix);
+        const Mesh::Slice& slice = slices[i];
         if (!view.Sees(bounds) || (culls && slice.IsTurnedAwayFrom(eye)))
             continue;
         // A draw that takes in the whole section can join those of the other road parts.
@@ -241,14 +246,21 @@ unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) cons
 
 void DrawList::FormBatches()
 {
-    const auto firstBlended = std::stable_partition(
-        draws.begin(), draws.end(), [](const Draw& draw) { return draw.state.Blending() == Blend::Opaque; });
-    std::sort(draws.begin(), firstBlended, [](const Draw& a, const Draw& b) {
-        return std::tie(a.state, a.distance) < std::tie(b.state, b.distance);
+    for (size_t i = 0; i < draws.size(); ++i)
+        draws[i].sequence = std::uint32_t(i);
+    // What is opaque first, by state; then what blends, by order and from far to near.
+    std::ranges::sort(draws, [](const Draw& a, const Draw& b) {
+        const bool aBlends = a.state.Blending() != Blend::Opaque;
+        const bool bBlends = b.state.Blending() != Blend::Opaque;
+        if (aBlends != bBlends)
+            return bBlends;
+        if (!aBlends)
+            return std::tie(a.state, a.distance, a.sequence) < std::tie(b.state, b.distance, b.sequence);
+        return std::tuple(a.state.material->order, -a.distance, a.sequence) <
+               std::tuple(b.state.material->order, -b.distance, b.sequence);
     });
-    std::stable_sort(firstBlended, draws.end(), [](const Draw& a, const Draw& b) {
-        return std::pair(a.state.material->order, -a.distance) < std::pair(b.state.material->order, -b.distance);
-    });
+    const auto firstBlended =
+        std::ranges::find_if(draws, [](const Draw& draw) { return draw.state.Blending() != Blend::Opaque; });
 
     opaque.clear();
     blended.clear();
@@ -261,7 +273,8 @@ void DrawList::FormBatches()
         const Mat4 rows = glm::transpose(*draw->matrix);
         instances.push_back({{rows[0], rows[1], rows[2]}, draw->paint});
     }
-    std::ranges::stable_sort(opaque, {}, [](const Batch& batch) { return batch.first->distance; });
+    // A batch's first draw comes before those of the batches formed after it.
+    std::ranges::sort(opaque, {}, [](const Batch& batch) { return std::pair(batch.first->distance, batch.first); });
 }
 
 void DrawList::DrawOpaque()

@@ -19,6 +19,9 @@ struct MeshInstance {
     std::optional<Color> paint;
     /// Below 1 it is seen through, whatever its materials.
     float opacity = 1;
+    /// For a large mesh, the world boxes of the slices of all its sections in turn, if whoever places it keeps them;
+    /// otherwise each list works them out from the matrix.
+    std::span<const Bounds> sliceBounds;
 };
 
 /// Everything to be drawn from one point of view. It is reused from frame to frame, to keep its memory.
@@ -71,6 +74,8 @@ private:
         const Mat4* matrix;
         Vec4 paint;
         float distance;
+        /// Its place in the list before sorting, which breaks ties: a stable sort would take memory every frame.
+        std::uint32_t sequence;
     };
 
     /// The attributes in Shaders/Mesh.glsl.

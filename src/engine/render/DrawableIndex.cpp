@@ -8,6 +8,30 @@ namespace {
 constexpr float StretchLength = 32;
 constexpr size_t MostStretches = 4096;
 
+/// Gathering reads a little from every drawable and its object, and a list from most that it visits, which the last
+/// frame's drawing has pushed out of the cache. Asking for them a few entries ahead lets the waits for memory overlap
+/// instead of following one another.
+constexpr size_t Ahead = 8;
+/// Enough for the renderers of meshes, which most drawables are.
+constexpr size_t DrawableBytes = 320;
+
+void Fetch(const void* start, size_t bytes)
+{
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(static_cast<const char*>(start) + at);
+}
+
+/// For what is read at `i` of `count` drawables: one some way ahead, and the object of a nearer one, which is found
+/// through its drawable, asked for earlier.
+template <class DrawableAt>
+void FetchAhead(size_t i, size_t count, DrawableAt drawableAt)
+{
+    if (i + Ahead < count)
+        Fetch(drawableAt(i + Ahead), DrawableBytes);
+    if (i + Ahead / 2 < count)
+        Fetch(drawableAt(i + Ahead / 2)->GetObject(), sizeof(Object));
+}
+
 DrawableIndex& Shared()
 {
     // Never destroyed, since drawables may outlive any static.
@@ -37,7 +61,10 @@ void DrawableIndex::Gather()
     float lastZ = 0;
     firstZ = 0;
     bool any = false;
-    for (const Drawable* drawable : Drawable::All()) {
+    const std::vector<Drawable*>& all = Drawable::All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        FetchAhead(i, all.size(), [&](size_t at) { return all[at]; });
+        const Drawable* drawable = all[i];
         if (!drawable->HasContent())
             continue;
         const Entry& entry = entries.emplace_back(
@@ -70,7 +97,7 @@ void DrawableIndex::Gather()
     for (size_t stretch = 0; stretch < stretches; ++stretch)
         stretchStarts[stretch + 1] += stretchStarts[stretch];
     byStretch.resize(entries.size() - lengthy.size());
-    std::vector<std::uint32_t> filled(stretchStarts.begin(), stretchStarts.end() - 1);
+    filled.assign(stretchStarts.begin(), stretchStarts.end() - 1);
     for (size_t i = 0, next = 0; i < entries.size(); ++i)
         if (next < lengthy.size() && lengthy[next] == i)
             ++next;
@@ -86,6 +113,20 @@ float DrawableIndex::StretchesTo(float z) const
 {
     // Each is divided first, so that two far apart cannot overflow their difference.
     return z / stretchLength - firstZ / stretchLength;
+}
+
+void DrawableIndex::Find(float fromZ, float toZ) const
+{
+    Mark(fromZ, toZ);
+    found.clear();
+    for (size_t word = 0; word < marks.size(); ++word)
+        for (std::uint64_t bits = std::exchange(marks[word], 0); bits; bits &= bits - 1)
+            found.push_back(std::uint32_t(word * 64 + size_t(__builtin_ctzll(bits))));
+}
+
+void DrawableIndex::FetchAheadOf(size_t i) const
+{
+    FetchAhead(i, found.size(), [this](size_t at) { return entries[found[at]].drawable; });
 }
 
 void DrawableIndex::Mark(float fromZ, float toZ) const

@@ -34,15 +34,20 @@ public:
     template <class Visit>
     void ForEachAlong(float fromZ, float toZ, Visit visit) const
     {
-        Mark(fromZ, toZ);
-        for (size_t word = 0; word < marks.size(); ++word)
-            for (std::uint64_t bits = std::exchange(marks[word], 0); bits; bits &= bits - 1)
-                visit(entries[word * 64 + size_t(__builtin_ctzll(bits))]);
+        Find(fromZ, toZ);
+        for (size_t i = 0; i < found.size(); ++i) {
+            FetchAheadOf(i);
+            visit(entries[found[i]]);
+        }
     }
 
 private:
     void Gather();
+    /// Fills `found`.
+    void Find(float fromZ, float toZ) const;
     void Mark(float fromZ, float toZ) const;
+    /// A list reads from most drawables that it visits, and from their objects, which are seldom in the cache.
+    void FetchAheadOf(size_t i) const;
     /// How many stretches lie between the first one's start and `z`.
     float StretchesTo(float z) const;
 
@@ -54,10 +59,14 @@ private:
     std::vector<std::uint32_t> stretchStarts;
     /// The rest, which every list looks at.
     std::vector<std::uint32_t> lengthy;
+    /// How far each stretch is filled while gathering, kept for its memory.
+    std::vector<std::uint32_t> filled;
     float firstZ = 0;
     float stretchLength = 1;
     bool current = false;
     unsigned generation = 0;
     /// One bit for each entry that the list being made looks at.
     mutable std::vector<std::uint64_t> marks;
+    /// Those entries in order.
+    mutable std::vector<std::uint32_t> found;
 };

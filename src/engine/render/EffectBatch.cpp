@@ -20,7 +20,8 @@ void EffectBatch::Begin(const Style& style, Vec3 position)
 {
     additive = Math::Clamp01(style.additive);
     cell = style.sprite ? Rect{{0, 0}, {1, 1}} : BuiltInTextures::CellOf(style.look);
-    runs.push_back({glm::dot(position - view->position, view->forward), style.sprite, indices.size(), indices.size()});
+    runs.push_back({glm::dot(position - view->position, view->forward), std::uint32_t(runs.size()), style.sprite,
+                    indices.size(), indices.size()});
 }
 
 std::array<std::uint8_t, 4> EffectBatch::Pack(Color color) const
@@ -70,7 +71,7 @@ void EffectBatch::Draw()
     const MaterialShader* shader = indices.empty() ? nullptr : MaterialShader::Get("Effects");
     if (!shader)
         return;
-    std::ranges::stable_sort(runs, std::greater{}, &Run::depth);
+    std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(-run.depth, run.sequence); });
     sortedIndices.clear();
     for (const Run& run : runs)
         sortedIndices.insert(sortedIndices.end(), indices.data() + run.firstIndex, indices.data() + run.endIndex);

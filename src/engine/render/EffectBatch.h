@@ -47,6 +47,8 @@ private:
 
     struct Run {
         float depth;
+        /// Its place among the runs before they are sorted, for those at the same depth.
+        std::uint32_t sequence;
         const Sprite* sprite;
         size_t firstIndex;
         size_t endIndex;

@@ -133,6 +133,11 @@ void Mesh::AddLevel(float tolerance, const std::vector<ModelPart>& parts)
     Level& level = levels.emplace_back(Level{tolerance});
     for (const ModelPart& part : parts)
         AddPart(part, level.sections);
+    size_t slices = 0;
+    for (Section& section : level.sections) {
+        section.firstSlice = slices;
+        slices += section.slices.size();
+    }
 }
 
 void Mesh::AddCoarserLevels(const Model& model)

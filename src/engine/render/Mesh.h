@@ -40,6 +40,8 @@ public:
         bool glossy;
         /// One, unless the mesh is large.
         std::vector<Slice> slices;
+        /// How many slices the sections before it have, so that a renderer can keep something for each slice.
+        size_t firstSlice = 0;
     };
 
     /// One mesh serves all who draw a model.
@@ -51,7 +53,7 @@ public:
 
     /// With fewer triangles when its corners may be off by `tolerance`, in the model's units.
     const std::vector<Section>& Sections(float tolerance = 0) const;
-    /// Scenery, rather than a car or a prop.
+    /// Scenery, rather than a car or a prop. It has the same sections at any tolerance.
     bool IsLarge() const { return large; }
     bool HasCoarserLevels() const { return levels.size() > 1; }
     bool HasPaint() const { return painted; }

@@ -13,6 +13,7 @@ void MeshRenderer::SetModel(std::shared_ptr<Model> value)
     primitive = Primitive::None;
     mesh.reset();
     boundsVersion.reset();
+    slicesVersion.reset();
 }
 
 void MeshRenderer::SetPrimitive(Primitive value)
@@ -78,6 +79,20 @@ Bounds MeshRenderer::WorldBounds() const
     return worldBounds;
 }
 
+std::span<const Bounds> MeshRenderer::SliceBounds() const
+{
+    if (!GetMesh() || !mesh->IsLarge())
+        return {};
+    if (slicesVersion != GetObject()->PoseVersion()) {
+        slicesVersion = GetObject()->PoseVersion();
+        sliceBounds.clear();
+        for (const Mesh::Section& section : mesh->Sections())
+            for (const Mesh::Slice& slice : section.slices)
+                sliceBounds.push_back(slice.bounds.Transformed(GetObject()->WorldMatrix()));
+    }
+    return sliceBounds;
+}
+
 void MeshRenderer::Submit(DrawList& list) const
 {
     if (!GetMesh() || (list.purpose == DrawList::Purpose::Shadows && mesh->IsLarge() && !sceneryShadows))
@@ -96,5 +111,8 @@ void MeshRenderer::Submit(DrawList& list) const
 
 MeshInstance MeshRenderer::Instance() const
 {
-    return {GetMesh(), &GetObject()->WorldMatrix(), WorldBounds(), SharedMaterial().get(), overlays, &overrides, paint};
+    MeshInstance instance{
+        GetMesh(), &GetObject()->WorldMatrix(), WorldBounds(), SharedMaterial().get(), overlays, &overrides, paint};
+    instance.sliceBounds = SliceBounds();
+    return instance;
 }

@@ -54,6 +54,9 @@ public:
 
 private:
     const Mesh* GetMesh() const;
+    /// For a large mesh, the world boxes of its slices. Scenery stays where it was placed, so they are worked out when
+    /// it moves rather than by every list of every frame.
+    std::span<const Bounds> SliceBounds() const;
     const std::shared_ptr<Model>& ModelToDraw() const;
 
     std::shared_ptr<Model> model;
@@ -68,4 +71,6 @@ private:
     mutable std::shared_ptr<Mesh> mesh;
     mutable Bounds worldBounds;
     mutable std::optional<unsigned> boundsVersion;
+    mutable std::vector<Bounds> sliceBounds;
+    mutable std::optional<unsigned> slicesVersion;
 };

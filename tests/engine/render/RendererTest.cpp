@@ -157,6 +157,36 @@ TEST_F(RendererTest, ALongMeshLeavesOutTheSlicesWhoseFacesAllTurnAway)
     }
 }
 
+// The boxes of a long mesh's slices are kept from frame to frame, and must follow it when it moves or changes shape.
+TEST_F(RendererTest, ALongMeshDrawsTheStretchInViewWhereItNowStands)
+{
+    constexpr int trianglesInAPost = 50;
+    const auto posts = [&](float apart) {
+        MeshData data;
+        for (int i = 0; i < 100 * trianglesInAPost; ++i)
+            for (const Vec2& corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
+                data.indices.push_back(std::uint32_t(data.vertices.size()));
+                data.vertices.push_back(
+                    {{corner.x, corner.y, float(i / trianglesInAPost) * apart - 995}, -Axis::Forward});
+            }
+        return data;
+    };
+    Quality::antiAliasing = camera->shadows = false;
+    Environment::fogEnd = 200;
+    const auto renderer = Add(Primitive::None, {}, Colors::White);
+    renderer->SetMesh(posts(20));
+    EXPECT_NE(Seen({0, 0, 5}), Colors::Black);
+
+    // Other posts come into view, which the boxes where it stood before would leave out; then half as many, when the
+    // posts stand twice as far apart.
+    renderer->GetObject()->SetPosition({0, 0, 500});
+    EXPECT_NE(Seen({0, 0, 5}), Colors::Black);
+    EXPECT_EQ(Renderer::Triangles(), 10 * trianglesInAPost);
+    renderer->SetMesh(posts(40));
+    EXPECT_NE(Seen({0, 0, 5}), Colors::Black);
+    EXPECT_EQ(Renderer::Triangles(), 5 * trianglesInAPost);
+}
+
 TEST_F(RendererTest, ATowerAtTheEndOfTheFogHasDissolvedIntoTheSkyAboveTheHaze)
 {
     Quality::antiAliasing = camera->shadows = false;
