@@ -403,6 +403,30 @@ TEST_F(RendererTest, APictureIsFramedPaintedAndClearAroundItsSubject)
     EXPECT_EQ(Object::LiveCount(), objects);
 }
 
+namespace {
+
+/// A plain sprite that tells whether it holds its world texture.
+class Swatch : public Sprite {
+public:
+    Vec2 Size() const override { return Vec2{4}; }
+    Bitmap Rasterize(int width, int height) const override { return {width, height}; }
+    bool HoldsWorldTexture() const { return worldTexture != nullptr; }
+};
+
+} // namespace
+
+TEST_F(RendererTest, AWorldTextureStaysThroughAStageThatDrawsItAndGoesAfterOneThatDoesNot)
+{
+    const Swatch swatch;
+    swatch.WorldTexture().Bind();
+    swatch.Trim();
+    EXPECT_TRUE(swatch.HoldsWorldTexture());
+    swatch.Trim();
+    EXPECT_FALSE(swatch.HoldsWorldTexture());
+    swatch.WorldTexture().Bind();
+    EXPECT_TRUE(swatch.HoldsWorldTexture());
+}
+
 TEST_F(RendererTest, AWarmUpCompilesWhatIsHiddenButNotWhatItLeavesOut)
 {
     Renderer::SetDrawing(true);
