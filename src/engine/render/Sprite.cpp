@@ -124,6 +124,8 @@ const Texture& Sprite::WorldTexture() const
 
 void Sprite::Trim() const
 {
-    if (!std::exchange(isWorldTextureDrawn, false))
+    constexpr int LargePixels = 256 * 1024;
+    if (!std::exchange(isWorldTextureDrawn, false) && worldTexture &&
+        worldTexture->Width() * worldTexture->Height() >= LargePixels)
         worldTexture.reset();
 }

@@ -408,23 +408,33 @@ namespace {
 /// A plain sprite that tells whether it holds its world texture.
 class Swatch : public Sprite {
 public:
-    Vec2 Size() const override { return Vec2{4}; }
+    explicit Swatch(float side) : side(side) {}
+    Vec2 Size() const override { return Vec2{side}; }
     Bitmap Rasterize(int width, int height) const override { return {width, height}; }
     bool HoldsWorldTexture() const { return worldTexture != nullptr; }
+
+private:
+    float side;
 };
 
 } // namespace
 
-TEST_F(RendererTest, AWorldTextureStaysThroughAStageThatDrawsItAndGoesAfterOneThatDoesNot)
+TEST_F(RendererTest, ALargeWorldTextureStaysThroughAStageThatDrawsItAndGoesAfterOneThatDoesNot)
 {
-    const Swatch swatch;
-    swatch.WorldTexture().Bind();
-    swatch.Trim();
-    EXPECT_TRUE(swatch.HoldsWorldTexture());
-    swatch.Trim();
-    EXPECT_FALSE(swatch.HoldsWorldTexture());
-    swatch.WorldTexture().Bind();
-    EXPECT_TRUE(swatch.HoldsWorldTexture());
+    const Swatch sky(1024);
+    const Swatch spark(64);
+    for (const Swatch* swatch : {&sky, &spark})
+        swatch->WorldTexture().Bind();
+    sky.Trim();
+    spark.Trim();
+    EXPECT_TRUE(sky.HoldsWorldTexture());
+    sky.Trim();
+    spark.Trim();
+    EXPECT_FALSE(sky.HoldsWorldTexture());
+    // Small enough to keep, and it may first show in the middle of a race.
+    EXPECT_TRUE(spark.HoldsWorldTexture());
+    sky.WorldTexture().Bind();
+    EXPECT_TRUE(sky.HoldsWorldTexture());
 }
 
 TEST_F(RendererTest, AWarmUpCompilesWhatIsHiddenButNotWhatItLeavesOut)
