@@ -6,6 +6,7 @@
 #include "engine/render/Picture.h"
 
 #include <future>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -115,7 +116,16 @@ Bitmap Sprite::Rasterize(float scale) const
 
 const Texture& Sprite::WorldTexture() const
 {
+    isWorldTextureDrawn = true;
     if (!worldTexture)
         worldTexture = std::make_shared<Texture>(WorldBitmap(), TextureOptions{.mipmaps = true, .repeat = true});
     return *worldTexture;
+}
+
+void Sprite::Trim() const
+{
+    constexpr int LargePixels = 256 * 1024;
+    if (!std::exchange(isWorldTextureDrawn, false) && worldTexture &&
+        worldTexture->Width() * worldTexture->Height() >= LargePixels)
+        worldTexture.reset();
 }

@@ -30,9 +30,14 @@ public:
     const Texture& WorldTexture() const;
     /// Begins the work of WorldTexture on another thread, if this kind of sprite allows it.
     virtual void PrepareWorldTexture() const {}
+    /// Frees a large world texture unless it was drawn since the last trim: each city's sky and scenery are megabytes,
+    /// and would otherwise all stay once every city has been played. The warm-up makes those again before a race; a
+    /// small one, such as a particle's, can first show in the middle of one, and stays.
+    void Trim() const override;
 
 protected:
     virtual Bitmap WorldBitmap() const { return Rasterize(1.0f); }
 
     mutable std::shared_ptr<Texture> worldTexture;
+    mutable bool isWorldTextureDrawn = false;
 };

@@ -433,6 +433,40 @@ TEST_F(RendererTest, APictureIsFramedPaintedAndClearAroundItsSubject)
     EXPECT_EQ(Object::LiveCount(), objects);
 }
 
+namespace {
+
+/// A plain sprite that tells whether it holds its world texture.
+class Swatch : public Sprite {
+public:
+    explicit Swatch(float side) : side(side) {}
+    Vec2 Size() const override { return Vec2{side}; }
+    Bitmap Rasterize(int width, int height) const override { return {width, height}; }
+    bool HoldsWorldTexture() const { return worldTexture != nullptr; }
+
+private:
+    float side;
+};
+
+} // namespace
+
+TEST_F(RendererTest, ALargeWorldTextureStaysThroughAStageThatDrawsItAndGoesAfterOneThatDoesNot)
+{
+    const Swatch sky(1024);
+    const Swatch spark(64);
+    for (const Swatch* swatch : {&sky, &spark})
+        swatch->WorldTexture().Bind();
+    sky.Trim();
+    spark.Trim();
+    EXPECT_TRUE(sky.HoldsWorldTexture());
+    sky.Trim();
+    spark.Trim();
+    EXPECT_FALSE(sky.HoldsWorldTexture());
+    // Small enough to keep, and it may first show in the middle of a race.
+    EXPECT_TRUE(spark.HoldsWorldTexture());
+    sky.WorldTexture().Bind();
+    EXPECT_TRUE(sky.HoldsWorldTexture());
+}
+
 TEST_F(RendererTest, AWarmUpCompilesWhatIsHiddenButNotWhatItLeavesOut)
 {
     Renderer::SetDrawing(true);
