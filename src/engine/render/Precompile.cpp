@@ -730,14 +730,45 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     return pool.Made();
 }
 
+namespace {
+
+/// One past the highest unit that the program's samplers read. The driver binds the units up to there, and no others.
+size_t UnitsSampled(GLuint program)
+{
+    if (!program)
+        return 0;
+    GLint uniforms = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
+    size_t units = 0;
+    for (GLuint index = 0; index < GLuint(uniforms); ++index) {
+        std::array<char, 64> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, index, GLsizei(name.size()), nullptr, &size, &type, name.data());
+        if (type != GL_SAMPLER_2D && type != GL_SAMPLER_2D_SHADOW)
+            continue;
+        GLint unit = 0;
+        glGetUniformiv(program, glGetUniformLocation(program, name.data()), &unit);
+        units = std::max(units, size_t(unit) + 1);
+    }
+    return units;
+}
+
+} // namespace
+
 Precompile::Draw Precompile::Variant(const Draw& draw)
 {
     Draw variant = draw;
+    // A later stage leaves the picture of its bloom on the last unit, which most shaders never read.
+    for (size_t unit = UnitsSampled(draw.program); unit < Draw::Units; ++unit) {
+        variant.textures[unit] = 0;
+        variant.sampled[unit] = {};
+    }
     variant.framebuffer = draw.framebuffer != 0;
     for (Attachment* attachment : {&variant.color, &variant.depth, &variant.stencil})
         attachment->name = 0;
     for (size_t unit = 0; unit < Draw::Units; ++unit)
-        if (draw.sampled[unit].format)
+        if (variant.sampled[unit].format)
             variant.textures[unit] = 1;
     variant.vertexArray = draw.vertexArray != 0;
     // Which attributes share a buffer decides how the driver groups them, but not which buffer it is.

@@ -190,10 +190,13 @@ TEST_F(PrecompileTest, DrawsThatDifferOnlyInWhichTexturesTargetsAndMeshesTheyUse
     const Texture narrow(3, 4);
     const Texture grey(4, 4, GL_R8);
 
-    const auto variant = [](const RenderTarget& into, const Texture& sampled, const TriangleBuffer& drawn) {
+    const auto variant = [](const RenderTarget& into, const Texture& sampled, const TriangleBuffer& drawn,
+                            const Texture* leftOnAnotherUnit = nullptr) {
         const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
             into.Bind();
             Shader::Get("Interface", "TEXTURED").Use();
+            if (leftOnAnotherUnit)
+                leftOnAnotherUnit->Bind(3);
             sampled.Bind(0);
             drawn.Bind();
             drawn.Draw(0, 3);
@@ -211,8 +214,10 @@ TEST_F(PrecompileTest, DrawsThatDifferOnlyInWhichTexturesTargetsAndMeshesTheyUse
         const Texture& texture;
         const TriangleBuffer& mesh;
         bool same;
+        const Texture* leftOnAnotherUnit = nullptr;
     } cases[] = {
         {"another texture of the same kind", target, another, *firstMesh, true},
+        {"a texture left on a unit that the shader does not read", target, picture, *firstMesh, true, &grey},
         {"a larger target of the same format", larger, picture, *firstMesh, true},
         {"another mesh of the same layout", target, picture, *secondMesh, true},
         {"a texture with mipmaps", target, mipmapped, *firstMesh, false},
@@ -223,7 +228,8 @@ TEST_F(PrecompileTest, DrawsThatDifferOnlyInWhichTexturesTargetsAndMeshesTheyUse
         {"a mesh of another layout", target, picture, *otherMesh, false},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(variant(each.target, each.texture, each.mesh) == first, each.same) << each.what;
+        EXPECT_EQ(variant(each.target, each.texture, each.mesh, each.leftOnAnotherUnit) == first, each.same)
+            << each.what;
 }
 
 TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
