@@ -39,6 +39,16 @@ protected:
         return chart.min + chart.Size() * Vec2{x, y};
     }
 
+    /// Opens the colour chart and drags from its red end onto blue, where the finger stays down.
+    void DragFromRedToBlue()
+    {
+        ASSERT_TRUE(Play("tap GarageButton\ntap PaintButton\ntap \"Picker\""));
+        InputFeed::FingerDown(OnChart(0.01f, 0.5f));
+        RunFrames(2);
+        InputFeed::FingerMove(OnChart(0.61f, 0.5f));
+        RunFrames(2);
+    }
+
     static Color StoredColor() { return Color::FromHtml("#" + ShownCar::Record().colorPicker).value(); }
     /// The paint that the body is drawn in: that of a drag, or else its own.
     static Color ShownColor()
@@ -104,12 +114,7 @@ TEST_F(Garage, ASkinThatWasOnlyTriedOnComesOffAgain)
 
 TEST_F(Garage, TheChartStoresTheColourWhereTheFingerLastWasOnIt)
 {
-    ASSERT_TRUE(Play("tap GarageButton\ntap PaintButton\ntap \"Picker\""));
-
-    InputFeed::FingerDown(OnChart(0.01f, 0.5f));
-    RunFrames(2);
-    InputFeed::FingerMove(OnChart(0.61f, 0.5f));
-    RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(DragFromRedToBlue());
     EXPECT_GT(StoredColor().r, 0.9f);
     EXPECT_GT(ShownColor().b, 0.9f);
 
@@ -126,11 +131,7 @@ TEST_F(Garage, TheChartStoresTheColourWhereTheFingerLastWasOnIt)
 
 TEST_F(Garage, ADragThatLosingTheFocusEndsKeepsTheColourOfItsTouchDown)
 {
-    ASSERT_TRUE(Play("tap GarageButton\ntap PaintButton\ntap \"Picker\""));
-    InputFeed::FingerDown(OnChart(0.01f, 0.5f));
-    RunFrames(2);
-    InputFeed::FingerMove(OnChart(0.61f, 0.5f));
-    RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(DragFromRedToBlue());
     ASSERT_GT(ShownColor().b, 0.9f);
 
     InputFeed::ReleaseAll();
