@@ -12,11 +12,13 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 
 // For what a texture is made of, which the driver can tell from version 3.1 on.
 #include <GLES3/gl31.h>
@@ -24,6 +26,11 @@
 namespace {
 
 constexpr unsigned MostThreads = 4;
+/// What the game means to hold at most on software GL, and what a thread that compiles shaders adds to it at its peak,
+/// some 10 MiB for the largest: a replay begun when the game holds much is given fewer threads, and takes longer,
+/// rather than lift the game's peak.
+constexpr size_t MemoryBudget = size_t(214) << 20;
+constexpr size_t ThreadPeak = size_t(10) << 20;
 
 std::vector<Precompile::Draw>* recording = nullptr;
 
@@ -691,6 +698,28 @@ bool Precompile::Recorded(bool indexed)
 
 namespace {
 
+/// Of the whole process, or 0 where that cannot be told.
+size_t ResidentBytes()
+{
+    size_t all = 0;
+    size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+/// How many threads to replay on, beside this one. None where there is memory for only one: the game would hold as
+/// much as when the warm-up compiles the code itself, and wait as long, and then the warm-up would read it all again.
+unsigned ThreadsFor(size_t programs, size_t resident)
+{
+    const size_t room = resident == 0             ? MostThreads
+                        : resident < MemoryBudget ? (MemoryBudget - resident) / ThreadPeak
+                                                  : 0;
+    if (room < 2)
+        return 0;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+    return unsigned(std::min({size_t(cores), size_t(MostThreads), programs, room}));
+}
+
 /// Moves `count` programs from all over the list to its front, keeping their order, so that the first round, whose
 /// times tell whether the driver's cache holds the rest, looks at all of it: a screen before may have drawn the
 /// programs with the most draws, which come first, and none of the others.
@@ -727,9 +756,17 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     if (programs.empty())
         return 0;
     std::ranges::stable_sort(programs, std::greater{}, &std::vector<const Draw*>::size);
+    // All that is drawn has been linked, and the compiler's tables of built-in functions, some 6 MiB, would only add to
+    // the threads' peak; whatever is linked later builds them again.
+    glReleaseShaderCompiler();
+    Display::ReturnFreedMemory();
     // This thread only makes and destroys their contexts, so each core can take one.
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
-    const unsigned wanted = std::min({cores, MostThreads, unsigned(programs.size())});
+    const size_t resident = ResidentBytes();
+    const unsigned wanted = ThreadsFor(programs.size(), resident);
+    if (wanted == 0) {
+        Log::Debug("left {} draws to the warm-up, with {} MiB resident", draws.size(), resident >> 20);
+        return 0;
+    }
     const int firstRound = int(wanted) + 1;
     SpreadFirstRound(programs, size_t(firstRound));
 
@@ -759,10 +796,10 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     pool.LogWhatWentWrong();
     // What the other threads held stays theirs until handed back, and would add to the real warm-up's peak.
     Display::ReturnFreedMemory();
-    Log::Debug("made {} of {} draws ahead on {} threads in {} ms, with {} contexts", pool.Made(), draws.size(),
-               threads.size(),
+    Log::Debug("made {} of {} draws ahead on {} threads in {} ms, with {} contexts, from {} MiB resident", pool.Made(),
+               draws.size(), threads.size(),
                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
-               pool.Contexts());
+               pool.Contexts(), resident >> 20);
     return pool.Made();
 }
 
