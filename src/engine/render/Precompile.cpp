@@ -515,8 +515,10 @@ public:
 private:
     static constexpr int ProgramsPerContext = 2;
     /// Compiling a shader for a draw takes 13 ms of processor time for the smallest and 40 to 120 for most; reading it
-    /// from the cache 3 to 7.
-    static constexpr auto FoundWithin = std::chrono::milliseconds(10);
+    /// from the cache 3 to 7, and up to 11 on a busy machine, whose threads share the cores' caches. Room is left on
+    /// that side: one draw of the first round taken for compiled has a warm cache read all over again, while the round
+    /// always holds large shaders.
+    static constexpr auto FoundWithin = std::chrono::milliseconds(20);
 
     /// Of the calling thread, which other programs on a busy machine do not stretch as they do the clock's.
     static std::chrono::nanoseconds ProcessorTime()
