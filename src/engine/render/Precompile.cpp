@@ -29,7 +29,7 @@ constexpr unsigned MostThreads = 4;
 /// What the game means to hold at most on software GL, and what a thread that compiles shaders adds to it at its peak,
 /// some 10 MiB for the largest: a replay begun when the game holds much is given fewer threads, and takes longer,
 /// rather than lift the game's peak.
-constexpr size_t MemoryBudget = size_t(214) << 20;
+constexpr size_t MemoryBudget = size_t(216) << 20;
 constexpr size_t ThreadPeak = size_t(10) << 20;
 
 std::vector<Precompile::Draw>* recording = nullptr;
