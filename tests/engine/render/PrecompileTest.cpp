@@ -274,8 +274,8 @@ TEST_F(PrecompileFromAnEmptyCacheTest, AReplayWhoseFirstProgramsAnotherScreenMad
                                                                    {"Unlit", ""},
                                                                    {"Effects", ""},
                                                                    {"Blur", ""},
-                                                                   {"Streaks", ""},
-                                                                   {"Rim", "INFLATE"}};
+                                                                   {"Rim", "INFLATE"},
+                                                                   {"Streaks", ""}};
     const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
         target.Bind();
         for (const auto& [name, defines] : shaders) {
