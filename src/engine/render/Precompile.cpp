@@ -12,11 +12,13 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 
 // For what a texture is made of, which the driver can tell from version 3.1 on.
 #include <GLES3/gl31.h>
@@ -24,6 +26,11 @@
 namespace {
 
 constexpr unsigned MostThreads = 4;
+/// What the game means to hold at most on software GL, and what a thread that compiles shaders adds to it at its peak,
+/// some 10 MiB for the largest: a replay begun when the game holds much is given fewer threads, and takes longer,
+/// rather than lift the game's peak.
+constexpr size_t MemoryBudget = size_t(216) << 20;
+constexpr size_t ThreadPeak = size_t(10) << 20;
 
 std::vector<Precompile::Draw>* recording = nullptr;
 
@@ -410,7 +417,12 @@ private:
 /// contexts drew with the same textures and targets.
 class Pool {
 public:
-    explicit Pool(std::vector<std::vector<const Precompile::Draw*>> programs) : programs(std::move(programs)) {}
+    /// `firstRound` is how many programs, the first ones, tell whether the driver's cache holds the rest: more than one
+    /// round of the threads, since a small shader compiles about as quickly as a large one is read. It is set before
+    /// any thread begins, since the first may be done before the last is started.
+    Pool(std::vector<std::vector<const Precompile::Draw*>> programs, int firstRound)
+        : programs(std::move(programs)), firstRound(firstRound)
+    {}
 
     /// On a thread of the pool: makes programs in `context`, and in the next ones it is given, until none are left.
     void Work(void* context)
@@ -449,8 +461,6 @@ public:
         std::unique_lock lock(mutex);
         working = threads;
         contexts = threads;
-        // More than one round of them, since a small shader compiles about as quickly as a large one is read.
-        enoughFound = threads + 1;
         while (working > 0) {
             if (!spent.empty()) {
                 void* context = spent.back();
@@ -505,8 +515,10 @@ public:
 private:
     static constexpr int ProgramsPerContext = 2;
     /// Compiling a shader for a draw takes 13 ms of processor time for the smallest and 40 to 120 for most; reading it
-    /// from the cache 3 to 7.
-    static constexpr auto FoundWithin = std::chrono::milliseconds(10);
+    /// from the cache 3 to 7, and up to 11 on a busy machine, whose threads share the cores' caches. Room is left on
+    /// that side: one draw of the first round taken for compiled has a warm cache read all over again, while the round
+    /// always holds large shaders.
+    static constexpr auto FoundWithin = std::chrono::milliseconds(20);
 
     /// Of the calling thread, which other programs on a busy machine do not stretch as they do the clock's.
     static std::chrono::nanoseconds ProcessorTime()
@@ -520,11 +532,13 @@ private:
     bool MakeNext(Replayer& replayer)
     {
         const std::vector<const Precompile::Draw*>* program = nullptr;
+        size_t taken = 0;
         {
             const std::scoped_lock lock(mutex);
             if (next == programs.size())
                 return false;
-            program = &programs[next++];
+            taken = next++;
+            program = &programs[taken];
         }
         const auto start = ProcessorTime();
         for (const Precompile::Draw* draw : *program)
@@ -533,10 +547,13 @@ private:
         // The code is made when the draw is checked; the rest goes with the context.
         const auto took = ProcessorTime() - start;
         const std::scoped_lock lock(mutex);
-        // A program whose draws took little was found in the driver's cache, which then likely holds the rest too, and
-        // the real warm-up would only read it all a second time.
-        found = took < FoundWithin * std::ssize(*program) ? found + 1 : 0;
-        if (found >= enoughFound)
+        // When the first round's draws all took little, they were found in the driver's cache, which then likely holds
+        // the rest too, and the real warm-up would only read it all a second time. When one of them did not, an
+        // earlier screen made only some, and the replay goes on to the end, whatever it finds.
+        if (taken >= size_t(firstRound))
+            return true;
+        missed = missed || took >= FoundWithin * std::ssize(*program);
+        if (++probed == firstRound && !missed)
             next = programs.size();
         return true;
     }
@@ -570,9 +587,11 @@ private:
     std::condition_variable changed;
     size_t next = 0;
     int working = 0;
-    /// Programs in a row that were found in the cache, and how many of them stop the replay.
-    int found = 0;
-    int enoughFound = 1;
+    /// The programs that tell whether the cache holds the rest, how many of them are done, and whether one was not
+    /// found there.
+    const int firstRound;
+    int probed = 0;
+    bool missed = false;
     std::vector<void*> spent;
     std::vector<void*> given;
     std::atomic<int> made = 0;
@@ -679,10 +698,56 @@ bool Precompile::Recorded(bool indexed)
     return true;
 }
 
+namespace {
+
+/// Of the whole process, or 0 where that cannot be told.
+size_t ResidentBytes()
+{
+    size_t all = 0;
+    size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+/// How many threads to replay on, beside this one. None where there is memory for only one: the game would hold as
+/// much as when the warm-up compiles the code itself, and wait as long, and then the warm-up would read it all again.
+unsigned ThreadsFor(size_t programs, size_t resident)
+{
+    const size_t room = resident == 0             ? MostThreads
+                        : resident < MemoryBudget ? (MemoryBudget - resident) / ThreadPeak
+                                                  : 0;
+    if (room < 2)
+        return 0;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+    return unsigned(std::min({size_t(cores), size_t(MostThreads), programs, room}));
+}
+
+/// Moves `count` programs from all over the list to its front, keeping their order, so that the first round, whose
+/// times tell whether the driver's cache holds the rest, looks at all of it: a screen before may have drawn the
+/// programs with the most draws, which come first, and none of the others.
+void SpreadFirstRound(std::vector<std::vector<const Precompile::Draw*>>& programs, size_t count)
+{
+    if (programs.size() <= count)
+        return;
+    std::vector<std::vector<const Precompile::Draw*>> ordered;
+    std::vector<bool> taken(programs.size());
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = i * programs.size() / count;
+        taken[at] = true;
+        ordered.push_back(std::move(programs[at]));
+    }
+    for (size_t i = 0; i < programs.size(); ++i)
+        if (!taken[i])
+            ordered.push_back(std::move(programs[i]));
+    programs = std::move(ordered);
+}
+
+} // namespace
+
 int Precompile::Replay(const std::vector<Draw>& draws)
 {
     // Each program goes to one thread, so that no two contexts make variants of it at once; the threads take them in
-    // turn, the programs with the most draws first.
+    // turn, the programs with the most draws first, after a first round from all over the list.
     std::map<GLuint, std::vector<const Draw*>> byProgram;
     for (const Draw& draw : draws)
         if (draw.program)
@@ -693,16 +758,26 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     if (programs.empty())
         return 0;
     std::ranges::stable_sort(programs, std::greater{}, &std::vector<const Draw*>::size);
+    // All that is drawn has been linked, and the compiler's tables of built-in functions, some 6 MiB, would only add to
+    // the threads' peak; whatever is linked later builds them again.
+    glReleaseShaderCompiler();
+    Display::ReturnFreedMemory();
     // This thread only makes and destroys their contexts, so each core can take one.
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
-    const unsigned wanted = std::min({cores, MostThreads, unsigned(programs.size())});
+    const size_t resident = ResidentBytes();
+    const unsigned wanted = ThreadsFor(programs.size(), resident);
+    if (wanted == 0) {
+        Log::Debug("left {} draws to the warm-up, with {} MiB resident", draws.size(), resident >> 20);
+        return 0;
+    }
+    const int firstRound = int(wanted) + 1;
+    SpreadFirstRound(programs, size_t(firstRound));
 
     const auto start = std::chrono::steady_clock::now();
     // Software GL fills pixels on threads of its own, after the draw has returned, and only the context that drew
     // knows of it: another one that draws into the same targets, or samples them, does not wait. The frame before
     // and the recorded run's clears must be done before the other contexts touch what they drew into.
     glFinish();
-    Pool pool(std::move(programs));
+    Pool pool(std::move(programs), firstRound);
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < wanted; ++i) {
         void* context = Display::CreateSharedContext();
@@ -723,10 +798,10 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     pool.LogWhatWentWrong();
     // What the other threads held stays theirs until handed back, and would add to the real warm-up's peak.
     Display::ReturnFreedMemory();
-    Log::Debug("made {} of {} draws ahead on {} threads in {} ms, with {} contexts", pool.Made(), draws.size(),
-               threads.size(),
+    Log::Debug("made {} of {} draws ahead on {} threads in {} ms, with {} contexts, from {} MiB resident", pool.Made(),
+               draws.size(), threads.size(),
                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
-               pool.Contexts());
+               pool.Contexts(), resident >> 20);
     return pool.Made();
 }
 

@@ -251,6 +251,45 @@ TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
     EXPECT_EQ(Precompile::Ahead(draw(target, "TEXTURED")), 1);
 }
 
+/// With the driver's cache empty, as on a new player's first launch: it is opened with the display.
+class PrecompileFromAnEmptyCacheTest : public PrecompileTest {
+protected:
+    void SetUp() override
+    {
+        setenv("MESA_SHADER_CACHE_DIR", (TestFolder() / "shader-cache").c_str(), 1);
+        PrecompileTest::SetUp();
+    }
+};
+
+TEST_F(PrecompileFromAnEmptyCacheTest, AReplayWhoseFirstProgramsAnotherScreenMadeStillMakesTheRest)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    const std::vector<std::pair<std::string, std::string>> shaders{{"Interface", ""},
+                                                                   {"Interface", "TEXTURED"},
+                                                                   {"Interface", "TEXTURED GREY"},
+                                                                   {"Depth", ""},
+                                                                   {"Rim", ""},
+                                                                   {"Unlit", ""},
+                                                                   {"Effects", ""},
+                                                                   {"Blur", ""},
+                                                                   {"Rim", "INFLATE"},
+                                                                   {"Streaks", ""}};
+    const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
+        target.Bind();
+        for (const auto& [name, defines] : shaders) {
+            Shader::Get(name, defines).Use();
+            Gl::DrawGenerated(1);
+        }
+    });
+    ASSERT_EQ(draws.size(), shaders.size());
+
+    // The cache then holds the first seven, as when the hub drew them before the stage was warmed up.
+    EXPECT_EQ(Precompile::Replay({draws.begin(), draws.begin() + 7}), 7);
+    EXPECT_EQ(Precompile::Replay(draws), 10) << "the last three were in no cache";
+}
+
 TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)
 {
     RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
