@@ -100,13 +100,22 @@ void CarAbilityController::TellPerksExposed(const Booster& booster)
         perk->AfterExposedTriggerBooster(booster);
 }
 
+namespace {
+
+bool IsWithin(const Ref<CarController>& car, Vec3 center, float range, const Ref<CarController>& except)
+{
+    return car && car != except && car->GetObject()->IsActiveInHierarchy() &&
+           glm::distance(car->Position(), center) <= range;
+}
+
+} // namespace
+
 CarAbilityController::Cars CarAbilityController::CarsWithin(Vec3 center, float range,
                                                             const Ref<::CarController>& except)
 {
     Cars found;
     for (const Ref<::CarController>& car : GameController::AllCars())
-        if (car && car != except && car->GetObject()->IsActiveInHierarchy() &&
-            glm::distance(car->Position(), center) <= range)
+        if (IsWithin(car, center, range, except))
             found.push_back(car);
     return found;
 }
@@ -118,7 +127,11 @@ CarAbilityController::Cars CarAbilityController::RivalsWithin(float range) const
 
 bool CarAbilityController::IsRivalCloserThan(float distance) const
 {
-    return !RivalsWithin(std::nextafter(distance, 0.0f)).empty();
+    // Asked by every opponent in every frame, so without a list.
+    const float range = std::nextafter(distance, 0.0f);
+    return std::ranges::any_of(GameController::AllCars(), [&](const Ref<::CarController>& car) {
+        return IsWithin(car, CarController->Position(), range, CarController);
+    });
 }
 
 Ref<CarController> CarAbilityController::NearestTarget(const std::function<bool(::CarController&)>& inRange) const

@@ -81,8 +81,13 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore)
 
 void Physics::IgnoreCollision(const Object& a, const Object& b, bool ignore)
 {
+    IgnoreCollision(a.GetComponentsInChildren<Collider>(Hidden::Include), b, ignore);
+}
+
+void Physics::IgnoreCollision(std::span<const Ref<Collider>> colliders, const Object& b, bool ignore)
+{
     const auto others = b.GetComponentsInChildren<Collider>(Hidden::Include);
-    for (const Ref<Collider>& collider : a.GetComponentsInChildren<Collider>(Hidden::Include))
+    for (const Ref<Collider>& collider : colliders)
         for (const Ref<Collider>& other : others)
             IgnoreCollision(*collider, *other, ignore);
 }

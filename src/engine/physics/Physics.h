@@ -3,6 +3,8 @@
 #include "engine/physics/Contact.h"
 #include "engine/scene/Layers.h"
 
+#include <span>
+
 struct RaycastHit {
     Ref<Collider> collider;
     /// The collider's own object.
@@ -30,6 +32,9 @@ std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation,
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 /// The same for every pair of colliders at or beneath the two objects, hidden ones too.
 void IgnoreCollision(const Object& a, const Object& b, bool ignore = true);
+/// The same for those colliders against every collider at or beneath `b`: for one object against many, whose own
+/// colliders are then gathered once.
+void IgnoreCollision(std::span<const Ref<Collider>> colliders, const Object& b, bool ignore = true);
 bool IsCollisionIgnored(const Collider& a, const Collider& b);
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 

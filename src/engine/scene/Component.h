@@ -224,11 +224,30 @@ private:
 #define HANDLERS(...) (std::vector<::Handler>{FIVELANE_EACH(FIVELANE_HANDLER, __VA_ARGS__)})
 #define ORDER(value) (ComponentType::Order{value})
 
+namespace detail {
+
+/// The component as a T, or null. For a class with a COMPONENT line of its own this follows the chain of reflected
+/// bases, each of which the compiler holds to be a real base, so it answers as dynamic_cast does; that one compares
+/// type names along the whole hierarchy, which made a walk through a car's parts cost as much as its physics step.
+template <class T>
+concept Reflected = std::same_as<typename T::Self, T>;
+
+template <class T>
+T* ComponentAs(Component* component)
+{
+    if constexpr (Reflected<T>)
+        return component->Reflection().IsA(T::StaticReflection()) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
+
+} // namespace detail
+
 template <class T>
 Ref<T> Object::GetComponent() const
 {
     for (const auto& component : components)
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = detail::ComponentAs<T>(component.get()))
             return Ref<T>(match, *component);
     return nullptr;
 }
@@ -238,7 +257,7 @@ std::vector<Ref<T>> Object::GetComponents() const
 {
     std::vector<Ref<T>> found;
     for (const auto& component : components)
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = detail::ComponentAs<T>(component.get()))
             found.emplace_back(match, *component);
     return found;
 }
@@ -258,8 +277,10 @@ Ref<T> Object::GetComponentInChildren(Hidden hidden) const
 template <class T>
 void Object::Collect(std::vector<Ref<T>>& found, Hidden hidden) const
 {
-    for (Ref<T>& own : GetComponents<T>())
-        found.push_back(std::move(own));
+    // Straight into `found`, without a list of its own for each object walked.
+    for (const auto& component : components)
+        if (T* match = detail::ComponentAs<T>(component.get()))
+            found.emplace_back(match, *component);
     for (const auto& child : children)
         if (hidden == Hidden::Include || child->activeSelf)
             child->Collect(found, hidden);

@@ -32,12 +32,28 @@ void Call(Component& component, std::string_view name, Hook hook)
     }
 }
 
+/// A lasting touch is sent again at every physics step, so the lists that the components are copied into are kept: one
+/// for each depth of a touch sent from inside another.
+std::vector<std::vector<Ref<Component>>> broadcastLists;
+size_t broadcastDepth = 0;
+
 template <class Hook>
 void Broadcast(Object& object, std::string_view name, Hook hook)
 {
-    for (const Ref<Component>& component : object.GetComponents<Component>())
+    const size_t depth = broadcastDepth++;
+    if (depth == broadcastLists.size())
+        broadcastLists.emplace_back();
+    // Copied first, since a hook may add or remove components.
+    for (const auto& component : object.ComponentList())
+        broadcastLists[depth].emplace_back(component.get(), *component);
+    // Indexed, since a touch sent from a hook may add a deeper list and move this one.
+    for (size_t i = 0; i < broadcastLists[depth].size(); ++i) {
+        const Ref<Component> component = broadcastLists[depth][i];
         if (component && component->HasWoken() && object.IsActiveInHierarchy())
             Call(*component, name, hook);
+    }
+    broadcastLists[depth].clear();
+    --broadcastDepth;
 }
 
 template <class Hook>

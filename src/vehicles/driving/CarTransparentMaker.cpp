@@ -112,18 +112,20 @@ Ref<RageObserver> CarTransparentMaker::Rage() const
 void CarTransparentMaker::IgnoreCollision(bool state)
 {
     passesThroughCars = state;
+    // Gathered once: a race car's hierarchy is large, and this meets every car in the race.
+    const auto own = GetObject()->GetComponentsInChildren<Collider>(Hidden::Include);
     for (const Ref<CarController>& other : GameController::AllCars()) {
         if (!other || other == car)
             continue;
         // Turning solid must not take another ghost's immunity away.
         const bool otherPasses = other->CarTransparentMaker && other->CarTransparentMaker->passesThroughCars;
-        Physics::IgnoreCollision(*GetObject(), *other->GetObject(), state || otherPasses);
+        Physics::IgnoreCollision(own, *other->GetObject(), state || otherPasses);
     }
     if (const Ref<DummyTraficController> traffic = DummyTraficController::Instance()) {
         for (const Ref<DummyCar>& other : traffic->dummyCars)
-            Physics::IgnoreCollision(*GetObject(), *other->GetObject(), state);
+            Physics::IgnoreCollision(own, *other->GetObject(), state);
         for (const Ref<DummyCar>& other : traffic->dummyCarsQueue)
-            Physics::IgnoreCollision(*GetObject(), *other->GetObject(), state);
+            Physics::IgnoreCollision(own, *other->GetObject(), state);
     }
 }
 
