@@ -185,16 +185,16 @@ void PressKey(Key key)
     const auto hasKey = [key](const Ref<Control>& control) {
         return Lists::Contains(control->key.keys, key) && control->AcceptsInput();
     };
-    const auto reachable = UiQuery::Controls();
-    for (auto candidate = reachable.rbegin(); candidate != reachable.rend(); ++candidate) {
-        if (std::ranges::any_of(candidate->object->GetComponents<Control>(), hasKey)) {
-            HeldKey& held = heldKeys[key];
-            held.control = candidate->object;
-            held.pointer.MoveTo(candidate->point, candidate->object);
-            held.pointer.Press();
-            return;
-        }
-    }
+    // Only the controls with that key are looked for a point on, which is most of the work of a press.
+    const auto reachable = UiQuery::Controls(
+        [&](const Object& object) { return std::ranges::any_of(object.GetComponents<Control>(), hasKey); });
+    if (reachable.empty())
+        return;
+    const UiQuery::ReachableControl& topmost = reachable.back();
+    HeldKey& held = heldKeys[key];
+    held.control = topmost.object;
+    held.pointer.MoveTo(topmost.point, topmost.object);
+    held.pointer.Press();
 }
 
 void DispatchKeys()

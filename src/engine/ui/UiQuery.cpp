@@ -123,11 +123,17 @@ std::vector<ShownText> Texts()
 
 std::vector<ReachableControl> Controls()
 {
+    return Controls([](const Object&) { return true; });
+}
+
+std::vector<ReachableControl> Controls(const std::function<bool(const Object&)>& wanted)
+{
     const Items items = ShownItems();
     std::vector<ReachableControl> controls;
     for (const UiItem& item : items) {
         const Ref<Object> target = StopsPresses(item) ? PressTarget(item.object) : nullptr;
-        if (!target || IsLocked(*target) || Lists::Contains(controls, target, &ReachableControl::object))
+        if (!target || IsLocked(*target) || Lists::Contains(controls, target, &ReachableControl::object) ||
+            !wanted(*target))
             continue;
         if (const auto area = SeenPart(item, item.rect))
             if (const auto point = FindPoint(items, *area, [&](Object& hit) { return PressTarget(&hit) == target; }))

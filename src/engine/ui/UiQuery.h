@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 /// What is on the screen and what a finger would meet. It needs no GL. Points are pixels from the bottom left. Each
 /// call walks the shown interface, so ask when something happens rather than in every frame.
 namespace UiQuery {
@@ -23,6 +25,8 @@ struct ReachableControl {
 std::vector<ShownText> Texts();
 /// The objects that would act on a press, in drawing order, each with a point where it would.
 std::vector<ReachableControl> Controls();
+/// The same, but only of the objects that `wanted` accepts: finding a point on each of the others is most of the work.
+std::vector<ReachableControl> Controls(const std::function<bool(const Object&)>& wanted);
 /// Something at or beneath the object can be seen or pressed.
 bool IsShown(const Object& object);
 
