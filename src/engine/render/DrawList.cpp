@@ -260,12 +260,17 @@ unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) cons
 
 void DrawList::FormBatches()
 {
+    order.clear();
     for (size_t i = 0; i < draws.size(); ++i) {
         draws[i].sequence = std::uint32_t(i);
         draws[i].blends = draws[i].state.Blending() != Blend::Opaque;
+        order.push_back(std::uint32_t(i));
     }
-    // What is opaque first, by state; then what blends, by order and from far to near.
-    std::ranges::sort(draws, [](const Draw& a, const Draw& b) {
+    // What is opaque first, by state; then what blends, by order and from far to near. The places are sorted rather
+    // than the draws, which are many times their size.
+    std::ranges::sort(order, [this](std::uint32_t i, std::uint32_t j) {
+        const Draw& a = draws[i];
+        const Draw& b = draws[j];
         if (a.blends != b.blends)
             return b.blends;
         if (!a.blends)
@@ -273,6 +278,10 @@ void DrawList::FormBatches()
         return std::tuple(a.state.material->order, -a.distance, a.sequence) <
                std::tuple(b.state.material->order, -b.distance, b.sequence);
     });
+    sorted.clear();
+    for (const std::uint32_t i : order)
+        sorted.push_back(draws[i]);
+    std::swap(draws, sorted);
     const auto firstBlended = std::ranges::find_if(draws, &Draw::blends);
 
     opaque.clear();

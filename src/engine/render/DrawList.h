@@ -113,6 +113,9 @@ private:
 
     Vec3 eye;
     std::vector<Draw> draws;
+    /// For sorting the draws, kept for their memory.
+    std::vector<std::uint32_t> order;
+    std::vector<Draw> sorted;
     std::vector<Instance> instances;
     std::vector<Batch> opaque;
     std::vector<Batch> blended;
