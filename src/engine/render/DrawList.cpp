@@ -50,11 +50,12 @@ unsigned ShadowVariant()
     return soft ? Variant::Shadows | Variant::SoftShadows : Variant::Shadows;
 }
 
-Vec4 PaintOf(const MeshInstance& instance, const Material& material)
+/// The instance's own paint, which wins over that of each of its materials.
+std::optional<Vec4> OwnPaintOf(const MeshInstance& instance)
 {
     if (const auto* own = instance.overrides ? instance.overrides->Find(PaintProperty) : nullptr)
         return own->value;
-    return instance.paint ? ToVec4(*instance.paint) : material.GetVector(PaintProperty);
+    return instance.paint ? std::optional(ToVec4(*instance.paint)) : std::nullopt;
 }
 
 /// The paint travels with the instance, so overriding only that keeps a renderer in its batch.
@@ -63,10 +64,12 @@ const MaterialProperties* OverridesBeyondPaint(const MaterialProperties* overrid
     return overrides && overrides->Properties().size() > size_t(overrides->Has(PaintProperty)) ? overrides : nullptr;
 }
 
-std::shared_ptr<Sprite> TextureOf(const Material& material, const MaterialProperties* overrides)
+/// Without taking a share of the sprite, which every section of every list would otherwise do.
+const Sprite* TextureOf(const Material& material, const MaterialProperties* overrides)
 {
-    const MaterialProperties& source = overrides && overrides->Has(TextureProperty) ? *overrides : material;
-    return source.GetTexture(TextureProperty);
+    const MaterialProperties::Property* own = overrides ? overrides->Find(TextureProperty) : nullptr;
+    const MaterialProperties::Property* property = own ? own : material.Find(TextureProperty);
+    return property ? property->texture.get() : nullptr;
 }
 
 } // namespace
@@ -119,33 +122,44 @@ float DrawList::Tolerance(const MeshInstance& instance) const
 
 void DrawList::AddMesh(const MeshInstance& instance)
 {
+    // What depends only on the instance is worked out once for all its sections.
+    Common common{{{nullptr, nullptr, nullptr, 0, 0, 0, glm::determinant(glm::mat3(*instance.matrix)) < 0},
+                   instance.matrix,
+                   {},
+                   view.DistanceTo(instance.bounds)}};
+    if (purpose != Purpose::Shadows) {
+        common.draw.state.overrides = OverridesBeyondPaint(instance.overrides);
+        common.paint = OwnPaintOf(instance);
+    }
+    if (purpose == Purpose::Picture && instance.opacity >= 1 && !instance.mesh->IsLarge())
+        common.lightVariant = LightVariant(instance.bounds, ReceivesShadows(instance));
+
     for (const Mesh::Section& section : instance.mesh->Sections(Tolerance(instance))) {
         const Material* named = section.material.get();
         const bool isSolid = !named || named->blend == Blend::Opaque;
         if (!instance.material->wholeModel)
-            AddSection(instance, section, named ? *named : *instance.material);
+            AddSection(instance, common, section, named ? *named : *instance.material);
         else if (isSolid)
-            AddSection(instance, section, *instance.material);
+            AddSection(instance, common, section, *instance.material);
         for (const auto& overlay : instance.overlays)
             if (overlay && isSolid)
-                AddSection(instance, section, *overlay);
+                AddSection(instance, common, section, *overlay);
     }
 }
 
-void DrawList::AddSection(const MeshInstance& instance, const Mesh::Section& section, const Material& material)
+void DrawList::AddSection(const MeshInstance& instance, const Common& common, const Mesh::Section& section,
+                          const Material& material)
 {
-    Draw draw{{&section, nullptr, nullptr, section.slices.front().firstIndex, section.slices.back().endIndex, 0,
-               glm::determinant(glm::mat3(*instance.matrix)) < 0},
-              instance.matrix,
-              {},
-              view.DistanceTo(instance.bounds)};
+    Draw draw = common.draw;
+    draw.state.section = &section;
+    draw.state.firstIndex = section.slices.front().firstIndex;
+    draw.state.endIndex = section.slices.back().endIndex;
     if (purpose == Purpose::Shadows) {
         if (material.blend != Blend::Opaque || !material.castShadows)
             return;
     } else {
         draw.state.material = &material;
-        draw.state.overrides = OverridesBeyondPaint(instance.overrides);
-        draw.paint = PaintOf(instance, material);
+        draw.paint = common.paint ? *common.paint : material.GetVector(PaintProperty);
         if (TextureOf(material, draw.state.overrides))
             draw.state.variant |= Variant::Textured;
         if (section.glossy && IsLit(material))
@@ -160,7 +174,7 @@ void DrawList::AddSection(const MeshInstance& instance, const Mesh::Section& sec
         AddSlices(instance, draw);
     } else {
         if (draw.state.material && IsLit(material))
-            draw.state.variant |= LightVariant(instance.bounds, ReceivesShadows(instance));
+            draw.state.variant |= common.lightVariant;
         draws.push_back(draw);
     }
 }
@@ -214,7 +228,7 @@ void DrawList::AddEveryVariant(const MeshInstance& instance, Draw draw)
 {
     draw.state.endIndex = draw.state.firstIndex + 3;
     // What is textured goes last, so that its picture is made while the other shaders compile.
-    const auto texture = TextureOf(*draw.state.material, draw.state.overrides);
+    const Sprite* texture = TextureOf(*draw.state.material, draw.state.overrides);
     draw.distance = texture ? 1 : 0;
     if (texture)
         texture->PrepareWorldTexture();
@@ -246,21 +260,29 @@ unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) cons
 
 void DrawList::FormBatches()
 {
-    for (size_t i = 0; i < draws.size(); ++i)
+    order.clear();
+    for (size_t i = 0; i < draws.size(); ++i) {
         draws[i].sequence = std::uint32_t(i);
-    // What is opaque first, by state; then what blends, by order and from far to near.
-    std::ranges::sort(draws, [](const Draw& a, const Draw& b) {
-        const bool aBlends = a.state.Blending() != Blend::Opaque;
-        const bool bBlends = b.state.Blending() != Blend::Opaque;
-        if (aBlends != bBlends)
-            return bBlends;
-        if (!aBlends)
+        draws[i].blends = draws[i].state.Blending() != Blend::Opaque;
+        order.push_back(std::uint32_t(i));
+    }
+    // What is opaque first, by state; then what blends, by order and from far to near. The places are sorted rather
+    // than the draws, which are many times their size.
+    std::ranges::sort(order, [this](std::uint32_t i, std::uint32_t j) {
+        const Draw& a = draws[i];
+        const Draw& b = draws[j];
+        if (a.blends != b.blends)
+            return b.blends;
+        if (!a.blends)
             return std::tie(a.state, a.distance, a.sequence) < std::tie(b.state, b.distance, b.sequence);
         return std::tuple(a.state.material->order, -a.distance, a.sequence) <
                std::tuple(b.state.material->order, -b.distance, b.sequence);
     });
-    const auto firstBlended =
-        std::ranges::find_if(draws, [](const Draw& draw) { return draw.state.Blending() != Blend::Opaque; });
+    sorted.clear();
+    for (const std::uint32_t i : order)
+        sorted.push_back(draws[i]);
+    std::swap(draws, sorted);
+    const auto firstBlended = std::ranges::find_if(draws, &Draw::blends);
 
     opaque.clear();
     blended.clear();

@@ -76,6 +76,8 @@ private:
         float distance;
         /// Its place in the list before sorting, which breaks ties: a stable sort would take memory every frame.
         std::uint32_t sequence;
+        /// Whether its state blends: worked out once before sorting rather than at every comparison.
+        bool blends;
     };
 
     /// The attributes in Shaders/Mesh.glsl.
@@ -89,7 +91,17 @@ private:
         int count;
     };
 
-    void AddSection(const MeshInstance& instance, const Mesh::Section& section, const Material& material);
+    /// What the sections of one instance share.
+    struct Common {
+        Draw draw;
+        /// Its own, if it has one; otherwise each material's.
+        std::optional<Vec4> paint;
+        /// For a lit section of a small mesh drawn whole in the picture.
+        unsigned lightVariant = 0;
+    };
+
+    void AddSection(const MeshInstance& instance, const Common& common, const Mesh::Section& section,
+                    const Material& material);
     void AddSlices(const MeshInstance& instance, Draw draw);
     void AddEveryVariant(const MeshInstance& instance, Draw draw);
     void AddFaded(Draw draw, float opacity);
@@ -101,6 +113,9 @@ private:
 
     Vec3 eye;
     std::vector<Draw> draws;
+    /// For sorting the draws, kept for their memory.
+    std::vector<std::uint32_t> order;
+    std::vector<Draw> sorted;
     std::vector<Instance> instances;
     std::vector<Batch> opaque;
     std::vector<Batch> blended;

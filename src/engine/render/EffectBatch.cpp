@@ -18,7 +18,10 @@ void EffectBatch::Reset(const Viewpoint& newView, const Lighting& lighting)
 
 void EffectBatch::Begin(const Style& style, Vec3 position)
 {
-    additive = Math::Clamp01(style.additive);
+    const float additive = Math::Clamp01(style.additive);
+    // With premultiplied blending, less alpha for the same colour is what makes a shape additive.
+    light = glm::mix(sceneLight, Vec3{1}, std::min(additive * 3, 1.0f));
+    opacity = 1 - additive;
     cell = style.sprite ? Rect{{0, 0}, {1, 1}} : BuiltInTextures::CellOf(style.look);
     runs.push_back({glm::dot(position - view->position, view->forward), std::uint32_t(runs.size()), style.sprite,
                     indices.size(), indices.size()});
@@ -26,9 +29,7 @@ void EffectBatch::Begin(const Style& style, Vec3 position)
 
 std::array<std::uint8_t, 4> EffectBatch::Pack(Color color) const
 {
-    // With premultiplied blending, less alpha for the same colour is what makes a shape additive.
-    const Vec3 lit = ToVec3(color) * glm::mix(sceneLight, Vec3{1}, std::min(additive * 3, 1.0f));
-    const Vec4 bytes = glm::clamp(Vec4{lit, 1 - additive} * color.a, 0.0f, 1.0f) * 255.0f + 0.5f;
+    const Vec4 bytes = glm::clamp(Vec4{ToVec3(color) * light, opacity} * color.a, 0.0f, 1.0f) * 255.0f + 0.5f;
     return {std::uint8_t(bytes.x), std::uint8_t(bytes.y), std::uint8_t(bytes.z), std::uint8_t(bytes.w)};
 }
 

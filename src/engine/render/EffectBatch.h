@@ -60,7 +60,9 @@ private:
 
     const Viewpoint* view = nullptr;
     Vec3 sceneLight;
-    float additive = 0;
+    /// What the colours of the effect begun last are multiplied by, and its alpha.
+    Vec3 light{1};
+    float opacity = 1;
     Rect cell;
     std::vector<EffectVertex> vertices;
     std::vector<std::uint32_t> indices;

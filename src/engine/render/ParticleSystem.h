@@ -132,6 +132,14 @@ private:
         Vec3 up;
     };
 
+    /// What every particle of the system is placed by in one frame.
+    struct Moment {
+        double now;
+        Vec3 scale;
+        Quat rotation;
+        Vec3 position;
+    };
+
     struct Birth {
         double time;
         std::uint64_t seed;
@@ -157,7 +165,7 @@ private:
     void Spawn(double time, Vec3 origin);
     void Finish();
     double Now() const;
-    std::optional<Placed> Place(const Birth& birth) const;
+    std::optional<Placed> Place(const Birth& birth, const Moment& moment) const;
     void Draw(const Placed& placed, DrawList& list) const;
 
     std::deque<Birth> particles;

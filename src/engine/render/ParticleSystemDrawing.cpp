@@ -93,8 +93,10 @@ void ParticleSystem::Submit(DrawList& list) const
     if (placedFor != frame) {
         placedFor = frame;
         placed.clear();
+        placed.reserve(particles.size());
+        const Moment moment{Now(), glm::abs(GetObject()->WorldScale()), GetObject()->Rotation(), Position()};
         for (const Birth& birth : particles)
-            if (const auto one = Place(birth))
+            if (const auto one = Place(birth, moment))
                 placed.push_back(*one);
     }
     list.effects.Begin({look, additive, sprite.get()}, Position());
@@ -102,22 +104,22 @@ void ParticleSystem::Submit(DrawList& list) const
         Draw(one, list);
 }
 
-std::optional<ParticleSystem::Placed> ParticleSystem::Place(const Birth& birth) const
+std::optional<ParticleSystem::Placed> ParticleSystem::Place(const Birth& birth, const Moment& moment) const
 {
     RandomStream random(birth.seed);
-    const float age = std::max(float(Now() - birth.time), 0.0f);
+    const float age = std::max(float(moment.now - birth.time), 0.0f);
     const float life = age / Pick(random, lifetime);
     if (!(life < 1))
         return std::nullopt;
 
-    const Vec3 scale = glm::abs(GetObject()->WorldScale());
-    const Quat rotation = worldSpace ? birth.rotation : GetObject()->Rotation();
+    const Vec3 scale = moment.scale;
+    const Quat rotation = worldSpace ? birth.rotation : moment.rotation;
     const Launch launch = PickLaunch(shape, angle, random);
     const Vec3 thrown = rotation * (launch.direction * scale * Pick(random, speed));
     const Vec3 pull{0, -gravity * EarthGravity, 0};
     const Flight flight(drag, age);
     Vec3 center = rotation * (launch.place * shapeScale * scale) + thrown * flight.travel + pull * flight.fall +
-                  (worldSpace ? birth.origin + birth.velocity * flight.travel : Position());
+                  (worldSpace ? birth.origin + birth.velocity * flight.travel : moment.position);
     if (floor)
         center.y = std::max(center.y, *floor);
 

@@ -80,6 +80,23 @@ TEST_F(RendererTest, ShapesAppearWhereTheCameraSaysInOneCall)
     EXPECT_EQ(Renderer::Triangles(), 3 * 12);
 }
 
+// The paint goes with each instance, so a renderer without one of its own shows its material's, in the same call.
+TEST_F(RendererTest, APaintOfItsOwnWinsOverTheMaterialsWithoutLeavingTheCall)
+{
+    Quality::antiAliasing = false;
+    camera->shadows = false;
+    const auto blue = Assets::Load<Material>("Materials/Unlit")->Copy();
+    blue->SetColor("_MainColor", Colors::Blue);
+    Add(Primitive::Cube, {2, 0, 5}, Colors::Red)->SetMaterial(blue);
+    const auto plain = Add(Primitive::Cube, {-2, 0, 5}, Colors::Red);
+    plain->SetMaterial(blue);
+    plain->Overrides().ClearProperties();
+
+    EXPECT_EQ(Seen({2, 0, 5}), Colors::Red);
+    EXPECT_EQ(Seen({-2, 0, 5}), Colors::Blue);
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
 TEST_F(RendererTest, OnlyFrontFacesShowAlsoWhenMirrored)
 {
     const auto quad = Add(Primitive::Quad, {0, 0, 2}, Colors::Red);
