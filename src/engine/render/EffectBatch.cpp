@@ -51,6 +51,33 @@ void EffectBatch::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color)
     CloseQuad();
 }
 
+void EffectBatch::AddRound(Vec3 center, Vec3 right, Vec3 up, Color color)
+{
+    // A round look has nothing this far out from its middle, in its smallest mipmaps too, so a pixel beyond the octagon
+    // would only have added nothing.
+    constexpr float Reach = 0.97f;
+    constexpr int Corners = 8;
+    static const auto corners = [] {
+        std::array<Vec2, Corners> made;
+        const float half = glm::pi<float>() / Corners;
+        for (int i = 0; i < Corners; ++i)
+            made[size_t(i)] =
+                Vec2{std::cos(half * float(2 * i + 1)), std::sin(half * float(2 * i + 1))} * (Reach / std::cos(half));
+        return made;
+    }();
+    const auto packed = Pack(color);
+    if (packed == decltype(packed){})
+        return;
+    const auto first = std::uint32_t(vertices.size());
+    for (const Vec2& corner : corners) {
+        const Vec2 uv = glm::mix(cell.min, cell.max, Vec2{corner.x + 1, 1 - corner.y} / 2.0f);
+        vertices.push_back({center + right * corner.x + up * corner.y, uv, packed});
+    }
+    for (std::uint32_t i = 1; i + 1 < Corners; ++i)
+        indices.insert(indices.end(), {first, first + i, first + i + 1});
+    runs.back().endIndex = indices.size();
+}
+
 void EffectBatch::AddRibbon(std::span<const RibbonPoint> points, bool flat)
 {
     for (size_t i = 0; i < points.size(); ++i) {

@@ -34,9 +34,13 @@ public:
     void Begin(const Style& style, Vec3 position);
     /// `right` and `up` reach from the centre to the edges.
     void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color);
+    /// The same for a look that is round: only the octagon around its circle, which leaves out a fifth of the pixels.
+    void AddRound(Vec3 center, Vec3 right, Vec3 up, Color color);
     void AddRibbon(std::span<const RibbonPoint> points, bool flat);
 
     void Draw();
+    /// Since the last reset.
+    size_t Triangles() const { return indices.size() / 3; }
 
 private:
     struct EffectVertex {

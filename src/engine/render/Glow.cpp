@@ -9,6 +9,13 @@ namespace {
 
 constexpr Vec3 Mirror{-1, 1, 1};
 
+/// Whether the look is nothing but a round blur, a flare, a ring or a disc, all of which keep inside their circle.
+bool IsRound(EffectLook look)
+{
+    return look == EffectLook::Soft || look == EffectLook::Flare || look == EffectLook::Ring ||
+           look == EffectLook::Disc;
+}
+
 } // namespace
 
 Bounds Glow::WorldBounds() const
@@ -33,15 +40,26 @@ void Glow::Submit(DrawList& list) const
     const Object& owner = *GetObject();
     const Viewpoint& view = list.view;
     const Vec2 half = size * std::abs(owner.WorldScale().x) / 2.0f;
+    const bool round = IsRound(look);
+    const auto addShape = [&](Vec3 center, Vec3 right, Vec3 up, Color color) {
+        // A row is seen as a whole, but most of its lamps may be behind the camera or off to the side.
+        const Vec3 reach = glm::abs(right) + glm::abs(up);
+        if (!view.Sees({center - reach, center + reach}))
+            return;
+        if (round)
+            list.effects.AddRound(center, right, up, color);
+        else
+            list.effects.AddQuad(center, right, up, color);
+    };
     const auto add = [&](Vec3 local) {
         const Vec3 center = owner.TransformPoint(local);
         if (pool) {
-            list.effects.AddQuad(center, owner.Right() * half.x, owner.Forward() * half.y, shown);
+            addShape(center, owner.Right() * half.x, owner.Forward() * half.y, shown);
         } else {
             // Drawn a little in front of its lamp, or the lamp's own housing would cut it.
             const Vec3 forward = Math::Normalized(view.position - center) * (std::min(half.x, half.y) / 2);
             const float alpha = shown.a * view.NearFade(center, std::max(half.x, half.y));
-            list.effects.AddQuad(center + forward, view.right * half.x, view.up * half.y, shown.WithAlpha(alpha));
+            addShape(center + forward, view.right * half.x, view.up * half.y, shown.WithAlpha(alpha));
         }
     };
 

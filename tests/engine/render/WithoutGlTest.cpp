@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Glow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -229,4 +230,37 @@ TEST(Glow, ItsBoxFollowsTheLampAndItsRow)
     lamps->mirrored = true;
     EXPECT_EQ(centerOf(), (Vec3{0, 5, 10}));
     EXPECT_EQ(lamps->WorldBounds().Size(), (Vec3{8, 2, 22}));
+}
+
+TEST(Glow, AddsOnlyTheLampsInViewAndCutsRoundOnesToAnOctagon)
+{
+    const auto camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->GetObject()->SetPosition({0, 2, 0});
+    const auto lamps = Object::Create("Lamps")->AddComponent<Glow>();
+    // Eight lamps on either side, from well behind the camera to well ahead of it.
+    lamps->offset = {8, 0.04f, -100};
+    lamps->step = {0, 0, 25};
+    lamps->count = 8;
+    lamps->mirrored = true;
+    lamps->size = Vec2{19};
+
+    const struct {
+        const char* what;
+        bool pool;
+        EffectLook look;
+        size_t shapes;
+        size_t trianglesEach;
+    } cases[] = {{"pools, round", true, EffectLook::Soft, 8, 6},
+                 {"pools, square", true, EffectLook::Square, 8, 2},
+                 // The camera is passing the halo at z = 0, which has faded out.
+                 {"halos, round", false, EffectLook::Flare, 6, 6}};
+    DrawList list;
+    for (const auto& [what, pool, look, shapes, trianglesEach] : cases) {
+        lamps->pool = pool;
+        lamps->look = look;
+        list.Reset(DrawList::Purpose::Picture, Viewpoint::Of(*camera), {}, camera->Position());
+        lamps->Submit(list);
+        // Those at z = 25 to 75 are ahead, and a pool at 0 reaches past the camera.
+        EXPECT_EQ(list.effects.Triangles(), trianglesEach * shapes) << what;
+    }
 }
