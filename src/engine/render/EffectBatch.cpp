@@ -19,9 +19,13 @@ void EffectBatch::Reset(const Viewpoint& newView, const Lighting& lighting)
 void EffectBatch::Begin(const Style& style, Vec3 position)
 {
     additive = Math::Clamp01(style.additive);
-    cell = style.sprite ? Rect{{0, 0}, {1, 1}} : BuiltInTextures::CellOf(style.look);
+    const bool workedOut = style.workedOut && style.look == EffectLook::Soft && !style.sprite;
+    // What is worked out is given its place in the circle, from -1 to 1 across.
+    cell = workedOut      ? Rect{{-1, -1}, {1, 1}}
+           : style.sprite ? Rect{{0, 0}, {1, 1}}
+                          : BuiltInTextures::CellOf(style.look);
     runs.push_back({glm::dot(position - view->position, view->forward), std::uint32_t(runs.size()), style.sprite,
-                    indices.size(), indices.size()});
+                    workedOut, indices.size(), indices.size()});
 }
 
 std::array<std::uint8_t, 4> EffectBatch::Pack(Color color) const
@@ -95,8 +99,7 @@ void EffectBatch::AddRibbon(std::span<const RibbonPoint> points, bool flat)
 
 void EffectBatch::Draw()
 {
-    const MaterialShader* shader = indices.empty() ? nullptr : MaterialShader::Get("Effects");
-    if (!shader)
+    if (indices.empty())
         return;
     std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(-run.depth, run.sequence); });
     sortedIndices.clear();
@@ -109,21 +112,30 @@ void EffectBatch::Draw()
                                                             {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)}});
     static TriangleBuffer buffer(layout);
     buffer.Upload(vertices.data(), vertices.size(), sortedIndices);
-    shader->Use();
     Gl::SetBlend(Blend::Alpha);
     Gl::SetDepth(true, false);
     Gl::SetBackFaceCulling(false);
     Gl::SetDecal(true);
     size_t first = 0;
     size_t end = 0;
+    const MaterialShader* used = nullptr;
     for (size_t i = 0; i < runs.size(); ++i) {
-        const Sprite* sprite = runs[i].sprite;
-        end += runs[i].endIndex - runs[i].firstIndex;
-        if (end > first && (i + 1 == runs.size() || runs[i + 1].sprite != sprite)) {
-            (sprite ? sprite->WorldTexture() : BuiltInTextures::Effects()).Bind();
-            buffer.Draw(first, end - first);
-            first = end;
+        const Run& run = runs[i];
+        end += run.endIndex - run.firstIndex;
+        if (end == first ||
+            (i + 1 < runs.size() && runs[i + 1].sprite == run.sprite && runs[i + 1].workedOut == run.workedOut))
+            continue;
+        const MaterialShader* shader = MaterialShader::Get("Effects", run.workedOut ? "SOFT" : "");
+        if (shader && shader != used) {
+            shader->Use();
+            used = shader;
         }
+        if (shader) {
+            if (!run.workedOut)
+                (run.sprite ? run.sprite->WorldTexture() : BuiltInTextures::Effects()).Bind();
+            buffer.Draw(first, end - first);
+        }
+        first = end;
     }
     Gl::SetDecal(false);
 }

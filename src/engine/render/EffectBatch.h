@@ -20,6 +20,9 @@ public:
         /// 0 covers and is lit by the scene; 1 adds light.
         float additive;
         const Sprite* sprite = nullptr;
+        /// Of the soft look: worked out for each pixel rather than read from the texture, which software GL does in
+        /// far less time. Each change from one to the other is a draw call, so it is for what is drawn together.
+        bool workedOut = false;
     };
 
     struct RibbonPoint {
@@ -54,6 +57,7 @@ private:
         /// Its place among the runs before they are sorted, for those at the same depth.
         std::uint32_t sequence;
         const Sprite* sprite;
+        bool workedOut;
         size_t firstIndex;
         size_t endIndex;
     };

@@ -64,7 +64,8 @@ void Glow::Submit(DrawList& list) const
     };
 
     // A pool lies under every other effect, as if it were furthest away.
-    list.effects.Begin({look, 1}, pool ? view.position + view.forward * 1e6f : owner.TransformPoint(offset));
+    list.effects.Begin({look, 1, nullptr, pool},
+                       pool ? view.position + view.forward * 1e6f : owner.TransformPoint(offset));
     for (int i = 0; i < count; ++i) {
         add(offset + step * float(i));
         if (mirrored)
