@@ -8,6 +8,8 @@ REFLECT(Glow, FIELDS(color, size, look, pool, nightOnly, offset, count, step, mi
 namespace {
 
 constexpr Vec3 Mirror{-1, 1, 1};
+/// Half as wide as this on the screen, an octagon's corners would save fewer pixels than its extra triangles cost.
+constexpr float PixelsWorthCorners = 16;
 
 /// Whether the look is nothing but a round blur, a flare, a ring or a disc, all of which keep inside their circle.
 bool IsRound(EffectLook look)
@@ -41,12 +43,16 @@ void Glow::Submit(DrawList& list) const
     const Viewpoint& view = list.view;
     const Vec2 half = size * std::abs(owner.WorldScale().x) / 2.0f;
     const bool round = IsRound(look);
+    // Pixels on the screen to a metre at a depth of one metre.
+    const float pixelsPerMetre = view.projection[1].y * view.pixelRows / 2;
+    const float largest = std::max(half.x, half.y);
     const auto addShape = [&](Vec3 center, Vec3 right, Vec3 up, Color color) {
         // A row is seen as a whole, but most of its lamps may be behind the camera or off to the side.
         const Vec3 reach = glm::abs(right) + glm::abs(up);
         if (!view.Sees({center - reach, center + reach}))
             return;
-        if (round)
+        const float depth = std::max(glm::dot(center - view.position, view.forward), largest);
+        if (round && largest * pixelsPerMetre > PixelsWorthCorners * depth)
             list.effects.AddRound(center, right, up, color);
         else
             list.effects.AddQuad(center, right, up, color);

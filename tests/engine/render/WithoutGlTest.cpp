@@ -232,7 +232,7 @@ TEST(Glow, ItsBoxFollowsTheLampAndItsRow)
     EXPECT_EQ(lamps->WorldBounds().Size(), (Vec3{8, 2, 22}));
 }
 
-TEST(Glow, AddsOnlyTheLampsInViewAndCutsRoundOnesToAnOctagon)
+TEST(Glow, AddsOnlyTheLampsInViewAndCutsLargeRoundOnesToAnOctagon)
 {
     const auto camera = Object::Create("Camera")->AddComponent<Camera>();
     camera->GetObject()->SetPosition({0, 2, 0});
@@ -242,22 +242,24 @@ TEST(Glow, AddsOnlyTheLampsInViewAndCutsRoundOnesToAnOctagon)
     lamps->step = {0, 0, 25};
     lamps->count = 8;
     lamps->mirrored = true;
-    lamps->size = Vec2{19};
 
     const struct {
         const char* what;
         bool pool;
         EffectLook look;
+        float size;
         size_t shapes;
         size_t trianglesEach;
-    } cases[] = {{"pools, round", true, EffectLook::Soft, 8, 6},
-                 {"pools, square", true, EffectLook::Square, 8, 2},
+    } cases[] = {{"pools, round", true, EffectLook::Soft, 19, 8, 6},
+                 {"pools, square", true, EffectLook::Square, 19, 8, 2},
                  // The camera is passing the halo at z = 0, which has faded out.
-                 {"halos, round", false, EffectLook::Flare, 6, 6}};
+                 {"halos, round", false, EffectLook::Flare, 19, 6, 6},
+                 {"halos, small", false, EffectLook::Flare, 0.5f, 6, 2}};
     DrawList list;
-    for (const auto& [what, pool, look, shapes, trianglesEach] : cases) {
+    for (const auto& [what, pool, look, size, shapes, trianglesEach] : cases) {
         lamps->pool = pool;
         lamps->look = look;
+        lamps->size = Vec2{size};
         list.Reset(DrawList::Purpose::Picture, Viewpoint::Of(*camera), {}, camera->Position());
         lamps->Submit(list);
         // Those at z = 25 to 75 are ahead, and a pool at 0 reaches past the camera.
