@@ -57,8 +57,8 @@ void EffectBatch::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color)
 
 void EffectBatch::AddRound(Vec3 center, Vec3 right, Vec3 up, Color color)
 {
-    // A round look has nothing this far out from its middle, in its smallest mipmaps too, so a pixel beyond the octagon
-    // would only have added nothing.
+    // A round look has nothing this far out from its middle, but for a trace in its smallest mipmaps, so a pixel beyond
+    // the octagon would have added nothing that shows.
     constexpr float Reach = 0.97f;
     constexpr int Corners = 8;
     static const auto corners = [] {
