@@ -22,9 +22,13 @@ void EffectBatch::Begin(const Style& style, Vec3 position)
     // With premultiplied blending, less alpha for the same colour is what makes a shape additive.
     light = glm::mix(sceneLight, Vec3{1}, std::min(additive * 3, 1.0f));
     opacity = 1 - additive;
-    cell = style.sprite ? Rect{{0, 0}, {1, 1}} : BuiltInTextures::CellOf(style.look);
+    const bool workedOut = style.workedOut && style.look == EffectLook::Soft && !style.sprite;
+    // What is worked out is given its place in the circle, from -1 to 1 across.
+    cell = workedOut      ? Rect{{-1, -1}, {1, 1}}
+           : style.sprite ? Rect{{0, 0}, {1, 1}}
+                          : BuiltInTextures::CellOf(style.look);
     runs.push_back({glm::dot(position - view->position, view->forward), std::uint32_t(runs.size()), style.sprite,
-                    indices.size(), indices.size()});
+                    workedOut, indices.size(), indices.size()});
 }
 
 std::array<std::uint8_t, 4> EffectBatch::Pack(Color color) const
@@ -52,6 +56,33 @@ void EffectBatch::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color)
     CloseQuad();
 }
 
+void EffectBatch::AddRound(Vec3 center, Vec3 right, Vec3 up, Color color)
+{
+    // A round look has nothing this far out from its middle, but for a trace in its smallest mipmaps, so a pixel beyond
+    // the octagon would have added nothing that shows.
+    constexpr float Reach = 0.97f;
+    constexpr int Corners = 8;
+    static const auto corners = [] {
+        std::array<Vec2, Corners> made;
+        const float half = glm::pi<float>() / Corners;
+        for (int i = 0; i < Corners; ++i)
+            made[size_t(i)] =
+                Vec2{std::cos(half * float(2 * i + 1)), std::sin(half * float(2 * i + 1))} * (Reach / std::cos(half));
+        return made;
+    }();
+    const auto packed = Pack(color);
+    if (packed == decltype(packed){})
+        return;
+    const auto first = std::uint32_t(vertices.size());
+    for (const Vec2& corner : corners) {
+        const Vec2 uv = glm::mix(cell.min, cell.max, Vec2{corner.x + 1, 1 - corner.y} / 2.0f);
+        vertices.push_back({center + right * corner.x + up * corner.y, uv, packed});
+    }
+    for (std::uint32_t i = 1; i + 1 < Corners; ++i)
+        indices.insert(indices.end(), {first, first + i, first + i + 1});
+    runs.back().endIndex = indices.size();
+}
+
 void EffectBatch::AddRibbon(std::span<const RibbonPoint> points, bool flat)
 {
     for (size_t i = 0; i < points.size(); ++i) {
@@ -69,8 +100,7 @@ void EffectBatch::AddRibbon(std::span<const RibbonPoint> points, bool flat)
 
 void EffectBatch::Draw()
 {
-    const MaterialShader* shader = indices.empty() ? nullptr : MaterialShader::Get("Effects");
-    if (!shader)
+    if (indices.empty())
         return;
     std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(-run.depth, run.sequence); });
     sortedIndices.clear();
@@ -83,21 +113,30 @@ void EffectBatch::Draw()
                                                             {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)}});
     static TriangleBuffer buffer(layout);
     buffer.Upload(vertices.data(), vertices.size(), sortedIndices);
-    shader->Use();
     Gl::SetBlend(Blend::Alpha);
     Gl::SetDepth(true, false);
     Gl::SetBackFaceCulling(false);
     Gl::SetDecal(true);
     size_t first = 0;
     size_t end = 0;
+    const MaterialShader* used = nullptr;
     for (size_t i = 0; i < runs.size(); ++i) {
-        const Sprite* sprite = runs[i].sprite;
-        end += runs[i].endIndex - runs[i].firstIndex;
-        if (end > first && (i + 1 == runs.size() || runs[i + 1].sprite != sprite)) {
-            (sprite ? sprite->WorldTexture() : BuiltInTextures::Effects()).Bind();
-            buffer.Draw(first, end - first);
-            first = end;
+        const Run& run = runs[i];
+        end += run.endIndex - run.firstIndex;
+        if (end == first ||
+            (i + 1 < runs.size() && runs[i + 1].sprite == run.sprite && runs[i + 1].workedOut == run.workedOut))
+            continue;
+        const MaterialShader* shader = MaterialShader::Get("Effects", run.workedOut ? "SOFT" : "");
+        if (shader && shader != used) {
+            shader->Use();
+            used = shader;
         }
+        if (shader) {
+            if (!run.workedOut)
+                (run.sprite ? run.sprite->WorldTexture() : BuiltInTextures::Effects()).Bind();
+            buffer.Draw(first, end - first);
+        }
+        first = end;
     }
     Gl::SetDecal(false);
 }

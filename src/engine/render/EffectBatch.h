@@ -20,6 +20,9 @@ public:
         /// 0 covers and is lit by the scene; 1 adds light.
         float additive;
         const Sprite* sprite = nullptr;
+        /// Of the soft look: worked out for each pixel rather than read from the texture, which software GL does in
+        /// far less time. Each change from one to the other is a draw call, so it is for what is drawn together.
+        bool workedOut = false;
     };
 
     struct RibbonPoint {
@@ -34,9 +37,13 @@ public:
     void Begin(const Style& style, Vec3 position);
     /// `right` and `up` reach from the centre to the edges.
     void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color);
+    /// The same for a look that is round: only the octagon around its circle, which leaves out a fifth of the pixels.
+    void AddRound(Vec3 center, Vec3 right, Vec3 up, Color color);
     void AddRibbon(std::span<const RibbonPoint> points, bool flat);
 
     void Draw();
+    /// Since the last reset.
+    size_t Triangles() const { return indices.size() / 3; }
 
 private:
     struct EffectVertex {
@@ -50,6 +57,7 @@ private:
         /// Its place among the runs before they are sorted, for those at the same depth.
         std::uint32_t sequence;
         const Sprite* sprite;
+        bool workedOut;
         size_t firstIndex;
         size_t endIndex;
     };

@@ -105,8 +105,10 @@ void WorldPass::WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const
     for (const Ref<MeshRenderer>& renderer : renderers)
         if (renderer)
             renderer->Submit(list);
-    list.effects.Begin({EffectLook::Soft, 0}, view.position);
-    list.effects.AddQuad(view.position, {}, {}, Colors::White);
+    for (const bool workedOut : {false, true}) {
+        list.effects.Begin({EffectLook::Soft, 0, nullptr, workedOut}, view.position);
+        list.effects.AddQuad(view.position, {}, {}, Colors::White);
+    }
     list.DrawOpaque();
     if (camera.clear == CameraClear::Sky)
         DrawSky();

@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Glow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -229,4 +230,39 @@ TEST(Glow, ItsBoxFollowsTheLampAndItsRow)
     lamps->mirrored = true;
     EXPECT_EQ(centerOf(), (Vec3{0, 5, 10}));
     EXPECT_EQ(lamps->WorldBounds().Size(), (Vec3{8, 2, 22}));
+}
+
+TEST(Glow, AddsOnlyTheLampsInViewAndCutsLargeRoundOnesToAnOctagon)
+{
+    const auto camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->GetObject()->SetPosition({0, 2, 0});
+    const auto lamps = Object::Create("Lamps")->AddComponent<Glow>();
+    // Eight lamps on either side, from well behind the camera to well ahead of it.
+    lamps->offset = {8, 0.04f, -100};
+    lamps->step = {0, 0, 25};
+    lamps->count = 8;
+    lamps->mirrored = true;
+
+    const struct {
+        const char* what;
+        bool pool;
+        EffectLook look;
+        float size;
+        size_t shapes;
+        size_t trianglesEach;
+    } cases[] = {{"pools, round", true, EffectLook::Soft, 19, 8, 6},
+                 {"pools, square", true, EffectLook::Square, 19, 8, 2},
+                 // The camera is passing the halo at z = 0, which has faded out.
+                 {"halos, round", false, EffectLook::Flare, 19, 6, 6},
+                 {"halos, small", false, EffectLook::Flare, 0.5f, 6, 2}};
+    DrawList list;
+    for (const auto& [what, pool, look, size, shapes, trianglesEach] : cases) {
+        lamps->pool = pool;
+        lamps->look = look;
+        lamps->size = Vec2{size};
+        list.Reset(DrawList::Purpose::Picture, Viewpoint::Of(*camera), {}, camera->Position());
+        lamps->Submit(list);
+        // Those at z = 25 to 75 are ahead, and a pool at 0 reaches past the camera.
+        EXPECT_EQ(list.effects.Triangles(), trianglesEach * shapes) << what;
+    }
 }
