@@ -13,6 +13,8 @@
 #include <SDL.h>
 
 #ifdef __GLIBC__
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 #endif
 
@@ -92,6 +94,26 @@ EGLDisplay OpenEglDisplay()
     return EGL_NO_DISPLAY;
 }
 
+/// Closing the display unloads the driver, whose globals still held some of its memory, which nothing then points to.
+/// Kept loaded until the process ends, as it would be without closing, it still holds it, and a display opened again
+/// does not load it anew.
+void KeepLibrariesLoaded()
+{
+#ifdef __GLIBC__
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded)
+        if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(library);
+#endif
+}
+
 void FollowWindow()
 {
     if (!window)
@@ -156,6 +178,8 @@ void Display::ShowError(const std::string& title, const std::string& message)
 
 void Display::Close()
 {
+    if (window || eglDisplay != EGL_NO_DISPLAY)
+        KeepLibrariesLoaded();
     offscreen.reset();
     hasGl = false;
     if (windowContext)
@@ -167,6 +191,12 @@ void Display::Close()
     if (eglContext != EGL_NO_CONTEXT) {
         eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(eglDisplay, std::exchange(eglContext, EGL_NO_CONTEXT));
+    }
+    if (eglDisplay != EGL_NO_DISPLAY) {
+        // The driver's pixel threads and the writers of its disk cache belong to the display, not to a context: left
+        // open, they would still run while the process's exit handlers tear down what they use.
+        eglTerminate(std::exchange(eglDisplay, EGL_NO_DISPLAY));
+        eglReleaseThread();
     }
 }
 
