@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffect.h"
@@ -125,6 +126,36 @@ TEST_F(RendererTest, ALongMeshDrawsOnlyItsStretchInView)
 
     EXPECT_EQ(Seen({0, 0, 5}), Colors::White);
     EXPECT_EQ(Renderer::Triangles(), 10 * trianglesInAPost);
+}
+
+// A row of posts along the view that runs on into the fog, and a second row off to the side whose near end is out of
+// view. Seven posts lie unseen between the stretches in view: drawn along when they are few enough triangles to cost
+// less than a second call, left out when they are many.
+TEST_F(RendererTest, ALongMeshDrawsWhatLiesUnseenBetweenTwoStretchesInViewOnlyWhenThatIsCheaper)
+{
+    constexpr int seenPosts = 35;
+    constexpr int unseenPosts = 7;
+    Quality::antiAliasing = camera->shadows = false;
+    Environment::fogEnd = 200;
+    const auto renderer = Add(Primitive::None, {}, Colors::White);
+    for (const int trianglesInAPost : {Mesh::TrianglesWorthACall / 6, Mesh::TrianglesWorthACall / 3}) {
+        const bool cheaper = unseenPosts * trianglesInAPost < 2 * int(Mesh::TrianglesWorthACall);
+        SCOPED_TRACE(cheaper ? "few" : "many");
+        MeshData posts;
+        for (const auto& [x, count] : {std::pair(0.0f, 22), std::pair(50.0f, 20)})
+            for (int i = 0; i < count * trianglesInAPost; ++i)
+                for (const Vec2& corner : {Vec2{-1, -1}, Vec2{0, 1}, Vec2{1, -1}}) {
+                    posts.indices.push_back(std::uint32_t(posts.vertices.size()));
+                    posts.vertices.push_back(
+                        {{corner.x + x, corner.y, float(i / trianglesInAPost) * 10 + 5}, -Axis::Forward});
+                }
+        renderer->SetMesh(posts);
+
+        // Twenty posts of the first row stand before the fog, and fifteen of the second within the view's side.
+        EXPECT_EQ(Seen({0, 0, 5}), Colors::White);
+        EXPECT_EQ(Renderer::Triangles(), (seenPosts + (cheaper ? unseenPosts : 0)) * trianglesInAPost);
+        EXPECT_EQ(Renderer::DrawCalls(), cheaper ? 1 : 2);
+    }
 }
 
 // Posts along the road with a face toward either end of it. GL would cull the far faces one by one; whole slices of
