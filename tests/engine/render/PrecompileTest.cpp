@@ -270,11 +270,11 @@ TEST_F(PrecompileFromAnEmptyCacheTest, AReplayWhoseFirstProgramsAnotherScreenMad
                                                                    {"Interface", "TEXTURED"},
                                                                    {"Interface", "TEXTURED GREY"},
                                                                    {"Depth", ""},
-                                                                   {"Rim", ""},
                                                                    {"Unlit", ""},
                                                                    {"Effects", ""},
-                                                                   {"Blur", ""},
                                                                    {"Rim", "INFLATE"},
+                                                                   {"Rim", ""},
+                                                                   {"Blur", ""},
                                                                    {"Streaks", ""}};
     const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
         target.Bind();
@@ -285,9 +285,11 @@ TEST_F(PrecompileFromAnEmptyCacheTest, AReplayWhoseFirstProgramsAnotherScreenMad
     });
     ASSERT_EQ(draws.size(), shaders.size());
 
-    // The cache then holds the first seven, as when the hub drew them before the stage was warmed up.
-    EXPECT_EQ(Precompile::Replay({draws.begin(), draws.begin() + 7}), 7);
-    EXPECT_EQ(Precompile::Replay(draws), 10) << "the last three were in no cache";
+    // The cache then holds the first five, as when the hub drew them before the stage was warmed up. However many
+    // threads the machine gives the replay, two to four, its first round lies within those five if it is not spread,
+    // and meets one of the two large ones, seventh and eighth, if it is.
+    EXPECT_EQ(Precompile::Replay({draws.begin(), draws.begin() + 5}), 5);
+    EXPECT_EQ(Precompile::Replay(draws), 10) << "the last five were in no cache";
 }
 
 TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)

@@ -108,6 +108,20 @@ TEST_F(Pointers, AKeyPressesOnlyWhatAFingerCould)
     EXPECT_EQ(Heard(), "race ");
 }
 
+// Two controls with one key, the second drawn over part of the first: the key goes to the one on top, and to the other
+// once that one is gone, but never to a control without the key, however high it lies.
+TEST_F(Pointers, AKeyPressesTheTopmostControlThatHasIt)
+{
+    Show(R"(<Button id="under" size="200 200" key="Return"/><Button id="over" size="200 200" at="100 0" key="Return"/>
+            <Button id="top" size="400 400" at="500 0"/>)");
+    for (const char* name : {"under", "over", "top"})
+        Watch(name);
+    Press(Key::Return);
+    Named("over")->SetActive(false);
+    Press(Key::Return);
+    EXPECT_EQ(Heard(), "over under ");
+}
+
 TEST_F(Pointers, DraggingAListCancelsTheClickCoastsAndStopsAtTheEnd)
 {
     Show(R"(<Object size="400 300"><Object id="list" use="Kit/ScrollView">
