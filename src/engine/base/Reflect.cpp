@@ -26,10 +26,17 @@ std::optional<Vector> ParseVector(std::string_view text)
 
 std::vector<BoundField> RecordType::Bind(void* record) const
 {
-    std::vector<BoundField> bound = base ? base->Bind(toBase(record)) : std::vector<BoundField>{};
+    std::vector<BoundField> bound;
+    BindInto(record, bound);
+    return bound;
+}
+
+void RecordType::BindInto(void* record, std::vector<BoundField>& bound) const
+{
+    if (base)
+        base->BindInto(toBase(record), bound);
     for (const Field& field : fields)
         bound.push_back({&field, field.address(record)});
-    return bound;
 }
 
 BoundField RecordType::Find(void* record, std::string_view fieldName) const

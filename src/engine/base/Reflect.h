@@ -69,6 +69,8 @@ struct RecordType {
 
     /// The base's fields come first.
     std::vector<BoundField> Bind(void* record) const;
+    /// The same, added to the end of `bound`, for a caller that binds many records and keeps one list.
+    void BindInto(void* record, std::vector<BoundField>& bound) const;
     BoundField Find(void* record, std::string_view fieldName) const;
 };
 

@@ -32,13 +32,20 @@ const FrameSystem drawSystem{Phase::Draw, [] {
                                      Renderer::DrawNow();
                              }};
 
-/// Handles, since a camera's handlers may hide or destroy another.
-std::vector<Ref<Camera>> CamerasInOrder()
+/// Handles, since a camera's handlers may hide or destroy another. Kept from frame to frame, so that a frame allocates
+/// nothing for them.
+std::vector<Ref<Camera>> camerasInOrder;
+
+/// Sorted by insertion, which keeps cameras of the same depth in their order without a stable sort's buffer: there are
+/// only a few.
+void SortCameras()
 {
-    std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
-    std::ranges::stable_sort(
-        cameras, {}, [](const Ref<Camera>& camera) { return std::pair(!camera->DrawsToTexture(), camera->depth); });
-    return cameras;
+    const auto key = [](const Ref<Camera>& camera) { return std::pair(!camera->DrawsToTexture(), camera->depth); };
+    std::vector<Ref<Camera>>& cameras = camerasInOrder;
+    cameras.assign(Camera::All().begin(), Camera::All().end());
+    for (size_t next = 1; next < cameras.size(); ++next)
+        for (size_t at = next; at > 0 && key(cameras[at]) < key(cameras[at - 1]); --at)
+            std::swap(cameras[at], cameras[at - 1]);
 }
 
 void PrepareForHandlers(bool testsDepth)
@@ -127,7 +134,9 @@ void Renderer::DrawNow()
     drawCalls = triangleCount = 0;
     if (const Ref<Camera> first = Camera::Main(); isWorldCovered || !first || first->clear == CameraClear::Depth)
         ClearDisplay();
-    for (const Ref<Camera>& camera : isWorldCovered ? std::vector<Ref<Camera>>{} : CamerasInOrder()) {
+    if (!isWorldCovered)
+        SortCameras();
+    for (const Ref<Camera>& camera : camerasInOrder) {
         if (camera && camera->OnBeforeDraw) {
             camera->OnBeforeDraw.SafeInvoke();
             DrawableIndex::Forget();
@@ -140,6 +149,7 @@ void Renderer::DrawNow()
             DrawableIndex::Forget();
         }
     }
+    camerasInOrder.clear();
     const GlTimer timer;
     Display::Bind();
     PrepareForHandlers(false);

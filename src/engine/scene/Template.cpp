@@ -69,12 +69,13 @@ private:
         const ComponentType& type = original.Reflection();
         Component& copy = home.AttachAsleep(type);
         copies[&original] = &copy;
-        const auto from = type.FieldsOf(original);
-        const auto to = type.FieldsOf(copy);
-        for (size_t i = 0; i < to.size(); ++i) {
-            to[i].Type().copy(to[i].value, from[i].value);
-            copiedFields.push_back(to[i]);
-        }
+        // Both bound into lists that the whole copy shares, since a template has many components.
+        originalFields.clear();
+        type.BindInto(type.recordOf(&original), originalFields);
+        const size_t first = copiedFields.size();
+        type.BindInto(type.recordOf(&copy), copiedFields);
+        for (size_t i = 0; i < originalFields.size(); ++i)
+            copiedFields[first + i].Type().copy(copiedFields[first + i].value, originalFields[i].value);
     }
 
     void Remap(const ValueType& type, void* value) const
@@ -93,6 +94,7 @@ private:
 
     std::unordered_map<const Trackable*, Trackable*> copies;
     std::vector<BoundField> copiedFields;
+    std::vector<BoundField> originalFields;
 };
 
 std::shared_ptr<Template> Template::LoadAsset(const std::string& path)

@@ -205,7 +205,12 @@ void DispatchKeys()
             continue;
         }
         const Ref<Object>& control = held->second.control;
-        held->second.pointer.Release(control && UiQuery::ReachablePoint(*control), Input::Cancelled(held->first));
+        // Most often the point that the key pressed still lands on its control, which is far cheaper to ask than to
+        // look for a point all over it.
+        Pointer& pointer = held->second.pointer;
+        const bool reaches = control && (UiQuery::PressTarget(UiQuery::HitAt(pointer.Position())) == control ||
+                                         UiQuery::ReachablePoint(*control));
+        pointer.Release(reaches, Input::Cancelled(held->first));
         held = heldKeys.erase(held);
     }
 

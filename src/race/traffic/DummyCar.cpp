@@ -32,9 +32,10 @@ constexpr float ThrowRoll = 0.25f;
 
 void IgnoreRaceCars(const Object& traffic, bool ignore)
 {
+    const auto own = traffic.GetComponentsInChildren<Collider>(Hidden::Include);
     for (const Ref<CarController>& car : GameController::AllCars())
         if (car)
-            Physics::IgnoreCollision(traffic, *car->GetObject(), ignore);
+            Physics::IgnoreCollision(own, *car->GetObject(), ignore);
 }
 
 } // namespace

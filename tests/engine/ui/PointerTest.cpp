@@ -122,6 +122,23 @@ TEST_F(Pointers, AKeyPressesTheTopmostControlThatHasIt)
     EXPECT_EQ(Heard(), "over under ");
 }
 
+TEST_F(Pointers, AReleasedKeyClicksWhileAnyOfItsButtonCanBeReached)
+{
+    Show(R"(<Button id="go" size="200 100" key="B"/><Image id="middle" size="60 60" active="false"/>
+            <Image id="whole" size="400 200" active="false"/>)");
+    Watch("go");
+    for (const auto& [cover, heard] : {std::pair("middle", "go "), std::pair("whole", "")}) {
+        InputFeed::KeyDown(Key::B);
+        RunFrames(2);
+        // Covers the point that the key pressed on.
+        Named(cover)->SetActive(true);
+        InputFeed::KeyUp(Key::B);
+        RunFrames(2);
+        Named(cover)->SetActive(false);
+        EXPECT_EQ(Heard(), heard) << cover;
+    }
+}
+
 TEST_F(Pointers, DraggingAListCancelsTheClickCoastsAndStopsAtTheEnd)
 {
     Show(R"(<Object size="400 300"><Object id="list" use="Kit/ScrollView">
