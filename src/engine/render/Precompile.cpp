@@ -700,9 +700,15 @@ bool Precompile::Recorded(bool indexed)
 
 namespace {
 
-/// Of the whole process, or 0 where that cannot be told.
+/// Of the whole process, or 0 where that cannot be told. The address sanitizer's shadow and quarantine hold several
+/// times what the game does, which says nothing of what the game would hold without it.
 size_t ResidentBytes()
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return 0;
+#endif
+#endif
     size_t all = 0;
     size_t resident = 0;
     std::ifstream("/proc/self/statm") >> all >> resident;
