@@ -51,14 +51,6 @@ Tween TweenState::Launch(Tween::Target target, float duration, Vec4 to, Getter g
     return Tween(tween);
 }
 
-template <class Change>
-Tween Tween::With(Change change) const
-{
-    if (const auto tween = state.lock(); tween && tween->IsLive())
-        change(*tween);
-    return *this;
-}
-
 Tween Tween::Float(Target owner, float from, float to, float duration, std::function<void(float)> set)
 {
     return Float(
@@ -199,6 +191,20 @@ void Tween::Complete() const
 Wait Tween::operator co_await() const
 {
     return While([tween = *this] { return tween.IsActive(); });
+}
+
+bool Tween::IsShifting(const std::function<bool(const Object&)>& accept)
+{
+    const auto shifts = [&](const TweenState& tween, const auto& self) -> bool {
+        if (const Object* object = tween.Shifted())
+            return accept(*object);
+        return std::ranges::any_of(tween.steps, [&](const TweenState::Step& step) {
+            return !step.tween->reachedEnd && self(*step.tween, self);
+        });
+    };
+    bool found = false;
+    ForEachRunning([&](const auto& tween) { found = found || (tween->loops != Forever && shifts(*tween, shifts)); });
+    return found;
 }
 
 void Tween::Kill(Target target)

@@ -141,6 +141,11 @@ public:
     void Complete() const;
     Wait operator co_await() const;
 
+    /// Whether a tween with an end is moving, scaling, turning or fading, itself or through one of its components, an
+    /// object that `accept` takes; also while it waits out its delay. An endless tween is what a screen does at rest,
+    /// and does not count.
+    static bool IsShifting(const std::function<bool(const Object&)>& accept);
+
     static void Kill(Target target);
     static void Complete(Target target);
     /// Kills the tweens of the object and of its components.

@@ -100,11 +100,14 @@ Tween Tween::Tint(Ref<Graphic> target, Color to, float duration)
 }
 Tween Tween::Fade(Ref<Graphic> target, float to, float duration)
 {
-    return Property(target, target, &Graphic::Alpha, &Graphic::SetAlpha, to, duration);
+    return Property(target, target, &Graphic::Alpha, &Graphic::SetAlpha, to, duration).With([](TweenState& tween) {
+        tween.fades = true;
+    });
 }
 Tween Tween::Fade(Ref<CanvasGroup> target, float to, float duration)
 {
-    return Property(target, target, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, duration);
+    return Property(target, target, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, duration)
+        .With([](TweenState& tween) { tween.fades = true; });
 }
 Tween Tween::Fill(Ref<Image> target, float to, float duration)
 {

@@ -26,6 +26,8 @@ struct TweenState {
                         Path path = {});
 
     bool IsLive() const { return !ended && target; }
+    /// The object that it moves, scales, turns or fades, or else nothing.
+    const Object* Shifted() const;
     /// With its delay and all its loops.
     float Length() const;
     /// Shows the state at a time counted from before its delay; true once that is at or past its end.
@@ -49,6 +51,8 @@ struct TweenState {
     Curve curve;
     bool unscaled = false;
     bool relative = false;
+    /// It changes how visible its target is; a tween that changes an object's pose says so by its target alone.
+    bool fades = false;
     Callback onStart, onUpdate, onComplete;
 
     std::vector<Step> steps;
@@ -68,3 +72,11 @@ private:
     void Rewind();
     void ShowStart();
 };
+
+template <class Change>
+Tween Tween::With(Change change) const
+{
+    if (const auto tween = state.lock(); tween && tween->IsLive())
+        change(*tween);
+    return *this;
+}

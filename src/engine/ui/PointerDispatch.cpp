@@ -2,6 +2,8 @@
 #include "engine/base/Lists.h"
 #include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
@@ -11,6 +13,11 @@ namespace {
 
 /// How far a finger moves before it drags, as a share of the screen's height.
 constexpr float DragThreshold = 0.012f;
+/// How long the interface must have stood still before a key that found nothing to press is given up. It spans the
+/// frame or two between the steps of a fade, in which nothing moves.
+constexpr float SettleSeconds = 0.1f;
+/// An interface that never settles must not keep a key for ever.
+constexpr float LongestKeyWait = 3;
 
 template <class Handler>
 Handler* AsHandler(Component& component)
@@ -65,6 +72,8 @@ public:
         if (isDown)
             Drag();
     }
+
+    bool HasPressed() const { return bool(pressed); }
 
     void Press()
     {
@@ -149,6 +158,16 @@ struct HeldKey {
 };
 std::map<Key, HeldKey> heldKeys;
 
+/// A key pressed while the screen changed, which found no control standing where a finger could press it.
+struct WaitingKey {
+    Key key;
+    float pressedAt;
+};
+/// In the order they were pressed.
+std::vector<WaitingKey> waitingKeys;
+/// In real time, since a paused game's panels come and go too.
+float interfaceShiftedAt = -LongestKeyWait;
+
 Pointer& FingerPointer(int id)
 {
     return fingers.try_emplace(id, id).first->second;
@@ -161,9 +180,12 @@ void DispatchFingers()
             continue;
         Pointer& pointer = FingerPointer(finger.id);
         pointer.MoveTo(finger.position, UiQuery::HitAt(finger.position));
-        if (finger.state == Finger::State::Began)
+        if (finger.state == Finger::State::Began) {
             pointer.Press();
-        else if (finger.IsLifted())
+            // Keys that wait from before would act after the finger's press, out of turn.
+            if (pointer.HasPressed())
+                waitingKeys.clear();
+        } else if (finger.IsLifted())
             pointer.Release(true, finger.state == Finger::State::Cancelled);
     }
 }
@@ -179,28 +201,74 @@ void DispatchMouse()
     }
 }
 
-/// Of the controls with that key that a finger could reach, the topmost is pressed.
-void PressKey(Key key)
+bool IsInterfaceSettled()
 {
-    const auto hasKey = [key](const Ref<Control>& control) {
-        return Lists::Contains(control->key.keys, key) && control->AcceptsInput();
-    };
-    // Only the controls with that key are looked for a point on, which is most of the work of a press.
-    const auto reachable = UiQuery::Controls(
-        [&](const Object& object) { return std::ranges::any_of(object.GetComponents<Control>(), hasKey); });
-    if (reachable.empty())
-        return;
-    const UiQuery::ReachableControl& topmost = reachable.back();
+    return Time::RealNow() - interfaceShiftedAt >= SettleSeconds;
+}
+
+void NoteInterfaceShift()
+{
+    const auto isShown = [](const Object& object) { return object.IsActiveInHierarchy() && Canvas::RootOf(object); };
+    if (Tween::IsShifting(isShown))
+        interfaceShiftedAt = Time::RealNow();
+}
+
+enum class KeyOutcome { Pressed, Waits, Lost };
+
+/// Goes to the control that the key has on the screen, once that stands still. While the interface changes, a key that
+/// finds none waits for one.
+KeyOutcome PressKey(Key key)
+{
+    const auto hasKey = [key](const Control* control) { return Lists::Contains(control->key.keys, key); };
+    const bool mayArrive = !IsInterfaceSettled();
+    // Looking for a point to press is the costly part, and there is none to find.
+    if (!mayArrive && std::ranges::none_of(Control::All(), hasKey))
+        return KeyOutcome::Lost;
+    const auto target = UiQuery::KeyTarget(key);
+    if (!target)
+        return mayArrive ? KeyOutcome::Waits : KeyOutcome::Lost;
     HeldKey& held = heldKeys[key];
-    held.control = topmost.object;
-    held.pointer.MoveTo(topmost.point, topmost.object);
+    held.control = target->object;
+    held.pointer.MoveTo(target->point, target->object);
     held.pointer.Press();
+    return KeyOutcome::Pressed;
+}
+
+bool IsTypedIntoField(Key key)
+{
+    return InputField::Focused() && key != Key::Return;
+}
+
+/// A key pressed before the screen settled acts now if its control can be pressed. One that was let go meanwhile is
+/// released in the next frame, and so clicks as a brief press does.
+void PressWaitingKeys()
+{
+    for (size_t index = 0; index < waitingKeys.size();) {
+        const WaitingKey waiting = waitingKeys[index];
+        const bool expired = Time::RealNow() - waiting.pressedAt > LongestKeyWait;
+        // A key pressed again is taken up below as a new press, which stands for this one.
+        const bool ended = Input::LostFocus() || Input::Cancelled(waiting.key) || Input::Pressed(waiting.key);
+        if (expired || ended || IsTypedIntoField(waiting.key)) {
+            waitingKeys.erase(waitingKeys.begin() + std::ptrdiff_t(index));
+            continue;
+        }
+        switch (PressKey(waiting.key)) {
+        case KeyOutcome::Pressed:
+            // Those pressed before it would act out of turn.
+            waitingKeys.erase(waitingKeys.begin(), waitingKeys.begin() + std::ptrdiff_t(index) + 1);
+            index = 0;
+            break;
+        case KeyOutcome::Lost: waitingKeys.erase(waitingKeys.begin() + std::ptrdiff_t(index)); break;
+        case KeyOutcome::Waits: ++index; break;
+        }
+    }
 }
 
 void DispatchKeys()
 {
     for (auto held = heldKeys.begin(); held != heldKeys.end();) {
-        if (Input::Held(held->first)) {
+        // A key that pressed late may already be down again, which ends that press as a release would.
+        if (Input::Held(held->first) && !Input::Pressed(held->first)) {
             ++held;
             continue;
         }
@@ -214,14 +282,21 @@ void DispatchKeys()
         held = heldKeys.erase(held);
     }
 
-    std::vector<Key> pressed;
-    for (const Control* control : Control::All())
-        for (const Key key : control->key.keys)
-            if (Input::Pressed(key) && !Lists::Contains(pressed, key))
-                pressed.push_back(key);
-    for (const Key key : pressed)
-        if (!InputField::Focused() || key == Key::Return)
-            PressKey(key);
+    NoteInterfaceShift();
+    PressWaitingKeys();
+
+    // Also the keys that no control has just now: the screen that has them may be on its way.
+    for (Key key = Key::Left; key <= Key::Digit9; key = Key(int(key) + 1)) {
+        if (!Input::Pressed(key))
+            continue;
+        if (IsTypedIntoField(key))
+            continue;
+        switch (PressKey(key)) {
+        case KeyOutcome::Pressed: waitingKeys.clear(); break;
+        case KeyOutcome::Waits: waitingKeys.push_back({key, Time::RealNow()}); break;
+        case KeyOutcome::Lost: break;
+        }
+    }
 }
 
 void Dispatch()

@@ -1,6 +1,8 @@
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/ScrollSnap.h"
@@ -101,11 +103,88 @@ TEST_F(Pointers, AKeyPressesOnlyWhatAFingerCould)
              <Object id="popup" use="Kit/Popup" onClose="#popup.Object.SetActive(false)"/>)x");
     Watch("race");
     Time::SetScale(0);
+    // Once the popup has opened nothing changes, so a key that its control is hidden from is not kept.
+    RunSeconds(0.5f);
     Press(Key::Return);
     EXPECT_EQ(Heard(), "");
     Press(Key::Escape);
     Press(Key::Return);
     EXPECT_EQ(Heard(), "race ");
+}
+
+// While something on the screen moves or fades, a key that finds its control hidden or moving acts on it once it stands
+// still, and a key that finds none acts on the control that arrives with it. The key is let go at once in each case.
+TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
+{
+    enum class Then { Nothing, TapOther, LoseFocus, PressAgain };
+    struct Case {
+        const char* change;
+        Then then;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"cover fades out", Then::Nothing, "go "},
+        {"cover fades out", Then::PressAgain, "go "},
+        {"cover fades out", Then::LoseFocus, ""},
+        // A press that acts before the key could would leave the key acting out of turn.
+        {"cover fades out", Then::TapOther, "other "},
+        {"button slides in", Then::Nothing, "go "},
+        {"button comes after a fade", Then::Nothing, "go "},
+        {"button slides out", Then::Nothing, ""},
+        {"cover stays", Then::Nothing, ""},
+    };
+    for (const Case& one : cases) {
+        Show(R"(<Button id="go" size="200 100" key="B"/><Button id="other" anchor="left" size="200 200"/>
+                <Image id="cover" size="400 300" active="false"/>)");
+        Watch("go");
+        Watch("other");
+        const Ref<Object> go = Named("go");
+        const Ref<Object> cover = Named("cover");
+        const Vec3 place = go->Position();
+        const Vec3 away = place + Vec3{1500, 0, 0};
+        const std::string change = one.change;
+        if (change == "cover fades out" || change == "cover stays")
+            cover->SetActive(true);
+        if (change == "cover fades out")
+            Tween::Fade(cover->GetComponent<Image>(), 0, 0.3f).OnComplete(cover, [cover] { cover->SetActive(false); });
+        if (change == "button slides in") {
+            go->SetPosition(away);
+            Tween::Move(go, place, 0.3f);
+        }
+        if (change == "button comes after a fade") {
+            go->SetActive(false);
+            cover->SetActive(true);
+            Tween::Fade(cover->GetComponent<Image>(), 0, 0.3f).OnComplete(cover, [go, cover] {
+                cover->SetActive(false);
+                go->SetActive(true);
+            });
+        }
+        if (change == "button slides out")
+            Tween::Move(go, away, 0.3f);
+        RunFrames(1);
+
+        Press(Key::B);
+        EXPECT_EQ(Heard(), "") << change;
+        if (one.then == Then::PressAgain)
+            Press(Key::B);
+        if (one.then == Then::LoseFocus) {
+            InputFeed::ReleaseAll();
+            RunFrames(1);
+        }
+        if (one.then == Then::TapOther)
+            Tap("other");
+        RunSeconds(0.5f);
+        if (change == "button slides in")
+            EXPECT_EQ(go->Position(), place);
+        // The screen is still again, so the key is not kept for what comes later.
+        cover->SetActive(false);
+        go->SetPosition(place);
+        go->SetActive(true);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Heard(), one.heard) << change << " " << int(one.then);
+        EXPECT_FALSE(The<Button>("go")->IsPressed()) << change << " " << int(one.then);
+        DestroyNow(screen);
+    }
 }
 
 // Two controls with one key, the second drawn over part of the first: the key goes to the one on top, and to the other
