@@ -37,7 +37,8 @@ const FrameSystem tweens{Phase::Animate, &AdvanceAll};
 
 } // namespace
 
-Tween TweenState::Launch(Tween::Target target, float duration, Vec4 to, Getter get, Setter set, Path path)
+Tween TweenState::Launch(Tween::Target target, float duration, Vec4 to, Getter get, Setter set, Path path,
+                         Tween::Look look)
 {
     if (!target)
         return {};
@@ -48,7 +49,16 @@ Tween TweenState::Launch(Tween::Target target, float duration, Vec4 to, Getter g
     tween->get = std::move(get);
     tween->set = std::move(set);
     tween->path = std::move(path);
+    tween->look = look;
     return Tween(tween);
+}
+
+template <class Change>
+Tween Tween::With(Change change) const
+{
+    if (const auto tween = state.lock(); tween && tween->IsLive())
+        change(*tween);
+    return *this;
 }
 
 Tween Tween::Float(Target owner, float from, float to, float duration, std::function<void(float)> set)
@@ -193,17 +203,21 @@ Wait Tween::operator co_await() const
     return While([tween = *this] { return tween.IsActive(); });
 }
 
-bool Tween::IsShifting(const std::function<bool(const Object&)>& accept)
+bool Tween::IsChanging(const std::function<bool(const Object&, Look)>& accept)
 {
-    const auto shifts = [&](const TweenState& tween, const auto& self) -> bool {
-        if (const Object* object = tween.Shifted())
-            return accept(*object);
+    const auto changes = [&](const TweenState& tween, const auto& self) -> bool {
+        if (tween.look != Look::Unchanged) {
+            const Trackable* target = tween.target.Get();
+            const auto* component = dynamic_cast<const Component*>(target);
+            const Object* object = component ? component->GetObject() : dynamic_cast<const Object*>(target);
+            return object && accept(*object, tween.look);
+        }
         return std::ranges::any_of(tween.steps, [&](const TweenState::Step& step) {
             return !step.tween->reachedEnd && self(*step.tween, self);
         });
     };
     bool found = false;
-    ForEachRunning([&](const auto& tween) { found = found || (tween->loops != Forever && shifts(*tween, shifts)); });
+    ForEachRunning([&](const auto& tween) { found = found || (tween->loops != Forever && changes(*tween, changes)); });
     return found;
 }
 

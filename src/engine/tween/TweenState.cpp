@@ -9,16 +9,6 @@ void TweenState::Callback::operator()() const
         Guarded("tween callback", Action(action));
 }
 
-const Object* TweenState::Shifted() const
-{
-    const Trackable* on = target.Get();
-    // Only the pose tweens are made on the object itself with a setter; an interval or a delayed call sets nothing.
-    if (const auto* object = dynamic_cast<const Object*>(on))
-        return set ? object : nullptr;
-    const auto* component = dynamic_cast<const Component*>(on);
-    return fades && component ? component->GetObject() : nullptr;
-}
-
 float TweenState::Length() const
 {
     return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * float(loops);

@@ -23,11 +23,9 @@ struct TweenState {
 
     /// Adds one to the running tweens. For an empty target it gives an empty handle.
     static Tween Launch(Tween::Target target, float duration, Vec4 to = {}, Getter get = {}, Setter set = {},
-                        Path path = {});
+                        Path path = {}, Tween::Look look = Tween::Look::Unchanged);
 
     bool IsLive() const { return !ended && target; }
-    /// The object that it moves, scales, turns or fades, or else nothing.
-    const Object* Shifted() const;
     /// With its delay and all its loops.
     float Length() const;
     /// Shows the state at a time counted from before its delay; true once that is at or past its end.
@@ -39,6 +37,7 @@ struct TweenState {
     Getter get;
     Setter set;
     Path path;
+    Tween::Look look = Tween::Look::Unchanged;
     Vec4 from;
     Vec4 to;
 
@@ -51,8 +50,6 @@ struct TweenState {
     Curve curve;
     bool unscaled = false;
     bool relative = false;
-    /// It changes how visible its target is; a tween that changes an object's pose says so by its target alone.
-    bool fades = false;
     Callback onStart, onUpdate, onComplete;
 
     std::vector<Step> steps;
@@ -72,11 +69,3 @@ private:
     void Rewind();
     void ShowStart();
 };
-
-template <class Change>
-Tween Tween::With(Change change) const
-{
-    if (const auto tween = state.lock(); tween && tween->IsLive())
-        change(*tween);
-    return *this;
-}

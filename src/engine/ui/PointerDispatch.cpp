@@ -208,8 +208,10 @@ bool IsInterfaceSettled()
 
 void NoteInterfaceShift()
 {
-    const auto isShown = [](const Object& object) { return object.IsActiveInHierarchy() && Canvas::RootOf(object); };
-    if (Tween::IsShifting(isShown))
+    const auto isShown = [](const Object& object, Tween::Look) {
+        return object.IsActiveInHierarchy() && Canvas::RootOf(object);
+    };
+    if (Tween::IsChanging(isShown))
         interfaceShiftedAt = Time::RealNow();
 }
 

@@ -154,7 +154,11 @@ std::optional<ReachableControl> KeyTarget(Key key)
     if (reachable.empty())
         return std::nullopt;
     const ReachableControl& topmost = reachable.back();
-    if (Tween::IsShifting([&](const Object& shifted) { return topmost.object->IsInside(shifted); }))
+    // Growing or turning, it stays where the player saw it; moving or fading, it comes or goes.
+    const auto isComingOrGoing = [&](const Object& changed, Tween::Look look) {
+        return (look == Tween::Look::Place || look == Tween::Look::Opacity) && topmost.object->IsInside(changed);
+    };
+    if (Tween::IsChanging(isComingOrGoing))
         return std::nullopt;
     return topmost;
 }

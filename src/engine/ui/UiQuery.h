@@ -28,8 +28,8 @@ std::vector<ShownText> Texts();
 std::vector<ReachableControl> Controls();
 /// The same, but only of the objects that `wanted` accepts: finding a point on each of the others is most of the work.
 std::vector<ReachableControl> Controls(const std::function<bool(const Object&)>& wanted);
-/// Where a press of the key would go now: the topmost control with it that a finger could press, once it stands where
-/// it will stay. Nothing while it is still on its way in, or already on its way out.
+/// Where a press of the key would go now: the topmost control with it that a finger could press, unless that is still
+/// moving or fading in, or already on its way out.
 std::optional<ReachableControl> KeyTarget(Key key);
 /// Something at or beneath the object can be seen or pressed.
 bool IsShown(const Object& object);

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -112,8 +113,9 @@ TEST_F(Pointers, AKeyPressesOnlyWhatAFingerCould)
     EXPECT_EQ(Heard(), "race ");
 }
 
-// While something on the screen moves or fades, a key that finds its control hidden or moving acts on it once it stands
-// still, and a key that finds none acts on the control that arrives with it. The key is let go at once in each case.
+// While something on the screen moves or fades, a key that finds its control hidden, moving or fading acts on it once
+// it stands still, and a key that finds none acts on the control that arrives with it. A control that only grows in
+// place is where it will be. The key is let go at once in each case.
 TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
 {
     enum class Then { Nothing, TapOther, LoseFocus, PressAgain };
@@ -121,6 +123,7 @@ TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
         const char* change;
         Then then;
         const char* heard;
+        const char* atOnce = "";
     };
     const Case cases[] = {
         {"cover fades out", Then::Nothing, "go "},
@@ -131,6 +134,8 @@ TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
         {"button slides in", Then::Nothing, "go "},
         {"button comes after a fade", Then::Nothing, "go "},
         {"button slides out", Then::Nothing, ""},
+        {"button fades out", Then::Nothing, ""},
+        {"button grows", Then::Nothing, "", "go "},
         {"cover stays", Then::Nothing, ""},
     };
     for (const Case& one : cases) {
@@ -161,10 +166,14 @@ TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
         }
         if (change == "button slides out")
             Tween::Move(go, away, 0.3f);
+        if (change == "button fades out")
+            Tween::Fade(go->AddComponent<CanvasGroup>(), 0, 0.3f).OnComplete(go, [go] { go->SetActive(false); });
+        if (change == "button grows")
+            Tween::Scale(go, 1.2f, 0.3f);
         RunFrames(1);
 
         Press(Key::B);
-        EXPECT_EQ(Heard(), "") << change;
+        EXPECT_EQ(Heard(), one.atOnce) << change;
         if (one.then == Then::PressAgain)
             Press(Key::B);
         if (one.then == Then::LoseFocus) {
