@@ -4,6 +4,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
@@ -206,12 +207,26 @@ bool IsInterfaceSettled()
     return Time::RealNow() - interfaceShiftedAt >= SettleSeconds;
 }
 
+/// Whether the object, or something in it, would take or stop a finger's press.
+bool MeetsPresses(const Object& object)
+{
+    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+        (graphic && graphic->raycastTarget) || object.GetComponent<Control>())
+        return true;
+    return std::ranges::any_of(object.ChildList(), [](const auto& child) { return MeetsPresses(*child); });
+}
+
+/// A screen comes or goes when something that a finger would meet moves or fades on it. Plates over the scene, texts
+/// that float away and what only grows or turns in place are its life, not a change of it.
 void NoteInterfaceShift()
 {
-    const auto isShown = [](const Object& object, Tween::Look) {
-        return object.IsActiveInHierarchy() && Canvas::RootOf(object);
+    const auto isComingOrGoing = [](const Object& object, Tween::Look look) {
+        if (look != Tween::Look::Place && look != Tween::Look::Opacity)
+            return false;
+        const Canvas* root = object.IsActiveInHierarchy() ? Canvas::RootOf(object) : nullptr;
+        return root && root->Mode() != CanvasMode::World && MeetsPresses(object);
     };
-    if (Tween::IsChanging(isShown))
+    if (Tween::IsChanging(isComingOrGoing))
         interfaceShiftedAt = Time::RealNow();
 }
 
@@ -222,13 +237,10 @@ enum class KeyOutcome { Pressed, Waits, Lost };
 KeyOutcome PressKey(Key key)
 {
     const auto hasKey = [key](const Control* control) { return Lists::Contains(control->key.keys, key); };
-    const bool mayArrive = !IsInterfaceSettled();
-    // Looking for a point to press is the costly part, and there is none to find.
-    if (!mayArrive && std::ranges::none_of(Control::All(), hasKey))
-        return KeyOutcome::Lost;
-    const auto target = UiQuery::KeyTarget(key);
+    // Looking for a point to press is the costly part, and without a control that has the key there is none.
+    const auto target = std::ranges::any_of(Control::All(), hasKey) ? UiQuery::KeyTarget(key) : std::nullopt;
     if (!target)
-        return mayArrive ? KeyOutcome::Waits : KeyOutcome::Lost;
+        return IsInterfaceSettled() ? KeyOutcome::Lost : KeyOutcome::Waits;
     HeldKey& held = heldKeys[key];
     held.control = target->object;
     held.pointer.MoveTo(target->point, target->object);
