@@ -15,8 +15,9 @@ namespace {
 /// How far a finger moves before it drags, as a share of the screen's height.
 constexpr float DragThreshold = 0.012f;
 /// How long the interface must have stood still before a key that found nothing to press is given up. It spans the
-/// frame or two between the steps of a fade, in which nothing moves.
-constexpr float SettleSeconds = 0.1f;
+/// frame or two between the steps of a fade, in which nothing moves, and the moment that a screen just come in may
+/// hold its presses back, as the hub does for a tenth of a second after its fade while the car drives up.
+constexpr float SettleSeconds = 0.25f;
 /// An interface that never settles must not keep a key for ever.
 constexpr float LongestKeyWait = 3;
 

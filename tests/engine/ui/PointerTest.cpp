@@ -133,6 +133,8 @@ TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
         {"cover fades out", Then::TapOther, "other "},
         {"button slides in", Then::Nothing, "go "},
         {"button comes after a fade", Then::Nothing, "go "},
+        // As the hub holds its presses back for a moment after its fade.
+        {"cover stays a moment after its fade", Then::Nothing, "go "},
         {"button slides out", Then::Nothing, ""},
         {"button fades out", Then::Nothing, ""},
         {"button grows", Then::Nothing, "", "go "},
@@ -148,10 +150,14 @@ TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
         const Vec3 place = go->Position();
         const Vec3 away = place + Vec3{1500, 0, 0};
         const std::string change = one.change;
-        if (change == "cover fades out" || change == "cover stays")
+        if (change == "cover fades out" || change == "cover stays" || change == "cover stays a moment after its fade")
             cover->SetActive(true);
         if (change == "cover fades out")
             Tween::Fade(cover->GetComponent<Image>(), 0, 0.3f).OnComplete(cover, [cover] { cover->SetActive(false); });
+        if (change == "cover stays a moment after its fade") {
+            const auto lift = [cover] { Tween::DelayedCall(cover, 0.15f, [cover] { cover->SetActive(false); }); };
+            Tween::Fade(cover->GetComponent<Image>(), 0, 0.3f).OnComplete(cover, lift);
+        }
         if (change == "button slides in") {
             go->SetPosition(away);
             Tween::Move(go, place, 0.3f);
@@ -182,7 +188,7 @@ TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
         }
         if (one.then == Then::TapOther)
             Tap("other");
-        RunSeconds(0.5f);
+        RunSeconds(1);
         if (change == "button slides in")
             EXPECT_EQ(go->Position(), place);
         // The screen is still again, so the key is not kept for what comes later.
