@@ -233,8 +233,8 @@ void NoteInterfaceShift()
 
 enum class KeyOutcome { Pressed, Waits, Lost };
 
-/// Goes to the control that the key has on the screen, once that stands still. While the interface changes, a key that
-/// finds none waits for one.
+/// Presses the control that has the key, unless it is still coming or already going. While the interface changes, a key
+/// that finds none to press waits for one.
 KeyOutcome PressKey(Key key)
 {
     const auto hasKey = [key](const Control* control) { return Lists::Contains(control->key.keys, key); };
@@ -302,9 +302,7 @@ void DispatchKeys()
 
     // Also the keys that no control has just now: the screen that has them may be on its way.
     for (Key key = Key::Left; key <= Key::Digit9; key = Key(int(key) + 1)) {
-        if (!Input::Pressed(key))
-            continue;
-        if (IsTypedIntoField(key))
+        if (!Input::Pressed(key) || IsTypedIntoField(key))
             continue;
         switch (PressKey(key)) {
         case KeyOutcome::Pressed: waitingKeys.clear(); break;
