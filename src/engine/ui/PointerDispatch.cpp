@@ -255,8 +255,9 @@ bool IsTypedIntoField(Key key)
 }
 
 /// A key pressed before the screen settled acts now if its control can be pressed. One that was let go meanwhile is
-/// released in the next frame, and so clicks as a brief press does.
-void PressWaitingKeys()
+/// released in the next frame, and so clicks as a brief press does. One key acts in a frame, so that the next sees
+/// what the click before it did, as it would have had the keys come one by one; true when one did.
+bool PressWaitingKeys()
 {
     for (size_t index = 0; index < waitingKeys.size();) {
         const WaitingKey waiting = waitingKeys[index];
@@ -271,12 +272,12 @@ void PressWaitingKeys()
         case KeyOutcome::Pressed:
             // Those pressed before it would act out of turn.
             waitingKeys.erase(waitingKeys.begin(), waitingKeys.begin() + std::ptrdiff_t(index) + 1);
-            index = 0;
-            break;
+            return true;
         case KeyOutcome::Lost: waitingKeys.erase(waitingKeys.begin() + std::ptrdiff_t(index)); break;
         case KeyOutcome::Waits: ++index; break;
         }
     }
+    return false;
 }
 
 void DispatchKeys()
@@ -298,12 +299,16 @@ void DispatchKeys()
     }
 
     NoteInterfaceShift();
-    PressWaitingKeys();
+    const bool waitingKeyPressed = PressWaitingKeys();
 
     // Also the keys that no control has just now: the screen that has them may be on its way.
     for (Key key = Key::Left; key <= Key::Digit9; key = Key(int(key) + 1)) {
         if (!Input::Pressed(key) || IsTypedIntoField(key))
             continue;
+        if (waitingKeyPressed) {
+            waitingKeys.push_back({key, Time::RealNow()});
+            continue;
+        }
         switch (PressKey(key)) {
         case KeyOutcome::Pressed: waitingKeys.clear(); break;
         case KeyOutcome::Waits: waitingKeys.push_back({key, Time::RealNow()}); break;
