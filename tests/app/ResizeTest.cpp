@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiQuery.h"
+#include "playtest/Target.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -66,6 +67,35 @@ TEST(Resizing, GivesAWindowWiderThanAnyScreenTheControlsOfTheWidestScreen)
         const std::set<std::string> widest = ControlsAt({3840, 1080});
         EXPECT_EQ(ControlsAt({7680, 320}), widest);
         ControlsAt({1280, 720});
+    }
+}
+
+// A screen that is fading or sliding in as the window changes its shape ends in reach all the same. Each change narrows
+// the window, which leaves what slides to a place in pixels beyond its right edge.
+TEST(Resizing, MidwayThroughAChangeOfScreenLeavesTheNextScreenInReach)
+{
+    struct Change {
+        const char* commands;
+        const char* next;
+        ScreenSize size;
+    };
+    const Change changes[]{
+        {"tap GarageButton", "GarageBack", {3840, 1080}},
+        {"tap GarageBack", "RaceButton", {1280, 720}},
+        {"tap RaceButton", "SwipePanel", {1024, 768}},
+        {"tap HomeButton\ntap HomeYes", "RaceButton", {720, 1280}},
+    };
+    ScriptedGame game;
+    ASSERT_TRUE(
+        game.Play("set isOnboardingCompleted 1\nset IsRageUsed 1\nresize 2400x1080\nuntil RaceButton\nwait 1.5"));
+    for (const auto& [commands, next, size] : changes) {
+        ASSERT_TRUE(game.Play(commands));
+        // The fades take a quarter of a second, and the hub's slide as long again after them.
+        RunSeconds(0.3f);
+        Display::SetSize(size.width, size.height);
+        RunSeconds(2);
+        EXPECT_TRUE(game.CanReach(next)) << next << " at " << size.width << "x" << size.height << "\n"
+                                         << DescribeScreen();
     }
 }
 

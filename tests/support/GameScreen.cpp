@@ -51,6 +51,11 @@ void GameScreen::Press(Key key)
     Hand::PressKey(key);
 }
 
+void GameScreen::PressIfItActs(Key key)
+{
+    Hand::PressKeyIfItActs(key);
+}
+
 void GameScreen::SkipLessons()
 {
     ZorvathsProfile::SetIsOnboardingCompleted(true);

@@ -16,6 +16,8 @@ public:
     static void Hold(const std::string& target);
     static void Release();
     static void Press(Key key);
+    /// For a test that presses on through whatever comes: a key pressed into a changing screen would act on what comes.
+    static void PressIfItActs(Key key);
 
 protected:
     /// Makes the profile that of a player who has finished the onboarding and seen every lesson.

@@ -32,7 +32,7 @@ void StageGame::StartStage(std::optional<MissionInfo> definition)
     // Return passes the race button, a boss's introduction and the start alike.
     for (int presses = 0; !(StageController::IsStageRunning() && Time::Scale() > 0); ++presses) {
         ASSERT_LT(presses, 60) << DescribeScreen();
-        Press(Key::Return);
+        PressIfItActs(Key::Return);
         RunSeconds(0.3f);
     }
 }
@@ -63,7 +63,7 @@ void StageGame::PassResult()
         RaceView::goGarage = GarageView::MakeBossCarOpenedAnim = false;
         LevelProfile::SetCupCount(0);
         LevelProfile::SetCurrentLevel(1);
-        Press(Key::Return);
+        PressIfItActs(Key::Return);
         RunSeconds(0.3f);
     }
 }

@@ -151,7 +151,7 @@ void FairPlayer::PassScreen()
     if (Reachable("LeftArrow") != Reachable("RightArrow"))
         Hand::PressKey(Reachable("LeftArrow") ? Key::Left : Key::Right);
     else if (!Tap("SwipePanel") && !Target("RestartStage").IsShown() && !(idle && Target("TakeTime").IsShown()))
-        Hand::PressKey(Key::Return);
+        Hand::PressKeyIfItActs(Key::Return);
     if (!StageController::IsStageRunning())
         Frames::RunSeconds(ReadingSeconds);
 }

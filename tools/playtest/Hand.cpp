@@ -1,6 +1,7 @@
 #include "playtest/Hand.h"
 
 #include "engine/render/Display.h"
+#include "engine/ui/UiQuery.h"
 #include "playtest/Frames.h"
 
 namespace {
@@ -42,6 +43,14 @@ void Hand::PressKey(Key key, float seconds)
     InputFeed::KeyDown(key);
     Frames::RunSeconds(std::max(seconds, ShortestPress));
     InputFeed::KeyUp(key);
+    Frames::Run();
+}
+
+void Hand::PressKeyIfItActs(Key key)
+{
+    if (UiQuery::KeyTarget(key))
+        return PressKey(key);
+    Frames::RunSeconds(ShortestPress);
     Frames::Run();
 }
 

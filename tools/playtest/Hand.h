@@ -10,6 +10,9 @@ void Drag(Vec2 from, Vec2 to, float seconds);
 /// Across the middle of the screen; `direction` is -1 for left and 1 for right.
 void Swipe(int direction);
 void PressKey(Key key, float seconds = 0);
+/// Presses the key only where it would act at once, and otherwise looks on for as long: seeing nothing that the key
+/// would press, a player does not press it into a changing screen, where it would wait for what comes.
+void PressKeyIfItActs(Key key);
 void Type(std::string_view text);
 
 } // namespace Hand

@@ -24,6 +24,7 @@ Vec2 pointer;
 Vec2 wheel;
 Keys held, pressed, released, cancelled, typed;
 std::string typedText;
+bool lostFocus = false;
 
 Finger* FingerFrom(long source)
 {
@@ -62,6 +63,7 @@ void BeginFrame()
     wheel = {};
     pressed = released = cancelled = typed = {};
     typedText.clear();
+    lostFocus = false;
 
     while (!queue.empty() && queue.front()())
         queue.pop_front();
@@ -138,6 +140,10 @@ bool Input::Cancelled(Key key)
 bool Input::Typed(Key key)
 {
     return typed[size_t(key)];
+}
+bool Input::LostFocus()
+{
+    return lostFocus;
 }
 const std::string& Input::TypedText()
 {
@@ -229,6 +235,7 @@ void InputFeed::ReleaseAll()
         for (Finger& finger : fingers)
             if (!finger.IsLifted())
                 finger.state = Finger::State::Cancelled;
+        lostFocus = true;
         return true;
     });
     for (size_t key = 0; key < Keys{}.size(); ++key)

@@ -51,6 +51,8 @@ public:
     static bool Released(Key key);
     /// Released because the window lost the focus, which must not count as the end of a press.
     static bool Cancelled(Key key);
+    /// In this frame the window lost the focus and everything held was let go; what waited for a press to land ends.
+    static bool LostFocus();
     /// Pressed, or repeating while it is held.
     static bool Typed(Key key);
     /// UTF-8.

@@ -37,7 +37,8 @@ const FrameSystem tweens{Phase::Animate, &AdvanceAll};
 
 } // namespace
 
-Tween TweenState::Launch(Tween::Target target, float duration, Vec4 to, Getter get, Setter set, Path path)
+Tween TweenState::Launch(Tween::Target target, float duration, Vec4 to, Getter get, Setter set, Path path,
+                         Tween::Look look)
 {
     if (!target)
         return {};
@@ -48,6 +49,7 @@ Tween TweenState::Launch(Tween::Target target, float duration, Vec4 to, Getter g
     tween->get = std::move(get);
     tween->set = std::move(set);
     tween->path = std::move(path);
+    tween->look = look;
     return Tween(tween);
 }
 
@@ -199,6 +201,24 @@ void Tween::Complete() const
 Wait Tween::operator co_await() const
 {
     return While([tween = *this] { return tween.IsActive(); });
+}
+
+bool Tween::IsChanging(const std::function<bool(const Object&, Look)>& accept)
+{
+    const auto changes = [&](const TweenState& tween, const auto& self) -> bool {
+        if (tween.look != Look::Unchanged) {
+            const Trackable* target = tween.target.Get();
+            const auto* component = dynamic_cast<const Component*>(target);
+            const Object* object = component ? component->GetObject() : dynamic_cast<const Object*>(target);
+            return object && accept(*object, tween.look);
+        }
+        return std::ranges::any_of(tween.steps, [&](const TweenState::Step& step) {
+            return !step.tween->reachedEnd && self(*step.tween, self);
+        });
+    };
+    bool found = false;
+    ForEachRunning([&](const auto& tween) { found = found || (tween->loops != Forever && changes(*tween, changes)); });
+    return found;
 }
 
 void Tween::Kill(Target target)

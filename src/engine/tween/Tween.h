@@ -45,6 +45,15 @@ class Tween {
 public:
     static constexpr int Forever = -1;
     using Target = Ref<const Trackable>;
+    /// What a tween changes in the way its target is seen.
+    enum class Look {
+        Unchanged,
+        /// Where it is.
+        Place,
+        /// Its scale, turn or size.
+        Shape,
+        Opacity
+    };
 
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenState> state) : state(std::move(state)) {}
@@ -140,6 +149,11 @@ public:
     /// Jumps to its end and runs its completion callback. An endless one is left alone.
     void Complete() const;
     Wait operator co_await() const;
+
+    /// Whether a tween with an end is changing the look of an object in a way that `accept` takes, on the object itself
+    /// or on one of its components; also while it waits out its delay. An endless tween is what a screen does at rest,
+    /// and does not count.
+    static bool IsChanging(const std::function<bool(const Object&, Look)>& accept);
 
     static void Kill(Target target);
     static void Complete(Target target);

@@ -36,11 +36,11 @@ Value Unpacked(Vec4 value)
 
 template <class T, class Value>
 Tween Property(Tween::Target target, Ref<T> holder, Value (T::*get)() const, void (T::*set)(Value), Value to,
-               float duration)
+               float duration, Tween::Look look = Tween::Look::Unchanged)
 {
     return TweenState::Launch(
         target, duration, Packed(to), [=] { return Packed(((*holder).*get)()); },
-        [=](Vec4 value) { ((*holder).*set)(Unpacked<Value>(value)); });
+        [=](Vec4 value) { ((*holder).*set)(Unpacked<Value>(value)); }, {}, look);
 }
 
 Ref<RectLayout> RectOrNone(const Posed& target)
@@ -51,13 +51,14 @@ Ref<RectLayout> RectOrNone(const Posed& target)
 Tween AnchoredAxis(const Posed& target, int axis, float to, float duration)
 {
     const Ref<RectLayout> rect = RectOrNone(target);
-    return Tween::Float(
-        target.object, [=] { return rect->AnchoredPosition()[axis]; }, to, duration,
-        [=](float value) {
+    return TweenState::Launch(
+        target.object, duration, Vec4{to}, [=] { return Vec4{rect->AnchoredPosition()[axis]}; },
+        [=](Vec4 value) {
             Vec2 position = rect->AnchoredPosition();
-            position[axis] = value;
+            position[axis] = value.x;
             rect->SetAnchoredPosition(position);
-        });
+        },
+        {}, Tween::Look::Place);
 }
 
 /// The places at which a text may be cut: after each letter that is not part of a tag.
@@ -80,7 +81,7 @@ std::vector<size_t> LetterEnds(std::u32string_view text)
 Tween Tween::AnchoredMove(Posed target, Vec2 to, float duration)
 {
     return Property(target.object, RectOrNone(target), &RectLayout::AnchoredPosition, &RectLayout::SetAnchoredPosition,
-                    to, duration);
+                    to, duration, Look::Place);
 }
 Tween Tween::AnchoredMoveX(Posed target, float to, float duration)
 {
@@ -92,7 +93,8 @@ Tween Tween::AnchoredMoveY(Posed target, float to, float duration)
 }
 Tween Tween::SizeDelta(Posed target, Vec2 to, float duration)
 {
-    return Property(target.object, RectOrNone(target), &RectLayout::SizeDelta, &RectLayout::SetSizeDelta, to, duration);
+    return Property(target.object, RectOrNone(target), &RectLayout::SizeDelta, &RectLayout::SetSizeDelta, to, duration,
+                    Look::Shape);
 }
 Tween Tween::Tint(Ref<Graphic> target, Color to, float duration)
 {
@@ -100,11 +102,11 @@ Tween Tween::Tint(Ref<Graphic> target, Color to, float duration)
 }
 Tween Tween::Fade(Ref<Graphic> target, float to, float duration)
 {
-    return Property(target, target, &Graphic::Alpha, &Graphic::SetAlpha, to, duration);
+    return Property(target, target, &Graphic::Alpha, &Graphic::SetAlpha, to, duration, Look::Opacity);
 }
 Tween Tween::Fade(Ref<CanvasGroup> target, float to, float duration)
 {
-    return Property(target, target, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, duration);
+    return Property(target, target, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, duration, Look::Opacity);
 }
 Tween Tween::Fill(Ref<Image> target, float to, float duration)
 {

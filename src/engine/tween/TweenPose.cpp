@@ -7,13 +7,14 @@ namespace {
 struct Channel {
     Vec3 (Object::*get)() const;
     void (Object::*set)(Vec3);
+    Tween::Look look;
 };
 
-constexpr Channel WorldPosition{&Object::Position, &Object::SetPosition};
-constexpr Channel LocalPosition{&Object::LocalPosition, &Object::SetLocalPosition};
-constexpr Channel LocalScale{&Object::LocalScale, &Object::SetLocalScale};
-constexpr Channel WorldAngles{&Object::EulerAngles, &Object::SetEulerAngles};
-constexpr Channel LocalAngles{&Object::LocalEulerAngles, &Object::SetLocalEulerAngles};
+constexpr Channel WorldPosition{&Object::Position, &Object::SetPosition, Tween::Look::Place};
+constexpr Channel LocalPosition{&Object::LocalPosition, &Object::SetLocalPosition, Tween::Look::Place};
+constexpr Channel LocalScale{&Object::LocalScale, &Object::SetLocalScale, Tween::Look::Shape};
+constexpr Channel WorldAngles{&Object::EulerAngles, &Object::SetEulerAngles, Tween::Look::Shape};
+constexpr Channel LocalAngles{&Object::LocalEulerAngles, &Object::SetLocalEulerAngles, Tween::Look::Shape};
 
 Tween Whole(Posed target, Channel channel, Vec3 to, float duration, TweenState::Path path = {})
 {
@@ -23,19 +24,20 @@ Tween Whole(Posed target, Channel channel, Vec3 to, float duration, TweenState::
         [=] {
             return Vec4{(object->*channel.get)(), 0};
         },
-        [=](Vec4 value) { (object->*channel.set)(value); }, std::move(path));
+        [=](Vec4 value) { (object->*channel.set)(value); }, std::move(path), channel.look);
 }
 
 Tween OneAxis(Posed target, Channel channel, int axis, float to, float duration)
 {
     Object* object = target.object.Get();
-    return Tween::Float(
-        object, [=] { return (object->*channel.get)()[axis]; }, to, duration,
-        [=](float value) {
+    return TweenState::Launch(
+        object, duration, Vec4{to}, [=] { return Vec4{(object->*channel.get)()[axis]}; },
+        [=](Vec4 value) {
             Vec3 whole = (object->*channel.get)();
-            whole[axis] = value;
+            whole[axis] = value.x;
             (object->*channel.set)(whole);
-        });
+        },
+        {}, channel.look);
 }
 
 Vec4 ShortestTurn(Vec4 from, Vec4 to, float progress)

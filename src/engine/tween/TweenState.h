@@ -23,7 +23,7 @@ struct TweenState {
 
     /// Adds one to the running tweens. For an empty target it gives an empty handle.
     static Tween Launch(Tween::Target target, float duration, Vec4 to = {}, Getter get = {}, Setter set = {},
-                        Path path = {});
+                        Path path = {}, Tween::Look look = Tween::Look::Unchanged);
 
     bool IsLive() const { return !ended && target; }
     /// With its delay and all its loops.
@@ -37,6 +37,7 @@ struct TweenState {
     Getter get;
     Setter set;
     Path path;
+    Tween::Look look = Tween::Look::Unchanged;
     Vec4 from;
     Vec4 to;
 

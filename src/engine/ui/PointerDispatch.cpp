@@ -2,6 +2,9 @@
 #include "engine/base/Lists.h"
 #include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
@@ -11,6 +14,12 @@ namespace {
 
 /// How far a finger moves before it drags, as a share of the screen's height.
 constexpr float DragThreshold = 0.012f;
+/// How long the interface must have stood still before a key that found nothing to press is given up. It spans the
+/// frame or two between the steps of a fade, in which nothing moves, and the moment that a screen just come in may
+/// hold its presses back, as the hub does for a tenth of a second after its fade while the car drives up.
+constexpr float SettleSeconds = 0.25f;
+/// An interface that never settles must not keep a key for ever.
+constexpr float LongestKeyWait = 3;
 
 template <class Handler>
 Handler* AsHandler(Component& component)
@@ -65,6 +74,8 @@ public:
         if (isDown)
             Drag();
     }
+
+    bool HasPressed() const { return bool(pressed); }
 
     void Press()
     {
@@ -149,6 +160,16 @@ struct HeldKey {
 };
 std::map<Key, HeldKey> heldKeys;
 
+/// A key pressed while the screen changed, which found no control standing where a finger could press it.
+struct WaitingKey {
+    Key key;
+    float pressedAt;
+};
+/// In the order they were pressed.
+std::vector<WaitingKey> waitingKeys;
+/// In real time, since a paused game's panels come and go too.
+float interfaceShiftedAt = -LongestKeyWait;
+
 Pointer& FingerPointer(int id)
 {
     return fingers.try_emplace(id, id).first->second;
@@ -161,9 +182,12 @@ void DispatchFingers()
             continue;
         Pointer& pointer = FingerPointer(finger.id);
         pointer.MoveTo(finger.position, UiQuery::HitAt(finger.position));
-        if (finger.state == Finger::State::Began)
+        if (finger.state == Finger::State::Began) {
             pointer.Press();
-        else if (finger.IsLifted())
+            // Keys that wait from before would act after the finger's press, out of turn.
+            if (pointer.HasPressed())
+                waitingKeys.clear();
+        } else if (finger.IsLifted())
             pointer.Release(true, finger.state == Finger::State::Cancelled);
     }
 }
@@ -179,28 +203,88 @@ void DispatchMouse()
     }
 }
 
-/// Of the controls with that key that a finger could reach, the topmost is pressed.
-void PressKey(Key key)
+bool IsInterfaceSettled()
 {
-    const auto hasKey = [key](const Ref<Control>& control) {
-        return Lists::Contains(control->key.keys, key) && control->AcceptsInput();
+    return Time::RealNow() - interfaceShiftedAt >= SettleSeconds;
+}
+
+/// Whether the object, or something in it, would take or stop a finger's press.
+bool MeetsPresses(const Object& object)
+{
+    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+        (graphic && graphic->raycastTarget) || object.GetComponent<Control>())
+        return true;
+    return std::ranges::any_of(object.ChildList(), [](const auto& child) { return MeetsPresses(*child); });
+}
+
+/// A screen comes or goes when something that a finger would meet moves or fades on it. Plates over the scene, texts
+/// that float away and what only grows or turns in place are its life, not a change of it.
+void NoteInterfaceShift()
+{
+    const auto isComingOrGoing = [](const Object& object, Tween::Look look) {
+        if (look != Tween::Look::Place && look != Tween::Look::Opacity)
+            return false;
+        const Canvas* root = object.IsActiveInHierarchy() ? Canvas::RootOf(object) : nullptr;
+        return root && root->Mode() != CanvasMode::World && MeetsPresses(object);
     };
-    // Only the controls with that key are looked for a point on, which is most of the work of a press.
-    const auto reachable = UiQuery::Controls(
-        [&](const Object& object) { return std::ranges::any_of(object.GetComponents<Control>(), hasKey); });
-    if (reachable.empty())
-        return;
-    const UiQuery::ReachableControl& topmost = reachable.back();
+    if (Tween::IsChanging(isComingOrGoing))
+        interfaceShiftedAt = Time::RealNow();
+}
+
+enum class KeyOutcome { Pressed, Waits, Lost };
+
+/// Presses the control that has the key, unless it is still coming or already going. While the interface changes, a key
+/// that finds none to press waits for one.
+KeyOutcome PressKey(Key key)
+{
+    const auto hasKey = [key](const Control* control) { return Lists::Contains(control->key.keys, key); };
+    // Looking for a point to press is the costly part, and without a control that has the key there is none.
+    const auto target = std::ranges::any_of(Control::All(), hasKey) ? UiQuery::KeyTarget(key) : std::nullopt;
+    if (!target)
+        return IsInterfaceSettled() ? KeyOutcome::Lost : KeyOutcome::Waits;
     HeldKey& held = heldKeys[key];
-    held.control = topmost.object;
-    held.pointer.MoveTo(topmost.point, topmost.object);
+    held.control = target->object;
+    held.pointer.MoveTo(target->point, target->object);
     held.pointer.Press();
+    return KeyOutcome::Pressed;
+}
+
+bool IsTypedIntoField(Key key)
+{
+    return InputField::Focused() && key != Key::Return;
+}
+
+/// A key pressed before the screen settled acts now if its control can be pressed. One that was let go meanwhile is
+/// released in the next frame, and so clicks as a brief press does. One key acts in a frame, so that the next sees
+/// what the click before it did, as it would have had the keys come one by one; true when one did.
+bool PressWaitingKeys()
+{
+    for (size_t index = 0; index < waitingKeys.size();) {
+        const WaitingKey waiting = waitingKeys[index];
+        const bool expired = Time::RealNow() - waiting.pressedAt > LongestKeyWait;
+        // A key pressed again is taken up below as a new press, which stands for this one.
+        const bool ended = Input::LostFocus() || Input::Cancelled(waiting.key) || Input::Pressed(waiting.key);
+        if (expired || ended || IsTypedIntoField(waiting.key)) {
+            waitingKeys.erase(waitingKeys.begin() + std::ptrdiff_t(index));
+            continue;
+        }
+        switch (PressKey(waiting.key)) {
+        case KeyOutcome::Pressed:
+            // Those pressed before it would act out of turn.
+            waitingKeys.erase(waitingKeys.begin(), waitingKeys.begin() + std::ptrdiff_t(index) + 1);
+            return true;
+        case KeyOutcome::Lost: waitingKeys.erase(waitingKeys.begin() + std::ptrdiff_t(index)); break;
+        case KeyOutcome::Waits: ++index; break;
+        }
+    }
+    return false;
 }
 
 void DispatchKeys()
 {
     for (auto held = heldKeys.begin(); held != heldKeys.end();) {
-        if (Input::Held(held->first)) {
+        // A key that pressed late may already be down again, which ends that press as a release would.
+        if (Input::Held(held->first) && !Input::Pressed(held->first)) {
             ++held;
             continue;
         }
@@ -214,14 +298,23 @@ void DispatchKeys()
         held = heldKeys.erase(held);
     }
 
-    std::vector<Key> pressed;
-    for (const Control* control : Control::All())
-        for (const Key key : control->key.keys)
-            if (Input::Pressed(key) && !Lists::Contains(pressed, key))
-                pressed.push_back(key);
-    for (const Key key : pressed)
-        if (!InputField::Focused() || key == Key::Return)
-            PressKey(key);
+    NoteInterfaceShift();
+    const bool waitingKeyPressed = PressWaitingKeys();
+
+    // Also the keys that no control has just now: the screen that has them may be on its way.
+    for (Key key = Key::Left; key <= Key::Digit9; key = Key(int(key) + 1)) {
+        if (!Input::Pressed(key) || IsTypedIntoField(key))
+            continue;
+        if (waitingKeyPressed) {
+            waitingKeys.push_back({key, Time::RealNow()});
+            continue;
+        }
+        switch (PressKey(key)) {
+        case KeyOutcome::Pressed: waitingKeys.clear(); break;
+        case KeyOutcome::Waits: waitingKeys.push_back({key, Time::RealNow()}); break;
+        case KeyOutcome::Lost: break;
+        }
+    }
 }
 
 void Dispatch()

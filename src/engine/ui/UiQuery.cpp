@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/render/Display.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
@@ -140,6 +141,26 @@ std::vector<ReachableControl> Controls(const std::function<bool(const Object&)>&
                 controls.push_back({target, *point});
     }
     return controls;
+}
+
+std::optional<ReachableControl> KeyTarget(Key key)
+{
+    const auto hasKey = [key](const Ref<Control>& control) {
+        return Lists::Contains(control->key.keys, key) && control->AcceptsInput();
+    };
+    // Only the controls with that key are looked for a point on, which is most of the work of a press.
+    const auto reachable =
+        Controls([&](const Object& object) { return std::ranges::any_of(object.GetComponents<Control>(), hasKey); });
+    if (reachable.empty())
+        return std::nullopt;
+    const ReachableControl& topmost = reachable.back();
+    // Growing or turning, it stays where the player saw it; moving or fading, it comes or goes.
+    const auto isComingOrGoing = [&](const Object& changed, Tween::Look look) {
+        return (look == Tween::Look::Place || look == Tween::Look::Opacity) && topmost.object->IsInside(changed);
+    };
+    if (Tween::IsChanging(isComingOrGoing))
+        return std::nullopt;
+    return topmost;
 }
 
 bool IsShown(const Object& object)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -27,6 +28,9 @@ std::vector<ShownText> Texts();
 std::vector<ReachableControl> Controls();
 /// The same, but only of the objects that `wanted` accepts: finding a point on each of the others is most of the work.
 std::vector<ReachableControl> Controls(const std::function<bool(const Object&)>& wanted);
+/// Where a press of the key would go now: the topmost control with it that a finger could press, unless that is still
+/// moving or fading in, or already on its way out.
+std::optional<ReachableControl> KeyTarget(Key key);
 /// Something at or beneath the object can be seen or pressed.
 bool IsShown(const Object& object);
 

@@ -7,6 +7,7 @@
 #include "data/stages/CityScriptableObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "garage/GarageView.h"
 #include "garage/ShownCar.h"
 #include "menu/hub/LevelHeader.h"
@@ -100,12 +101,19 @@ void RaceView::HandlePressedGoBossCarGarage()
 
 void RaceView::AnimateRaceView()
 {
-    Tween::Move(raceViewGroup, initialPoint->Position(), SlideSeconds).SetEase(Ease::InOutQuad);
+    SlideTo(initialPoint);
 }
 
 void RaceView::ResetAnim()
 {
-    Tween::Move(raceViewGroup, awayPoint->Position(), SlideSeconds).SetEase(Ease::InOutQuad);
+    SlideTo(awayPoint);
+}
+
+void RaceView::SlideTo(const Ref<Object>& point)
+{
+    // By the anchored place that the group shares with its points: a place in pixels would be left behind by a window
+    // that changes its shape during the slide.
+    Tween::AnchoredMove(raceViewGroup, RectOf(point)->AnchoredPosition(), SlideSeconds).SetEase(Ease::InOutQuad);
 }
 
 void RaceView::SetCheckPointText(const CityScriptableObject& city)

@@ -56,6 +56,8 @@ private:
     static std::string LevelTitle();
     static Arrival TakeArrival();
     Routine BringCar(Arrival arrival);
+    /// `point` stands where the group should, with the group's anchor and pivot.
+    void SlideTo(const Ref<Object>& point);
 
     Ref<Label> CheckPointText;
     Ref<LevelHeader> levelHeader;

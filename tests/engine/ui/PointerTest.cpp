@@ -1,6 +1,9 @@
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/ScrollSnap.h"
@@ -101,11 +104,115 @@ TEST_F(Pointers, AKeyPressesOnlyWhatAFingerCould)
              <Object id="popup" use="Kit/Popup" onClose="#popup.Object.SetActive(false)"/>)x");
     Watch("race");
     Time::SetScale(0);
+    // Once the popup has opened nothing changes, so a key that its control is hidden from is not kept.
+    RunSeconds(0.5f);
     Press(Key::Return);
     EXPECT_EQ(Heard(), "");
     Press(Key::Escape);
     Press(Key::Return);
     EXPECT_EQ(Heard(), "race ");
+}
+
+namespace {
+
+void FadeOut(const Ref<Object>& cover, Action then)
+{
+    cover->SetActive(true);
+    Tween::Fade(cover->GetComponent<Image>(), 0, 0.3f).OnComplete(cover, std::move(then));
+}
+
+} // namespace
+
+// While something on the screen moves or fades, a key that finds its control hidden, moving or fading acts on it once
+// it stands still, and a key that finds none acts on the control that arrives with it. A control that only grows in
+// place is where it will be. The key is let go at once in each case.
+TEST_F(Pointers, AKeyPressedAsTheScreenChangesActsOnceItsControlStandsStill)
+{
+    // Begins a change of the button and of the cover over it; the button stands at `place` when nothing moves it.
+    using Change = void (*)(const Ref<Object>& go, const Ref<Object>& cover, Vec3 place);
+    static constexpr Vec3 Away{1500, 0, 0};
+    enum class Then { Nothing, TapOther, LoseFocus, PressAgain };
+    struct Case {
+        const char* name;
+        Change change;
+        Then then;
+        const char* heard;
+        const char* atOnce = "";
+    };
+    const Change coverFades = [](const Ref<Object>&, const Ref<Object>& cover, Vec3) {
+        FadeOut(cover, [cover] { cover->SetActive(false); });
+    };
+    const Case cases[] = {
+        {"cover fades out", coverFades, Then::Nothing, "go "},
+        {"cover fades out", coverFades, Then::PressAgain, "go "},
+        {"cover fades out", coverFades, Then::LoseFocus, ""},
+        // A press that acts before the key could would leave the key acting out of turn.
+        {"cover fades out", coverFades, Then::TapOther, "other "},
+        {"button comes after a fade",
+         [](const Ref<Object>& go, const Ref<Object>& cover, Vec3) {
+             go->SetActive(false);
+             FadeOut(cover, [go, cover] {
+                 cover->SetActive(false);
+                 go->SetActive(true);
+             });
+         },
+         Then::Nothing, "go "},
+        // As the hub holds its presses back for a moment after its fade.
+        {"cover stays a moment after its fade",
+         [](const Ref<Object>&, const Ref<Object>& cover, Vec3) {
+             FadeOut(cover, [cover] { Tween::DelayedCall(cover, 0.15f, [cover] { cover->SetActive(false); }); });
+         },
+         Then::Nothing, "go "},
+        {"button slides in",
+         [](const Ref<Object>& go, const Ref<Object>&, Vec3 place) {
+             go->SetPosition(place + Away);
+             Tween::Move(go, place, 0.3f);
+         },
+         Then::Nothing, "go "},
+        {"button slides out",
+         [](const Ref<Object>& go, const Ref<Object>&, Vec3 place) { Tween::Move(go, place + Away, 0.3f); },
+         Then::Nothing, ""},
+        {"button fades out",
+         [](const Ref<Object>& go, const Ref<Object>&, Vec3) {
+             Tween::Fade(go->AddComponent<CanvasGroup>(), 0, 0.3f).OnComplete(go, [go] { go->SetActive(false); });
+         },
+         Then::Nothing, ""},
+        {"button grows", [](const Ref<Object>& go, const Ref<Object>&, Vec3) { Tween::Scale(go, 1.2f, 0.3f); },
+         Then::Nothing, "", "go "},
+        {"cover stays", [](const Ref<Object>&, const Ref<Object>& cover, Vec3) { cover->SetActive(true); },
+         Then::Nothing, ""},
+    };
+    for (const Case& one : cases) {
+        Show(R"(<Button id="go" size="200 100" key="B"/><Button id="other" anchor="left" size="200 200"/>
+                <Image id="cover" size="400 300" active="false"/>)");
+        Watch("go");
+        Watch("other");
+        const Ref<Object> go = Named("go");
+        const Ref<Object> cover = Named("cover");
+        const Vec3 place = go->Position();
+        one.change(go, cover, place);
+        RunFrames(1);
+
+        Press(Key::B);
+        EXPECT_EQ(Heard(), one.atOnce) << one.name;
+        if (one.then == Then::PressAgain)
+            Press(Key::B);
+        if (one.then == Then::LoseFocus) {
+            InputFeed::ReleaseAll();
+            RunFrames(1);
+        }
+        if (one.then == Then::TapOther)
+            Tap("other");
+        RunSeconds(1);
+        // The screen is still again, so the key is not kept for what comes later.
+        cover->SetActive(false);
+        go->SetPosition(place);
+        go->SetActive(true);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Heard(), one.heard) << one.name << " " << int(one.then);
+        EXPECT_FALSE(The<Button>("go")->IsPressed()) << one.name << " " << int(one.then);
+        DestroyNow(screen);
+    }
 }
 
 // Two controls with one key, the second drawn over part of the first: the key goes to the one on top, and to the other
