@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 bool drawing = false;
 int frameInterval = 1;
 std::vector<Ref<MeshRenderer>> toWarmUp;
+/// Whether what is warmed up may be seen in motion, through the camera's clearing and in a pause or at a finish.
+bool warmsMotion = false;
 int drawCalls = 0;
 int triangleCount = 0;
 int openTimers = 0;
@@ -81,6 +83,14 @@ void ClearDisplay()
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+bool IsUnder(const Object& object, const Object& ancestor)
+{
+    for (const Object* at = &object; at; at = at->ParentOrNull())
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
 /// It scribbles on the display, so it comes just before a frame is drawn. Its draws are not counted.
 void WarmUp()
 {
@@ -89,15 +99,18 @@ void WarmUp()
         return;
     const GlTimer timer;
     const std::vector<Ref<MeshRenderer>> renderers = std::exchange(toWarmUp, {});
+    const bool inMotion = std::exchange(warmsMotion, false);
     const auto warmUp = [&] {
         // A pass draws its shadow map as it is made, so it is made here, where those draws are written down too.
         const WorldPass world(*camera);
         PostPass post(*camera);
         post.Begin();
         Renderer::OnWarmUp.SafeInvoke();
-        world.WarmUp(renderers);
-        // The race's own picture, and then the one of a pause or a finish.
+        world.WarmUp(renderers, inMotion);
         post.End();
+        if (!inMotion)
+            return;
+        // The picture of a pause or a finish.
         post.TurnAllOn();
         post.Begin();
         post.End();
@@ -168,8 +181,10 @@ void Renderer::DrawToTexture(Camera& camera)
 
 void Renderer::Prewarm(const Object& object)
 {
-    if (IsDrawing())
-        std::ranges::copy(object.GetComponentsInChildren<MeshRenderer>(Hidden::Include), std::back_inserter(toWarmUp));
+    if (!IsDrawing())
+        return;
+    std::ranges::copy(object.GetComponentsInChildren<MeshRenderer>(Hidden::Include), std::back_inserter(toWarmUp));
+    warmsMotion = true;
 }
 
 void Renderer::Prewarm()
@@ -183,12 +198,19 @@ void Renderer::PrewarmAllBut(const Object& except)
     const size_t first = toWarmUp.size();
     Prewarm();
     const auto isUnder = [&](const Ref<MeshRenderer>& renderer) {
-        for (const Object* object = renderer ? renderer->GetObject() : nullptr; object; object = object->ParentOrNull())
-            if (object == &except)
-                return true;
-        return false;
+        return renderer && IsUnder(*renderer->GetObject(), except);
     };
     toWarmUp.erase(std::remove_if(toWarmUp.begin() + std::ptrdiff_t(first), toWarmUp.end(), isUnder), toWarmUp.end());
+}
+
+void Renderer::PrewarmShownBut(const Object& except)
+{
+    if (!IsDrawing())
+        return;
+    for (const Ref<Object>& root : Scenes::Roots())
+        for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>())
+            if (!IsUnder(*renderer->GetObject(), except))
+                toWarmUp.push_back(renderer);
 }
 
 int Renderer::DrawCalls()

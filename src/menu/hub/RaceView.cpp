@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/content/BossScriptableObject.h"
 #include "data/stages/CityScriptableObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "garage/GarageView.h"
@@ -14,6 +15,7 @@
 #include "menu/hub/MenuPanel.h"
 #include "menu/hub/WelcomeGiftPopup.h"
 #include "menu/splash/SplashManager.h"
+#include "race/road/RoadController.h"
 #include "race/spawn/SpawnPoint.h"
 #include "race/stage/StageController.h"
 #include "race_ui/GameUiController.h"
@@ -58,6 +60,8 @@ Routine RaceView::BringCar(Arrival arrival)
     hub->garageView->watchCoinAdButton->SetActive(arrival != Arrival::WelcomeGift);
     blocker->SetActive(true);
     SpawnPoint::Instance()->SpawnCar("menuspawn");
+    // The garage is only ever seen in its own daylight.
+    Renderer::PrewarmShownBut(RoadController::Instance()->Garage());
     if (arrival == Arrival::BossCarReveal)
         ShownCar::ShowLock();
 
