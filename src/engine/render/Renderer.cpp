@@ -83,14 +83,6 @@ void ClearDisplay()
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-bool IsUnder(const Object& object, const Object& ancestor)
-{
-    for (const Object* at = &object; at; at = at->ParentOrNull())
-        if (at == &ancestor)
-            return true;
-    return false;
-}
-
 /// It scribbles on the display, so it comes just before a frame is drawn. Its draws are not counted.
 void WarmUp()
 {
@@ -198,19 +190,19 @@ void Renderer::PrewarmAllBut(const Object& except)
     const size_t first = toWarmUp.size();
     Prewarm();
     const auto isUnder = [&](const Ref<MeshRenderer>& renderer) {
-        return renderer && IsUnder(*renderer->GetObject(), except);
+        for (const Object* object = renderer ? renderer->GetObject() : nullptr; object; object = object->ParentOrNull())
+            if (object == &except)
+                return true;
+        return false;
     };
     toWarmUp.erase(std::remove_if(toWarmUp.begin() + std::ptrdiff_t(first), toWarmUp.end(), isUnder), toWarmUp.end());
 }
 
-void Renderer::PrewarmShownBut(const Object& except)
+void Renderer::PrewarmShown()
 {
-    if (!IsDrawing())
-        return;
-    for (const Ref<Object>& root : Scenes::Roots())
-        for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>())
-            if (!IsUnder(*renderer->GetObject(), except))
-                toWarmUp.push_back(renderer);
+    if (IsDrawing())
+        for (const Ref<Object>& root : Scenes::Roots())
+            std::ranges::copy(root->GetComponentsInChildren<MeshRenderer>(), std::back_inserter(toWarmUp));
 }
 
 int Renderer::DrawCalls()

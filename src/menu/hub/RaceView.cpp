@@ -15,7 +15,6 @@
 #include "menu/hub/MenuPanel.h"
 #include "menu/hub/WelcomeGiftPopup.h"
 #include "menu/splash/SplashManager.h"
-#include "race/road/RoadController.h"
 #include "race/spawn/SpawnPoint.h"
 #include "race/stage/StageController.h"
 #include "race_ui/GameUiController.h"
@@ -60,8 +59,7 @@ Routine RaceView::BringCar(Arrival arrival)
     hub->garageView->watchCoinAdButton->SetActive(arrival != Arrival::WelcomeGift);
     blocker->SetActive(true);
     SpawnPoint::Instance()->SpawnCar("menuspawn");
-    // The garage is only ever seen in its own daylight.
-    Renderer::PrewarmShownBut(RoadController::Instance()->Garage());
+    Renderer::PrewarmShown();
     if (arrival == Arrival::BossCarReveal)
         ShownCar::ShowLock();
 
