@@ -245,25 +245,19 @@ void DrawList::AddEveryVariant(const MeshInstance& instance, Draw draw)
     if (lit && clearing && !instance.mesh->IsLarge())
         add(Variant::Faded);
     for (const unsigned shadows : {0u, lit && lighting.shadowMap && ReceivesShadows(instance) ? ShadowVariant() : 0u})
-        for (const unsigned spot :
-             {0u, lit && SpotMayReach(instance, *draw.state.section) ? unsigned(Variant::Spot) : 0u})
+        for (const unsigned spot : {0u, lit && SpotMayReach(instance) ? unsigned(Variant::Spot) : 0u})
             add(shadows | spot);
 }
 
-/// Scenery stays where it was laid, so only the slices in the cone are ever lit by the spot. A small mesh may move into
-/// the cone, as the hub's car drives into it, but not from beyond the light's reach.
-bool DrawList::SpotMayReach(const MeshInstance& instance, const Mesh::Section& section) const
+/// Scenery stays where it was laid, so the spot lights it only where the cone falls. A small mesh may move into the
+/// cone, as the hub's car drives into it, but not from beyond the light's reach.
+bool DrawList::SpotMayReach(const MeshInstance& instance) const
 {
     if (!lighting.spot)
         return false;
-    if (!instance.mesh->IsLarge())
-        return glm::distance(lighting.spot->position, instance.bounds.Center()) < lighting.spotRange;
-    const bool kept = instance.sliceBounds.size() >= section.firstSlice + section.slices.size();
-    for (size_t i = 0; i < section.slices.size(); ++i)
-        if (lighting.spot->Sees(kept ? instance.sliceBounds[section.firstSlice + i]
-                                     : section.slices[i].bounds.Transformed(*instance.matrix)))
-            return true;
-    return false;
+    if (instance.mesh->IsLarge())
+        return lighting.spot->Sees(instance.bounds);
+    return glm::distance(lighting.spot->position, instance.bounds.Center()) < lighting.spotRange;
 }
 
 unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) const

@@ -110,7 +110,7 @@ private:
     void AddFaded(Draw draw, float opacity);
     float Tolerance(const MeshInstance& instance) const;
     unsigned LightVariant(const Bounds& bounds, bool receivesShadows) const;
-    bool SpotMayReach(const MeshInstance& instance, const Mesh::Section& section) const;
+    bool SpotMayReach(const MeshInstance& instance) const;
     void FormBatches();
     void DrawBatch(const Batch& batch) const;
     void BindInstances(const Batch& batch) const;

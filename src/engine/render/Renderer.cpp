@@ -200,9 +200,13 @@ void Renderer::PrewarmAllBut(const Object& except)
 
 void Renderer::PrewarmShown()
 {
-    if (IsDrawing())
-        for (const Ref<Object>& root : Scenes::Roots())
-            std::ranges::copy(root->GetComponentsInChildren<MeshRenderer>(), std::back_inserter(toWarmUp));
+    if (!IsDrawing())
+        return;
+    for (const Ref<Object>& root : Scenes::Roots())
+        if (root->IsActiveInHierarchy())
+            for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>())
+                if (renderer->IsActiveAndEnabled())
+                    toWarmUp.push_back(renderer);
 }
 
 int Renderer::DrawCalls()
