@@ -87,6 +87,7 @@ void DrawList::Reset(Purpose newPurpose, const Viewpoint& newView, const Lightin
     lighting = newLighting;
     eye = newEye;
     clearing = nullptr;
+    isStill = false;
     draws.clear();
     effects.Reset(view, lighting);
 }
@@ -166,7 +167,7 @@ void DrawList::AddSection(const MeshInstance& instance, const Common& common, co
             draw.state.variant |= Variant::Gloss;
     }
 
-    if (purpose == Purpose::WarmUp) {
+    if (purpose == Purpose::WarmUp && !(isStill && instance.mesh->IsLarge())) {
         AddEveryVariant(instance, draw);
     } else if (instance.opacity < 1) {
         AddFaded(draw, instance.opacity);
@@ -244,8 +245,19 @@ void DrawList::AddEveryVariant(const MeshInstance& instance, Draw draw)
     if (lit && clearing && !instance.mesh->IsLarge())
         add(Variant::Faded);
     for (const unsigned shadows : {0u, lit && lighting.shadowMap && ReceivesShadows(instance) ? ShadowVariant() : 0u})
-        for (const unsigned spot : {0u, lit && lighting.spot ? unsigned(Variant::Spot) : 0u})
+        for (const unsigned spot : {0u, lit && SpotMayReach(instance) ? unsigned(Variant::Spot) : 0u})
             add(shadows | spot);
+}
+
+/// Scenery stays where it was laid, so the spot lights it only where the cone falls. A small mesh may move into the
+/// cone, as the hub's car drives into it, but not from beyond the light's reach.
+bool DrawList::SpotMayReach(const MeshInstance& instance) const
+{
+    if (!lighting.spot)
+        return false;
+    if (instance.mesh->IsLarge())
+        return lighting.spot->Sees(instance.bounds);
+    return glm::distance(lighting.spot->position, instance.bounds.Center()) < lighting.spotRange;
 }
 
 unsigned DrawList::LightVariant(const Bounds& bounds, bool receivesShadows) const

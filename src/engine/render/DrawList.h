@@ -53,6 +53,9 @@ public:
     EffectBatch effects;
     /// The camera's, if it has one. Reset takes it away.
     const CameraClearing* clearing = nullptr;
+    /// For a warm-up of a view that stays as it is, such as a menu's: its scenery is drawn as it is seen, and only
+    /// what is small may move. Reset takes it away.
+    bool isStill = false;
 
 private:
     /// Draws whose states are equal go out as instances of one call.
@@ -107,6 +110,7 @@ private:
     void AddFaded(Draw draw, float opacity);
     float Tolerance(const MeshInstance& instance) const;
     unsigned LightVariant(const Bounds& bounds, bool receivesShadows) const;
+    bool SpotMayReach(const MeshInstance& instance) const;
     void FormBatches();
     void DrawBatch(const Batch& batch) const;
     void BindInstances(const Batch& batch) const;

@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 bool drawing = false;
 int frameInterval = 1;
 std::vector<Ref<MeshRenderer>> toWarmUp;
+/// Whether what is warmed up may be seen in motion, through the camera's clearing and in a pause or at a finish.
+bool warmsMotion = false;
 int drawCalls = 0;
 int triangleCount = 0;
 int openTimers = 0;
@@ -89,15 +91,18 @@ void WarmUp()
         return;
     const GlTimer timer;
     const std::vector<Ref<MeshRenderer>> renderers = std::exchange(toWarmUp, {});
+    const bool inMotion = std::exchange(warmsMotion, false);
     const auto warmUp = [&] {
         // A pass draws its shadow map as it is made, so it is made here, where those draws are written down too.
         const WorldPass world(*camera);
         PostPass post(*camera);
         post.Begin();
         Renderer::OnWarmUp.SafeInvoke();
-        world.WarmUp(renderers);
-        // The race's own picture, and then the one of a pause or a finish.
+        world.WarmUp(renderers, inMotion);
         post.End();
+        if (!inMotion)
+            return;
+        // The picture of a pause or a finish.
         post.TurnAllOn();
         post.Begin();
         post.End();
@@ -168,8 +173,10 @@ void Renderer::DrawToTexture(Camera& camera)
 
 void Renderer::Prewarm(const Object& object)
 {
-    if (IsDrawing())
-        std::ranges::copy(object.GetComponentsInChildren<MeshRenderer>(Hidden::Include), std::back_inserter(toWarmUp));
+    if (!IsDrawing())
+        return;
+    std::ranges::copy(object.GetComponentsInChildren<MeshRenderer>(Hidden::Include), std::back_inserter(toWarmUp));
+    warmsMotion = true;
 }
 
 void Renderer::Prewarm()
@@ -189,6 +196,17 @@ void Renderer::PrewarmAllBut(const Object& except)
         return false;
     };
     toWarmUp.erase(std::remove_if(toWarmUp.begin() + std::ptrdiff_t(first), toWarmUp.end(), isUnder), toWarmUp.end());
+}
+
+void Renderer::PrewarmShown()
+{
+    if (!IsDrawing())
+        return;
+    for (const Ref<Object>& root : Scenes::Roots())
+        if (root->IsActiveInHierarchy())
+            for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>())
+                if (renderer->IsActiveAndEnabled())
+                    toWarmUp.push_back(renderer);
 }
 
 int Renderer::DrawCalls()

@@ -25,6 +25,9 @@ public:
     static void Prewarm();
     /// The same but for what lies under `except`, such as a part that is only ever seen in another light.
     static void PrewarmAllBut(const Object& except);
+    /// Only what is shown now, as a menu sees it: nothing comes between its camera and what it looks at, and it is
+    /// never paused, so neither the fading variants nor the effects of a pause are made.
+    static void PrewarmShown();
 
     // Of the last frame drawn.
     static int DrawCalls();

@@ -95,13 +95,15 @@ void WorldPass::Draw() const
     list.DrawBlended();
 }
 
-void WorldPass::WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const
+void WorldPass::WarmUp(const std::vector<Ref<MeshRenderer>>& renderers, bool inMotion) const
 {
     if (const Sprite* skyline = Skyline::Shown())
         skyline->PrepareWorldTexture();
     DrawList& list = SharedList();
     list.Reset(DrawList::Purpose::WarmUp, view, lighting, view.position);
-    list.clearing = camera.GetComponent<CameraClearing>().Get();
+    list.isStill = !inMotion;
+    if (inMotion)
+        list.clearing = camera.GetComponent<CameraClearing>().Get();
     for (const Ref<MeshRenderer>& renderer : renderers)
         if (renderer)
             renderer->Submit(list);

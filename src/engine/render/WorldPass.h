@@ -14,8 +14,9 @@ public:
 
     /// Into the bound target.
     void Draw() const;
-    /// Draws a token of each mesh, since drivers finish compiling a shader only when it is used.
-    void WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const;
+    /// Draws a token of each mesh, since drivers finish compiling a shader only when it is used. Out of motion, nothing
+    /// comes between the camera and what it looks at.
+    void WarmUp(const std::vector<Ref<MeshRenderer>>& renderers, bool inMotion = true) const;
 
 private:
     void DrawShadowMap();

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/content/BossScriptableObject.h"
 #include "data/stages/CityScriptableObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
@@ -59,6 +60,7 @@ Routine RaceView::BringCar(Arrival arrival)
     hub->garageView->watchCoinAdButton->SetActive(arrival != Arrival::WelcomeGift);
     blocker->SetActive(true);
     SpawnPoint::Instance()->SpawnCar("menuspawn");
+    Renderer::PrewarmShown();
     if (arrival == Arrival::BossCarReveal)
         ShownCar::ShowLock();
 

@@ -2,6 +2,7 @@
 
 #include "data/stages/CityScriptableObject.h"
 #include "engine/base/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "menu/hub/RaceView.h"
 #include "race/entity/PositioningCar.h"
@@ -247,4 +248,6 @@ void RoadController::ToggleGarageEnvironment(bool value)
         part->SetActive(!value);
     initialRoadPart->SetActive(!value);
     GaragePrefab->SetActive(value);
+    // In another light, and the garage shows things of its own.
+    Renderer::PrewarmShown();
 }

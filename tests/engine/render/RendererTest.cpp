@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/model/MeshData.h"
+#include "engine/model/Model.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraClearing.h"
 #include "engine/render/Display.h"
@@ -301,6 +302,45 @@ TEST_F(RendererTest, ASpotLightsOnlyItsCone)
 
     EXPECT_GT(Brightness(Seen({3, 0, 0})), unlit + 0.2f);
     EXPECT_NEAR(Brightness(Seen({-3, 0, 0})), unlit, 0.01f);
+}
+
+TEST_F(RendererTest, AStillViewsWarmUpMakesWhatItShowsAndWhatMovesIntoTheSpot)
+{
+    Renderer::SetDrawing(true);
+    camera->shadows = false;
+    WriteResource("Fixtures/Slab.model", R"(<Model><Box size="30 0.2 30"/></Model>)");
+    WriteResource("Materials/Fixtures/Grain.json", R"({"shader": "Lit", "features": "GRAIN"})");
+    WriteResource("Materials/Fixtures/SeeThrough.json", R"({"shader": "Lit", "features": "SEE_THROUGH"})");
+    const auto spot = Object::Create("Spot")->AddComponent<Light>();
+    spot->type = LightType::Spot;
+    spot->range = 8;
+    spot->GetObject()->SetPose({3, 4, 6}, Math::Euler(90, 0, 0));
+    const auto scenery = [](Vec3 at, const std::string& material) {
+        const auto slab = Add(Primitive::None, at, Colors::Grey, material);
+        slab->SetModel(Assets::Load<Model>("Fixtures/Slab"));
+        return slab;
+    };
+    // The floor lies partly in the cone, the wall out of its reach.
+    scenery({0, -1, 15}, "Fixtures/Grain");
+    scenery({0, 0, 40}, "Fixtures/SeeThrough")->GetObject()->SetRotation(Math::Euler(90, 0, 0));
+    // In reach of the spot, but not yet in its cone; and one far out of its reach.
+    const auto car = Add(Primitive::Cube, {-2, 0, 6}, Colors::White, "Lit");
+    Add(Primitive::Cube, {-6, 0, 20}, Colors::White, "Fixtures/SeeThrough");
+    Add(Primitive::Cube, {0, 0, 5}, Colors::White, "Dissolve")->GetObject()->SetActive(false);
+
+    const LogCapture log;
+    Renderer::PrewarmShown();
+    Renderer::DrawNow();
+    SCOPED_TRACE(fmt::format("{}", fmt::join(log.lines, "\n")));
+    EXPECT_TRUE(log.Contains("compiling the shader Lit (GRAIN SPOT)"));
+    EXPECT_TRUE(log.Contains("compiling the shader Lit (SEE_THROUGH)"));
+    EXPECT_FALSE(log.Contains("SEE_THROUGH SPOT")) << "the spot never reaches the wall or the far cube";
+    EXPECT_FALSE(log.Contains("DISSOLVE")) << "it is not shown";
+
+    const LogCapture drawn;
+    car->GetObject()->SetPosition({3, 0, 6});
+    Renderer::DrawNow();
+    EXPECT_FALSE(drawn.Contains("compiling the shader")) << fmt::format("{}", fmt::join(drawn.lines, "\n"));
 }
 
 TEST_F(RendererTest, DissolvingACopyLeavesOthersWhole)

@@ -1,7 +1,11 @@
 #include "core/profile/ZorvathsProfile.h"
 #include "data/GameData.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "menu/hub/CityInfoPopup.h"
 #include "menu/hub/CityProfile.h"
 #include "menu/hub/LeagueCard.h"
@@ -10,6 +14,8 @@
 #include "menu/hub/MenuPanel.h"
 #include "menu/hub/RaceView.h"
 #include "support/ScriptedGame.h"
+
+#include <set>
 
 namespace {
 
@@ -94,4 +100,28 @@ TEST_F(Hub, CityCardsOpenInTurnAndTellTheirFacts)
     ASSERT_TRUE(Play("tap CloseCityInfo"));
     EXPECT_FALSE(Scenes::Find<CityInfoPopup>());
     EXPECT_TRUE(Play("tap CityRace\nuntil SwipePanel"));
+}
+
+TEST(HubDrawn, ShowsNothingThatItsWarmUpsDidNotCompile)
+{
+    ScriptedGame game;
+    Display::OpenOffscreen(384, 216);
+    Renderer::SetDrawing(true);
+    static std::set<int> warmUpFrames;
+    Renderer::OnWarmUp.Add([] { warmUpFrames.insert(Time::FrameCount()); });
+    ASSERT_TRUE(game.Play("set isOnboardingCompleted 1\nuntil RaceButton"));
+
+    // The interface's first shaders came before.
+    std::vector<std::string> unwarmed;
+    const Log::Listener previous = Log::SetListener([&](Log::Level, std::string_view line) {
+        if (line.starts_with("compiling the shader") && !warmUpFrames.contains(Time::FrameCount()))
+            unwarmed.emplace_back(line);
+    });
+    // The car drives into the spotlight, and the garage opens in a light of its own and closes again.
+    const bool played = game.Play("wait 1.5\ntap GarageButton\nuntil GarageBack\nwait 0.5\ntap GarageBack\n"
+                                  "until RaceButton\nwait 1");
+    Log::SetListener(previous);
+    ASSERT_TRUE(played);
+    EXPECT_GE(warmUpFrames.size(), 3u);
+    EXPECT_EQ(unwarmed, std::vector<std::string>{});
 }
