@@ -104,6 +104,16 @@ Draw Variant(const Draw& draw);
 /// Record and Replay, where it helps, of the variants that earlier warm-ups have not made; returns how many were made.
 int Ahead(const std::function<void()>& warmUp);
 
+/// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
+/// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.
+void BeginEarly();
+/// Waits until that is done; the next warm-up replays only what it did not make. The display closes only after it.
+void EndEarly();
+/// Has every warm-up from now on write down what it draws, where it helps or not, for Description.
+void KeepDescription();
+/// What warm-ups drew since KeepDescription, as the text that BeginEarly reads.
+std::string Description();
+
 /// For the draw functions: while recording, writes down the draw about to be made and returns true, and the draw is
 /// then left out.
 bool Recorded(bool indexed);
