@@ -185,7 +185,7 @@ void Display::ShowError(const std::string& title, const std::string& message)
 void Display::Close()
 {
     // Their threads must be done before the driver goes.
-    Precompile::EndEarly();
+    Precompile::StopEarly();
     EndLoneContexts();
     if (window || eglDisplay != EGL_NO_DISPLAY)
         KeepLibrariesLoaded();

@@ -107,12 +107,16 @@ int Ahead(const std::function<void()>& warmUp);
 /// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
 /// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.
 void BeginEarly();
-/// Waits until that is done; the next warm-up replays only what it did not make. The display closes only after it.
+/// Waits until that is done; the next warm-up replays only what it did not make.
 void EndEarly();
+/// Waits only for the shaders begun, as the display closes.
+void StopEarly();
 /// Has every warm-up from now on write down what it draws, where it helps or not, for Description.
 void KeepDescription();
 /// What warm-ups drew since KeepDescription, as the text that BeginEarly reads.
 std::string Description();
+/// The same of these draws alone; those that another context could not make alike are left out.
+std::string Description(const std::vector<Draw>& draws);
 
 /// For the draw functions: while recording, writes down the draw about to be made and returns true, and the draw is
 /// then left out.

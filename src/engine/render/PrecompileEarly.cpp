@@ -540,6 +540,13 @@ void Precompile::EndEarly()
     Display::EndLoneContexts();
 }
 
+void Precompile::StopEarly()
+{
+    if (running.early)
+        running.early->Stop();
+    EndEarly();
+}
+
 void Precompile::KeepDescription()
 {
     describing = true;
@@ -550,27 +557,49 @@ bool Precompile::Describing()
     return describing;
 }
 
-void Precompile::Describe(const std::vector<Draw>& draws)
+namespace {
+
+/// Adds those not kept yet.
+void Keep(std::vector<Named>& kept, const std::vector<Precompile::Draw>& draws)
 {
-    for (const Draw& draw : draws)
+    for (const Precompile::Draw& draw : draws)
         if (std::optional<Named> named = NameOf(draw, true))
-            if (std::ranges::none_of(description, [&](const Named& kept) { return kept.Same(*named); }))
-                description.push_back(std::move(*named));
+            if (std::ranges::none_of(kept, [&](const Named& each) { return each.Same(*named); }))
+                kept.push_back(std::move(*named));
 }
 
-std::string Precompile::Description()
+std::string TextOf(const std::vector<Named>& kept)
 {
     std::string text =
         "# What a new player's first stage draws, each variant with its shader's name, defines, samplers and\n"
         "# uniform blocks, for making its code on other threads at launch. Written by tools/describe-first-stage.\n";
     // In an order of their own, since the warm-up's depends on the names that GL gave.
     std::vector<std::string> lines;
-    for (const Named& named : description)
+    for (const Named& named : kept)
         lines.push_back(Line(named));
     std::ranges::sort(lines);
     for (const std::string& line : lines)
         text += line + '\n';
     return text;
+}
+
+} // namespace
+
+void Precompile::Describe(const std::vector<Draw>& draws)
+{
+    Keep(description, draws);
+}
+
+std::string Precompile::Description()
+{
+    return TextOf(description);
+}
+
+std::string Precompile::Description(const std::vector<Draw>& draws)
+{
+    std::vector<Named> kept;
+    Keep(kept, draws);
+    return TextOf(kept);
 }
 
 void Precompile::DropMadeEarly(std::vector<Draw>& draws)
