@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <thread>
+#include <utility>
 
 // For what a texture is made of, which the driver can tell from version 3.1 on.
 #include <GLES3/gl31.h>
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr const char* DescriptionFile = "Shaders/FirstStage.draws";
+/// As many threads begin as a warm-up's replay takes, and when the first round meets a shader that is not in the
+/// driver's cache, as many again: the game holds less this early. Each leaves as the game grows, once the peaks of all
+/// that are left would not fit.
+constexpr unsigned FirstThreads = 4;
+constexpr unsigned MostThreads = 8;
 
 /// The program that a described draw uses, by what it is compiled from.
 struct NamedProgram {
@@ -407,33 +413,35 @@ public:
           made(this->described.size())
     {}
 
-    void Work()
+    ~Early() override { Join(); }
+
+    /// Starts `first` threads, and `more` besides on the first shader that the driver's cache does not hold.
+    void Start(unsigned first, unsigned more)
     {
-        for (bool more = true; more;) {
-            void* context = Display::CreateLoneContext();
-            if (!context || !Display::MakeLoneCurrent(context)) {
-                Display::DestroyLoneContext(context);
-                break;
+        extra = more;
+        Add(first);
+    }
+
+    /// Waits for all the threads, also those begun meanwhile.
+    void Join()
+    {
+        for (size_t i = 0;; ++i) {
+            std::thread thread;
+            {
+                const std::scoped_lock lock(threadsMutex);
+                if (i == threads.size())
+                    return;
+                thread = std::move(threads[i]);
             }
-            try {
-                Maker maker(sources);
-                const auto make = [&](const Precompile::Draw& draw) {
-                    const size_t index = size_t(&draw - described.data());
-                    made[index] = maker.Make(draw, named[index]);
-                    return made[index] != 0;
-                };
-                for (int i = 0; i < ProgramsPerContext && more; ++i)
-                    more = MakeNext(make);
-            } catch (const std::exception& error) {
-                Tell(Log::Level::Debug, fmt::format("could not compile shaders early: {}", error.what()));
-                more = false;
-            }
-            // A description older than the game costs only time.
-            if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-                Tell(Log::Level::Debug, fmt::format("GL error {:#x} while compiling shaders early", error));
-            Display::DestroyLoneContext(context);
-            Display::ReturnFreedMemory();
+            if (thread.joinable())
+                thread.join();
         }
+    }
+
+    size_t Threads()
+    {
+        const std::scoped_lock lock(threadsMutex);
+        return threads.size();
     }
 
     /// Once the threads are done: the variants that they made, or found in the driver's cache.
@@ -448,19 +456,76 @@ public:
     }
 
     size_t Described() const { return named.size(); }
+    int Retired() const { return retired.load(); }
 
 private:
+    void OnMiss() override { Add(std::exchange(extra, 0)); }
+
+    void Add(unsigned count)
+    {
+        const std::scoped_lock lock(threadsMutex);
+        for (unsigned i = 0; i < count; ++i) {
+            try {
+                threads.emplace_back(&Early::Work, this);
+            } catch (const std::system_error& error) {
+                Tell(Log::Level::Debug,
+                     fmt::format("could not start a thread to compile shaders early: {}", error.what()));
+                return;
+            }
+        }
+    }
+
+    void Work()
+    {
+        ++working;
+        for (bool more = true; more;) {
+            // The game grows meanwhile, and a thread's peak is what its compiler holds while it works.
+            if (!Precompile::RoomFor(working.load())) {
+                ++retired;
+                break;
+            }
+            void* context = Display::CreateLoneContext();
+            if (!context || !Display::MakeLoneCurrent(context)) {
+                Display::DestroyLoneContext(context);
+                break;
+            }
+            try {
+                Maker maker(sources);
+                const auto make = [&](const Precompile::Draw& draw) {
+                    const size_t index = size_t(&draw - described.data());
+                    made[index] = maker.Make(draw, named[index]);
+                    return made[index] != 0;
+                };
+                for (int i = 0; i < ProgramsPerContext && more; ++i)
+                    more = (i == 0 || Precompile::RoomFor(working.load())) && MakeNext(make);
+            } catch (const std::exception& error) {
+                Tell(Log::Level::Debug, fmt::format("could not compile shaders early: {}", error.what()));
+                more = false;
+            }
+            // A description older than the game costs only time.
+            if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+                Tell(Log::Level::Debug, fmt::format("GL error {:#x} while compiling shaders early", error));
+            Display::DestroyLoneContext(context);
+            Display::ReturnFreedMemory();
+        }
+        --working;
+    }
+
     const std::vector<Named> named;
     /// The same, each with its program's place in `sources`, counted from 1.
     const std::vector<Precompile::Draw> described;
     const std::vector<std::array<std::string, 2>> sources;
     /// Written by one thread each.
     std::vector<char> made;
+    std::atomic<unsigned> working = 0;
+    std::atomic<int> retired = 0;
+    std::mutex threadsMutex;
+    std::vector<std::thread> threads;
+    unsigned extra = 0;
 };
 
 struct Running {
     std::unique_ptr<Early> early;
-    std::vector<std::thread> threads;
     std::chrono::steady_clock::time_point start;
 };
 
@@ -503,20 +568,13 @@ void Precompile::BeginEarly()
         described.push_back(draw);
         named.push_back(std::move(*parsed));
     }
-    const unsigned threads = ThreadsFor(programs.size(), ResidentBytes());
+    const unsigned threads = ThreadsFor(programs.size(), ResidentBytes(), MostThreads);
     if (threads == 0)
         return;
+    const unsigned first = std::min(threads, FirstThreads);
     running.start = std::chrono::steady_clock::now();
-    running.early =
-        std::make_unique<Early>(std::move(named), std::move(described), std::move(sources), int(threads) + 1);
-    for (unsigned i = 0; i < threads; ++i) {
-        try {
-            running.threads.emplace_back(&Early::Work, running.early.get());
-        } catch (const std::system_error& error) {
-            Log::Debug("could not start a thread to compile shaders early: {}", error.what());
-            break;
-        }
-    }
+    running.early = std::make_unique<Early>(std::move(named), std::move(described), std::move(sources), int(first) + 1);
+    running.early->Start(first, threads - first);
 }
 
 void Precompile::EndEarly()
@@ -524,17 +582,16 @@ void Precompile::EndEarly()
     if (!running.early)
         return;
     const auto waited = std::chrono::steady_clock::now();
-    for (std::thread& thread : running.threads)
-        thread.join();
+    running.early->Join();
     running.early->LogWhatWentWrong();
     std::vector<Named> made = running.early->Made();
     const auto now = std::chrono::steady_clock::now();
     const auto milliseconds = [](auto duration) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     };
-    Log::Debug("made {} of {} draws early on {} threads in {} ms, {} of them waited for", made.size(),
-               running.early->Described(), running.threads.size(), milliseconds(now - running.start),
-               milliseconds(now - waited));
+    Log::Debug("made {} of {} draws early on {} threads, {} of which left for memory, in {} ms, {} of them waited for",
+               made.size(), running.early->Described(), running.early->Threads(), running.early->Retired(),
+               milliseconds(now - running.start), milliseconds(now - waited));
     std::ranges::move(made, std::back_inserter(madeEarly));
     running = {};
     Display::EndLoneContexts();

@@ -10,6 +10,7 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -218,16 +219,20 @@ bool Precompile::Queue::MakeNext(const std::function<bool(const Draw&)>& make)
             made.fetch_add(1, std::memory_order_relaxed);
     // The code is made when the draw is checked; the rest goes with the context.
     const auto took = ProcessorTime() - start;
-    const std::scoped_lock lock(mutex);
+    std::unique_lock lock(mutex);
     // When the first round's draws all took little, they were found in the driver's cache, which then likely holds
     // the rest too, and the real warm-up would only read it all a second time. When one of them did not, an earlier
     // screen made only some, and the replay goes on to the end, whatever it finds.
     if (taken >= size_t(firstRound))
         return true;
-    missed = missed || took >= FoundWithin * std::ssize(*program);
+    const bool wasMissed = std::exchange(missed, missed || took >= FoundWithin * std::ssize(*program));
     if (++probed == firstRound && !missed) {
         foundAll = true;
         next = programs.size();
+    }
+    if (missed && !wasMissed) {
+        lock.unlock();
+        OnMiss();
     }
     return true;
 }
@@ -386,17 +391,22 @@ size_t Precompile::ResidentBytes()
 
 /// None where there is memory for only one: the game would hold as
 /// much as when the warm-up compiles the code itself, and wait as long, and then the warm-up would read it all again.
-unsigned Precompile::ThreadsFor(size_t programs, size_t resident)
+unsigned Precompile::ThreadsFor(size_t programs, size_t resident, unsigned most)
 {
-    const size_t room = resident == 0             ? MostThreads
-                        : resident < MemoryBudget ? (MemoryBudget - resident) / ThreadPeak
-                                                  : 0;
+    const size_t room = resident == 0 ? most : resident < MemoryBudget ? (MemoryBudget - resident) / ThreadPeak : 0;
     if (room < 2)
         return 0;
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
-    return unsigned(std::min({size_t(cores), size_t(MostThreads), programs, room}));
+    return unsigned(std::min({size_t(cores), size_t(most), programs, room}));
 }
 
+bool Precompile::RoomFor(unsigned threads)
+{
+    // What the other threads hold is in the resident figure already, about half of a peak each on the average: the
+    // ones begun at once have less, the others more.
+    const size_t resident = ResidentBytes();
+    return resident == 0 || resident + ThreadPeak + (threads - 1) * ThreadPeak / 2 <= MemoryBudget;
+}
 std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& draws, size_t round)
 {
     std::map<GLuint, Program> byProgram;
@@ -425,7 +435,7 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     Display::ReturnFreedMemory();
     // This thread only makes and destroys their contexts, so each core can take one.
     const size_t resident = ResidentBytes();
-    const unsigned wanted = ThreadsFor(programs.size(), resident);
+    const unsigned wanted = ThreadsFor(programs.size(), resident, MostThreads);
     if (wanted == 0) {
         Log::Debug("left {} draws to the warm-up, with {} MiB resident", draws.size(), resident >> 20);
         return 0;

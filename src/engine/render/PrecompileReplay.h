@@ -21,8 +21,10 @@ void SetFixedState(const Draw& draw);
 
 /// Of the whole process, or 0 where that cannot be told.
 size_t ResidentBytes();
-/// How many threads to replay on, beside the calling one, with `resident` bytes held by the game.
-unsigned ThreadsFor(size_t programs, size_t resident);
+/// How many threads to replay on, `most` at most, beside the calling one, with `resident` bytes held by the game.
+unsigned ThreadsFor(size_t programs, size_t resident, unsigned most);
+/// Whether the game has room for so many threads that compile, one of which holds nothing yet, beside what it holds.
+bool RoomFor(unsigned threads);
 
 bool Describing();
 /// Notes the draws for Description.
@@ -69,6 +71,9 @@ public:
     /// round of the threads, since a small shader compiles about as quickly as a large one is read. It is set before
     /// any thread begins, since the first may be done before the last is started.
     Queue(std::vector<Program> programs, int firstRound);
+    virtual ~Queue() = default;
+    Queue(const Queue&) = delete;
+    Queue& operator=(const Queue&) = delete;
 
     /// Makes the next program's draws with `make`, which returns whether it made one. False when there was none left.
     bool MakeNext(const std::function<bool(const Draw&)>& make);
@@ -84,6 +89,9 @@ public:
 
 protected:
     static constexpr int ProgramsPerContext = 2;
+
+    /// On the thread that met it, once: a program of the first round was not in the driver's cache.
+    virtual void OnMiss() {}
 
     const std::vector<Program> programs;
     std::mutex mutex;
