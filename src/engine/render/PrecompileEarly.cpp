@@ -10,6 +10,12 @@
 #include <thread>
 #include <utility>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 // For what a texture is made of, which the driver can tell from version 3.1 on.
 #include <GLES3/gl31.h>
 
@@ -477,6 +483,11 @@ private:
 
     void Work()
     {
+#ifdef __linux__
+        // Where the cores are all taken, the display's thread goes first: its first picture is due at once, and what
+        // it loads meanwhile is no less needed.
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 5);
+#endif
         ++working;
         for (bool more = true; more;) {
             // The game grows meanwhile, and a thread's peak is what its compiler holds while it works.
