@@ -10,7 +10,8 @@
 /// vertex layout, on the thread that draws, and keeps that code in its disk cache. A warm-up that meets thirty such
 /// sets in one frame would compile them one after another. Instead the warm-up first runs with its draws written down;
 /// other threads make the same draws in contexts of their own, each shader on one thread only; and the real warm-up
-/// then finds the code made in the cache. Whatever they miss is compiled as before.
+/// then finds the code made in the cache. Whatever they miss is compiled as before. What a new player's first stage
+/// draws is kept with the game, named without GL objects, so that threads can begin on it as soon as GL starts.
 namespace Precompile {
 
 struct Attachment {
@@ -107,9 +108,10 @@ int Ahead(const std::function<void()>& warmUp);
 /// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
 /// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.
 void BeginEarly();
-/// Waits until that is done; the next warm-up replays only what it did not make.
+/// Waits until that is done.
 void EndEarly();
-/// Waits only for the shaders begun, as the display closes.
+/// Waits only for the shaders begun, as the next warm-up does, which replays what was not made, or the display as it
+/// closes.
 void StopEarly();
 /// Has every warm-up from now on write down what it draws, where it helps or not, for Description.
 void KeepDescription();

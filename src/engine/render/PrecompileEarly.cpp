@@ -412,7 +412,7 @@ class Early : public Precompile::Queue {
 public:
     Early(std::vector<Named> named, std::vector<Precompile::Draw> described,
           std::vector<std::array<std::string, 2>> sources, int firstRound)
-        : Queue(Precompile::ByProgram(described, size_t(firstRound)), firstRound),
+        : Queue(Precompile::ByProgram(described, size_t(firstRound), Weight(sources)), firstRound),
           named(std::move(named)),
           described(std::move(described)),
           sources(std::move(sources)),
@@ -465,6 +465,27 @@ public:
     int Retired() const { return retired.load(); }
 
 private:
+    /// A long shader takes long to compile: the lit ones 110 to 220 ms of processor time, the interface's 30 to 110.
+    /// Begun first, they leave the short ones to share out at the end.
+    static std::function<size_t(const Precompile::Program&)>
+    Weight(const std::vector<std::array<std::string, 2>>& sources)
+    {
+        return [&sources](const Precompile::Program& program) {
+            const auto& [vertex, fragment] = sources[program.front()->program - 1];
+            return program.size() * (vertex.size() + fragment.size());
+        };
+    }
+
+    /// The game grows meanwhile, from some 80 MiB to 170 at the warm-up, and a thread's peak is what its compiler holds
+    /// while it works: one that would not fit leaves.
+    bool HasRoom()
+    {
+        if (Precompile::RoomFor(working.load()))
+            return true;
+        ++retired;
+        return false;
+    }
+
     void OnMiss() override { Add(std::exchange(extra, 0)); }
 
     void Add(unsigned count)
@@ -490,11 +511,8 @@ private:
 #endif
         ++working;
         for (bool more = true; more;) {
-            // The game grows meanwhile, and a thread's peak is what its compiler holds while it works.
-            if (!Precompile::RoomFor(working.load())) {
-                ++retired;
+            if (!HasRoom())
                 break;
-            }
             void* context = Display::CreateLoneContext();
             if (!context || !Display::MakeLoneCurrent(context)) {
                 Display::DestroyLoneContext(context);
@@ -508,7 +526,7 @@ private:
                     return made[index] != 0;
                 };
                 for (int i = 0; i < ProgramsPerContext && more; ++i)
-                    more = (i == 0 || Precompile::RoomFor(working.load())) && MakeNext(make);
+                    more = (i == 0 || HasRoom()) && MakeNext(make);
             } catch (const std::exception& error) {
                 Tell(Log::Level::Debug, fmt::format("could not compile shaders early: {}", error.what()));
                 more = false;
@@ -672,7 +690,7 @@ std::string Precompile::Description(const std::vector<Draw>& draws)
 
 void Precompile::DropMadeEarly(std::vector<Draw>& draws)
 {
-    EndEarly();
+    StopEarly();
     if (madeEarly.empty())
         return;
     std::erase_if(draws, [](const Draw& draw) {

@@ -407,7 +407,9 @@ bool Precompile::RoomFor(unsigned threads)
     const size_t resident = ResidentBytes();
     return resident == 0 || resident + ThreadPeak + (threads - 1) * ThreadPeak / 2 <= MemoryBudget;
 }
-std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& draws, size_t round)
+
+std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& draws, size_t round,
+                                                       const std::function<size_t(const Program&)>& weight)
 {
     std::map<GLuint, Program> byProgram;
     for (const Draw& draw : draws)
@@ -416,7 +418,7 @@ std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& 
     std::vector<Program> programs;
     for (auto& [_, its] : byProgram)
         programs.push_back(std::move(its));
-    std::ranges::stable_sort(programs, std::greater{}, &Program::size);
+    std::ranges::stable_sort(programs, std::greater{}, weight);
     SpreadFirstRound(programs, round);
     return programs;
 }

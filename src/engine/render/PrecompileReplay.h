@@ -29,14 +29,16 @@ bool RoomFor(unsigned threads);
 bool Describing();
 /// Notes the draws for Description.
 void Describe(const std::vector<Draw>& draws);
-/// Waits for the early threads, and drops what they made.
+/// Waits for the early threads to end the shaders that they are on, and drops what they made: the replay makes the
+/// rest with as many threads as fit beside what the game holds now.
 void DropMadeEarly(std::vector<Draw>& draws);
 
 /// The draws of one program.
 using Program = std::vector<const Draw*>;
-/// Grouped by their program, those with the most draws first, and then with a first round of `round` from all over
-/// the list moved to its front.
-std::vector<Program> ByProgram(const std::vector<Draw>& draws, size_t round);
+/// Grouped by their program, the heaviest first, by default those with the most draws, and then with a first round of
+/// `round` from all over the list moved to its front.
+std::vector<Program> ByProgram(const std::vector<Draw>& draws, size_t round,
+                               const std::function<size_t(const Program&)>& weight = &Program::size);
 
 /// Draws in a context of its own what the recorded draws would, but into nothing: the scissor box is empty. The driver
 /// makes a shader's code when it checks the state at a draw, whatever the draw then covers.
