@@ -402,10 +402,10 @@ unsigned Precompile::ThreadsFor(size_t programs, size_t resident, unsigned most)
 
 bool Precompile::RoomFor(unsigned threads)
 {
-    // What the other threads hold is in the resident figure already, about half of a peak each on the average: the
-    // ones begun at once have less, the others more.
+    // What the threads hold is in the resident figure already, about half of a peak each on the average, and the game
+    // grows beside them as a stage is set up, by some 10 MiB at a time: room is kept for that too.
     const size_t resident = ResidentBytes();
-    return resident == 0 || resident + ThreadPeak + (threads - 1) * ThreadPeak / 2 <= MemoryBudget;
+    return resident == 0 || resident + 2 * ThreadPeak + threads * ThreadPeak / 2 <= MemoryBudget;
 }
 
 std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& draws, size_t round,

@@ -23,7 +23,7 @@ void SetFixedState(const Draw& draw);
 size_t ResidentBytes();
 /// How many threads to replay on, `most` at most, beside the calling one, with `resident` bytes held by the game.
 unsigned ThreadsFor(size_t programs, size_t resident, unsigned most);
-/// Whether the game has room for so many threads that compile, one of which holds nothing yet, beside what it holds.
+/// Whether the game has room for so many threads that compile, with what they hold now, as it grows.
 bool RoomFor(unsigned threads);
 
 bool Describing();
