@@ -695,10 +695,6 @@ void Precompile::DropMadeEarly(std::vector<Draw>& draws)
         return;
     std::erase_if(draws, [](const Draw& draw) {
         const std::optional<Named> named = NameOf(draw, false);
-        const bool made =
-            named && std::ranges::any_of(madeEarly, [&](const Named& early) { return early.Same(*named); });
-        if (!made && named)
-            Log::Debug("not made early: {}", Line(*named));
-        return made;
+        return named && std::ranges::any_of(madeEarly, [&](const Named& early) { return early.Same(*named); });
     });
 }
