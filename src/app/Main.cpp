@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Display.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -16,6 +17,8 @@ void Play(const LaunchOptions& options, ScreenSize size, bool fullscreen)
 {
     Game game(options);
     Display::OpenWindow("Fivelane", size.width, size.height, fullscreen);
+    // The first stage's shaders take seconds to compile on software GL, beside all that comes before it.
+    Precompile::BeginEarly();
     Renderer::SetDrawing(true);
     game.Start();
     // The splash goes up first, since a sound server can be slow to answer.

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/Renderer.h"
 #include "playtest/Frames.h"
 #include "playtest/Script.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-int RunScript(std::istream& lines, LaunchOptions options, ScreenSize size, bool render)
+/// `describe` names the file that gets what the warm-ups drew.
+int RunScript(std::istream& lines, LaunchOptions options, ScreenSize size, bool render, const std::string& describe)
 {
     std::optional<TemporaryFolder> temporary;
     if (options.profileFolder.empty())
@@ -25,9 +27,16 @@ int RunScript(std::istream& lines, LaunchOptions options, ScreenSize size, bool 
         if (render) {
             Display::OpenOffscreen(size.width, size.height);
             Renderer::SetDrawing(true);
+            // As the game does; a run that writes the description down begins from nothing made.
+            describe.empty() ? Precompile::BeginEarly() : Precompile::KeepDescription();
         }
         passed = Script(game, options.seed.value_or(0)).Run(lines);
         summary = Frames::Summary();
+    }
+    if (!describe.empty()) {
+        std::ofstream file(describe);
+        if (!(file << Precompile::Description()))
+            throw std::runtime_error("Cannot write " + describe);
     }
     Display::Close();
     std::cout << summary << std::endl;
@@ -40,15 +49,19 @@ int main(int argc, char** argv)
 {
     bool render = false;
     std::string script;
+    std::string describe;
     CommandLine line("Plays Fivelane from a script; docs/playtest.md lists the commands.");
     line.add_option("--seed", line.game.seed, "Makes the run repeatable");
     line.add_flag("--render", render, "Draw every frame");
+    line.add_option("--describe-draws", describe,
+                    "With --render, writes what the warm-ups drew as the game keeps it for its first stage")
+        ->type_name("FILE");
     line.add_option("script", script, "A file, or - for standard input")->required();
 
     return line.Run(argc, argv, [&] {
         std::ifstream file(script);
         if (script != "-" && !file)
             throw std::runtime_error("Cannot read " + script);
-        return RunScript(script == "-" ? std::cin : file, line.game, line.size, render);
+        return RunScript(script == "-" ? std::cin : file, line.game, line.size, render, describe);
     });
 }

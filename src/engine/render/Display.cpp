@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/BuiltInTextures.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +12,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
+
+#include <mutex>
 
 #ifdef __GLIBC__
 #include <dlfcn.h>
@@ -33,6 +36,9 @@ bool hasPresented = false;
 
 EGLDisplay eglDisplay = EGL_NO_DISPLAY;
 EGLContext eglContext = EGL_NO_CONTEXT;
+/// Where the lone contexts are made: the offscreen display's own, or one opened for them beside a window.
+EGLDisplay loneDisplay = EGL_NO_DISPLAY;
+std::mutex loneMutex;
 std::unique_ptr<RenderTarget> offscreen;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& why)
@@ -178,6 +184,9 @@ void Display::ShowError(const std::string& title, const std::string& message)
 
 void Display::Close()
 {
+    // Their threads must be done before the driver goes.
+    Precompile::StopEarly();
+    EndLoneContexts();
     if (window || eglDisplay != EGL_NO_DISPLAY)
         KeepLibrariesLoaded();
     offscreen.reset();
@@ -296,6 +305,47 @@ bool Display::MakeCurrent(void* context)
     }
     eglBindAPI(EGL_OPENGL_ES_API);
     return eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+}
+
+void* Display::CreateLoneContext()
+{
+    {
+        const std::scoped_lock lock(loneMutex);
+        if (!hasGl)
+            return nullptr;
+        if (loneDisplay == EGL_NO_DISPLAY)
+            loneDisplay = window ? OpenEglDisplay() : eglDisplay;
+    }
+    if (loneDisplay == EGL_NO_DISPLAY)
+        return nullptr;
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    const EGLContext context = eglCreateContext(loneDisplay, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+    return context == EGL_NO_CONTEXT ? nullptr : context;
+}
+
+void Display::DestroyLoneContext(void* context)
+{
+    if (!context)
+        return;
+    eglMakeCurrent(loneDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(loneDisplay, context);
+    // Frees what EGL keeps for the thread.
+    eglReleaseThread();
+}
+
+bool Display::MakeLoneCurrent(void* context)
+{
+    eglBindAPI(EGL_OPENGL_ES_API);
+    return eglMakeCurrent(loneDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+}
+
+void Display::EndLoneContexts()
+{
+    const std::scoped_lock lock(loneMutex);
+    if (loneDisplay != EGL_NO_DISPLAY && loneDisplay != eglDisplay)
+        eglTerminate(loneDisplay);
+    loneDisplay = EGL_NO_DISPLAY;
 }
 
 void Display::Present()

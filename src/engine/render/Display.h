@@ -55,4 +55,15 @@ public:
     static void DestroySharedContext(void* context);
     /// On the thread that draws with it, which lets it go with null before it ends. False when that fails.
     static bool MakeCurrent(void* context);
+
+    // For drawing on other threads in contexts that share nothing with the display's, and need no window: made,
+    // used and destroyed on one thread, which may be any.
+
+    /// Null where none can be made.
+    static void* CreateLoneContext();
+    /// Also lets it go on this thread.
+    static void DestroyLoneContext(void* context);
+    static bool MakeLoneCurrent(void* context);
+    /// Once no lone context is left. In a window they have a driver of their own, which this closes.
+    static void EndLoneContexts();
 };

@@ -31,11 +31,7 @@ std::string ReadShaderSource(const std::string& file)
 
 GLuint AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines)
 {
-    std::string source = "#version 300 es\nprecision highp float;\n";
-    for (const std::string& word : Text::Words(defines))
-        source += "#define " + word + '\n';
-    source += ReadShaderSource(file);
-
+    const std::string source = Shader::Source(file, defines);
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -90,13 +86,39 @@ void Gl::DrawGenerated(int triangles)
     Renderer::CountDrawCall(triangles);
 }
 
-Shader& Shader::Get(const std::string& name, const std::string& defines)
+namespace {
+
+std::map<std::pair<std::string, std::string>, Shader>& Shaders()
 {
     static std::map<std::pair<std::string, std::string>, Shader> shaders;
-    return shaders.try_emplace({name, defines}, name, defines).first->second;
+    return shaders;
 }
 
-Shader::Shader(const std::string& name, const std::string& defines) : id(glCreateProgram())
+} // namespace
+
+Shader& Shader::Get(const std::string& name, const std::string& defines)
+{
+    return Shaders().try_emplace({name, defines}, name, defines).first->second;
+}
+
+const Shader* Shader::Find(GLuint program)
+{
+    for (const auto& [_, shader] : Shaders())
+        if (shader.id == program)
+            return &shader;
+    return nullptr;
+}
+
+std::string Shader::Source(const std::string& file, const std::string& defines)
+{
+    std::string source = "#version 300 es\nprecision highp float;\n";
+    for (const std::string& word : Text::Words(defines))
+        source += "#define " + word + '\n';
+    return source + ReadShaderSource(file);
+}
+
+Shader::Shader(const std::string& name, const std::string& defines)
+    : id(glCreateProgram()), name(name), defines(defines)
 {
     Log::Debug("compiling the shader {} ({})", name, defines);
     try {

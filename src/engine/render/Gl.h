@@ -44,12 +44,19 @@ class Shader : NonCopyable {
 public:
     /// Compiled at first use and kept. `defines` are words between spaces. Throws the compiler's message.
     static Shader& Get(const std::string& name, const std::string& defines = {});
+    /// The one that Get made with this program, or null.
+    static const Shader* Find(GLuint program);
+    /// The whole text that a stage such as "Lit.frag" is compiled from with `defines`, for compiling it elsewhere.
+    /// Throws when a file is missing.
+    static std::string Source(const std::string& file, const std::string& defines);
 
     Shader(const std::string& name, const std::string& defines);
     ~Shader();
 
     void Use() const { glUseProgram(id); }
     GLuint Id() const { return id; }
+    const std::string& Name() const { return name; }
+    const std::string& Defines() const { return defines; }
     GLint Location(const char* uniform) const { return glGetUniformLocation(id, uniform); }
 
     // For the shader in use. An unknown name is ignored.
@@ -61,6 +68,8 @@ public:
 
 private:
     GLuint id = 0;
+    std::string name;
+    std::string defines;
 };
 
 struct TextureOptions {

@@ -10,7 +10,8 @@
 /// vertex layout, on the thread that draws, and keeps that code in its disk cache. A warm-up that meets thirty such
 /// sets in one frame would compile them one after another. Instead the warm-up first runs with its draws written down;
 /// other threads make the same draws in contexts of their own, each shader on one thread only; and the real warm-up
-/// then finds the code made in the cache. Whatever they miss is compiled as before.
+/// then finds the code made in the cache. Whatever they miss is compiled as before. What a new player's first stage
+/// draws is kept with the game, named without GL objects, so that threads can begin on it as soon as GL starts.
 namespace Precompile {
 
 struct Attachment {
@@ -103,6 +104,21 @@ int Replay(const std::vector<Draw>& draws);
 Draw Variant(const Draw& draw);
 /// Record and Replay, where it helps, of the variants that earlier warm-ups have not made; returns how many were made.
 int Ahead(const std::function<void()>& warmUp);
+
+/// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
+/// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.
+void BeginEarly();
+/// Waits until that is done.
+void EndEarly();
+/// Waits only for the shaders begun, as the next warm-up does, which replays what was not made, or the display as it
+/// closes.
+void StopEarly();
+/// Has every warm-up from now on write down what it draws, where it helps or not, for Description.
+void KeepDescription();
+/// What warm-ups drew since KeepDescription, as the text that BeginEarly reads.
+std::string Description();
+/// The same of these draws alone; those that another context could not make alike are left out.
+std::string Description(const std::vector<Draw>& draws);
 
 /// For the draw functions: while recording, writes down the draw about to be made and returns true, and the draw is
 /// then left out.

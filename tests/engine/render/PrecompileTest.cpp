@@ -1,5 +1,7 @@
 #include "engine/render/Precompile.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -10,6 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -290,6 +294,71 @@ TEST_F(PrecompileFromAnEmptyCacheTest, AReplayWhoseFirstProgramsAnotherScreenMad
     // and meets one of the two large ones, seventh and eighth, if it is.
     EXPECT_EQ(Precompile::Replay({draws.begin(), draws.begin() + 5}), 5);
     EXPECT_EQ(Precompile::Replay(draws), 10) << "the last five were in no cache";
+}
+
+/// The driver keeps each shader's code in a file of its own, which it writes on a thread of its own.
+size_t FilesWrittenIn(const std::filesystem::path& folder)
+{
+    const auto count = [&] {
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            files += entry.is_regular_file();
+        return files;
+    };
+    size_t files = count();
+    for (int wait = 0; wait < 50; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (const size_t now = count(); std::exchange(files, now) == now)
+            break;
+    }
+    return files;
+}
+
+TEST_F(PrecompileFromAnEmptyCacheTest, TheDescribedDrawsAreMadeAtLaunchWithTheCodeThatTheGameThenDraws)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorAndDepth});
+    const Texture picture(4, 4, GL_RGBA8, {.mipmaps = true});
+    const auto drawing = [&](std::vector<const char*> features) {
+        return [&target, &picture, features] {
+            target.Bind();
+            picture.Bind(0);
+            Gl::SetBlend(Blend::Alpha);
+            for (const char* each : features) {
+                Shader::Get("Interface", each).Use();
+                Gl::DrawGenerated(1);
+            }
+        };
+    };
+    std::string text = Precompile::Description(Precompile::Record(drawing({"", "TEXTURED"})));
+    // An older game's shaders and lines that mean nothing are passed over, and cost nothing else.
+    const std::string first = Text::Split(text, '\n')[2];
+    text += "Gone||||" + Text::Split(first, '|')[4] + '\n';
+    text += "Interface|TEXTURED|||1 2 3\n";
+    text += "nonsense\n";
+    std::filesystem::create_directories(TestFolder() / "fixture/Shaders");
+    std::ofstream(TestFolder() / "fixture/Shaders/FirstStage.draws") << text;
+    Resources::AddRoot(TestFolder() / "fixture");
+
+    Precompile::BeginEarly();
+    Precompile::EndEarly();
+    const size_t cached = FilesWrittenIn(TestFolder() / "shader-cache");
+    drawing({"", "TEXTURED"})();
+    glFinish();
+    EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "the real draws found their code made early";
+    EXPECT_EQ(Precompile::Ahead(drawing({"", "TEXTURED", "TEXTURED GREY"})), 1) << "only the one not described";
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(PrecompileFromAnEmptyCacheTest, ClosingTheDisplayWaitsForTheThreadsThatCompileEarly)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    Precompile::BeginEarly();
+    Display::Close();
+    EXPECT_FALSE(Display::HasGl());
+    Display::OpenOffscreen(64, 64);
 }
 
 TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)

@@ -1,0 +1,700 @@
+// The first stage's draws, kept with the game as text, and made on other threads from the moment GL starts.
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
+#include "engine/render/Display.h"
+#include "engine/render/Gl.h"
+#include "engine/render/PrecompileReplay.h"
+
+#include <charconv>
+#include <thread>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+// For what a texture is made of, which the driver can tell from version 3.1 on.
+#include <GLES3/gl31.h>
+
+namespace {
+
+constexpr const char* DescriptionFile = "Shaders/FirstStage.draws";
+/// As many threads begin as a warm-up's replay takes, and when the first round meets a shader that is not in the
+/// driver's cache, as many again: the game holds less this early. Each leaves as the game grows, once the peaks of all
+/// that are left would not fit.
+constexpr unsigned FirstThreads = 4;
+constexpr unsigned MostThreads = 8;
+
+/// The program that a described draw uses, by what it is compiled from.
+struct NamedProgram {
+    std::string shader;
+    std::string defines;
+    /// Which unit each sampler reads, and which binding each uniform block, as the game sets them.
+    std::vector<std::pair<std::string, GLint>> samplers;
+    std::vector<std::pair<std::string, GLint>> blocks;
+    bool operator==(const NamedProgram&) const = default;
+};
+
+/// A variant of a draw that names no GL object, with what its targets are made of.
+struct Named {
+    NamedProgram program;
+    /// Its variant, without a program.
+    Precompile::Draw draw;
+    /// Of the colour, depth and stencil targets, which `draw` knows only by their sizes.
+    std::array<GLint, 3> internalFormats{};
+    /// Two of the same program and variant are made with the same code.
+    bool Same(const Named& other) const
+    {
+        return program.shader == other.program.shader && program.defines == other.program.defines && draw == other.draw;
+    }
+};
+
+std::string Normalised(const std::string& defines)
+{
+    return fmt::format("{}", fmt::join(Text::Words(defines), " "));
+}
+
+/// Visits every number of a described draw in the order that the text keeps them.
+template <typename Visit>
+void EachNumber(Named& named, Visit&& visit)
+{
+    Precompile::Draw& draw = named.draw;
+    visit(draw.indexed);
+    visit(draw.blend);
+    for (GLint& function : draw.blendFunctions)
+        visit(function);
+    for (GLint& equation : draw.blendEquations)
+        visit(equation);
+    for (GLboolean& mask : draw.colorMask)
+        visit(mask);
+    visit(draw.dither);
+    visit(draw.alphaToCoverage);
+    visit(draw.depthTest);
+    visit(draw.depthFunction);
+    visit(draw.depthMask);
+    visit(draw.stencilTest);
+    visit(draw.cull);
+    visit(draw.cullFace);
+    visit(draw.frontFace);
+    visit(draw.polygonOffset);
+    visit(draw.offsetFactor);
+    visit(draw.offsetUnits);
+    visit(draw.framebuffer);
+    visit(draw.samples);
+    size_t target = 0;
+    for (Precompile::Attachment* attachment : {&draw.color, &draw.depth, &draw.stencil}) {
+        visit(attachment->type);
+        for (GLint& part : attachment->format)
+            visit(part);
+        visit(named.internalFormats[target++]);
+    }
+    for (size_t unit = 0; unit < Precompile::Draw::Units; ++unit) {
+        visit(draw.textures[unit]);
+        Precompile::Sampled& sampled = draw.sampled[unit];
+        visit(sampled.format);
+        visit(sampled.widthIsPowerOfTwo);
+        visit(sampled.heightIsPowerOfTwo);
+        for (GLint& parameter : sampled.parameters)
+            visit(parameter);
+    }
+    visit(draw.vertexArray);
+    for (Precompile::Attribute& attribute : draw.attributes) {
+        visit(attribute.enabled);
+        visit(attribute.normalized);
+        visit(attribute.integer);
+        visit(attribute.components);
+        visit(attribute.type);
+        visit(attribute.stride);
+        visit(attribute.divisor);
+        visit(attribute.buffer);
+        visit(attribute.offset);
+        visit(attribute.apart);
+    }
+    for (GLuint& buffer : draw.uniformBuffers)
+        visit(buffer);
+}
+
+std::string Pairs(const std::vector<std::pair<std::string, GLint>>& pairs)
+{
+    std::string text;
+    for (const auto& [name, value] : pairs)
+        text += fmt::format("{}{}={}", text.empty() ? "" : " ", name, value);
+    return text;
+}
+
+std::string Line(Named named)
+{
+    std::string line = fmt::format("{}|{}|{}|{}|", named.program.shader, named.program.defines,
+                                   Pairs(named.program.samplers), Pairs(named.program.blocks));
+    bool first = true;
+    EachNumber(named, [&](auto& value) {
+        using Type = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_floating_point_v<Type>)
+            line += fmt::format("{}{}", first ? "" : " ", value);
+        else
+            line += fmt::format("{}{}", first ? "" : " ", std::int64_t(value));
+        first = false;
+    });
+    return line;
+}
+
+std::optional<std::vector<std::pair<std::string, GLint>>> ParsePairs(std::string_view text)
+{
+    std::vector<std::pair<std::string, GLint>> pairs;
+    for (const std::string& word : Text::Words(text)) {
+        const std::vector<std::string> parts = Text::Split(word, '=');
+        const std::optional<int> value = parts.size() == 2 ? Text::ParseInt(parts[1]) : std::nullopt;
+        if (!value)
+            return std::nullopt;
+        pairs.emplace_back(parts[0], *value);
+    }
+    return pairs;
+}
+
+/// Null when the line is not one that Line writes.
+std::optional<Named> Parse(std::string_view line)
+{
+    const std::vector<std::string> fields = Text::Split(line, '|');
+    if (fields.size() != 5 || fields[0].empty())
+        return std::nullopt;
+    Named named;
+    named.program.shader = fields[0];
+    named.program.defines = fields[1];
+    const auto samplers = ParsePairs(fields[2]);
+    const auto blocks = ParsePairs(fields[3]);
+    if (!samplers || !blocks)
+        return std::nullopt;
+    named.program.samplers = *samplers;
+    named.program.blocks = *blocks;
+    const std::vector<std::string> numbers = Text::Words(fields[4]);
+    size_t at = 0;
+    bool valid = true;
+    EachNumber(named, [&](auto& value) {
+        using Type = std::remove_cvref_t<decltype(value)>;
+        if (at == numbers.size()) {
+            valid = false;
+            return;
+        }
+        const std::string& word = numbers[at++];
+        if constexpr (std::is_floating_point_v<Type>) {
+            char* end = nullptr;
+            value = std::strtof(word.c_str(), &end);
+            valid = valid && end == word.c_str() + word.size();
+        } else {
+            std::int64_t number = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+            valid = valid && error == std::errc() && end == word.data() + word.size();
+            value = Type(number);
+        }
+    });
+    if (!valid || at != numbers.size())
+        return std::nullopt;
+    return named;
+}
+
+GLint Integer(GLenum what)
+{
+    GLint value = 0;
+    glGetIntegerv(what, &value);
+    return value;
+}
+
+/// What the game set in a program that a draw of another context must set too.
+NamedProgram ProgramOf(const Shader& shader)
+{
+    NamedProgram program{shader.Name(), Normalised(shader.Defines()), {}, {}};
+    const GLuint id = shader.Id();
+    GLint uniforms = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &uniforms);
+    for (GLuint index = 0; index < GLuint(uniforms); ++index) {
+        std::array<char, 64> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, index, GLsizei(name.size()), nullptr, &size, &type, name.data());
+        if (type != GL_SAMPLER_2D && type != GL_SAMPLER_2D_SHADOW)
+            continue;
+        GLint unit = 0;
+        glGetUniformiv(id, glGetUniformLocation(id, name.data()), &unit);
+        program.samplers.emplace_back(name.data(), unit);
+    }
+    GLint blocks = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORM_BLOCKS, &blocks);
+    for (GLuint index = 0; index < GLuint(blocks); ++index) {
+        std::array<char, 64> name{};
+        glGetActiveUniformBlockName(id, index, GLsizei(name.size()), nullptr, name.data());
+        GLint binding = 0;
+        glGetActiveUniformBlockiv(id, index, GL_UNIFORM_BLOCK_BINDING, &binding);
+        program.blocks.emplace_back(name.data(), binding);
+    }
+    return program;
+}
+
+GLint InternalFormat(const Precompile::Attachment& attachment)
+{
+    GLint format = 0;
+    if (attachment.type == GL_RENDERBUFFER) {
+        const GLint bound = Integer(GL_RENDERBUFFER_BINDING);
+        glBindRenderbuffer(GL_RENDERBUFFER, attachment.name);
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &format);
+        glBindRenderbuffer(GL_RENDERBUFFER, GLuint(bound));
+    } else if (attachment.type == GL_TEXTURE) {
+        const GLint bound = Integer(GL_TEXTURE_BINDING_2D);
+        glBindTexture(GL_TEXTURE_2D, attachment.name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    }
+    return format;
+}
+
+/// Null for a draw that another context could not make alike: one into the display's own picture, of a program that
+/// the game did not make by name, or with a texture whose format GL could not tell.
+/// Without `full`, only what tells two apart.
+std::optional<Named> NameOf(const Precompile::Draw& draw, bool full)
+{
+    const Shader* shader = Shader::Find(draw.program);
+    if (!shader || draw.framebuffer == 0 || draw.stencilTest)
+        return std::nullopt;
+    Named named;
+    named.program = full ? ProgramOf(*shader) : NamedProgram{shader->Name(), Normalised(shader->Defines()), {}, {}};
+    named.draw = Precompile::Variant(draw);
+    named.draw.program = 0;
+    for (size_t unit = 0; unit < Precompile::Draw::Units; ++unit)
+        if (named.draw.textures[unit] > 1)
+            return std::nullopt;
+    size_t target = 0;
+    if (full)
+        for (const Precompile::Attachment* attachment : {&draw.color, &draw.depth, &draw.stencil})
+            named.internalFormats[target++] = InternalFormat(*attachment);
+    return named;
+}
+
+/// The objects that a described draw uses, made alike in the calling thread's context: a program from its source, a
+/// small texture of each kind sampled, a small target of each format, a zero buffer for each uniform block.
+class Maker {
+public:
+    explicit Maker(const std::vector<std::array<std::string, 2>>& sources) : sources(sources) {}
+
+    ~Maker()
+    {
+        for (const auto& [_, program] : programs)
+            glDeleteProgram(program);
+        for (const auto& [_, texture] : textures)
+            glDeleteTextures(1, &texture);
+        for (const auto& [key, target] : targets)
+            std::get<0>(key) == GL_RENDERBUFFER ? glDeleteRenderbuffers(1, &target) : glDeleteTextures(1, &target);
+        glDeleteBuffers(1, &uniforms);
+    }
+
+    Maker(const Maker&) = delete;
+    Maker& operator=(const Maker&) = delete;
+
+    /// `draw` names its program by its place in `sources`, counted from 1.
+    bool Make(const Precompile::Draw& described, const Named& named)
+    {
+        Precompile::Draw draw = described;
+        draw.program = ProgramFor(described.program - 1, named.program);
+        if (!draw.program)
+            return false;
+        for (size_t unit = 0; unit < Precompile::Draw::Units; ++unit)
+            if (draw.textures[unit])
+                draw.textures[unit] = TextureFor(draw.sampled[unit]);
+        size_t target = 0;
+        for (Precompile::Attachment* attachment : {&draw.color, &draw.depth, &draw.stencil}) {
+            const GLint format = named.internalFormats[target++];
+            if (attachment->type != GL_NONE)
+                attachment->name = TargetFor(attachment->type, format, draw.samples);
+        }
+        for (GLuint& buffer : draw.uniformBuffers)
+            if (buffer)
+                buffer = UniformBuffer();
+        return replayer.Make(draw);
+    }
+
+private:
+    GLuint ProgramFor(GLuint index, const NamedProgram& described)
+    {
+        if (const auto found = programs.find(index); found != programs.end())
+            return found->second;
+        GLuint& program = programs[index];
+        program = glCreateProgram();
+        std::array<GLuint, 2> stages{};
+        for (size_t i = 0; i < stages.size(); ++i) {
+            stages[i] = glCreateShader(i == 0 ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+            const char* text = sources[index][i].c_str();
+            glShaderSource(stages[i], 1, &text, nullptr);
+            glCompileShader(stages[i]);
+            glAttachShader(program, stages[i]);
+            glDeleteShader(stages[i]);
+        }
+        glLinkProgram(program);
+        for (const GLuint stage : stages)
+            glDetachShader(program, stage);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            glDeleteProgram(program);
+            return program = 0;
+        }
+        glUseProgram(program);
+        for (const auto& [name, unit] : described.samplers)
+            glUniform1i(glGetUniformLocation(program, name.c_str()), unit);
+        for (const auto& [name, binding] : described.blocks)
+            if (const GLuint block = glGetUniformBlockIndex(program, name.c_str()); block != GL_INVALID_INDEX)
+                glUniformBlockBinding(program, block, GLuint(binding));
+        return program;
+    }
+
+    /// As small as can have the same levels and sides of a power of two or not.
+    GLuint TextureFor(const Precompile::Sampled& sampled)
+    {
+        auto [found, isNew] = textures.try_emplace(sampled, 0);
+        if (!isNew)
+            return found->second;
+        const GLint levels = std::max(sampled.parameters.back(), 1);
+        const GLsizei longest = GLsizei(1) << std::min(levels - 1, 12);
+        const GLsizei width = sampled.widthIsPowerOfTwo ? longest : longest + (longest > 1 ? 1 : 2);
+        const GLsizei height = sampled.heightIsPowerOfTwo ? 1 : 3;
+        glGenTextures(1, &found->second);
+        glBindTexture(GL_TEXTURE_2D, found->second);
+        glTexStorage2D(GL_TEXTURE_2D, levels, GLenum(sampled.format), width, height);
+        const std::array<GLenum, 15> parameters{GL_TEXTURE_MIN_FILTER,   GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S,
+                                                GL_TEXTURE_WRAP_T,       GL_TEXTURE_WRAP_R,     GL_TEXTURE_COMPARE_MODE,
+                                                GL_TEXTURE_COMPARE_FUNC, GL_TEXTURE_BASE_LEVEL, GL_TEXTURE_MAX_LEVEL,
+                                                GL_TEXTURE_MIN_LOD,      GL_TEXTURE_MAX_LOD,    GL_TEXTURE_SWIZZLE_R,
+                                                GL_TEXTURE_SWIZZLE_G,    GL_TEXTURE_SWIZZLE_B,  GL_TEXTURE_SWIZZLE_A};
+        for (size_t i = 0; i < parameters.size(); ++i)
+            glTexParameteri(GL_TEXTURE_2D, parameters[i], sampled.parameters[i]);
+        return found->second;
+    }
+
+    GLuint TargetFor(GLenum type, GLint format, GLint samples)
+    {
+        auto [found, isNew] = targets.try_emplace({type, format, samples}, 0);
+        if (!isNew)
+            return found->second;
+        if (type == GL_RENDERBUFFER) {
+            glGenRenderbuffers(1, &found->second);
+            glBindRenderbuffer(GL_RENDERBUFFER, found->second);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GLenum(format), 4, 4);
+        } else {
+            glGenTextures(1, &found->second);
+            glBindTexture(GL_TEXTURE_2D, found->second);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GLenum(format), 4, 4);
+        }
+        return found->second;
+    }
+
+    GLuint UniformBuffer()
+    {
+        if (!uniforms) {
+            const std::vector<char> zeros(size_t(Integer(GL_MAX_UNIFORM_BLOCK_SIZE)));
+            glGenBuffers(1, &uniforms);
+            glBindBuffer(GL_UNIFORM_BUFFER, uniforms);
+            glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(zeros.size()), zeros.data(), GL_STATIC_DRAW);
+        }
+        return uniforms;
+    }
+
+    const std::vector<std::array<std::string, 2>>& sources;
+    Precompile::Replayer replayer;
+    std::map<GLuint, GLuint> programs;
+    std::map<Precompile::Sampled, GLuint> textures;
+    std::map<std::tuple<GLenum, GLint, GLint>, GLuint> targets;
+    GLuint uniforms = 0;
+};
+
+/// The described draws, made on threads of their own, each in contexts that it makes itself and that share nothing
+/// with the display's: the display's thread goes on drawing meanwhile.
+class Early : public Precompile::Queue {
+public:
+    Early(std::vector<Named> named, std::vector<Precompile::Draw> described,
+          std::vector<std::array<std::string, 2>> sources, int firstRound)
+        : Queue(Precompile::ByProgram(described, size_t(firstRound), Weight(sources)), firstRound),
+          named(std::move(named)),
+          described(std::move(described)),
+          sources(std::move(sources)),
+          made(this->described.size())
+    {}
+
+    ~Early() override { Join(); }
+
+    /// Starts `first` threads, and `more` besides on the first shader that the driver's cache does not hold.
+    void Start(unsigned first, unsigned more)
+    {
+        extra = more;
+        Add(first);
+    }
+
+    /// Waits for all the threads, also those begun meanwhile.
+    void Join()
+    {
+        for (size_t i = 0;; ++i) {
+            std::thread thread;
+            {
+                const std::scoped_lock lock(threadsMutex);
+                if (i == threads.size())
+                    return;
+                thread = std::move(threads[i]);
+            }
+            if (thread.joinable())
+                thread.join();
+        }
+    }
+
+    size_t Threads()
+    {
+        const std::scoped_lock lock(threadsMutex);
+        return threads.size();
+    }
+
+    /// Once the threads are done: the variants that they made, or found in the driver's cache.
+    std::vector<Named> Made()
+    {
+        std::vector<Named> found;
+        const bool all = FoundAll();
+        for (size_t i = 0; i < named.size(); ++i)
+            if (all || made[i])
+                found.push_back(named[i]);
+        return found;
+    }
+
+    size_t Described() const { return named.size(); }
+    int Retired() const { return retired.load(); }
+
+private:
+    /// A long shader takes long to compile: the lit ones 110 to 220 ms of processor time, the interface's 30 to 110.
+    /// Begun first, they leave the short ones to share out at the end.
+    static std::function<size_t(const Precompile::Program&)>
+    Weight(const std::vector<std::array<std::string, 2>>& sources)
+    {
+        return [&sources](const Precompile::Program& program) {
+            const auto& [vertex, fragment] = sources[program.front()->program - 1];
+            return program.size() * (vertex.size() + fragment.size());
+        };
+    }
+
+    /// The game grows meanwhile, from some 80 MiB to 170 at the warm-up, and a thread's peak is what its compiler holds
+    /// while it works: one that would not fit leaves.
+    bool HasRoom()
+    {
+        if (Precompile::RoomFor(working.load()))
+            return true;
+        ++retired;
+        return false;
+    }
+
+    void OnMiss() override { Add(std::exchange(extra, 0)); }
+
+    void Add(unsigned count)
+    {
+        const std::scoped_lock lock(threadsMutex);
+        for (unsigned i = 0; i < count; ++i) {
+            try {
+                threads.emplace_back(&Early::Work, this);
+            } catch (const std::system_error& error) {
+                Tell(Log::Level::Debug,
+                     fmt::format("could not start a thread to compile shaders early: {}", error.what()));
+                return;
+            }
+        }
+    }
+
+    void Work()
+    {
+#ifdef __linux__
+        // Where the cores are all taken, the display's thread goes first: its first picture is due at once, and what
+        // it loads meanwhile is no less needed.
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 5);
+#endif
+        ++working;
+        for (bool more = true; more;) {
+            if (!HasRoom())
+                break;
+            void* context = Display::CreateLoneContext();
+            if (!context || !Display::MakeLoneCurrent(context)) {
+                Display::DestroyLoneContext(context);
+                break;
+            }
+            try {
+                Maker maker(sources);
+                const auto make = [&](const Precompile::Draw& draw) {
+                    const size_t index = size_t(&draw - described.data());
+                    made[index] = maker.Make(draw, named[index]);
+                    return made[index] != 0;
+                };
+                for (int i = 0; i < ProgramsPerContext && more; ++i)
+                    more = (i == 0 || HasRoom()) && MakeNext(make);
+            } catch (const std::exception& error) {
+                Tell(Log::Level::Debug, fmt::format("could not compile shaders early: {}", error.what()));
+                more = false;
+            }
+            // A description older than the game costs only time.
+            if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+                Tell(Log::Level::Debug, fmt::format("GL error {:#x} while compiling shaders early", error));
+            Display::DestroyLoneContext(context);
+            Display::ReturnFreedMemory();
+        }
+        --working;
+    }
+
+    const std::vector<Named> named;
+    /// The same, each with its program's place in `sources`, counted from 1.
+    const std::vector<Precompile::Draw> described;
+    const std::vector<std::array<std::string, 2>> sources;
+    /// Written by one thread each.
+    std::vector<char> made;
+    std::atomic<unsigned> working = 0;
+    std::atomic<int> retired = 0;
+    std::mutex threadsMutex;
+    std::vector<std::thread> threads;
+    unsigned extra = 0;
+};
+
+struct Running {
+    std::unique_ptr<Early> early;
+    std::chrono::steady_clock::time_point start;
+};
+
+Running running;
+/// What the early threads made, which later warm-ups need not replay.
+std::vector<Named> madeEarly;
+bool describing = false;
+std::vector<Named> description;
+
+} // namespace
+
+void Precompile::BeginEarly()
+{
+    if (running.early || !Helps())
+        return;
+    const std::optional<std::string> text = Resources::Read(DescriptionFile);
+    if (!text)
+        return;
+    std::vector<Named> named;
+    std::vector<Draw> described;
+    std::vector<NamedProgram> programs;
+    std::vector<std::array<std::string, 2>> sources;
+    for (const std::string& line : Text::Split(*text, '\n')) {
+        std::optional<Named> parsed = line.starts_with('#') ? std::nullopt : Parse(line);
+        if (!parsed)
+            continue;
+        auto found = std::ranges::find(programs, parsed->program);
+        if (found == programs.end()) {
+            try {
+                sources.push_back({Shader::Source(parsed->program.shader + ".vert", parsed->program.defines),
+                                   Shader::Source(parsed->program.shader + ".frag", parsed->program.defines)});
+            } catch (const std::exception&) {
+                continue;
+            }
+            programs.push_back(parsed->program);
+            found = programs.end() - 1;
+        }
+        Draw draw = parsed->draw;
+        draw.program = GLuint(found - programs.begin()) + 1;
+        described.push_back(draw);
+        named.push_back(std::move(*parsed));
+    }
+    const unsigned threads = ThreadsFor(programs.size(), ResidentBytes(), MostThreads);
+    if (threads == 0)
+        return;
+    const unsigned first = std::min(threads, FirstThreads);
+    running.start = std::chrono::steady_clock::now();
+    running.early = std::make_unique<Early>(std::move(named), std::move(described), std::move(sources), int(first) + 1);
+    running.early->Start(first, threads - first);
+}
+
+void Precompile::EndEarly()
+{
+    if (!running.early)
+        return;
+    const auto waited = std::chrono::steady_clock::now();
+    running.early->Join();
+    running.early->LogWhatWentWrong();
+    std::vector<Named> made = running.early->Made();
+    const auto now = std::chrono::steady_clock::now();
+    const auto milliseconds = [](auto duration) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    };
+    Log::Debug("made {} of {} draws early on {} threads, {} of which left for memory, in {} ms, {} of them waited for",
+               made.size(), running.early->Described(), running.early->Threads(), running.early->Retired(),
+               milliseconds(now - running.start), milliseconds(now - waited));
+    std::ranges::move(made, std::back_inserter(madeEarly));
+    running = {};
+    Display::EndLoneContexts();
+}
+
+void Precompile::StopEarly()
+{
+    if (running.early)
+        running.early->Stop();
+    EndEarly();
+}
+
+void Precompile::KeepDescription()
+{
+    describing = true;
+}
+
+bool Precompile::Describing()
+{
+    return describing;
+}
+
+namespace {
+
+/// Adds those not kept yet.
+void Keep(std::vector<Named>& kept, const std::vector<Precompile::Draw>& draws)
+{
+    for (const Precompile::Draw& draw : draws)
+        if (std::optional<Named> named = NameOf(draw, true))
+            if (std::ranges::none_of(kept, [&](const Named& each) { return each.Same(*named); }))
+                kept.push_back(std::move(*named));
+}
+
+std::string TextOf(const std::vector<Named>& kept)
+{
+    std::string text =
+        "# What a new player's first stage draws, each variant with its shader's name, defines, samplers and\n"
+        "# uniform blocks, for making its code on other threads at launch. Written by tools/describe-first-stage.\n";
+    // In an order of their own, since the warm-up's depends on the names that GL gave.
+    std::vector<std::string> lines;
+    for (const Named& named : kept)
+        lines.push_back(Line(named));
+    std::ranges::sort(lines);
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+} // namespace
+
+void Precompile::Describe(const std::vector<Draw>& draws)
+{
+    Keep(description, draws);
+}
+
+std::string Precompile::Description()
+{
+    return TextOf(description);
+}
+
+std::string Precompile::Description(const std::vector<Draw>& draws)
+{
+    std::vector<Named> kept;
+    Keep(kept, draws);
+    return TextOf(kept);
+}
+
+void Precompile::DropMadeEarly(std::vector<Draw>& draws)
+{
+    StopEarly();
+    if (madeEarly.empty())
+        return;
+    std::erase_if(draws, [](const Draw& draw) {
+        const std::optional<Named> named = NameOf(draw, false);
+        return named && std::ranges::any_of(madeEarly, [&](const Named& early) { return early.Same(*named); });
+    });
+}
