@@ -16,6 +16,8 @@ public:
     void Draw() const;
     /// Draws a token of each mesh, since drivers finish compiling a shader only when it is used.
     void WarmUp(const std::vector<Ref<MeshRenderer>>& renderers) const;
+    /// Frees the shadow map, which the next pass that casts shadows makes again.
+    static void LetGoOfShadowMap();
 
 private:
     void DrawShadowMap();
