@@ -1,7 +1,6 @@
 #include "menu/widgets/FadeView.h"
 
 #include "core/util/TimedCalls.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,12 +28,6 @@ void FadeView::OnDisable()
 
 void FadeView::Cover(bool covered)
 {
-    if (std::exchange(covers, covered) == covered)
-        return;
-    Renderer::CoverWorld(covered);
-    // From here the stage's sky and scenery textures count as not drawn, so that they go when the stage is taken down
-    // and not only after the next one: they would otherwise stay beside those of the hub's city, some 16 MiB. A restart
-    // keeps them.
-    if (covered)
-        Assets::Trim();
+    if (std::exchange(covers, covered) != covered)
+        Renderer::CoverWorld(covered);
 }

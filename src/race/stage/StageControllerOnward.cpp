@@ -1,4 +1,3 @@
-#include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/MenuPanel.h"
@@ -84,9 +83,6 @@ void StageController::ReturnToHub()
     // the next one builds.
     FXController::Instance()->ReleaseSpares();
     Template::ReleaseIdle();
-    // Its sky and scenery textures have not been drawn since its result covered it, and go at once rather than after
-    // this frame, whose warm-up makes those of the hub's city.
-    Assets::Trim();
 }
 
 void StageController::RestartStage(std::vector<std::string> perkIds)
