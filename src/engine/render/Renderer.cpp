@@ -19,6 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool drawing = false;
+int worldCovers = 0;
+bool wasCovered = false;
 int frameInterval = 1;
 std::vector<Ref<MeshRenderer>> toWarmUp;
 /// Whether what is warmed up may be seen in motion, through the camera's clearing and in a pause or at a finish.
@@ -83,6 +85,15 @@ void ClearDisplay()
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Once the world is covered, its shadow map is made again in the frame that it next shows, in a millisecond, and what
+/// a race let go of since its warm-up, some 7 MiB of the heap's pages, is handed back.
+void LetGoOfWorld()
+{
+    const GlTimer timer;
+    WorldPass::LetGoOfShadowMap();
+    Display::ReturnFreedMemory();
+}
+
 /// It scribbles on the display, so it comes just before a frame is drawn. Its draws are not counted.
 void WarmUp()
 {
@@ -118,6 +129,16 @@ void WarmUp()
 
 } // namespace
 
+void Renderer::CoverWorld(bool covered)
+{
+    worldCovers = std::max(worldCovers + (covered ? 1 : -1), 0);
+}
+
+bool Renderer::IsWorldCovered()
+{
+    return worldCovers > 0;
+}
+
 void Renderer::SetDrawing(bool on, int interval)
 {
     drawing = on;
@@ -137,10 +158,13 @@ void Renderer::DrawNow()
     // The game has moved things since the last frame; a camera's handlers may move them again.
     DrawableIndex::Forget();
     drawCalls = triangleCount = 0;
-    if (const Ref<Camera> first = Camera::Main(); isWorldCovered || !first || first->clear == CameraClear::Depth)
+    if (const Ref<Camera> first = Camera::Main(); IsWorldCovered() || !first || first->clear == CameraClear::Depth)
         ClearDisplay();
-    if (!isWorldCovered)
+    if (!IsWorldCovered())
         SortCameras();
+    else if (!std::exchange(wasCovered, true))
+        LetGoOfWorld();
+    wasCovered = IsWorldCovered();
     for (const Ref<Camera>& camera : camerasInOrder) {
         if (camera && camera->OnBeforeDraw) {
             camera->OnBeforeDraw.SafeInvoke();

@@ -9,8 +9,10 @@ class Object;
 /// Draws the cameras in the order of their depth, then the interface. It does not call Display::Present.
 class Renderer {
 public:
-    /// Set while the interface hides the whole world, which is then left undrawn.
-    inline static bool isWorldCovered = false;
+    /// Counts the interfaces that hide the whole world, such as a splash: while there is any, the world is left
+    /// undrawn, and its shadow map is let go until it shows again.
+    static void CoverWorld(bool covered);
+    static bool IsWorldCovered();
 
     /// While on, and there is GL, one frame in every `interval` is drawn in its Draw phase.
     static void SetDrawing(bool on, int interval = 1);

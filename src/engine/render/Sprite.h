@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Bitmap.h"
 
+#include <functional>
+
 class Texture;
 
 /// A picture for the interface or a material. Its path names one of
@@ -22,6 +24,12 @@ public:
     /// the viewport as they were but no other GL state: ask for it before setting up a draw.
     Bitmap Rasterize(float scale) const;
     virtual Bitmap Rasterize(int width, int height) const = 0;
+    /// The pixels from `first` up to `end`, with y down, of the picture at `whole` pixels, handed to `take` in bands
+    /// of rows from the top with the row of the part that each begins at. A band has at most about `bandPixels`
+    /// pixels, so that a large picture is never held twice over beside its texture. An SVG draws only the part, band by
+    /// band; the others are drawn whole and cut.
+    virtual void RasterizePart(glm::ivec2 whole, glm::ivec2 first, glm::ivec2 end, int bandPixels,
+                               const std::function<void(int row, const Bitmap& band)>& take) const;
 
     /// A photograph with its paint in another colour; the same colour gives the same object. Null for other sprites.
     virtual std::shared_ptr<Sprite> Painted(Color) { return nullptr; }

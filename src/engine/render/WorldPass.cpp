@@ -20,6 +20,8 @@ constexpr float LowestShaded = -2.5f;
 /// How far into the fog things begin to dissolve; Presence in Shaders/Frame.glsl agrees.
 constexpr float DissolveStart = 0.7f;
 
+std::unique_ptr<RenderTarget> shadowMap;
+
 DrawList& SharedList()
 {
     static DrawList list;
@@ -67,19 +69,23 @@ void WorldPass::DrawShadowMap()
     list.Reset(DrawList::Purpose::Shadows, sun, lighting, view.position);
     list.AddScene();
 
-    static std::unique_ptr<RenderTarget> map;
     {
         const GlTimer timer;
-        RenderTarget::Fit(map, {size, size, TargetFormat::Kind::ShadowMap}).Bind();
+        RenderTarget::Fit(shadowMap, {size, size, TargetFormat::Kind::ShadowMap}).Bind();
         Gl::SetDepth(true, true);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     list.DrawOpaque();
 
-    lighting.shadowMap = &map->GetTexture();
+    lighting.shadowMap = &shadowMap->GetTexture();
     lighting.toShadowMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f}) * sun.viewProjection;
     lighting.shadowDistance = Quality::shadowDistance;
     lighting.shadowTexel = texel;
+}
+
+void WorldPass::LetGoOfShadowMap()
+{
+    shadowMap.reset();
 }
 
 void WorldPass::Draw() const

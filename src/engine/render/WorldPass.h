@@ -17,6 +17,8 @@ public:
     /// Draws a token of each mesh, since drivers finish compiling a shader only when it is used. Out of motion, nothing
     /// comes between the camera and what it looks at.
     void WarmUp(const std::vector<Ref<MeshRenderer>>& renderers, bool inMotion = true) const;
+    /// Frees the shadow map, which the next pass that casts shadows makes again.
+    static void LetGoOfShadowMap();
 
 private:
     void DrawShadowMap();

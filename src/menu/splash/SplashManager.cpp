@@ -14,12 +14,12 @@ Ref<SplashManager> SplashManager::Instance()
 
 void SplashManager::OnEnable()
 {
-    Renderer::isWorldCovered = true;
+    Renderer::CoverWorld(true);
 }
 
 void SplashManager::OnDisable()
 {
-    Renderer::isWorldCovered = false;
+    Renderer::CoverWorld(false);
 }
 
 void SplashManager::Close()

@@ -292,6 +292,28 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunUnlessTurnedOff)
     EXPECT_NEAR(Brightness(Seen(shaded)), lit, 0.01f);
 }
 
+TEST_F(RendererTest, ACoveredWorldIsLeftUndrawnAndCastsItsShadowsAgainOnceShown)
+{
+    LookDownOnFloor();
+    Object::Create("Sun")->AddComponent<Light>()->GetObject()->SetEulerAngles({45, 90, 0});
+    Add(Primitive::Cube, {0, 4, 0}, Colors::White, "Lit")->GetObject()->SetLocalScale(1.5f);
+    const Vec3 shaded{4, 0, 0};
+    const float lit = Brightness(Seen(-shaded));
+    const float inShadow = Brightness(Seen(shaded));
+    ASSERT_LT(inShadow, lit - 0.2f);
+
+    // Two covers, as a splash and a result might overlap: the world shows only once both are gone.
+    const float backdrop = Brightness(Camera::DefaultBackground);
+    Renderer::CoverWorld(true);
+    Renderer::CoverWorld(true);
+    EXPECT_NEAR(Brightness(Seen(-shaded)), backdrop, 0.01f);
+    Renderer::CoverWorld(false);
+    EXPECT_NEAR(Brightness(Seen(-shaded)), backdrop, 0.01f);
+    Renderer::CoverWorld(false);
+    EXPECT_NEAR(Brightness(Seen(shaded)), inShadow, 0.01f) << "the shadow map is made again";
+    EXPECT_NEAR(Brightness(Seen(-shaded)), lit, 0.01f);
+}
+
 TEST_F(RendererTest, ASpotLightsOnlyItsCone)
 {
     LookDownOnFloor();

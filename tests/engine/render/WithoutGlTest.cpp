@@ -153,6 +153,49 @@ TEST(Sprite, AnSvgKnowsItsSizeAndFrameAndRasterisesPremultiplied)
     EXPECT_EQ(bitmap.ColorAt(45, 35), Colors::Clear);
 }
 
+TEST(Sprite, APartDrawnInBandsIsThatPartOfTheWholeDrawing)
+{
+    // A view box that is not at the origin nor at the scale of the size, a gradient, a stroke and an edge that falls
+    // inside a pixel, drawn stretched wider than its proportions.
+    WriteResource("Fixtures/Scene.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60"
+        viewBox="10 5 60 30" data-border="1 1 1 1">
+        <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+          <stop offset="0" stop-color="#102040"/><stop offset="1" stop-color="#F08030"/></linearGradient></defs>
+        <rect x="10" y="5" width="60" height="30" fill="url(#sky)"/>
+        <circle cx="40" cy="20" r="9.3" fill="#20C0A0" fill-opacity="0.6" stroke="#FFF" stroke-width="1.7"/>
+        <path d="M10 31 L70 24 L70 35 L10 35 Z" fill="#301050"/></svg>)svg");
+    const auto sprite = Assets::Load<Sprite>("Fixtures/Scene");
+    const glm::ivec2 whole{240, 120};
+    const Bitmap drawn = sprite->Rasterize(whole.x, whole.y);
+
+    const struct {
+        glm::ivec2 first, end;
+        int bandPixels;
+    } cases[] = {{{0, 0}, whole, 1 << 20}, {{0, 0}, whole, 3000}, {{37, 11}, {201, 97}, 2000}, {{0, 60}, {240, 61}, 1}};
+    for (const auto& [first, end, bandPixels] : cases) {
+        const glm::ivec2 size = end - first;
+        Bitmap part(size.x, size.y);
+        int bands = 0, nextRow = 0;
+        sprite->RasterizePart(whole, first, end, bandPixels, [&](int row, const Bitmap& band) {
+            ASSERT_EQ(row, nextRow);
+            ASSERT_EQ(band.width, size.x);
+            ASSERT_LE(row + band.height, size.y);
+            ASSERT_LE(band.width * band.height, std::max(bandPixels, size.x));
+            for (int y = 0; y < band.height; ++y)
+                std::copy_n(band.At(0, y), size.x * 4, part.At(0, row + y));
+            nextRow += band.height;
+            ++bands;
+        });
+        const std::string what = fmt::format("from {} {} to {} {} in {} bands", first.x, first.y, end.x, end.y, bands);
+        ASSERT_EQ(nextRow, size.y) << what;
+        int worst = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x * 4; ++x)
+                worst = std::max(worst, std::abs(part.At(0, y)[x] - drawn.At(first.x, first.y + y)[x]));
+        EXPECT_LE(worst, 3) << what;
+    }
+}
+
 TEST(Sprite, FlagsAreFoundByCountryCodeOnly)
 {
     EXPECT_GT(Assets::Load<Sprite>("Flags/TR")->Rasterize(0.1f).ColorAt(28, 12).r, 0.6f);

@@ -19,6 +19,9 @@ constexpr int LargePictureFrames = 60;
 constexpr int WhiteSize = 4;
 constexpr int LargestSide = PageWidth - 2 * WhiteSize;
 constexpr size_t MostExactSizes = 8;
+/// A large picture is drawn into its texture a band of so many pixels at a time: a backdrop's own megabytes, held
+/// whole beside it, made the peak of the result screen.
+constexpr int BandPixels = 1 << 18;
 
 int PageHeight()
 {
@@ -140,10 +143,9 @@ AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<
         picture.texture.reset();
     }
     if (!picture.texture) {
-        Bitmap bitmap = sprite->Rasterize(whole.x, whole.y);
-        if (wanted != glm::ivec4{0, 0, whole})
-            bitmap = bitmap.Cropped(wanted.x, wanted.y, wanted.z - wanted.x, wanted.w - wanted.y);
-        picture.texture = std::make_unique<Texture>(bitmap);
+        Texture& texture = *(picture.texture = std::make_unique<Texture>(wanted.z - wanted.x, wanted.w - wanted.y));
+        sprite->RasterizePart(whole, {wanted.x, wanted.y}, {wanted.z, wanted.w}, BandPixels,
+                              [&](int row, const Bitmap& band) { texture.Update(0, row, band); });
         picture.made = wanted;
         picture.display = Display::Size();
         picture.holder = std::make_shared<int>();
