@@ -240,8 +240,6 @@ TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
 {
     if (!Precompile::Helps())
         GTEST_SKIP() << "only software GL with its disk cache draws ahead";
-    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
-    RenderTarget sameFormat({8, 8, TargetFormat::Kind::ColorOnly});
     const auto draw = [](const RenderTarget& into, const char* features) {
         return [&into, features] {
             into.Bind();
@@ -249,10 +247,17 @@ TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
             Gl::DrawGenerated(1);
         };
     };
-    EXPECT_EQ(Precompile::Ahead(draw(target, "")), 1);
-    EXPECT_EQ(Precompile::Ahead(draw(target, "")), 0);
-    EXPECT_EQ(Precompile::Ahead(draw(sameFormat, "")), 0) << "as a later stage's targets made anew";
-    EXPECT_EQ(Precompile::Ahead(draw(target, "TEXTURED")), 1);
+    const auto expect = [](const Precompile::Readied& readied, int replayed, bool allMade) {
+        EXPECT_EQ(readied.replayed, replayed);
+        EXPECT_EQ(readied.allMade, allMade) << "whether the real warm-up is left out";
+    };
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    RenderTarget sameFormat({8, 8, TargetFormat::Kind::ColorOnly});
+    expect(Precompile::Ahead(draw(target, "")), 1, false);
+    expect(Precompile::Ahead(draw(target, "")), 0, true);
+    // As a later stage's targets, made anew.
+    expect(Precompile::Ahead(draw(sameFormat, "")), 0, true);
+    expect(Precompile::Ahead(draw(target, "TEXTURED")), 1, false);
 }
 
 /// With the driver's cache empty, as on a new player's first launch: it is opened with the display.
@@ -371,7 +376,8 @@ TEST_F(PrecompileFromAnEmptyCacheTest, TheDescribedDrawsAreMadeAtLaunchWithTheCo
     drawing({"", "TEXTURED"})();
     glFinish();
     EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "the real draws found their code made early";
-    EXPECT_EQ(Precompile::Ahead(drawing({"", "TEXTURED", "TEXTURED GREY"})), 1) << "only the one not described";
+    EXPECT_EQ(Precompile::Ahead(drawing({"", "TEXTURED", "TEXTURED GREY"})).replayed, 1)
+        << "only the one not described";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
