@@ -73,6 +73,8 @@ void WaitForPreviousFrame()
 void BeginGl()
 {
     hasGl = true;
+    // A context of a display opened before made code that this one does not have.
+    Precompile::ForgetMade();
     // The first warm-up needs them, and is some way off.
     BuiltInTextures::PaintAhead();
     const std::string name = Text::Lower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));

@@ -386,15 +386,15 @@ Precompile::Draw Precompile::Variant(const Draw& draw)
     return variant;
 }
 
-int Precompile::Ahead(const std::function<void()>& warmUp)
+Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
 {
     if (!Helps() && !Describing())
-        return 0;
+        return {};
     std::vector<Draw> draws = Record(warmUp);
     if (Describing())
         Describe(draws);
     if (!Helps())
-        return 0;
+        return {};
     // A later stage draws with textures, targets and meshes of its own, but mostly with code that the display's context
     // made for an earlier one.
     std::vector<Draw>& made = Earlier().made;
@@ -405,6 +405,13 @@ int Precompile::Ahead(const std::function<void()>& warmUp)
         made.push_back(std::move(variant));
         return false;
     });
+    // What the threads at launch made is in the driver's cache, but not yet in the display's context.
+    const bool allMade = draws.empty();
     DropMadeEarly(draws);
-    return Replay(draws);
+    return {Replay(draws), allMade};
+}
+
+void Precompile::ForgetMade()
+{
+    Earlier() = {};
 }

@@ -102,8 +102,17 @@ int Replay(const std::vector<Draw>& draws);
 /// The same draw without the names of the textures, targets and buffers that it used, which the driver's code does not
 /// depend on: two draws of one variant are made with the same code.
 Draw Variant(const Draw& draw);
-/// Record and Replay, where it helps, of the variants that earlier warm-ups have not made; returns how many were made.
-int Ahead(const std::function<void()>& warmUp);
+/// What Ahead did.
+struct Readied {
+    /// How many draws other threads made.
+    int replayed = 0;
+    /// Whether the display's context has made the code of all that the warm-up draws: drawing it again adds nothing.
+    bool allMade = false;
+};
+/// Record and Replay, where it helps, of the variants that earlier warm-ups have not made.
+Readied Ahead(const std::function<void()>& warmUp);
+/// A new display's context has made no code yet.
+void ForgetMade();
 
 /// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
 /// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.

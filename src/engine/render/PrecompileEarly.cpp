@@ -154,6 +154,18 @@ std::optional<std::vector<std::pair<std::string, GLint>>> ParsePairs(std::string
     return pairs;
 }
 
+/// Each attribute's buffer is made as long as its offset and stride ask, so a damaged number must not ask for
+/// gigabytes: GL takes no stride beyond 2048 bytes, and the game's vertices are far smaller.
+bool IsSane(const Precompile::Draw& draw)
+{
+    constexpr size_t LongestOffset = size_t(1) << 20;
+    return std::ranges::all_of(draw.attributes, [](const Precompile::Attribute& attribute) {
+        return !attribute.enabled ||
+               (attribute.components >= 1 && attribute.components <= 4 && attribute.stride >= 0 &&
+                attribute.stride <= 2048 && attribute.divisor >= 0 && attribute.offset <= LongestOffset);
+    });
+}
+
 /// Null when the line is not one that Line writes.
 std::optional<Named> Parse(std::string_view line)
 {
@@ -190,7 +202,7 @@ std::optional<Named> Parse(std::string_view line)
             value = Type(number);
         }
     });
-    if (!valid || at != numbers.size())
+    if (!valid || at != numbers.size() || !IsSane(named.draw))
         return std::nullopt;
     return named;
 }
@@ -522,7 +534,13 @@ private:
                 Maker maker(sources);
                 const auto make = [&](const Precompile::Draw& draw) {
                     const size_t index = size_t(&draw - described.data());
-                    made[index] = maker.Make(draw, named[index]);
+                    const bool drawn = maker.Make(draw, named[index]);
+                    // A line that GL refuses, of a damaged or older file, made no code: the warm-up still has to.
+                    const GLenum error = glGetError();
+                    if (error != GL_NO_ERROR)
+                        Tell(Log::Level::Debug, fmt::format("GL error {:#x} while compiling {} early", error,
+                                                            named[index].program.shader));
+                    made[index] = drawn && error == GL_NO_ERROR;
                     return made[index] != 0;
                 };
                 for (int i = 0; i < ProgramsPerContext && more; ++i)

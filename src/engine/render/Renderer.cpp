@@ -118,9 +118,10 @@ void WarmUp()
         post.Begin();
         post.End();
     };
-    // On software GL, other threads help to make the shaders' code first.
-    Precompile::Ahead(warmUp);
-    warmUp();
+    // On software GL, other threads help to make the shaders' code first. A warm-up of what the display has drawn
+    // before, such as the garage's each time it opens, would only cost a frame's time again.
+    if (!Precompile::Ahead(warmUp).allMade)
+        warmUp();
     Mesh::ReleaseUnused();
     // The compiler's tables of built-in functions take megabytes, and a race compiles nothing after its warm-up.
     glReleaseShaderCompiler();

@@ -240,8 +240,6 @@ TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
 {
     if (!Precompile::Helps())
         GTEST_SKIP() << "only software GL with its disk cache draws ahead";
-    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
-    RenderTarget sameFormat({8, 8, TargetFormat::Kind::ColorOnly});
     const auto draw = [](const RenderTarget& into, const char* features) {
         return [&into, features] {
             into.Bind();
@@ -249,10 +247,17 @@ TEST_F(PrecompileTest, ALaterWarmUpMakesOnlyWhatTheDisplayHasNotMadeYet)
             Gl::DrawGenerated(1);
         };
     };
-    EXPECT_EQ(Precompile::Ahead(draw(target, "")), 1);
-    EXPECT_EQ(Precompile::Ahead(draw(target, "")), 0);
-    EXPECT_EQ(Precompile::Ahead(draw(sameFormat, "")), 0) << "as a later stage's targets made anew";
-    EXPECT_EQ(Precompile::Ahead(draw(target, "TEXTURED")), 1);
+    const auto expect = [](const Precompile::Readied& readied, int replayed, bool allMade) {
+        EXPECT_EQ(readied.replayed, replayed);
+        EXPECT_EQ(readied.allMade, allMade) << "whether the real warm-up is left out";
+    };
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    RenderTarget sameFormat({8, 8, TargetFormat::Kind::ColorOnly});
+    expect(Precompile::Ahead(draw(target, "")), 1, false);
+    expect(Precompile::Ahead(draw(target, "")), 0, true);
+    // As a later stage's targets, made anew.
+    expect(Precompile::Ahead(draw(sameFormat, "")), 0, true);
+    expect(Precompile::Ahead(draw(target, "TEXTURED")), 1, false);
 }
 
 /// With the driver's cache empty, as on a new player's first launch: it is opened with the display.
@@ -314,6 +319,16 @@ size_t FilesWrittenIn(const std::filesystem::path& folder)
     return files;
 }
 
+/// The most that the process has held.
+size_t PeakBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return size_t(Text::ParseInt(Text::Words(line).at(1)).value_or(0)) << 10;
+    return 0;
+}
+
 TEST_F(PrecompileFromAnEmptyCacheTest, TheDescribedDrawsAreMadeAtLaunchWithTheCodeThatTheGameThenDraws)
 {
     if (!Precompile::Helps())
@@ -337,17 +352,32 @@ TEST_F(PrecompileFromAnEmptyCacheTest, TheDescribedDrawsAreMadeAtLaunchWithTheCo
     text += "Gone||||" + Text::Split(first, '|')[4] + '\n';
     text += "Interface|TEXTURED|||1 2 3\n";
     text += "nonsense\n";
+    // Lines of a shader that the game draws next, whose numbers were damaged: they must neither hold the game up nor
+    // stand for code made.
+    const auto damaged = [&](std::vector<std::pair<size_t, const char*>> changes) {
+        std::vector<std::string> numbers = Text::Words(Text::Split(first, '|')[4]);
+        for (const auto& [at, number] : changes)
+            numbers.at(at) = number;
+        text += fmt::format("Interface|TEXTURED GREY|atlas=0||{}\n", fmt::join(numbers, " "));
+    };
+    // The colour target's format, which GL refuses.
+    damaged({{35, "1"}});
+    // An indexed draw whose first attribute begins a gigabyte into its buffer.
+    damaged({{0, "1"}, {217, "1"}, {220, "4"}, {221, "5126"}, {225, "1073741824"}});
     std::filesystem::create_directories(TestFolder() / "fixture/Shaders");
     std::ofstream(TestFolder() / "fixture/Shaders/FirstStage.draws") << text;
     Resources::AddRoot(TestFolder() / "fixture");
 
+    const size_t peak = PeakBytes();
     Precompile::BeginEarly();
     Precompile::EndEarly();
+    EXPECT_LT(PeakBytes() - peak, size_t(400) << 20) << "a damaged line made a buffer of its size";
     const size_t cached = FilesWrittenIn(TestFolder() / "shader-cache");
     drawing({"", "TEXTURED"})();
     glFinish();
     EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "the real draws found their code made early";
-    EXPECT_EQ(Precompile::Ahead(drawing({"", "TEXTURED", "TEXTURED GREY"})), 1) << "only the one not described";
+    EXPECT_EQ(Precompile::Ahead(drawing({"", "TEXTURED", "TEXTURED GREY"})).replayed, 1)
+        << "only the one not described";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
