@@ -297,8 +297,14 @@ void Display::DestroySharedContext(void* context)
 
 bool Display::MakeCurrent(void* context)
 {
-    if (window)
-        return SDL_GL_MakeCurrent(context ? window : nullptr, context) == 0;
+    if (window) {
+        const bool made = SDL_GL_MakeCurrent(context ? window : nullptr, context) == 0;
+        // SDL keeps what a thread it did not start makes current in a block of that thread's own, and frees it only
+        // when asked: each warm-up's threads would leave one behind.
+        if (!context)
+            SDL_TLSCleanup();
+        return made;
+    }
     if (!context) {
         const bool released = eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         // Frees what EGL keeps for the thread.
