@@ -54,6 +54,25 @@ protected:
         Add(Primitive::Plane, {}, Colors::Grey, "Lit")->GetObject()->SetLocalScale(100);
     }
 
+    /// A lit cube over the floor, under a sun that shines 45 degrees down towards +x, where the shadow falls.
+    static void CastShadowOnFloor()
+    {
+        Object::Create("Sun")->AddComponent<Light>()->GetObject()->SetEulerAngles({45, 90, 0});
+        Add(Primitive::Cube, {0, 4, 0}, Colors::White, "Lit")->GetObject()->SetLocalScale(1.5f);
+    }
+
+    /// One green spark, fired at once from left of the middle towards +x at 8 m/s.
+    static void GreenSpark()
+    {
+        const auto sparks = Object::Create("Sparks")->AddComponent<ParticleSystem>();
+        sparks->GetObject()->SetPose({-2, 0, 6}, Math::Euler(0, 90, 0));
+        sparks->burst = 1;
+        sparks->angle = 0;
+        sparks->speed = Vec2{8};
+        sparks->additive = 1;
+        sparks->colorOverLife = {Colors::Green};
+    }
+
     Color Seen(Vec3 point) const
     {
         Renderer::DrawNow();
@@ -282,8 +301,7 @@ TEST_F(RendererTest, ACameraDrawsIntoItsTextureAndNotOntoTheDisplay)
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunUnlessTurnedOff)
 {
     LookDownOnFloor();
-    Object::Create("Sun")->AddComponent<Light>()->GetObject()->SetEulerAngles({45, 90, 0});
-    Add(Primitive::Cube, {0, 4, 0}, Colors::White, "Lit")->GetObject()->SetLocalScale(1.5f);
+    CastShadowOnFloor();
     const Vec3 shaded{4, 0, 0};
     const float lit = Brightness(Seen(-shaded));
 
@@ -295,8 +313,7 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunUnlessTurnedOff)
 TEST_F(RendererTest, ACoveredWorldIsLeftUndrawnAndCastsItsShadowsAgainOnceShown)
 {
     LookDownOnFloor();
-    Object::Create("Sun")->AddComponent<Light>()->GetObject()->SetEulerAngles({45, 90, 0});
-    Add(Primitive::Cube, {0, 4, 0}, Colors::White, "Lit")->GetObject()->SetLocalScale(1.5f);
+    CastShadowOnFloor();
     const Vec3 shaded{4, 0, 0};
     const float lit = Brightness(Seen(-shaded));
     const float inShadow = Brightness(Seen(shaded));
@@ -389,13 +406,7 @@ TEST_F(RendererTest, BlurSpreadsThePictureOnlyWhileItsEffectIsOn)
 
 TEST_F(RendererTest, ParticlesBornWhileNothingWasDrawnAreThereForAScreenshot)
 {
-    const auto sparks = Object::Create("Sparks")->AddComponent<ParticleSystem>();
-    sparks->GetObject()->SetPose({-2, 0, 6}, Math::Euler(0, 90, 0));
-    sparks->burst = 1;
-    sparks->angle = 0;
-    sparks->speed = Vec2{8};
-    sparks->additive = 1;
-    sparks->colorOverLife = {Colors::Green};
+    GreenSpark();
     RunSeconds(0.5f);
 
     EXPECT_GT(Seen({1.9f, 0, 6}).g, 0.6f);
@@ -404,13 +415,7 @@ TEST_F(RendererTest, ParticlesBornWhileNothingWasDrawnAreThereForAScreenshot)
 
 TEST_F(RendererTest, ParticlesMoveOnFromFrameToFrameInEveryView)
 {
-    const auto sparks = Object::Create("Sparks")->AddComponent<ParticleSystem>();
-    sparks->GetObject()->SetPose({-2, 0, 6}, Math::Euler(0, 90, 0));
-    sparks->burst = 1;
-    sparks->angle = 0;
-    sparks->speed = Vec2{8};
-    sparks->additive = 1;
-    sparks->colorOverLife = {Colors::Green};
+    GreenSpark();
     // The mirror is drawn first, and looks the same way.
     const auto mirror = Object::Create("Mirror")->AddComponent<Camera>();
     mirror->textureSize = {40, 24};
