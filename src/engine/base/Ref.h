@@ -33,8 +33,6 @@ public:
     Trackable& operator=(const Trackable&) { return *this; }
     virtual ~Trackable();
 
-    bool IsAlive() const { return lifeline->alive; }
-
 protected:
     /// Empties every Ref now, although the memory stays.
     void Expire() { lifeline->alive = false; }

@@ -41,7 +41,6 @@ public:
     void AddMesh(const MeshInstance& instance);
     /// As far as detail goes: a camera that asks for less of it sees everything as further away.
     float DistanceFromEye(const Bounds& bounds) const;
-    bool HasMeshes() const { return !draws.empty(); }
 
     // In this order, with the sky between them.
     void DrawOpaque();
