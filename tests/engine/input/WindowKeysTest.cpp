@@ -29,6 +29,23 @@ class VirtualScreen {
 public:
     explicit VirtualScreen(const std::vector<std::string>& options)
     {
+        // One that starts beside others now and then names a number that another then holds, and ends.
+        for (int attempt = 0; attempt < 3 && name.empty(); ++attempt)
+            Start(options);
+    }
+    ~VirtualScreen() { Stop(); }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    const std::string& Name() const { return name; }
+    void Keys(const std::string& what) const
+    {
+        EXPECT_EQ(std::system(("DISPLAY=" + name + " xdotool " + what).c_str()), 0) << what;
+    }
+
+private:
+    void Start(const std::vector<std::string>& options)
+    {
         std::array<int, 2> pipe{};
         if (::pipe(pipe.data()) != 0)
             return;
@@ -50,27 +67,24 @@ public:
         if (spawned && read(pipe[0], number.data(), number.size() - 1) > 0)
             name = ":" + std::string(number.data(), std::strcspn(number.data(), "\n"));
         close(pipe[0]);
-        // Beside other servers starting at the same time, the one named may not take connections yet.
-        for (int tries = 0; !name.empty() && tries < 50 && !Answers(); ++tries)
+        for (int tries = 0; !name.empty() && tries < 50; ++tries) {
+            if (Answers())
+                return;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        Stop();
+        name.clear();
     }
-    ~VirtualScreen()
+
+    void Stop()
     {
         if (server > 0) {
             kill(server, SIGTERM);
             waitpid(server, nullptr, 0);
         }
-    }
-    VirtualScreen(const VirtualScreen&) = delete;
-    VirtualScreen& operator=(const VirtualScreen&) = delete;
-
-    const std::string& Name() const { return name; }
-    void Keys(const std::string& what) const
-    {
-        EXPECT_EQ(std::system(("DISPLAY=" + name + " xdotool " + what).c_str()), 0) << what;
+        server = 0;
     }
 
-private:
     bool Answers() const
     {
         return std::system(("DISPLAY=" + name + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0;
