@@ -219,6 +219,17 @@ void InputFeed::KeyUp(Key key, bool cancels)
     queue.push_back(LetGo(size_t(key), cancels));
 }
 
+void InputFeed::KeyHeld(Key key)
+{
+    queue.push_back([index = size_t(key)] {
+        // Let go in this frame as the focus went, so that what it held sees it end.
+        if (released[index])
+            return false;
+        held[index] = true;
+        return true;
+    });
+}
+
 void InputFeed::Type(std::string_view text)
 {
     queue.push_back([text = std::string(text)] {

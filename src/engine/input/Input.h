@@ -77,6 +77,8 @@ void Scroll(Vec2 notches);
 void KeyDown(Key key);
 /// `cancels` when it is let go only because the window loses the focus.
 void KeyUp(Key key, bool cancels = false);
+/// Still held as the window gets the focus back: held, but not pressed, as its press ended when the focus went.
+void KeyHeld(Key key);
 void Type(std::string_view text);
 /// Cancels every finger and every held key.
 void ReleaseAll();

@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Hooks.h"
 
@@ -51,11 +52,42 @@ bool IsFocusGoing()
                        [](const SDL_Event& event) { return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST; });
 }
 
+/// The keys that the keyboard still held as the window got the focus back, until the window tells of them again. Their
+/// presses ended as the focus went, and the window has forgotten them: it reports the next repeat of such a key as a
+/// new press, and, where keys do not repeat, never reports its release.
+std::vector<Key> heldAcross;
+
 void HandleFocus(bool hasFocus)
 {
-    if (!hasFocus)
+    heldAcross.clear();
+    if (hasFocus) {
+        heldAcross = Keyboard::HeldNow(Display::Window());
+        for (const Key key : heldAcross)
+            InputFeed::KeyHeld(key);
+    } else {
         InputFeed::ReleaseAll();
+    }
     Hooks::SendFocus(hasFocus);
+}
+
+/// From its first event on, the window knows of the key again and reports its release itself.
+Key Known(Key key)
+{
+    std::erase(heldAcross, key);
+    return key;
+}
+
+void LetGoOfKeysHeldAcross()
+{
+    if (heldAcross.empty())
+        return;
+    const std::vector<Key> held = Keyboard::HeldNow(Display::Window());
+    std::erase_if(heldAcross, [&](Key key) {
+        if (std::ranges::find(held, key) != held.end())
+            return false;
+        InputFeed::KeyUp(key);
+        return true;
+    });
 }
 
 void Handle(const SDL_Event& event)
@@ -63,8 +95,8 @@ void Handle(const SDL_Event& event)
     const bool isLeftButton = event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID;
     switch (event.type) {
     case SDL_QUIT: return Device::RequestQuit();
-    case SDL_KEYDOWN: return InputFeed::KeyDown(KeyOf(event.key.keysym));
-    case SDL_KEYUP: return InputFeed::KeyUp(KeyOf(event.key.keysym), IsFocusGoing());
+    case SDL_KEYDOWN: return InputFeed::KeyDown(Known(KeyOf(event.key.keysym)));
+    case SDL_KEYUP: return InputFeed::KeyUp(Known(KeyOf(event.key.keysym)), IsFocusGoing());
     case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
     case SDL_MOUSEWHEEL: return InputFeed::Scroll({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_FINGERDOWN:
@@ -103,6 +135,7 @@ bool WindowEvents::Pump()
     SDL_Event event{};
     while (SDL_PollEvent(&event))
         Handle(event);
+    LetGoOfKeysHeldAcross();
     if (!IsMinimised())
         return true;
     while (IsMinimised() && !Device::QuitRequested() && SDL_WaitEvent(&event))

@@ -248,12 +248,27 @@ struct Seen {
     std::set<GLuint> changing;
     /// The variants of draws that the display's context has made, which it keeps the code for.
     std::vector<Precompile::Draw> made;
+    /// The programs that the display's context has drawn with. The driver keeps a copy of a program for each context
+    /// and changes it as it makes the program's first variant there, and the key of every later variant holds the
+    /// changed copy: a variant that another context makes as its first of the program is not the display's next one.
+    std::set<GLuint> drawn;
 };
 
 Seen& Earlier()
 {
     static Seen seen;
     return seen;
+}
+
+void SetApartIfChanging(Precompile::Draw& draw)
+{
+    if (Earlier().changing.contains(draw.vertexArray))
+        for (Precompile::Attribute& attribute : draw.attributes)
+            if (attribute.enabled) {
+                attribute.apart = true;
+                attribute.buffer = 0;
+                attribute.offset = 0;
+            }
 }
 
 /// The driver stops grouping the attributes of a vertex array that changes between draws, as the meshes' one does with
@@ -273,13 +288,7 @@ void SetApartWhereChanged(std::vector<Precompile::Draw>& draws)
     if (changing.empty())
         return;
     for (Precompile::Draw& draw : draws)
-        if (changing.contains(draw.vertexArray))
-            for (Precompile::Attribute& attribute : draw.attributes)
-                if (attribute.enabled) {
-                    attribute.apart = true;
-                    attribute.buffer = 0;
-                    attribute.offset = 0;
-                }
+        SetApartIfChanging(draw);
     // Draws that differed only in where their attributes began are now the same.
     std::vector<Precompile::Draw> unique;
     for (Precompile::Draw& draw : draws)
@@ -303,6 +312,49 @@ bool Precompile::Helps()
     return helps;
 }
 
+namespace {
+
+/// A draw outside a recording, such as the interface's before the first warm-up: the first of each program counts
+/// among the variants made, and that the program has been drawn with.
+void NoteDrawn(bool indexed)
+{
+    Seen& seen = Earlier();
+    if (!seen.drawn.insert(GLuint(Integer(GL_CURRENT_PROGRAM))).second)
+        return;
+    Precompile::Draw variant = ReadState(indexed);
+    SetApartIfChanging(variant);
+    variant = Precompile::Variant(variant);
+    if (std::ranges::find(seen.made, variant) == seen.made.end())
+        seen.made.push_back(std::move(variant));
+}
+
+/// Takes the draws of the programs that the display's context has drawn with out of `draws`, each program's after one
+/// that only makes another variant of it first, for the code of theirs to be keyed as the display's. What the threads
+/// at launch made of them, each as its program's first variant, is of no use to it.
+std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>& draws, int& leads)
+{
+    const std::set<GLuint>& drawn = Earlier().drawn;
+    std::vector<Precompile::Draw> led;
+    std::erase_if(draws, [&](const Precompile::Draw& draw) {
+        if (!drawn.contains(draw.program))
+            return false;
+        if (std::ranges::find(led, draw.program, &Precompile::Draw::program) == led.end()) {
+            // With nothing written and the depth test the other way, it is another variant whatever the target has,
+            // and a cheap one: the driver leaves out of its code what nothing reads.
+            Precompile::Draw lead = draw;
+            lead.colorMask = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
+            lead.depthTest = !draw.depthTest;
+            led.push_back(lead);
+            ++leads;
+        }
+        led.push_back(draw);
+        return true;
+    });
+    return led;
+}
+
+} // namespace
+
 std::vector<Precompile::Draw> Precompile::Record(const std::function<void()>& warmUp)
 {
     std::vector<Draw> draws;
@@ -323,8 +375,10 @@ std::vector<Precompile::Draw> Precompile::Record(const std::function<void()>& wa
 
 bool Precompile::Recorded(bool indexed)
 {
-    if (!recording)
+    if (!recording) {
+        NoteDrawn(indexed);
         return false;
+    }
     if (Draw draw = ReadState(indexed); std::ranges::find(*recording, draw) == recording->end())
         recording->push_back(draw);
     return true;
@@ -405,10 +459,13 @@ Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
         made.push_back(std::move(variant));
         return false;
     });
-    // What the threads at launch made is in the driver's cache, but not yet in the display's context.
     const bool allMade = draws.empty();
+    int leads = 0;
+    std::vector<Draw> led = LedByAnotherVariant(draws, leads);
+    // What the threads at launch made is in the driver's cache, but not yet in the display's context.
     DropMadeEarly(draws);
-    return {Replay(draws), allMade};
+    draws.insert(draws.end(), led.begin(), led.end());
+    return {std::max(Replay(draws) - leads, 0), allMade};
 }
 
 void Precompile::ForgetMade()

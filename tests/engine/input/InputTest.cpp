@@ -52,4 +52,30 @@ TEST(Input, LosingFocusReleasesEveryFingerAndKey)
     EXPECT_FALSE(Input::Cancelled(Key::Left));
 }
 
+TEST(Input, AKeyStillHeldAsTheFocusComesBackActsOnlyWhenPressedAgain)
+{
+    InputFeed::KeyDown(Key::Right);
+    RunFrames(1);
+    ASSERT_TRUE(Input::Pressed(Key::Right));
+    // Lost and back within one frame: what the key pressed sees it cancelled before it is held again.
+    InputFeed::ReleaseAll();
+    InputFeed::KeyHeld(Key::Right);
+    RunFrames(1);
+    EXPECT_TRUE(Input::Cancelled(Key::Right));
+    EXPECT_FALSE(Input::Held(Key::Right));
+    // The window reports its next repeat as a press.
+    InputFeed::KeyDown(Key::Right);
+    RunFrames(1);
+    EXPECT_TRUE(Input::Held(Key::Right));
+    EXPECT_FALSE(Input::Pressed(Key::Right));
+    EXPECT_TRUE(Input::Typed(Key::Right));
+
+    InputFeed::KeyUp(Key::Right);
+    InputFeed::KeyDown(Key::Right);
+    RunFrames(1);
+    EXPECT_TRUE(Input::Released(Key::Right));
+    RunFrames(1);
+    EXPECT_TRUE(Input::Pressed(Key::Right));
+}
+
 } // namespace

@@ -381,6 +381,33 @@ TEST_F(PrecompileFromAnEmptyCacheTest, TheDescribedDrawsAreMadeAtLaunchWithTheCo
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(PrecompileFromAnEmptyCacheTest, AProgramThatTheDisplayHasDrawnBeforeIsReplayedAsItsNextVariant)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    // As the interface on the screen before the first warm-up, and then into the world's picture of another format.
+    const RenderTarget screen({8, 8, TargetFormat::Kind::ColorOnly});
+    const RenderTarget world({8, 8, TargetFormat::Kind::ColorAndDepth});
+    const Texture picture(4, 4);
+    const auto drawInto = [&](const RenderTarget& target) {
+        return [&] {
+            target.Bind();
+            Shader::Get("Interface", "TEXTURED").Use();
+            picture.Bind(0);
+            Gl::DrawGenerated(1);
+        };
+    };
+    drawInto(screen)();
+    glFinish();
+
+    EXPECT_EQ(Precompile::Ahead(drawInto(world)).replayed, 1);
+    const size_t cached = FilesWrittenIn(TestFolder() / "shader-cache");
+    drawInto(world)();
+    glFinish();
+    EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "the display compiled what was replayed";
+    EXPECT_EQ(Precompile::Ahead(drawInto(screen)).replayed, 0) << "the display drew it before any warm-up";
+}
+
 TEST_F(PrecompileFromAnEmptyCacheTest, ClosingTheDisplayWaitsForTheThreadsThatCompileEarly)
 {
     if (!Precompile::Helps())

@@ -1,0 +1,168 @@
+#include "engine/input/Input.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/render/Display.h"
+#include "support/Harness.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+bool IsInstalled(const std::string& program)
+{
+    return std::system(("command -v " + program + " >/dev/null").c_str()) == 0;
+}
+
+/// An X server of the test's own, whose keyboard xdotool presses as a player's fingers would.
+class VirtualScreen {
+public:
+    explicit VirtualScreen(const std::vector<std::string>& options)
+    {
+        // One that starts beside others now and then names a number that another then holds, and ends.
+        for (int attempt = 0; attempt < 3 && name.empty(); ++attempt)
+            Start(options);
+    }
+    ~VirtualScreen() { Stop(); }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    const std::string& Name() const { return name; }
+    void Keys(const std::string& what) const
+    {
+        EXPECT_EQ(std::system(("DISPLAY=" + name + " xdotool " + what).c_str()), 0) << what;
+    }
+
+private:
+    void Start(const std::vector<std::string>& options)
+    {
+        std::array<int, 2> pipe{};
+        if (::pipe(pipe.data()) != 0)
+            return;
+        std::vector<std::string> words{"Xvfb",      "-displayfd", std::to_string(pipe[1]), "-screen", "0", "800x400x24",
+                                       "-nolisten", "tcp"};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, pipe[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const bool spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipe[1]);
+        std::array<char, 16> number{};
+        if (spawned && read(pipe[0], number.data(), number.size() - 1) > 0)
+            name = ":" + std::string(number.data(), std::strcspn(number.data(), "\n"));
+        close(pipe[0]);
+        for (int tries = 0; !name.empty() && tries < 50; ++tries) {
+            if (Answers())
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        Stop();
+        name.clear();
+    }
+
+    void Stop()
+    {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+        server = 0;
+    }
+
+    bool Answers() const
+    {
+        return std::system(("DISPLAY=" + name + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0;
+    }
+
+    pid_t server = 0;
+    std::string name;
+};
+
+struct KeyCase {
+    const char* name;
+    std::vector<std::string> serverOptions;
+};
+
+class WindowKeys : public testing::TestWithParam<KeyCase> {};
+
+} // namespace
+
+TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce)
+{
+    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const VirtualScreen screen(GetParam().serverOptions);
+    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    Display::OpenWindow("Fivelane", 320, 320, false);
+    SDL_Window* game = Display::Window();
+    SDL_ShowWindow(game);
+    SDL_Window* other = SDL_CreateWindow("Other", 400, 0, 320, 320, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr);
+
+    int presses = 0;
+    const auto frameUntil = [&](const std::function<bool()>& done, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            WindowEvents::Pump();
+            RunFrames(1);
+            presses += Input::Pressed(Key::Right);
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    const auto focus = [&](SDL_Window* window) {
+        // A window that is not mapped yet refuses the focus.
+        return frameUntil(
+            [&] {
+                if (SDL_GetKeyboardFocus() != window)
+                    SDL_SetWindowInputFocus(window);
+                return SDL_GetKeyboardFocus() == window;
+            },
+            5);
+    };
+
+    ASSERT_TRUE(focus(game));
+    screen.Keys("keydown Right");
+    ASSERT_TRUE(frameUntil([] { return Input::Held(Key::Right); }, 5));
+    ASSERT_TRUE(focus(other));
+    EXPECT_FALSE(Input::Held(Key::Right));
+    frameUntil([] { return false; }, 0.3);
+    ASSERT_TRUE(focus(game));
+    // Long enough for the key to repeat many times where it repeats.
+    frameUntil([] { return false; }, 0.4);
+    EXPECT_EQ(presses, 1) << "the key held while the focus came back acted again";
+
+    screen.Keys("keyup Right");
+    EXPECT_TRUE(frameUntil([] { return !Input::Held(Key::Right); }, 2)) << "the key's release was missed";
+    screen.Keys("key Right");
+    EXPECT_TRUE(frameUntil([&] { return presses == 2; }, 2)) << "a press after the focus came back did not act";
+
+    SDL_DestroyWindow(other);
+    Display::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowKeys,
+                         testing::Values(KeyCase{"KeysRepeat", {"-ardelay", "100", "-arinterval", "20"}},
+                                         // The window then never tells of the release of a key held across.
+                                         KeyCase{"KeysDoNotRepeat", {"-ardelay", "60000"}}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
