@@ -509,6 +509,8 @@ public:
 
     size_t Described() const { return named.size(); }
     int Retired() const { return retired.load(); }
+    /// Whether all the threads have ended, of a job whose threads stay.
+    bool Ended() { return ended.load() == Threads(); }
 
 private:
     /// A long shader takes long to compile: the lit ones 110 to 220 ms of processor time, the interface's 30 to 110.
@@ -591,12 +593,17 @@ private:
             Display::ReturnFreedMemory();
         }
         --working;
+        // Behind a stage no one waits for the threads, and in a window their driver would stay open through the race.
+        // They leave only at the end, so the last to end can tell.
+        if (staying && ++ended == Threads())
+            Display::EndLoneContexts();
     }
 
     /// Written by one thread each.
     std::vector<char> made;
     std::atomic<unsigned> working = 0;
     std::atomic<int> retired = 0;
+    std::atomic<size_t> ended = 0;
     std::mutex threadsMutex;
     std::vector<std::thread> threads;
     unsigned extra = 0;
@@ -606,7 +613,7 @@ private:
 struct Running {
     std::unique_ptr<Early> early;
     std::chrono::steady_clock::time_point start;
-    /// Begun behind a stage, whose later moments need all of it.
+    /// Begun behind a stage: it is not stopped, since the display's context counts what it makes as made already.
     bool behind = false;
 };
 
@@ -766,8 +773,11 @@ std::string Precompile::Description(const std::vector<Draw>& draws)
 
 void Precompile::DropMadeEarly(std::vector<Draw>& draws)
 {
-    // What is made behind a stage is needed as it goes on, and takes a fraction of a second.
-    running.behind ? EndEarly() : StopEarly();
+    // What is made behind a stage was counted as made by the display's context, so nothing here waits for it.
+    if (!running.behind)
+        StopEarly();
+    else if (running.early->Ended())
+        EndEarly();
     if (madeEarly.empty())
         return;
     std::erase_if(draws, [](const Draw& draw) {
