@@ -415,14 +415,13 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatAStageDrawsOnlyOnceUnderWayIsMadeBehi
         warmUp();
     }
     EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 1) << "what is within the Later was left out";
-    warmUp();
-    EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 4) << "and is drawn once nothing leaves it out";
 
     Precompile::EndEarly();
     const size_t cached = FilesWrittenIn(TestFolder() / "shader-cache");
-    draw("TEXTURED");
+    warmUp();
     glFinish();
-    EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "its code was made behind";
+    EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 4) << "and is drawn once nothing leaves it out";
+    EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "with the code made behind";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
