@@ -153,6 +153,9 @@ private:
 void BeginEarly();
 /// Waits until that is done.
 void EndEarly();
+/// Ends the threads that make what a stage draws only once it is under way, once they are done, on the display's
+/// thread, which in a window also closes the driver that they had of their own. Nothing else waits for them.
+void EndBehindWhenDone();
 /// Waits only for the shaders begun, as the next warm-up does, which replays what was not made, or the display as it
 /// closes.
 void StopEarly();

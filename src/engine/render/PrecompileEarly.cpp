@@ -509,7 +509,7 @@ public:
 
     size_t Described() const { return named.size(); }
     int Retired() const { return retired.load(); }
-    /// Whether all the threads have ended, of a job whose threads stay.
+    /// Whether all the threads have ended, of a job that begins none later.
     bool Ended() { return ended.load() == Threads(); }
 
 private:
@@ -593,10 +593,7 @@ private:
             Display::ReturnFreedMemory();
         }
         --working;
-        // Behind a stage no one waits for the threads, and in a window their driver would stay open through the race.
-        // They leave only at the end, so the last to end can tell.
-        if (staying && ++ended == Threads())
-            Display::EndLoneContexts();
+        ++ended;
     }
 
     /// Written by one thread each.
@@ -693,6 +690,12 @@ std::vector<Precompile::Draw> Precompile::TakeLater(std::vector<Draw>& draws)
     return later;
 }
 
+void Precompile::EndBehindWhenDone()
+{
+    if (running.behind && running.early->Ended())
+        EndEarly();
+}
+
 bool Precompile::MakeBehind(const std::vector<Draw>& later)
 {
     EndEarly();
@@ -776,8 +779,7 @@ void Precompile::DropMadeEarly(std::vector<Draw>& draws)
     // What is made behind a stage was counted as made by the display's context, so nothing here waits for it.
     if (!running.behind)
         StopEarly();
-    else if (running.early->Ended())
-        EndEarly();
+    EndBehindWhenDone();
     if (madeEarly.empty())
         return;
     std::erase_if(draws, [](const Draw& draw) {
