@@ -1,3 +1,4 @@
+#include "engine/render/Display.h"
 #include "support/Harness.h"
 
 int main(int argc, char** argv)
@@ -7,5 +8,9 @@ int main(int argc, char** argv)
         if (level == Log::Level::Error)
             ADD_FAILURE() << "logged an error: " << line;
     });
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // As the game does before it ends: threads may still be compiling shaders behind a stage, and the compiler's own
+    // exit handlers, which are registered as it first runs, would otherwise go before the display's.
+    Display::Close();
+    return result;
 }

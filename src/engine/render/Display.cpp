@@ -360,6 +360,7 @@ void Display::Present()
 {
     if (!hasGl)
         return;
+    Precompile::EndBehindWhenDone();
     const GlTimer timer;
     if (!window)
         return WaitForPreviousFrame();

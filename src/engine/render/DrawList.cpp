@@ -5,6 +5,7 @@
 #include "engine/render/DrawableIndex.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialShader.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/Renderer.h"
@@ -361,6 +362,9 @@ void DrawList::DrawBatch(const Batch& batch) const
     const State& state = batch.first->state;
     // A shadow's draw has no material.
     const Material& material = state.material ? *state.material : *Material::Standard();
+    std::optional<Precompile::Later> later;
+    if (material.late)
+        later.emplace();
     const auto drawWith = [&](const MaterialShader* shader) {
         if (!shader)
             return;

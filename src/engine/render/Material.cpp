@@ -42,10 +42,13 @@ bool ReadProperty(Material& material, const std::string& name, const std::string
 
 bool ReadMember(Material& material, const std::string& name, const std::string& text)
 {
-    static const std::map<std::string_view, bool Material::*> switches{
-        {"twoSided", &Material::twoSided},       {"alwaysOnTop", &Material::alwaysOnTop},
-        {"nearestOnly", &Material::nearestOnly}, {"decal", &Material::decal},
-        {"castShadows", &Material::castShadows}, {"wholeModel", &Material::wholeModel}};
+    static const std::map<std::string_view, bool Material::*> switches{{"twoSided", &Material::twoSided},
+                                                                       {"alwaysOnTop", &Material::alwaysOnTop},
+                                                                       {"nearestOnly", &Material::nearestOnly},
+                                                                       {"decal", &Material::decal},
+                                                                       {"castShadows", &Material::castShadows},
+                                                                       {"wholeModel", &Material::wholeModel},
+                                                                       {"late", &Material::late}};
 
     if (name.starts_with('_'))
         return ReadProperty(material, name, text);

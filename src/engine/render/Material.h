@@ -65,6 +65,9 @@ public:
     bool castShadows = true;
     /// As a renderer's first material, it also replaces the materials that the model's parts name.
     bool wholeModel = false;
+    /// Shown only a while into a stage, such as on a wrecked car: a new player's first stage makes its shader behind
+    /// its start.
+    bool late = false;
     /// Among the materials that blend, a lower one is drawn earlier. Particles come between 0 and 1.
     int order = 0;
 };

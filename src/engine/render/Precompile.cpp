@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 // For what a texture is made of, which the driver can tell from version 3.1 on.
 #include <GLES3/gl31.h>
@@ -20,6 +21,9 @@
 namespace {
 
 std::vector<Precompile::Draw>* recording = nullptr;
+/// How many Laters are open, and whether their draws are left out.
+int laterDepth = 0;
+bool leavingOutLater = false;
 
 bool IsOn(GLenum capability)
 {
@@ -292,7 +296,9 @@ void SetApartWhereChanged(std::vector<Precompile::Draw>& draws)
     // Draws that differed only in where their attributes began are now the same.
     std::vector<Precompile::Draw> unique;
     for (Precompile::Draw& draw : draws)
-        if (std::ranges::find(unique, draw) == unique.end())
+        if (const auto found = std::ranges::find(unique, draw); found != unique.end())
+            found->later.on = found->later.on && draw.later.on;
+        else
             unique.push_back(std::move(draw));
     draws = std::move(unique);
 }
@@ -353,6 +359,18 @@ std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>&
     return led;
 }
 
+/// Leaves out of `draws` what the threads at launch made, and leads the display's programs by another variant; returns
+/// how many leads it added, which are no draws of the stage's.
+int ReadyForReplay(std::vector<Precompile::Draw>& draws)
+{
+    int leads = 0;
+    std::vector<Precompile::Draw> led = LedByAnotherVariant(draws, leads);
+    // What the threads at launch made is in the driver's cache, but not yet in the display's context.
+    Precompile::DropMadeEarly(draws);
+    draws.insert(draws.end(), led.begin(), led.end());
+    return leads;
+}
+
 } // namespace
 
 std::vector<Precompile::Draw> Precompile::Record(const std::function<void()>& warmUp)
@@ -376,12 +394,35 @@ std::vector<Precompile::Draw> Precompile::Record(const std::function<void()>& wa
 bool Precompile::Recorded(bool indexed)
 {
     if (!recording) {
+        if (leavingOutLater && laterDepth > 0)
+            return true;
         NoteDrawn(indexed);
         return false;
     }
-    if (Draw draw = ReadState(indexed); std::ranges::find(*recording, draw) == recording->end())
+    Draw draw = ReadState(indexed);
+    draw.later.on = laterDepth > 0;
+    if (const auto found = std::ranges::find(*recording, draw); found != recording->end())
+        found->later.on = found->later.on && draw.later.on;
+    else
         recording->push_back(draw);
     return true;
+}
+
+Precompile::Later::Later()
+{
+    ++laterDepth;
+}
+
+Precompile::Later::~Later()
+{
+    --laterDepth;
+}
+
+Precompile::WithoutLater::WithoutLater(bool leaveOut) : wasLeftOut(std::exchange(leavingOutLater, leaveOut)) {}
+
+Precompile::WithoutLater::~WithoutLater()
+{
+    leavingOutLater = wasLeftOut;
 }
 
 namespace {
@@ -460,12 +501,13 @@ Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
         return false;
     });
     const bool allMade = draws.empty();
-    int leads = 0;
-    std::vector<Draw> led = LedByAnotherVariant(draws, leads);
-    // What the threads at launch made is in the driver's cache, but not yet in the display's context.
-    DropMadeEarly(draws);
-    draws.insert(draws.end(), led.begin(), led.end());
-    return {std::max(Replay(draws) - leads, 0), allMade};
+    // What the stage draws only once it is under way is made behind it, after what it needs now.
+    std::vector<Draw> later = TakeLater(draws);
+    const int leads = ReadyForReplay(draws);
+    const int laterLeads = ReadyForReplay(later);
+    const int replayed = std::max(Replay(draws) - leads, 0);
+    const bool behind = !later.empty() && MakeBehind(later);
+    return {replayed + (behind ? 0 : std::max(Replay(later) - laterLeads, 0)), allMade, behind};
 }
 
 void Precompile::ForgetMade()

@@ -89,7 +89,27 @@ struct Draw {
     std::array<Attribute, Attributes> attributes{};
     std::array<GLuint, UniformBlocks> uniformBuffers{};
 
+    /// Which no comparison looks at, since the driver's code does not depend on it.
+    struct Mark {
+        bool on = false;
+        bool operator==(const Mark&) const { return true; }
+    };
+    /// Drawn only within a Later: a draw that is also made outside one is not.
+    Mark later;
+
     bool operator==(const Draw&) const = default;
+};
+
+/// While one lasts, the warm-up draws what a stage shows only once it is under way, such as a pause's picture or a
+/// wrecked car dissolving. Where nothing else needs them, their code is made on other threads behind the stage instead
+/// of before it takes its first press, and the warm-up that follows leaves them out: the display's context reads their
+/// code from the driver's cache when they are first drawn.
+class Later {
+public:
+    Later();
+    ~Later();
+    Later(const Later&) = delete;
+    Later& operator=(const Later&) = delete;
 };
 
 /// Whether drawing ahead can save anything: on software GL whose disk cache is on.
@@ -108,17 +128,34 @@ struct Readied {
     int replayed = 0;
     /// Whether the display's context has made the code of all that the warm-up draws: drawing it again adds nothing.
     bool allMade = false;
+    /// Whether what it draws within a Later is being made behind the stage, and so left out of the warm-up.
+    bool behind = false;
 };
 /// Record and Replay, where it helps, of the variants that earlier warm-ups have not made.
 Readied Ahead(const std::function<void()>& warmUp);
 /// A new display's context has made no code yet.
 void ForgetMade();
+/// While one lasts, draws within a Later are left out, where `leaveOut`: the warm-up that follows Ahead's, when its
+/// `behind` is set.
+class WithoutLater {
+public:
+    explicit WithoutLater(bool leaveOut);
+    ~WithoutLater();
+    WithoutLater(const WithoutLater&) = delete;
+    WithoutLater& operator=(const WithoutLater&) = delete;
+
+private:
+    bool wasLeftOut;
+};
 
 /// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
 /// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.
 void BeginEarly();
 /// Waits until that is done.
 void EndEarly();
+/// Ends the threads that make what a stage draws only once it is under way, once they are done, on the display's
+/// thread, which in a window also closes the driver that they had of their own. Nothing else waits for them.
+void EndBehindWhenDone();
 /// Waits only for the shaders begun, as the next warm-up does, which replays what was not made, or the display as it
 /// closes.
 void StopEarly();
@@ -130,7 +167,7 @@ std::string Description();
 std::string Description(const std::vector<Draw>& draws);
 
 /// For the draw functions: while recording, writes down the draw about to be made and returns true, and the draw is
-/// then left out.
+/// then left out, as it is within a Later while a WithoutLater leaves those out.
 bool Recorded(bool indexed);
 
 } // namespace Precompile

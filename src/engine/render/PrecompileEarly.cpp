@@ -5,6 +5,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "engine/render/PrecompileReplay.h"
+#include "engine/render/ShaderCache.h"
 
 #include <charconv>
 #include <thread>
@@ -129,6 +130,7 @@ std::string Line(Named named)
 {
     std::string line = fmt::format("{}|{}|{}|{}|", named.program.shader, named.program.defines,
                                    Pairs(named.program.samplers), Pairs(named.program.blocks));
+    const bool later = named.draw.later.on;
     bool first = true;
     EachNumber(named, [&](auto& value) {
         using Type = std::remove_cvref_t<decltype(value)>;
@@ -138,7 +140,7 @@ std::string Line(Named named)
             line += fmt::format("{}{}", first ? "" : " ", std::int64_t(value));
         first = false;
     });
-    return line;
+    return later ? line + "|later" : line;
 }
 
 std::optional<std::vector<std::pair<std::string, GLint>>> ParsePairs(std::string_view text)
@@ -170,9 +172,10 @@ bool IsSane(const Precompile::Draw& draw)
 std::optional<Named> Parse(std::string_view line)
 {
     const std::vector<std::string> fields = Text::Split(line, '|');
-    if (fields.size() != 5 || fields[0].empty())
+    if (fields.size() < 5 || fields.size() > 6 || fields[0].empty() || (fields.size() == 6 && fields[5] != "later"))
         return std::nullopt;
     Named named;
+    named.draw.later.on = fields.size() == 6;
     named.program.shader = fields[0];
     named.program.defines = fields[1];
     const auto samplers = ParsePairs(fields[2]);
@@ -418,25 +421,56 @@ private:
     GLuint uniforms = 0;
 };
 
+/// What the threads work from: the variants, and the sources of their programs, each compiled once. A variant whose
+/// shader cannot be read is left out.
+struct Job {
+    explicit Job(std::vector<Named> variants)
+    {
+        std::vector<NamedProgram> programs;
+        for (Named& variant : variants) {
+            auto found = std::ranges::find(programs, variant.program);
+            if (found == programs.end()) {
+                try {
+                    sources.push_back({Shader::Source(variant.program.shader + ".vert", variant.program.defines),
+                                       Shader::Source(variant.program.shader + ".frag", variant.program.defines)});
+                } catch (const std::exception&) {
+                    continue;
+                }
+                programs.push_back(variant.program);
+                found = programs.end() - 1;
+            }
+            Precompile::Draw draw = variant.draw;
+            draw.program = GLuint(found - programs.begin()) + 1;
+            described.push_back(draw);
+            named.push_back(std::move(variant));
+        }
+    }
+
+    std::vector<Named> named;
+    /// The same, each with its program's place in `sources`, counted from 1.
+    std::vector<Precompile::Draw> described;
+    std::vector<std::array<std::string, 2>> sources;
+};
+
 /// The described draws, made on threads of their own, each in contexts that it makes itself and that share nothing
-/// with the display's: the display's thread goes on drawing meanwhile.
-class Early : public Precompile::Queue {
+/// with the display's: the display's thread goes on drawing meanwhile. The job is a base, made before the queue, which
+/// points into it.
+class Early : private Job, public Precompile::Queue {
 public:
-    Early(std::vector<Named> named, std::vector<Precompile::Draw> described,
-          std::vector<std::array<std::string, 2>> sources, int firstRound)
-        : Queue(Precompile::ByProgram(described, size_t(firstRound), Weight(sources)), firstRound),
-          named(std::move(named)),
-          described(std::move(described)),
-          sources(std::move(sources)),
-          made(this->described.size())
+    Early(Job job, int firstRound)
+        : Job(std::move(job)),
+          Queue(Precompile::ByProgram(described, size_t(firstRound), Weight(*this)), firstRound),
+          made(described.size())
     {}
 
     ~Early() override { Join(); }
 
-    /// Starts `first` threads, and `more` besides on the first shader that the driver's cache does not hold.
-    void Start(unsigned first, unsigned more)
+    /// Starts `first` threads, and `more` besides on the first shader that the driver's cache does not hold. Threads
+    /// that `stay` do not leave for memory: as many are begun as have room for their peaks.
+    void Start(unsigned first, unsigned more, bool stay = false)
     {
         extra = more;
+        staying = stay;
         Add(first);
     }
 
@@ -475,16 +509,19 @@ public:
 
     size_t Described() const { return named.size(); }
     int Retired() const { return retired.load(); }
+    /// Whether all the threads have ended, of a job that begins none later.
+    bool Ended() { return ended.load() == Threads(); }
 
 private:
     /// A long shader takes long to compile: the lit ones 110 to 220 ms of processor time, the interface's 30 to 110.
-    /// Begun first, they leave the short ones to share out at the end.
-    static std::function<size_t(const Precompile::Program&)>
-    Weight(const std::vector<std::array<std::string, 2>>& sources)
+    /// Begun first, they leave the short ones to share out at the end. What a stage draws only once it is under way
+    /// comes after all that it draws before, since whatever is left of it at the warm-up is made behind the stage.
+    static std::function<size_t(const Precompile::Program&)> Weight(const Job& job)
     {
-        return [&sources](const Precompile::Program& program) {
-            const auto& [vertex, fragment] = sources[program.front()->program - 1];
-            return program.size() * (vertex.size() + fragment.size());
+        return [&job](const Precompile::Program& program) {
+            const auto& [vertex, fragment] = job.sources[program.front()->program - 1];
+            const bool now = std::ranges::any_of(program, [](const Precompile::Draw* draw) { return !draw->later.on; });
+            return (now ? size_t(1) << 40 : 0) + program.size() * (vertex.size() + fragment.size());
         };
     }
 
@@ -492,7 +529,7 @@ private:
     /// while it works: one that would not fit leaves.
     bool HasRoom()
     {
-        if (Precompile::RoomFor(working.load()))
+        if (staying || Precompile::RoomFor(working.load()))
             return true;
         ++retired;
         return false;
@@ -556,24 +593,25 @@ private:
             Display::ReturnFreedMemory();
         }
         --working;
+        ++ended;
     }
 
-    const std::vector<Named> named;
-    /// The same, each with its program's place in `sources`, counted from 1.
-    const std::vector<Precompile::Draw> described;
-    const std::vector<std::array<std::string, 2>> sources;
     /// Written by one thread each.
     std::vector<char> made;
     std::atomic<unsigned> working = 0;
     std::atomic<int> retired = 0;
+    std::atomic<size_t> ended = 0;
     std::mutex threadsMutex;
     std::vector<std::thread> threads;
     unsigned extra = 0;
+    bool staying = false;
 };
 
 struct Running {
     std::unique_ptr<Early> early;
     std::chrono::steady_clock::time_point start;
+    /// Begun behind a stage: it is not stopped, since the display's context counts what it makes as made already.
+    bool behind = false;
 };
 
 Running running;
@@ -581,6 +619,10 @@ Running running;
 std::vector<Named> madeEarly;
 bool describing = false;
 std::vector<Named> description;
+
+/// Threads that make what a stage draws only once it is under way, beside the stage: they are not waited for, and a
+/// stage's first moments need the cores and the memory.
+constexpr unsigned BehindThreads = 2;
 
 } // namespace
 
@@ -592,35 +634,19 @@ void Precompile::BeginEarly()
     if (!text)
         return;
     std::vector<Named> named;
-    std::vector<Draw> described;
-    std::vector<NamedProgram> programs;
-    std::vector<std::array<std::string, 2>> sources;
-    for (const std::string& line : Text::Split(*text, '\n')) {
-        std::optional<Named> parsed = line.starts_with('#') ? std::nullopt : Parse(line);
-        if (!parsed)
-            continue;
-        auto found = std::ranges::find(programs, parsed->program);
-        if (found == programs.end()) {
-            try {
-                sources.push_back({Shader::Source(parsed->program.shader + ".vert", parsed->program.defines),
-                                   Shader::Source(parsed->program.shader + ".frag", parsed->program.defines)});
-            } catch (const std::exception&) {
-                continue;
-            }
-            programs.push_back(parsed->program);
-            found = programs.end() - 1;
-        }
-        Draw draw = parsed->draw;
-        draw.program = GLuint(found - programs.begin()) + 1;
-        described.push_back(draw);
-        named.push_back(std::move(*parsed));
-    }
-    const unsigned threads = ThreadsFor(programs.size(), ResidentBytes(), MostThreads);
+    for (const std::string& line : Text::Split(*text, '\n'))
+        if (std::optional<Named> parsed = line.starts_with('#') ? std::nullopt : Parse(line))
+            named.push_back(std::move(*parsed));
+    Job job(std::move(named));
+    const unsigned threads = ThreadsFor(job.sources.size(), ResidentBytes(), MostThreads);
     if (threads == 0)
         return;
-    const unsigned first = std::min(threads, FirstThreads);
+    // A cache that holds nothing need not be asked whether it holds the rest: all the threads begin at once, while the
+    // game holds least.
+    const bool empty = ShaderCache::IsEmpty();
+    const unsigned first = empty ? threads : std::min(threads, FirstThreads);
     running.start = std::chrono::steady_clock::now();
-    running.early = std::make_unique<Early>(std::move(named), std::move(described), std::move(sources), int(first) + 1);
+    running.early = std::make_unique<Early>(std::move(job), empty ? 0 : int(first) + 1);
     running.early->Start(first, threads - first);
 }
 
@@ -636,9 +662,10 @@ void Precompile::EndEarly()
     const auto milliseconds = [](auto duration) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     };
-    Log::Debug("made {} of {} draws early on {} threads, {} of which left for memory, in {} ms, {} of them waited for",
-               made.size(), running.early->Described(), running.early->Threads(), running.early->Retired(),
-               milliseconds(now - running.start), milliseconds(now - waited));
+    Log::Debug("made {} of {} draws {} on {} threads, {} of which left for memory, in {} ms, {} of them waited for",
+               made.size(), running.early->Described(), running.behind ? "behind the stage" : "early",
+               running.early->Threads(), running.early->Retired(), milliseconds(now - running.start),
+               milliseconds(now - waited));
     std::ranges::move(made, std::back_inserter(madeEarly));
     running = {};
     Display::EndLoneContexts();
@@ -649,6 +676,43 @@ void Precompile::StopEarly()
     if (running.early)
         running.early->Stop();
     EndEarly();
+}
+
+std::vector<Precompile::Draw> Precompile::TakeLater(std::vector<Draw>& draws)
+{
+    std::vector<Draw> later;
+    std::erase_if(draws, [&](const Draw& draw) {
+        if (!draw.later.on || !NameOf(draw, false))
+            return false;
+        later.push_back(draw);
+        return true;
+    });
+    return later;
+}
+
+void Precompile::EndBehindWhenDone()
+{
+    if (running.behind && running.early->Ended())
+        EndEarly();
+}
+
+bool Precompile::MakeBehind(const std::vector<Draw>& later)
+{
+    EndEarly();
+    std::vector<Named> named;
+    for (const Draw& draw : later)
+        if (std::optional<Named> each = NameOf(draw, true))
+            named.push_back(std::move(*each));
+    Job job(std::move(named));
+    const unsigned threads = ThreadsFor(job.sources.size(), ResidentBytes(), BehindThreads);
+    if (threads == 0 || job.named.size() != later.size())
+        return false;
+    running.start = std::chrono::steady_clock::now();
+    running.behind = true;
+    // Whatever the cache holds, all of it is made.
+    running.early = std::make_unique<Early>(std::move(job), 0);
+    running.early->Start(threads, 0, true);
+    return true;
 }
 
 void Precompile::KeepDescription()
@@ -663,13 +727,17 @@ bool Precompile::Describing()
 
 namespace {
 
-/// Adds those not kept yet.
+/// Adds those not kept yet. One that a warm-up draws outside a Later is not later in any.
 void Keep(std::vector<Named>& kept, const std::vector<Precompile::Draw>& draws)
 {
     for (const Precompile::Draw& draw : draws)
-        if (std::optional<Named> named = NameOf(draw, true))
-            if (std::ranges::none_of(kept, [&](const Named& each) { return each.Same(*named); }))
+        if (std::optional<Named> named = NameOf(draw, true)) {
+            const auto found = std::ranges::find_if(kept, [&](const Named& each) { return each.Same(*named); });
+            if (found == kept.end())
                 kept.push_back(std::move(*named));
+            else
+                found->draw.later.on = found->draw.later.on && named->draw.later.on;
+        }
 }
 
 std::string TextOf(const std::vector<Named>& kept)
@@ -708,7 +776,10 @@ std::string Precompile::Description(const std::vector<Draw>& draws)
 
 void Precompile::DropMadeEarly(std::vector<Draw>& draws)
 {
-    StopEarly();
+    // What is made behind a stage was counted as made by the display's context, so nothing here waits for it.
+    if (!running.behind)
+        StopEarly();
+    EndBehindWhenDone();
     if (madeEarly.empty())
         return;
     std::erase_if(draws, [](const Draw& draw) {

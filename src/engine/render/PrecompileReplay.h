@@ -33,6 +33,12 @@ void Describe(const std::vector<Draw>& draws);
 /// rest with as many threads as fit beside what the game holds now.
 void DropMadeEarly(std::vector<Draw>& draws);
 
+/// Takes out of `draws` those drawn only within a Later that threads can make in contexts of their own.
+std::vector<Draw> TakeLater(std::vector<Draw>& draws);
+/// Begins making them there while the stage goes on, on as many threads as have room for their peaks, which stay until
+/// all is made. False, and none are made, where too few would fit.
+bool MakeBehind(const std::vector<Draw>& later);
+
 /// The draws of one program.
 using Program = std::vector<const Draw*>;
 /// Grouped by their program, the heaviest first, by default those with the most draws, and then with a first round of

@@ -113,15 +113,18 @@ void WarmUp()
         post.End();
         if (!inMotion)
             return;
-        // The picture of a pause or a finish.
+        // The picture of a pause or a finish, which only a stage under way shows.
+        const Precompile::Later later;
         post.TurnAllOn();
         post.Begin();
         post.End();
     };
     // On software GL, other threads help to make the shaders' code first. A warm-up of what the display has drawn
     // before, such as the garage's each time it opens, would only cost a frame's time again.
-    if (!Precompile::Ahead(warmUp).allMade)
+    if (const Precompile::Readied readied = Precompile::Ahead(warmUp); !readied.allMade) {
+        const Precompile::WithoutLater withoutLater(readied.behind);
         warmUp();
+    }
     Mesh::ReleaseUnused();
     // The compiler's tables of built-in functions take megabytes, and a race compiles nothing after its warm-up.
     glReleaseShaderCompiler();

@@ -48,3 +48,14 @@ void ShaderCache::TurnOffWhereThereIsNoRoom()
     Log::Warning("The disk under {} is almost full, so shaders are not cached there: stages take longer to start.",
                  folder.string());
 }
+
+bool ShaderCache::IsEmpty()
+{
+    const fs::path folder = CacheFolder();
+    std::error_code error;
+    if (folder.empty())
+        return false;
+    if (!fs::exists(folder, error))
+        return !error;
+    return fs::is_directory(folder, error) && fs::is_empty(folder, error) && !error;
+}

@@ -408,6 +408,50 @@ TEST_F(PrecompileFromAnEmptyCacheTest, AProgramThatTheDisplayHasDrawnBeforeIsRep
     EXPECT_EQ(Precompile::Ahead(drawInto(screen)).replayed, 0) << "the display drew it before any warm-up";
 }
 
+TEST_F(PrecompileFromAnEmptyCacheTest, WhatAStageDrawsOnlyOnceUnderWayIsMadeBehindItAndLeftOutOfItsWarmUp)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    const Texture picture(4, 4, GL_RGBA8, {.mipmaps = true});
+    const auto draw = [&](const char* features) {
+        target.Bind();
+        picture.Bind(0);
+        Shader::Get("Interface", features).Use();
+        Gl::DrawGenerated(1);
+    };
+    // The plain one is drawn before the stage takes input too, and so is not later.
+    const auto warmUp = [&] {
+        draw("");
+        const Precompile::Later later;
+        draw("");
+        draw("TEXTURED");
+    };
+    const std::vector<std::string> lines = Text::Split(Precompile::Description(Precompile::Record(warmUp)), '\n');
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with("|later"); }), 1);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.starts_with("Interface|TEXTURED|") && line.ends_with("|later");
+    }));
+
+    const Precompile::Readied readied = Precompile::Ahead(warmUp);
+    EXPECT_EQ(readied.replayed, 1) << "only the plain one before the stage";
+    EXPECT_TRUE(readied.behind);
+    const int drawCalls = Renderer::DrawCalls();
+    {
+        const Precompile::WithoutLater withoutLater(readied.behind);
+        warmUp();
+    }
+    EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 1) << "what is within the Later was left out";
+
+    Precompile::EndEarly();
+    const size_t cached = FilesWrittenIn(TestFolder() / "shader-cache");
+    warmUp();
+    glFinish();
+    EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 4) << "and is drawn once nothing leaves it out";
+    EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "with the code made behind";
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(PrecompileFromAnEmptyCacheTest, ClosingTheDisplayWaitsForTheThreadsThatCompileEarly)
 {
     if (!Precompile::Helps())

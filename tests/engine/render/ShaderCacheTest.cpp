@@ -65,4 +65,16 @@ TEST(ShaderCache, IsTurnedOffOnADiskWithoutRoomForItsIndexInsteadOfEndingTheGame
     EXPECT_EQ(CompileWithCacheOn(64 * 1024, false), 0);
 }
 
+TEST(ShaderCache, IsEmptyOnlyWhileItsFolderHoldsNothing)
+{
+    const fs::path folder = TestFolder() / "cache";
+    setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), 1);
+    EXPECT_TRUE(ShaderCache::IsEmpty()) << "with no folder";
+    fs::create_directories(folder / "mesa_shader_cache");
+    EXPECT_TRUE(ShaderCache::IsEmpty()) << "with an empty folder";
+    std::ofstream(folder / "mesa_shader_cache/index") << "x";
+    EXPECT_FALSE(ShaderCache::IsEmpty()) << "with a file in it";
+    unsetenv("MESA_SHADER_CACHE_DIR");
+}
+
 } // namespace
