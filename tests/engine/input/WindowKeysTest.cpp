@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -68,7 +69,8 @@ private:
             name = ":" + std::string(number.data(), std::strcspn(number.data(), "\n"));
         close(pipe[0]);
         for (int tries = 0; !name.empty() && tries < 50; ++tries) {
-            if (Answers())
+            // A server that is gone has left its number to another, which may answer and then end in turn.
+            if (Answers() && Running())
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -84,6 +86,8 @@ private:
         }
         server = 0;
     }
+
+    bool Running() const { return server > 0 && waitpid(server, nullptr, WNOHANG) == 0; }
 
     bool Answers() const
     {
@@ -107,11 +111,21 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
 {
     if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool";
-    const VirtualScreen screen(GetParam().serverOptions);
-    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
-    setenv("DISPLAY", screen.Name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
-    Display::OpenWindow("Fivelane", 320, 320, false);
+    // On a busy machine a server now and then goes between answering and the window's opening; another is started.
+    std::optional<VirtualScreen> screen;
+    for (int attempt = 1;; ++attempt) {
+        screen.emplace(GetParam().serverOptions);
+        ASSERT_FALSE(screen->Name().empty()) << "the X server did not start";
+        setenv("DISPLAY", screen->Name().c_str(), 1);
+        try {
+            Display::OpenWindow("Fivelane", 320, 320, false);
+            break;
+        } catch (const std::exception& error) {
+            if (attempt == 3)
+                FAIL() << error.what();
+        }
+    }
     SDL_Window* game = Display::Window();
     SDL_ShowWindow(game);
     SDL_Window* other = SDL_CreateWindow("Other", 400, 0, 320, 320, SDL_WINDOW_SHOWN);
@@ -142,7 +156,7 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
     };
 
     ASSERT_TRUE(focus(game));
-    screen.Keys("keydown Right");
+    screen->Keys("keydown Right");
     ASSERT_TRUE(frameUntil([] { return Input::Held(Key::Right); }, 5));
     ASSERT_TRUE(focus(other));
     EXPECT_FALSE(Input::Held(Key::Right));
@@ -152,9 +166,9 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
     frameUntil([] { return false; }, 0.4);
     EXPECT_EQ(presses, 1) << "the key held while the focus came back acted again";
 
-    screen.Keys("keyup Right");
+    screen->Keys("keyup Right");
     EXPECT_TRUE(frameUntil([] { return !Input::Held(Key::Right); }, 2)) << "the key's release was missed";
-    screen.Keys("key Right");
+    screen->Keys("key Right");
     EXPECT_TRUE(frameUntil([&] { return presses == 2; }, 2)) << "a press after the focus came back did not act";
 
     SDL_DestroyWindow(other);
