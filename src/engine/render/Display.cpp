@@ -49,14 +49,10 @@ std::unique_ptr<RenderTarget> offscreen;
 
 /// Software GL takes and frees megabytes in every frame. Handing them back to the system each time, only to fault them
 /// in again, can take longer than the drawing.
-constexpr int KeptAtTop = 32 << 20;
-/// What a heap keeps free at its end while other threads compile shaders.
-constexpr int KeptAtTopWhileCompiling = 1 << 20;
-
 void KeepFreedMemory()
 {
 #ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, KeptAtTop);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
 #endif
 }
@@ -254,14 +250,6 @@ void Display::ReturnFreedMemory()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
-#endif
-}
-
-void Display::ReturnFreedMemoryAtOnce(bool atOnce)
-{
-#ifdef __GLIBC__
-    if (isSoftware)
-        mallopt(M_TRIM_THRESHOLD, atOnce ? KeptAtTopWhileCompiling : KeptAtTop);
 #endif
 }
 

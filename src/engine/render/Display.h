@@ -44,10 +44,6 @@ public:
 
     /// Hands the system what loading has left free. It takes some milliseconds.
     static void ReturnFreedMemory();
-    /// While other threads compile shaders, each in a heap of its own: what they free then goes back to the system as
-    /// it is freed. ReturnFreedMemory reaches into those heaps, but not to their free ends, which stay with them after
-    /// the threads are gone.
-    static void ReturnFreedMemoryAtOnce(bool atOnce);
     /// For the engine: directs drawing at the whole display.
     static void Bind();
 

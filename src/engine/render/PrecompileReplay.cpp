@@ -61,13 +61,6 @@ void SpreadFirstRound(std::vector<Precompile::Program>& programs, size_t count)
     programs = std::move(ordered);
 }
 
-/// For as long as a replay's threads compile: each takes and frees megabytes in a heap of its own, whose free end
-/// would otherwise stay with it once the thread is gone, and the display's thread draws nothing meanwhile.
-struct ReturningFreedMemory : NonCopyable {
-    ReturningFreedMemory() { Display::ReturnFreedMemoryAtOnce(true); }
-    ~ReturningFreedMemory() { Display::ReturnFreedMemoryAtOnce(false); }
-};
-
 } // namespace
 
 void Precompile::Switch(GLenum capability, bool on)
@@ -452,7 +445,6 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     const int firstRound = int(wanted) + 1;
 
     const auto start = std::chrono::steady_clock::now();
-    const ReturningFreedMemory returning;
     // Software GL fills pixels on threads of its own, after the draw has returned, and only the context that drew
     // knows of it: another one that draws into the same targets, or samples them, does not wait. The frame before
     // and the recorded run's clears must be done before the other contexts touch what they drew into.

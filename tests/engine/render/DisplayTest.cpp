@@ -3,33 +3,14 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Precompile.h"
-#include "engine/render/PrecompileReplay.h"
 #include "engine/render/RenderTarget.h"
 #include "support/Harness.h"
 
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t Megabyte = 1 << 20;
-
-/// Rises by what is left of the megabytes that a thread took and freed, once it has ended.
-size_t ResidentAfterAThreadCompiled()
-{
-    std::thread([] {
-        constexpr size_t Piece = 64 << 10;
-        std::vector<std::unique_ptr<char[]>> pieces;
-        for (size_t held = 0; held < 16 * Megabyte; held += Piece)
-            std::memset(pieces.emplace_back(new char[Piece]).get(), 1, Piece);
-    }).join();
-    Display::ReturnFreedMemory();
-    return Precompile::ResidentBytes();
-}
 
 std::ptrdiff_t Threads()
 {
@@ -78,19 +59,4 @@ TEST(Display, ClosingItEndsTheThreadsThatItAndTheShadersMadeAheadStarted)
     glClear(GL_COLOR_BUFFER_BIT);
     EXPECT_EQ(Display::ReadPixels().pixels[0], 255);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-}
-
-// Software GL has each heap keep a free end of megabytes, which a frame would only take again; but the threads that
-// compile shaders ahead each use a heap of their own, and what they left there stayed when they were gone.
-TEST(Display, WhatThreadsFreeWhileTheyCompileGoesBackToTheSystem)
-{
-    Display::OpenOffscreen(4, 4);
-    if (!Display::IsSoftware() || Precompile::ResidentBytes() == 0)
-        GTEST_SKIP() << "only software GL keeps its heaps' free ends, where what the process holds can be told";
-    Display::ReturnFreedMemory();
-    const size_t before = Precompile::ResidentBytes();
-    ASSERT_GT(ResidentAfterAThreadCompiled(), before + 8 * Megabyte) << "a heap keeps what is freed at its end";
-    Display::ReturnFreedMemoryAtOnce(true);
-    EXPECT_LT(ResidentAfterAThreadCompiled(), before + 2 * Megabyte);
-    Display::ReturnFreedMemoryAtOnce(false);
 }
