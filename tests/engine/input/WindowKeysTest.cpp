@@ -68,7 +68,8 @@ private:
         if (spawned && read(pipe[0], number.data(), number.size() - 1) > 0)
             name = ":" + std::string(number.data(), std::strcspn(number.data(), "\n"));
         close(pipe[0]);
-        for (int tries = 0; !name.empty() && tries < 50; ++tries) {
+        // Beside a whole suite of drawing tests a server can take seconds to answer.
+        for (int tries = 0; !name.empty() && tries < 200; ++tries) {
             // A server that is gone has left its number to another, which may answer and then end in turn.
             if (Answers() && Running())
                 return;
