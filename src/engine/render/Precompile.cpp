@@ -396,7 +396,9 @@ bool Precompile::Recorded(bool indexed)
     if (!recording) {
         if (leavingOutLater && laterDepth > 0)
             return true;
-        NoteDrawn(indexed);
+        // Only a replay reads what it notes, and a driver that runs GL on a thread of its own may wait for it to ask.
+        if (Helps())
+            NoteDrawn(indexed);
         return false;
     }
     Draw draw = ReadState(indexed);

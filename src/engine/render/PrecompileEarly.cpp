@@ -704,7 +704,11 @@ bool Precompile::MakeBehind(const std::vector<Draw>& later)
         if (std::optional<Named> each = NameOf(draw, true))
             named.push_back(std::move(*each));
     Job job(std::move(named));
-    const unsigned threads = ThreadsFor(job.sources.size(), ResidentBytes(), BehindThreads);
+    // They stay until all is made, so the room that a thread at launch keeps for the game to grow by, as it does in the
+    // warm-up that follows and the stage, is kept for all of them from the start.
+    unsigned threads = ThreadsFor(job.sources.size(), ResidentBytes(), BehindThreads);
+    while (threads > 0 && !RoomFor(threads))
+        --threads;
     if (threads == 0 || job.named.size() != later.size())
         return false;
     running.start = std::chrono::steady_clock::now();

@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrecompileReplay.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -450,6 +451,35 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatAStageDrawsOnlyOnceUnderWayIsMadeBehi
     EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 4) << "and is drawn once nothing leaves it out";
     EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "with the code made behind";
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(PrecompileFromAnEmptyCacheTest, WhatWouldBeMadeBehindWithoutRoomForTheGameToGrowIsMadeInTheWarmUp)
+{
+    if (!Precompile::Helps() || Precompile::ResidentBytes() == 0)
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead, and memory must be told";
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    const Texture picture(4, 4);
+    const auto warmUp = [&] {
+        target.Bind();
+        picture.Bind(0);
+        const Precompile::Later later;
+        Shader::Get("Interface", "TEXTURED").Use();
+        Gl::DrawGenerated(1);
+    };
+    warmUp();
+    glFinish();
+    // Room for two threads' peaks, but not for one that stays with the game growing beside it: 193.5 MiB of 216.
+    constexpr size_t Held = (size_t(387) << 20) / 2;
+    const size_t resident = Precompile::ResidentBytes();
+    if (resident + (size_t(1) << 20) > Held)
+        GTEST_SKIP() << "the tests hold too much already";
+    std::vector<char> game(Held - resident, 1);
+    Precompile::ForgetMade();
+
+    const Precompile::Readied readied = Precompile::Ahead(warmUp);
+    EXPECT_FALSE(readied.behind);
+    EXPECT_EQ(readied.replayed, 1);
+    EXPECT_EQ(game.back(), 1);
 }
 
 TEST_F(PrecompileFromAnEmptyCacheTest, ClosingTheDisplayWaitsForTheThreadsThatCompileEarly)
