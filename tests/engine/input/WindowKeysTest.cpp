@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,53 +32,67 @@ class VirtualScreen {
 public:
     explicit VirtualScreen(const std::vector<std::string>& options)
     {
-        // One that starts beside others now and then names a number that another then holds, and ends.
-        for (int attempt = 0; attempt < 3 && name.empty(); ++attempt)
-            Start(options);
+        // The server is given its number rather than left to pick one, which now and then gave a server that never
+        // answered beside the other case's. Numbers far from the usual ones, spread by process, keep clear of other
+        // servers on the machine and of the case run beside this one; a number in use makes the server end at once.
+        const int first = 200 + static_cast<int>(getpid() % 3000) * 3;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int number = first; number < first + 12 && name.empty() && std::chrono::steady_clock::now() < end;
+             ++number)
+            Start(number, options);
     }
     ~VirtualScreen() { Stop(); }
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
 
     const std::string& Name() const { return name; }
+    /// What the servers that did not start said, to tell why.
+    const std::string& Said() const { return said; }
     void Keys(const std::string& what) const
     {
         EXPECT_EQ(std::system(("DISPLAY=" + name + " xdotool " + what).c_str()), 0) << what;
     }
 
 private:
-    void Start(const std::vector<std::string>& options)
+    void Start(int number, const std::vector<std::string>& options)
     {
-        std::array<int, 2> pipe{};
-        if (::pipe(pipe.data()) != 0)
+        const std::string candidate = ":" + std::to_string(number);
+        if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
             return;
-        std::vector<std::string> words{"Xvfb",      "-displayfd", std::to_string(pipe[1]), "-screen", "0", "800x400x24",
-                                       "-nolisten", "tcp"};
+        std::vector<std::string> words{"Xvfb", candidate, "-screen", "0", "800x400x24", "-nolisten", "tcp"};
         words.insert(words.end(), options.begin(), options.end());
         std::vector<char*> arguments;
         for (std::string& word : words)
             arguments.push_back(word.data());
         arguments.push_back(nullptr);
+        std::string log = (std::filesystem::temp_directory_path() / "fivelane-xvfb-XXXXXX").string();
+        const int logFile = mkstemp(log.data());
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, pipe[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (logFile >= 0)
+            posix_spawn_file_actions_adddup2(&actions, logFile, STDERR_FILENO);
         const bool spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, arguments.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
-        close(pipe[1]);
-        std::array<char, 16> number{};
-        if (spawned && read(pipe[0], number.data(), number.size() - 1) > 0)
-            name = ":" + std::string(number.data(), std::strcspn(number.data(), "\n"));
-        close(pipe[0]);
+        if (logFile >= 0)
+            close(logFile);
+        if (!spawned)
+            server = 0;
         // Beside a whole suite of drawing tests a server can take seconds to answer.
-        for (int tries = 0; !name.empty() && tries < 200; ++tries) {
-            // A server that is gone has left its number to another, which may answer and then end in turn.
-            if (Answers() && Running())
-                return;
+        for (int tries = 0; spawned && tries < 200; ++tries) {
+            if (!Running())
+                break;
+            if (Answers(candidate)) {
+                name = candidate;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        Stop();
-        name.clear();
+        if (name.empty()) {
+            Stop();
+            said += candidate + (spawned ? "" : " could not be run") + ":\n" + Read(log);
+        }
+        if (logFile >= 0)
+            std::filesystem::remove(log);
     }
 
     void Stop()
@@ -90,13 +106,20 @@ private:
 
     bool Running() const { return server > 0 && waitpid(server, nullptr, WNOHANG) == 0; }
 
-    bool Answers() const
+    static bool Answers(const std::string& display)
     {
-        return std::system(("DISPLAY=" + name + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0;
+        return std::system(("DISPLAY=" + display + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0;
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream file(path);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     pid_t server = 0;
     std::string name;
+    std::string said;
 };
 
 struct KeyCase {
@@ -117,7 +140,7 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
     std::optional<VirtualScreen> screen;
     for (int attempt = 1;; ++attempt) {
         screen.emplace(GetParam().serverOptions);
-        ASSERT_FALSE(screen->Name().empty()) << "the X server did not start";
+        ASSERT_FALSE(screen->Name().empty()) << "the X server did not start:\n" << screen->Said();
         setenv("DISPLAY", screen->Name().c_str(), 1);
         try {
             Display::OpenWindow("Fivelane", 320, 320, false);
