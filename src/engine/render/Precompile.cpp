@@ -337,7 +337,7 @@ void NoteDrawn(bool indexed)
 /// Takes the draws of the programs that the display's context has drawn with out of `draws`, each program's after one
 /// that only makes another variant of it first, for the code of theirs to be keyed as the display's. What the threads
 /// at launch made of them, each as its program's first variant, is of no use to it.
-std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>& draws, int& leads)
+std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>& draws)
 {
     const std::set<GLuint>& drawn = Earlier().drawn;
     std::vector<Precompile::Draw> led;
@@ -350,8 +350,8 @@ std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>&
             Precompile::Draw lead = draw;
             lead.colorMask = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
             lead.depthTest = !draw.depthTest;
+            lead.lead.on = true;
             led.push_back(lead);
-            ++leads;
         }
         led.push_back(draw);
         return true;
@@ -359,16 +359,14 @@ std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>&
     return led;
 }
 
-/// Leaves out of `draws` what the threads at launch made, and leads the display's programs by another variant; returns
-/// how many leads it added, which are no draws of the stage's.
-int ReadyForReplay(std::vector<Precompile::Draw>& draws)
+/// Leaves out of `draws` what the threads at launch made, and leads the display's programs by another variant, which
+/// the replay does not count among what it made.
+void ReadyForReplay(std::vector<Precompile::Draw>& draws)
 {
-    int leads = 0;
-    std::vector<Precompile::Draw> led = LedByAnotherVariant(draws, leads);
+    std::vector<Precompile::Draw> led = LedByAnotherVariant(draws);
     // What the threads at launch made is in the driver's cache, but not yet in the display's context.
     Precompile::DropMadeEarly(draws);
     draws.insert(draws.end(), led.begin(), led.end());
-    return leads;
 }
 
 } // namespace
@@ -505,11 +503,11 @@ Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
     const bool allMade = draws.empty();
     // What the stage draws only once it is under way is made behind it, after what it needs now.
     std::vector<Draw> later = TakeLater(draws);
-    const int leads = ReadyForReplay(draws);
-    const int laterLeads = ReadyForReplay(later);
-    const int replayed = std::max(Replay(draws) - leads, 0);
+    ReadyForReplay(draws);
+    ReadyForReplay(later);
+    const int replayed = Replay(draws);
     const bool behind = !later.empty() && MakeBehind(later);
-    return {replayed + (behind ? 0 : std::max(Replay(later) - laterLeads, 0)), allMade, behind};
+    return {replayed + (behind ? 0 : Replay(later)), allMade, behind};
 }
 
 void Precompile::ForgetMade()

@@ -96,6 +96,8 @@ struct Draw {
     };
     /// Drawn only within a Later: a draw that is also made outside one is not.
     Mark later;
+    /// Made only to lead a program's draws in another context, and so no draw of the warm-up's.
+    Mark lead;
 
     bool operator==(const Draw&) const = default;
 };

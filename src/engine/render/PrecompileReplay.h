@@ -93,6 +93,7 @@ public:
     void Tell(Log::Level level, std::string message);
     /// On the display's thread once the others have ended, since the log's listeners expect no other.
     void LogWhatWentWrong() const;
+    /// Of the draws given, not counting those that only lead a program's.
     int Made() const { return made.load(); }
 
 protected:

@@ -521,6 +521,29 @@ TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)
         EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
+TEST(PrecompileQueueTest, AReplayThatStopsAfterItsFirstRoundCountsOnlyTheStagesDrawsThatItMade)
+{
+    // Five programs that the display has drawn with, each led by another variant of it.
+    std::vector<Precompile::Draw> draws;
+    for (GLuint program = 1; program <= 5; ++program) {
+        Precompile::Draw lead;
+        lead.program = program;
+        lead.depthTest = true;
+        lead.lead.on = true;
+        Precompile::Draw draw;
+        draw.program = program;
+        draws.insert(draws.end(), {lead, draw});
+    }
+    // Each is found in the cache at once, so a first round of two tells that it holds the rest.
+    Precompile::Queue queue(Precompile::ByProgram(draws, 2), 2);
+    int taken = 0;
+    while (queue.MakeNext([](const Precompile::Draw&) { return true; }))
+        ++taken;
+    EXPECT_TRUE(queue.FoundAll());
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(queue.Made(), 2) << "the first round's draws, without their leads";
+}
+
 TEST_F(PrecompileTest, NothingToReplayStartsNoContext)
 {
     EXPECT_EQ(Precompile::Replay({}), 0);
