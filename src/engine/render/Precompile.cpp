@@ -256,6 +256,10 @@ struct Seen {
     /// and changes it as it makes the program's first variant there, and the key of every later variant holds the
     /// changed copy: a variant that another context makes as its first of the program is not the display's next one.
     std::set<GLuint> drawn;
+    /// The programs of variants that threads behind a stage could not make, until a warm-up draws them, and whether
+    /// any was: such a thread would likely fail again, so later stages make theirs before they begin, as without one.
+    std::set<GLuint> unmadeBehind;
+    bool failedBehind = false;
 };
 
 Seen& Earlier()
@@ -506,11 +510,35 @@ Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
     ReadyForReplay(draws);
     ReadyForReplay(later);
     const int replayed = Replay(draws);
-    const bool behind = !later.empty() && MakeBehind(later);
+    const bool behind = !later.empty() && !Earlier().failedBehind && MakeBehind(later);
+    // The warm-up that follows draws the rest in the display's context, and so what threads behind a stage could not
+    // make of it.
+    const auto drawnNext = [](const std::vector<Draw>& drawn) {
+        for (const Draw& draw : drawn)
+            Earlier().unmadeBehind.erase(draw.program);
+    };
+    drawnNext(draws);
+    if (!behind)
+        drawnNext(later);
     return {replayed + (behind ? 0 : Replay(later)), allMade, behind};
 }
 
 void Precompile::ForgetMade()
 {
     Earlier() = {};
+}
+
+void Precompile::NotMadeBehind(const std::vector<Draw>& draws)
+{
+    Seen& seen = Earlier();
+    for (const Draw& draw : draws) {
+        std::erase(seen.made, Variant(draw));
+        seen.unmadeBehind.insert(draw.program);
+        seen.failedBehind = true;
+    }
+}
+
+bool Precompile::Ready(GLuint program)
+{
+    return recording || (!Earlier().unmadeBehind.contains(program) && !MakingBehind(program));
 }
