@@ -388,6 +388,11 @@ void DrawList::DrawBatch(const Batch& batch) const
     }
     if (state.material) {
         Gl::SetDepth(!material.alwaysOnTop, state.Blending() == Blend::Opaque);
-        drawWith(MaterialShader::Get(material.shader, material.features, state.variant));
+        const MaterialShader* shader = MaterialShader::Get(material.shader, material.features, state.variant);
+        // Threads behind a stage's start may still be making a late material's code, which this frame would otherwise
+        // stop to compile: until then it is drawn without its own features, as a wreck looks until it dissolves.
+        if (material.late && shader && !Precompile::Ready(shader->Id()))
+            shader = MaterialShader::Get(material.shader, {}, state.variant);
+        drawWith(shader);
     }
 }

@@ -21,6 +21,7 @@ public:
 
     explicit MaterialShader(const Shader& shader);
 
+    GLuint Id() const { return shader.Id(); }
     const Shader& Use() const;
     /// Also sets the material's properties, but not its blending.
     const Shader& Use(const Material& material, const MaterialProperties* overrides = nullptr) const;

@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/MaterialShader.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderTarget.h"
@@ -72,6 +73,14 @@ PostPass::PostPass(const Camera& camera) : size(Display::Size())
     // Multisampling more than doubles what a frame costs the processor; a filter over the finished picture does not.
     if (Quality::antiAliasing)
         (Quality::Economises() ? filtersEdges : multisamples) = true;
+    // Threads behind a stage's start may still be making the code of the blur and the streaks, which a frame would
+    // otherwise stop to compile: until then the picture stays sharp under the panel that asked for the blur, and
+    // streaks only once they are made.
+    if (blur > 0 && !BlurIsMade())
+        blur = 0;
+    if (const MaterialShader* streaks = rush > 0 ? MaterialShader::Get("Streaks") : nullptr;
+        streaks && !Precompile::Ready(streaks->Id()))
+        rush = 0;
 }
 
 void PostPass::TurnAllOn()
@@ -120,24 +129,35 @@ void PostPass::End() const
         DrawStreaks();
 }
 
-void PostPass::Compose(const RenderTarget& scene) const
+std::string PostPass::Features() const
 {
-    Gl::SetBlend(Blend::Opaque);
     std::string features;
-    if (NeedsBlurredCopy()) {
-        // The one copy serves the blur or else the bloom.
-        Blurred(scene, blur > 0 ? 0 : BloomThreshold).Bind(MaterialShader::SecondUnit);
+    if (NeedsBlurredCopy())
         features += " BLURRED";
-    }
     if (filtersEdges && blur < 1)
         features += " SMOOTH_EDGES";
     if (BlursMotion())
         features += " MOTION";
     if (Grades())
         features += " GRADE";
+    return features;
+}
+
+bool PostPass::BlurIsMade() const
+{
+    const MaterialShader* post = MaterialShader::Get("Post", Features());
+    return Precompile::Ready(Shader::Get("Blur").Id()) && (!post || Precompile::Ready(post->Id()));
+}
+
+void PostPass::Compose(const RenderTarget& scene) const
+{
+    Gl::SetBlend(Blend::Opaque);
+    // The one copy serves the blur or else the bloom.
+    if (NeedsBlurredCopy())
+        Blurred(scene, blur > 0 ? 0 : BloomThreshold).Bind(MaterialShader::SecondUnit);
 
     Display::Bind();
-    const MaterialShader* post = MaterialShader::Get("Post", features);
+    const MaterialShader* post = MaterialShader::Get("Post", Features());
     if (!post)
         return;
     const Shader& shader = post->Use();

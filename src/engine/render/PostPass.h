@@ -23,6 +23,8 @@ private:
     bool NeedsBlurredCopy() const { return blur > 0 || profile.bloom > 0; }
     bool Grades() const;
     bool BlursMotion() const;
+    std::string Features() const;
+    bool BlurIsMade() const;
     void Compose(const RenderTarget& scene) const;
     void DrawStreaks() const;
 

@@ -256,6 +256,10 @@ struct Seen {
     /// and changes it as it makes the program's first variant there, and the key of every later variant holds the
     /// changed copy: a variant that another context makes as its first of the program is not the display's next one.
     std::set<GLuint> drawn;
+    /// The programs of variants that threads behind a stage could not make, until a warm-up draws them, and whether
+    /// any was: such a thread would likely fail again, so later stages make theirs before they begin, as without one.
+    std::set<GLuint> unmadeBehind;
+    bool failedBehind = false;
 };
 
 Seen& Earlier()
@@ -337,7 +341,7 @@ void NoteDrawn(bool indexed)
 /// Takes the draws of the programs that the display's context has drawn with out of `draws`, each program's after one
 /// that only makes another variant of it first, for the code of theirs to be keyed as the display's. What the threads
 /// at launch made of them, each as its program's first variant, is of no use to it.
-std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>& draws, int& leads)
+std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>& draws)
 {
     const std::set<GLuint>& drawn = Earlier().drawn;
     std::vector<Precompile::Draw> led;
@@ -350,8 +354,8 @@ std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>&
             Precompile::Draw lead = draw;
             lead.colorMask = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
             lead.depthTest = !draw.depthTest;
+            lead.lead.on = true;
             led.push_back(lead);
-            ++leads;
         }
         led.push_back(draw);
         return true;
@@ -359,16 +363,14 @@ std::vector<Precompile::Draw> LedByAnotherVariant(std::vector<Precompile::Draw>&
     return led;
 }
 
-/// Leaves out of `draws` what the threads at launch made, and leads the display's programs by another variant; returns
-/// how many leads it added, which are no draws of the stage's.
-int ReadyForReplay(std::vector<Precompile::Draw>& draws)
+/// Leaves out of `draws` what the threads at launch made, and leads the display's programs by another variant, which
+/// the replay does not count among what it made.
+void ReadyForReplay(std::vector<Precompile::Draw>& draws)
 {
-    int leads = 0;
-    std::vector<Precompile::Draw> led = LedByAnotherVariant(draws, leads);
+    std::vector<Precompile::Draw> led = LedByAnotherVariant(draws);
     // What the threads at launch made is in the driver's cache, but not yet in the display's context.
     Precompile::DropMadeEarly(draws);
     draws.insert(draws.end(), led.begin(), led.end());
-    return leads;
 }
 
 } // namespace
@@ -505,14 +507,38 @@ Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
     const bool allMade = draws.empty();
     // What the stage draws only once it is under way is made behind it, after what it needs now.
     std::vector<Draw> later = TakeLater(draws);
-    const int leads = ReadyForReplay(draws);
-    const int laterLeads = ReadyForReplay(later);
-    const int replayed = std::max(Replay(draws) - leads, 0);
-    const bool behind = !later.empty() && MakeBehind(later);
-    return {replayed + (behind ? 0 : std::max(Replay(later) - laterLeads, 0)), allMade, behind};
+    ReadyForReplay(draws);
+    ReadyForReplay(later);
+    const int replayed = Replay(draws);
+    const bool behind = !later.empty() && !Earlier().failedBehind && MakeBehind(later);
+    // The warm-up that follows draws the rest in the display's context, and so what threads behind a stage could not
+    // make of it.
+    const auto drawnNext = [](const std::vector<Draw>& drawn) {
+        for (const Draw& draw : drawn)
+            Earlier().unmadeBehind.erase(draw.program);
+    };
+    drawnNext(draws);
+    if (!behind)
+        drawnNext(later);
+    return {replayed + (behind ? 0 : Replay(later)), allMade, behind};
 }
 
 void Precompile::ForgetMade()
 {
     Earlier() = {};
+}
+
+void Precompile::NotMadeBehind(const std::vector<Draw>& draws)
+{
+    Seen& seen = Earlier();
+    for (const Draw& draw : draws) {
+        std::erase(seen.made, Variant(draw));
+        seen.unmadeBehind.insert(draw.program);
+        seen.failedBehind = true;
+    }
+}
+
+bool Precompile::Ready(GLuint program)
+{
+    return recording || (!Earlier().unmadeBehind.contains(program) && !MakingBehind(program));
 }

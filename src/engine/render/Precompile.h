@@ -96,6 +96,8 @@ struct Draw {
     };
     /// Drawn only within a Later: a draw that is also made outside one is not.
     Mark later;
+    /// Made only to lead a program's draws in another context, and so no draw of the warm-up's.
+    Mark lead;
 
     bool operator==(const Draw&) const = default;
 };
@@ -135,6 +137,10 @@ struct Readied {
 Readied Ahead(const std::function<void()>& warmUp);
 /// A new display's context has made no code yet.
 void ForgetMade();
+/// Whether the display's context can draw with the program without compiling its code in that frame: not while threads
+/// behind a stage are still making what the stage draws of it only once under way, nor after they could not make it,
+/// until a warm-up has. A warm-up draws it whatever this says.
+bool Ready(GLuint program);
 /// While one lasts, draws within a Later are left out, where `leaveOut`: the warm-up that follows Ahead's, when its
 /// `behind` is set.
 class WithoutLater {

@@ -507,6 +507,8 @@ public:
         return found;
     }
 
+    /// Once the threads are done: whether the described variant at `index` was made.
+    bool IsMade(size_t index) const { return made[index] != 0; }
     size_t Described() const { return named.size(); }
     int Retired() const { return retired.load(); }
     /// Whether all the threads have ended, of a job that begins none later.
@@ -612,6 +614,8 @@ struct Running {
     std::chrono::steady_clock::time_point start;
     /// Begun behind a stage: it is not stopped, since the display's context counts what it makes as made already.
     bool behind = false;
+    /// Those draws, in the order that the job describes them.
+    std::vector<Precompile::Draw> later;
 };
 
 Running running;
@@ -667,8 +671,18 @@ void Precompile::EndEarly()
                running.early->Threads(), running.early->Retired(), milliseconds(now - running.start),
                milliseconds(now - waited));
     std::ranges::move(made, std::back_inserter(madeEarly));
+    std::vector<Precompile::Draw> unmade;
+    if (running.behind)
+        for (size_t i = 0; i < running.later.size(); ++i)
+            if (!running.early->IsMade(i))
+                unmade.push_back(running.later[i]);
     running = {};
     Display::EndLoneContexts();
+    if (!unmade.empty()) {
+        Log::Debug("could not make {} draws behind the stage, which the next warm-up that draws them makes",
+                   unmade.size());
+        NotMadeBehind(unmade);
+    }
 }
 
 void Precompile::StopEarly()
@@ -688,6 +702,11 @@ std::vector<Precompile::Draw> Precompile::TakeLater(std::vector<Draw>& draws)
         return true;
     });
     return later;
+}
+
+bool Precompile::MakingBehind(GLuint program)
+{
+    return running.behind && std::ranges::find(running.later, program, &Draw::program) != running.later.end();
 }
 
 void Precompile::EndBehindWhenDone()
@@ -713,6 +732,7 @@ bool Precompile::MakeBehind(const std::vector<Draw>& later)
         return false;
     running.start = std::chrono::steady_clock::now();
     running.behind = true;
+    running.later = later;
     // Whatever the cache holds, all of it is made.
     running.early = std::make_unique<Early>(std::move(job), 0);
     running.early->Start(threads, 0, true);

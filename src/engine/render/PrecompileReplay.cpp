@@ -215,7 +215,7 @@ bool Precompile::Queue::MakeNext(const std::function<bool(const Draw&)>& make)
     }
     const auto start = ProcessorTime();
     for (const Draw* draw : *program)
-        if (make(*draw))
+        if (make(*draw) && !draw->lead.on)
             made.fetch_add(1, std::memory_order_relaxed);
     // The code is made when the draw is checked; the rest goes with the context.
     const auto took = ProcessorTime() - start;

@@ -38,6 +38,11 @@ std::vector<Draw> TakeLater(std::vector<Draw>& draws);
 /// Begins making them there while the stage goes on, on as many threads as have room for their peaks, which stay until
 /// all is made. False, and none are made, where too few would fit.
 bool MakeBehind(const std::vector<Draw>& later);
+/// Whether those threads are still making a draw of the program.
+bool MakingBehind(GLuint program);
+/// Of the draws that they were given, those that they could not make: the display's context does not count them as
+/// made, and the next warm-up that draws them makes them before its stage begins.
+void NotMadeBehind(const std::vector<Draw>& draws);
 
 /// The draws of one program.
 using Program = std::vector<const Draw*>;
@@ -93,6 +98,7 @@ public:
     void Tell(Log::Level level, std::string message);
     /// On the display's thread once the others have ended, since the log's listeners expect no other.
     void LogWhatWentWrong() const;
+    /// Of the draws given, not counting those that only lead a program's.
     int Made() const { return made.load(); }
 
 protected:

@@ -443,14 +443,60 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatAStageDrawsOnlyOnceUnderWayIsMadeBehi
         warmUp();
     }
     EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 1) << "what is within the Later was left out";
+    // However quick the threads are, until the display's thread has seen them done.
+    EXPECT_FALSE(Precompile::Ready(Shader::Get("Interface", "TEXTURED").Id())) << "drawn now, it would be compiled";
+    EXPECT_TRUE(Precompile::Ready(Shader::Get("Interface").Id()));
 
     Precompile::EndEarly();
+    EXPECT_TRUE(Precompile::Ready(Shader::Get("Interface", "TEXTURED").Id()));
     const size_t cached = FilesWrittenIn(TestFolder() / "shader-cache");
     warmUp();
     glFinish();
     EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 4) << "and is drawn once nothing leaves it out";
     EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "with the code made behind";
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(PrecompileFromAnEmptyCacheTest, WhatTheThreadsBehindAStageCouldNotMakeWaitsForTheNextWarmUpThatDrawsIt)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    WriteResource("Shaders/Fixtures/Flat.vert", "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n");
+    WriteResource("Shaders/Fixtures/Flat.frag", "out vec4 color;\nvoid main() { color = vec4(1.0); }\n");
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    const Texture picture(4, 4);
+    const GLuint flat = Shader::Get("Fixtures/Flat").Id();
+    const auto warmUp = [&](const char* shader, const char* defines) {
+        return [&target, &picture, shader, defines] {
+            target.Bind();
+            picture.Bind(0);
+            const Precompile::Later later;
+            Shader::Get(shader, defines).Use();
+            Gl::DrawGenerated(1);
+        };
+    };
+    // The threads behind the stage compile it from its source, which they find broken.
+    WriteResource("Shaders/Fixtures/Flat.frag", "not a shader\n");
+    ASSERT_TRUE(Precompile::Ahead(warmUp("Fixtures/Flat", "")).behind);
+    Precompile::EndEarly();
+    EXPECT_FALSE(Precompile::Ready(flat)) << "drawn now, the display would compile it in the frame";
+
+    const auto expectMadeBeforeTheStage = [&](const char* shader, const char* defines) {
+        const Precompile::Readied readied = Precompile::Ahead(warmUp(shader, defines));
+        EXPECT_FALSE(readied.behind) << shader << ' ' << defines;
+        EXPECT_EQ(readied.replayed, 1);
+        const int drawCalls = Renderer::DrawCalls();
+        const Precompile::WithoutLater withoutLater(readied.behind);
+        warmUp(shader, defines)();
+        EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 1) << "the warm-up draws it in the display's context";
+    };
+    expectMadeBeforeTheStage("Fixtures/Flat", "");
+    EXPECT_TRUE(Precompile::Ready(flat));
+    // A thread behind the next stage would likely fail alike.
+    expectMadeBeforeTheStage("Interface", "TEXTURED");
+    EXPECT_TRUE(Precompile::Ready(Shader::Get("Interface", "TEXTURED").Id()));
+    // As a new display would, for the tests that this process runs next.
+    Precompile::ForgetMade();
 }
 
 TEST_F(PrecompileFromAnEmptyCacheTest, WhatWouldBeMadeBehindWithoutRoomForTheGameToGrowIsMadeInTheWarmUp)
@@ -519,6 +565,29 @@ TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)
     EXPECT_FALSE(loggedOn.empty());
     for (const std::thread::id thread : loggedOn)
         EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+TEST(PrecompileQueueTest, AReplayThatStopsAfterItsFirstRoundCountsOnlyTheStagesDrawsThatItMade)
+{
+    // Five programs that the display has drawn with, each led by another variant of it.
+    std::vector<Precompile::Draw> draws;
+    for (GLuint program = 1; program <= 5; ++program) {
+        Precompile::Draw lead;
+        lead.program = program;
+        lead.depthTest = true;
+        lead.lead.on = true;
+        Precompile::Draw draw;
+        draw.program = program;
+        draws.insert(draws.end(), {lead, draw});
+    }
+    // Each is found in the cache at once, so a first round of two tells that it holds the rest.
+    Precompile::Queue queue(Precompile::ByProgram(draws, 2), 2);
+    int taken = 0;
+    while (queue.MakeNext([](const Precompile::Draw&) { return true; }))
+        ++taken;
+    EXPECT_TRUE(queue.FoundAll());
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(queue.Made(), 2) << "the first round's draws, without their leads";
 }
 
 TEST_F(PrecompileTest, NothingToReplayStartsNoContext)

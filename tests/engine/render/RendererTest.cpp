@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/Precompile.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
@@ -402,6 +403,30 @@ TEST_F(RendererTest, BlurSpreadsThePictureOnlyWhileItsEffectIsOn)
     EXPECT_GT(Brightness(Seen(justOutside)), 0.1f);
     effect->SetEnabled(false);
     EXPECT_EQ(Seen(justOutside), Colors::Black);
+}
+
+TEST_F(RendererTest, WhatIsMadeBehindAStagesStartIsDrawnWithoutItsEffectUntilItIsMade)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache makes code behind a stage";
+    Renderer::SetDrawing(true);
+    Quality::antiAliasing = camera->shadows = false;
+    Add(Primitive::Quad, {0, 0, 2}, Colors::White);
+    const auto wreck = Add(Primitive::Cube, {-2, 0, 5}, Colors::White, "Dissolve");
+    const auto effect = camera->GetObject()->AddComponent<PostEffect>();
+    const Vec3 justOutside{0.53f, 0, 2};
+    Renderer::Prewarm();
+    ASSERT_EQ(Seen(justOutside), Colors::Black);
+
+    // Until the display's thread sees the threads behind the stage done, however quick they are.
+    wreck->OwnMaterial()->SetFloat("_DissolveAmount", 1);
+    effect->GetMaterial().SetFloat("_Blur", 1);
+    EXPECT_EQ(Seen(justOutside), Colors::Black) << "the picture stays sharp";
+    EXPECT_GT(Brightness(Seen(wreck->GetObject()->Position())), 0.4f) << "the wreck stays whole";
+
+    Precompile::EndEarly();
+    EXPECT_GT(Brightness(Seen(justOutside)), 0.1f);
+    EXPECT_EQ(Seen(wreck->GetObject()->Position()), Colors::Black);
 }
 
 TEST_F(RendererTest, ParticlesBornWhileNothingWasDrawnAreThereForAScreenshot)
