@@ -1,4 +1,4 @@
-# Shared by ./play and ./check, which source it.
+# Shared by ./play, ./check and bench/run, which source it.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 

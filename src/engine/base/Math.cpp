@@ -89,11 +89,6 @@ Quat Lerp(Quat from, Quat to, float t)
     return glm::normalize(from * (1 - t) + (glm::dot(from, to) < 0 ? -to : to) * t);
 }
 
-Quat Slerp(Quat from, Quat to, float t)
-{
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime)
 {
     return Damp(from, to, velocity, smoothTime, deltaTime);

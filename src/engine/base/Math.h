@@ -75,7 +75,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Vec2 Lerp(Vec2 from, Vec2 to, float t);
 Vec3 Lerp(Vec3 from, Vec3 to, float t);
 Quat Lerp(Quat from, Quat to, float t);
-Quat Slerp(Quat from, Quat to, float t);
 
 /// A critically damped follow that arrives in about `smoothTime`. The caller keeps `velocity` between calls.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);

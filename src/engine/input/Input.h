@@ -60,7 +60,6 @@ public:
 
     /// Keys that a phone does not have and that exist for debugging read as unpressed unless they are allowed.
     static bool DebugKeyPressed(Key key) { return debugKeysAllowed && Pressed(key); }
-    static bool DebugKeyHeld(Key key) { return debugKeysAllowed && Held(key); }
     inline static bool debugKeysAllowed = false;
 };
 

@@ -77,13 +77,6 @@ Collider::Extents SphereCollider::ScaledExtents(Vec3 scale) const
     return {.radius = radius * std::max({scale.x, scale.y, scale.z})};
 }
 
-void CapsuleCollider::SetDimensions(float newRadius, float newHeight)
-{
-    radius = newRadius;
-    height = newHeight;
-    ShapeChanged();
-}
-
 Collider::Extents CapsuleCollider::ScaledExtents(Vec3 scale) const
 {
     const float scaledRadius = radius * std::max(scale.x, scale.z);

@@ -83,7 +83,6 @@ class CapsuleCollider : public Collider {
 public:
     float Radius() const { return radius; }
     float Height() const { return height; }
-    void SetDimensions(float newRadius, float newHeight);
 
 private:
     Extents ScaledExtents(Vec3 scale) const override;

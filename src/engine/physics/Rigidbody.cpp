@@ -59,12 +59,6 @@ void Rigidbody::SetConstraints(Constraints value)
     state->Wake();
 }
 
-void Rigidbody::SetFreezeRotation(bool frozen)
-{
-    const auto position = Constraints(int(constraints) & int(Constraints::FreezePosition));
-    SetConstraints(frozen ? position | Constraints::FreezeRotation : position);
-}
-
 Vec3 Rigidbody::Velocity() const
 {
     return state->velocity;

@@ -61,8 +61,6 @@ public:
     void SetUseGravity(bool value);
     Constraints GetConstraints() const { return constraints; }
     void SetConstraints(Constraints value);
-    /// Freezes or frees all three rotations and leaves the position constraints alone.
-    void SetFreezeRotation(bool frozen);
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 value);

@@ -429,16 +429,13 @@ Precompile::WithoutLater::~WithoutLater()
     leavingOutLater = wasLeftOut;
 }
 
-namespace {
-
-/// One past the highest unit that the program's samplers read. The driver binds the units up to there, and no others.
-size_t UnitsSampled(GLuint program)
+std::vector<std::pair<std::string, GLint>> Precompile::Samplers(GLuint program)
 {
+    std::vector<std::pair<std::string, GLint>> samplers;
     if (!program)
-        return 0;
+        return samplers;
     GLint uniforms = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
-    size_t units = 0;
     for (GLuint index = 0; index < GLuint(uniforms); ++index) {
         std::array<char, 64> name{};
         GLint size = 0;
@@ -448,8 +445,19 @@ size_t UnitsSampled(GLuint program)
             continue;
         GLint unit = 0;
         glGetUniformiv(program, glGetUniformLocation(program, name.data()), &unit);
-        units = std::max(units, size_t(unit) + 1);
+        samplers.emplace_back(name.data(), unit);
     }
+    return samplers;
+}
+
+namespace {
+
+/// One past the highest unit that the program's samplers read. The driver binds the units up to there, and no others.
+size_t UnitsSampled(GLuint program)
+{
+    size_t units = 0;
+    for (const auto& [_, unit] : Precompile::Samplers(program))
+        units = std::max(units, size_t(unit) + 1);
     return units;
 }
 

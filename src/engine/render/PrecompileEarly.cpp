@@ -220,21 +220,8 @@ GLint Integer(GLenum what)
 /// What the game set in a program that a draw of another context must set too.
 NamedProgram ProgramOf(const Shader& shader)
 {
-    NamedProgram program{shader.Name(), Normalised(shader.Defines()), {}, {}};
     const GLuint id = shader.Id();
-    GLint uniforms = 0;
-    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &uniforms);
-    for (GLuint index = 0; index < GLuint(uniforms); ++index) {
-        std::array<char, 64> name{};
-        GLint size = 0;
-        GLenum type = 0;
-        glGetActiveUniform(id, index, GLsizei(name.size()), nullptr, &size, &type, name.data());
-        if (type != GL_SAMPLER_2D && type != GL_SAMPLER_2D_SHADOW)
-            continue;
-        GLint unit = 0;
-        glGetUniformiv(id, glGetUniformLocation(id, name.data()), &unit);
-        program.samplers.emplace_back(name.data(), unit);
-    }
+    NamedProgram program{shader.Name(), Normalised(shader.Defines()), Precompile::Samplers(id), {}};
     GLint blocks = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORM_BLOCKS, &blocks);
     for (GLuint index = 0; index < GLuint(blocks); ++index) {

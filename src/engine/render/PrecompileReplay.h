@@ -18,6 +18,8 @@ namespace Precompile {
 void Switch(GLenum capability, bool on);
 /// All of a draw's state but what it draws with and into.
 void SetFixedState(const Draw& draw);
+/// Each sampler of the program, by name, with the unit that it reads.
+std::vector<std::pair<std::string, GLint>> Samplers(GLuint program);
 
 /// Of the whole process, or 0 where that cannot be told.
 size_t ResidentBytes();

@@ -140,7 +140,6 @@ struct ComponentType : RecordType {
     bool IsA(const ComponentType& other) const;
     const Handler* FindHandler(std::string_view handlerName) const;
     std::vector<BoundField> FieldsOf(Component& component) const { return Bind(recordOf(&component)); }
-    BoundField FieldOf(Component& component, std::string_view field) const { return Find(recordOf(&component), field); }
 
     // What REFLECT's arguments expand to.
     struct FieldList {

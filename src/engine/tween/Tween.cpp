@@ -135,10 +135,6 @@ Tween Tween::OnStart(Target owner, Action action) const
 {
     return With([&](TweenState& tween) { tween.onStart = {owner, std::move(action)}; });
 }
-Tween Tween::OnUpdate(Target owner, Action action) const
-{
-    return With([&](TweenState& tween) { tween.onUpdate = {owner, std::move(action)}; });
-}
 Tween Tween::OnComplete(Target owner, Action action) const
 {
     return With([&](TweenState& tween) { tween.onComplete = {owner, std::move(action)}; });

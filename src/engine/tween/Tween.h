@@ -9,7 +9,6 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class Label;
-class Material;
 class Slider;
 struct TweenState;
 
@@ -106,8 +105,6 @@ public:
     static Tween TypeText(Ref<Label> target, std::string text, float duration);
 
     // The target of these is the owner.
-    static Tween MaterialColor(Target owner, std::shared_ptr<Material> material, std::string property, Color to,
-                               float duration);
     static Tween Float(Target owner, float from, float to, float duration, std::function<void(float)> set);
     static Tween Float(Target owner, std::function<float()> get, float to, float duration,
                        std::function<void(float)> set);
@@ -131,7 +128,6 @@ public:
 
     // A callback replaces the earlier one of its kind, and is dropped when its owner has gone.
     Tween OnStart(Target owner, Action action) const;
-    Tween OnUpdate(Target owner, Action action) const;
     Tween OnComplete(Target owner, Action action) const;
 
     // For a sequence, before it starts. A tween that joins one is run, killed and completed by it alone.

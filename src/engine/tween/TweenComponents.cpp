@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Text.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/tween/TweenState.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -144,12 +143,4 @@ Tween Tween::TypeText(Ref<Label> target, std::string text, float duration)
         const size_t count = size_t(Math::Clamp01(share) * float(ends.size() - 1));
         target->SetText(Text::Encode(std::u32string_view(letters).substr(0, ends[count])));
     });
-}
-
-Tween Tween::MaterialColor(Target owner, std::shared_ptr<Material> material, std::string property, Color to,
-                           float duration)
-{
-    return TweenState::Launch(
-        material ? owner : nullptr, duration, Packed(to), [=] { return Packed(material->GetColor(property)); },
-        [=](Vec4 value) { material->SetVector(property, value); });
 }

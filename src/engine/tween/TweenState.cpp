@@ -44,8 +44,6 @@ bool TweenState::Seek(float time)
             Rewind();
     }
     Show(atEnd || duration <= 0 ? 1 : played - float(loop));
-    if (IsLive())
-        onUpdate();
     if (!atEnd || !IsLive())
         return false;
 

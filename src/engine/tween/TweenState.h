@@ -50,7 +50,7 @@ struct TweenState {
     Curve curve;
     bool unscaled = false;
     bool relative = false;
-    Callback onStart, onUpdate, onComplete;
+    Callback onStart, onComplete;
 
     std::vector<Step> steps;
     float lastAppendedAt = 0;
