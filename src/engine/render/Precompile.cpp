@@ -20,6 +20,8 @@
 
 namespace {
 
+using Precompile::Integer;
+
 std::vector<Precompile::Draw>* recording = nullptr;
 /// How many Laters are open, and whether their draws are left out.
 int laterDepth = 0;
@@ -28,13 +30,6 @@ bool leavingOutLater = false;
 bool IsOn(GLenum capability)
 {
     return glIsEnabled(capability) == GL_TRUE;
-}
-
-GLint Integer(GLenum what)
-{
-    GLint value = 0;
-    glGetIntegerv(what, &value);
-    return value;
 }
 
 float Number(GLenum what)

@@ -15,6 +15,13 @@
 
 namespace Precompile {
 
+inline GLint Integer(GLenum what)
+{
+    GLint value = 0;
+    glGetIntegerv(what, &value);
+    return value;
+}
+
 void Switch(GLenum capability, bool on);
 /// All of a draw's state but what it draws with and into.
 void SetFixedState(const Draw& draw);
