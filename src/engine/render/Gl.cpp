@@ -29,9 +29,9 @@ std::string ReadShaderSource(const std::string& file)
     return source;
 }
 
-GLuint AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines)
+/// Throws the compiler's message.
+GLuint AttachStage(GLuint program, GLenum stage, const std::string& source)
 {
-    const std::string source = Shader::Source(file, defines);
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -43,7 +43,8 @@ GLuint AttachStage(GLuint program, GLenum stage, const std::string& file, const 
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled)
-        throw std::runtime_error(fmt::format("shader {} ({}): {}", file, defines, message.data()));
+        throw std::runtime_error(
+            fmt::format("the {} stage: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", message.data()));
     return shader;
 }
 
@@ -117,27 +118,39 @@ std::string Shader::Source(const std::string& file, const std::string& defines)
     return source + ReadShaderSource(file);
 }
 
-Shader::Shader(const std::string& name, const std::string& defines)
-    : id(glCreateProgram()), name(name), defines(defines)
+GLuint Shader::Link(const std::string& vertex, const std::string& fragment)
 {
-    Log::Debug("compiling the shader {} ({})", name, defines);
+    const GLuint program = glCreateProgram();
     try {
-        const std::array stages{AttachStage(id, GL_VERTEX_SHADER, name + ".vert", defines),
-                                AttachStage(id, GL_FRAGMENT_SHADER, name + ".frag", defines)};
-        glLinkProgram(id);
+        const std::array stages{AttachStage(program, GL_VERTEX_SHADER, vertex),
+                                AttachStage(program, GL_FRAGMENT_SHADER, fragment)};
+        glLinkProgram(program);
         // An attached stage keeps the compiler's tables, which can be a megabyte.
         for (const GLuint stage : stages)
-            glDetachShader(id, stage);
+            glDetachShader(program, stage);
         GLint linked = 0;
-        glGetProgramiv(id, GL_LINK_STATUS, &linked);
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
         if (!linked) {
             std::array<char, 1024> message{};
-            glGetProgramInfoLog(id, message.size(), nullptr, message.data());
-            throw std::runtime_error(fmt::format("shader {} ({}): {}", name, defines, message.data()));
+            glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+            throw std::runtime_error(message.data());
         }
     } catch (...) {
-        glDeleteProgram(id);
+        glDeleteProgram(program);
         throw;
+    }
+    return program;
+}
+
+Shader::Shader(const std::string& name, const std::string& defines) : name(name), defines(defines)
+{
+    Log::Debug("compiling the shader {} ({})", name, defines);
+    const std::string vertex = Source(name + ".vert", defines);
+    const std::string fragment = Source(name + ".frag", defines);
+    try {
+        id = Link(vertex, fragment);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("shader {} ({}): {}", name, defines, error.what()));
     }
 }
 

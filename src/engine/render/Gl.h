@@ -49,6 +49,9 @@ public:
     /// The whole text that a stage such as "Lit.frag" is compiled from with `defines`, for compiling it elsewhere.
     /// Throws when a file is missing.
     static std::string Source(const std::string& file, const std::string& defines);
+    /// A new program of the two stages' whole texts, on whichever thread has a context current. Throws the compiler's
+    /// message, leaving no program behind.
+    static GLuint Link(const std::string& vertex, const std::string& fragment);
 
     Shader(const std::string& name, const std::string& defines);
     ~Shader();

@@ -76,24 +76,11 @@ private:
         if (const auto found = programs.find(index); found != programs.end())
             return found->second;
         GLuint& program = programs[index];
-        program = glCreateProgram();
-        std::array<GLuint, 2> stages{};
-        for (size_t i = 0; i < stages.size(); ++i) {
-            stages[i] = glCreateShader(i == 0 ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
-            const char* text = sources[index][i].c_str();
-            glShaderSource(stages[i], 1, &text, nullptr);
-            glCompileShader(stages[i]);
-            glAttachShader(program, stages[i]);
-            glDeleteShader(stages[i]);
-        }
-        glLinkProgram(program);
-        for (const GLuint stage : stages)
-            glDetachShader(program, stage);
-        GLint linked = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            glDeleteProgram(program);
-            return program = 0;
+        try {
+            program = Shader::Link(sources[index][0], sources[index][1]);
+        } catch (const std::runtime_error&) {
+            // Of a description older than the game: the warm-up compiles it, and tells what is wrong.
+            return 0;
         }
         glUseProgram(program);
         for (const auto& [name, unit] : described.samplers)
