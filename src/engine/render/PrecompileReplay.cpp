@@ -15,11 +15,22 @@
 namespace {
 
 constexpr unsigned MostThreads = 4;
-/// What the game means to hold at most on software GL, and what a thread that compiles shaders adds to it at its peak,
-/// some 10 MiB for the largest: a replay begun when the game holds much is given fewer threads, and takes longer,
-/// rather than lift the game's peak.
+/// What the game means to hold at most on software GL: a replay begun when the game holds much is given fewer threads,
+/// and takes longer, rather than lift the game's peak.
 constexpr size_t MemoryBudget = size_t(216) << 20;
-constexpr size_t ThreadPeak = size_t(10) << 20;
+/// What ThreadsFor and RoomFor weigh the game against, which a Budget sets for a while. The threads that compile early
+/// read it as they leave for memory.
+std::atomic<size_t> budget = MemoryBudget;
+/// By all replays.
+std::atomic<int> contextsMade = 0;
+
+/// On the display's thread, as all the replay's contexts are made.
+void* NewContext()
+{
+    void* context = Display::CreateSharedContext();
+    contextsMade += context != nullptr;
+    return context;
+}
 
 size_t TypeSize(GLenum type)
 {
@@ -316,7 +327,7 @@ public:
                 const bool more = next < programs.size();
                 lock.unlock();
                 Display::DestroySharedContext(context);
-                void* fresh = more ? Display::CreateSharedContext() : nullptr;
+                void* fresh = more ? NewContext() : nullptr;
                 lock.lock();
                 contexts += fresh != nullptr;
                 given.push_back(fresh);
@@ -331,7 +342,7 @@ public:
             // A thread that comes free takes a spare context, instead of waiting for one to be made.
             if (next < programs.size() && given.empty()) {
                 lock.unlock();
-                void* spare = Display::CreateSharedContext();
+                void* spare = NewContext();
                 lock.lock();
                 if (spare) {
                     ++contexts;
@@ -393,11 +404,24 @@ size_t Precompile::ResidentBytes()
 /// much as when the warm-up compiles the code itself, and wait as long, and then the warm-up would read it all again.
 unsigned Precompile::ThreadsFor(size_t programs, size_t resident, unsigned most)
 {
-    const size_t room = resident == 0 ? most : resident < MemoryBudget ? (MemoryBudget - resident) / ThreadPeak : 0;
+    const size_t bytes = budget;
+    const size_t room = resident == 0 ? most : resident < bytes ? (bytes - resident) / ThreadPeak : 0;
     if (room < 2)
         return 0;
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
     return unsigned(std::min({size_t(cores), size_t(most), programs, room}));
+}
+
+Precompile::Budget::Budget(size_t bytes) : was(budget.exchange(bytes)) {}
+
+Precompile::Budget::~Budget()
+{
+    budget = was;
+}
+
+int Precompile::ContextsMade()
+{
+    return contextsMade;
 }
 
 bool Precompile::RoomFor(unsigned threads)
@@ -405,7 +429,7 @@ bool Precompile::RoomFor(unsigned threads)
     // What the threads hold is in the resident figure already, about half of a peak each on the average, and the game
     // grows beside them as a stage is set up, by some 10 MiB at a time: room is kept for that too.
     const size_t resident = ResidentBytes();
-    return resident == 0 || resident + 2 * ThreadPeak + threads * ThreadPeak / 2 <= MemoryBudget;
+    return resident == 0 || resident + 2 * ThreadPeak + threads * ThreadPeak / 2 <= budget;
 }
 
 std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& draws, size_t round,
@@ -454,7 +478,7 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     Pool pool(ByProgram(draws, size_t(firstRound)), firstRound);
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < wanted; ++i) {
-        void* context = Display::CreateSharedContext();
+        void* context = NewContext();
         if (!context)
             break;
         try {

@@ -34,6 +34,22 @@ size_t ResidentBytes();
 unsigned ThreadsFor(size_t programs, size_t resident, unsigned most);
 /// Whether the game has room for so many threads that compile, with what they hold now, as it grows.
 bool RoomFor(unsigned threads);
+/// What a thread that compiles shaders adds to the game at its peak, some 10 MiB for the largest.
+constexpr size_t ThreadPeak = size_t(10) << 20;
+/// While one lasts, ThreadsFor and RoomFor weigh the game against `bytes` instead of what it means to hold at most: a
+/// test sets it beside what its process holds, which the tests before it leave unlike a game's.
+class Budget {
+public:
+    explicit Budget(size_t bytes);
+    ~Budget();
+    Budget(const Budget&) = delete;
+    Budget& operator=(const Budget&) = delete;
+
+private:
+    size_t was;
+};
+/// How many contexts Replay has made.
+int ContextsMade();
 
 bool Describing();
 /// Notes the draws for Description.

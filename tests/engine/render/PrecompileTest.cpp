@@ -514,18 +514,15 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatWouldBeMadeBehindWithoutRoomForTheGam
     };
     warmUp();
     glFinish();
-    // Room for two threads' peaks, but not for one that stays with the game growing beside it: 193.5 MiB of 216.
-    constexpr size_t Held = (size_t(387) << 20) / 2;
-    const size_t resident = Precompile::ResidentBytes();
-    if (resident + (size_t(1) << 20) > Held)
-        GTEST_SKIP() << "the tests hold too much already";
-    std::vector<char> game(Held - resident, 1);
     Precompile::ForgetMade();
+    // Whatever the tests before have left the process holding: room for two threads' peaks beside it, as when the game
+    // is close to what it means to hold at most, but not for one that stays with the game growing beside it.
+    Display::ReturnFreedMemory();
+    const Precompile::Budget budget(Precompile::ResidentBytes() + 9 * Precompile::ThreadPeak / 4);
 
     const Precompile::Readied readied = Precompile::Ahead(warmUp);
     EXPECT_FALSE(readied.behind);
     EXPECT_EQ(readied.replayed, 1);
-    EXPECT_EQ(game.back(), 1);
 }
 
 TEST_F(PrecompileFromAnEmptyCacheTest, ClosingTheDisplayWaitsForTheThreadsThatCompileEarly)
@@ -592,7 +589,20 @@ TEST(PrecompileQueueTest, AReplayThatStopsAfterItsFirstRoundCountsOnlyTheStagesD
 
 TEST_F(PrecompileTest, NothingToReplayStartsNoContext)
 {
-    EXPECT_EQ(Precompile::Replay({}), 0);
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    target.Bind();
+    Shader::Get("Interface").Use();
+    const std::vector<Precompile::Draw> one = Precompile::Record([] { Gl::DrawGenerated(1); });
+    ASSERT_EQ(one.size(), 1u);
+    // A draw of no program has nothing to make either.
+    for (const std::vector<Precompile::Draw>& nothing : {std::vector<Precompile::Draw>{}, {Precompile::Draw{}}}) {
+        const int contexts = Precompile::ContextsMade();
+        EXPECT_EQ(Precompile::Replay(nothing), 0);
+        EXPECT_EQ(Precompile::ContextsMade(), contexts) << nothing.size() << " draws";
+    }
+    const int contexts = Precompile::ContextsMade();
+    EXPECT_EQ(Precompile::Replay(one), 1);
+    EXPECT_GT(Precompile::ContextsMade(), contexts) << "a draw is made in a context of the replay's own";
 }
 
 TEST_F(PrecompileTest, TheWarmUpAfterItStillDrawsTheScene)
