@@ -102,6 +102,11 @@ private:
 struct KeyCase {
     const char* name;
     std::vector<std::string> serverOptions;
+    /// What the key held across is to the game, and to xdotool: a key's name, or its number on the server.
+    Key key = Key::Right;
+    const char* held = "Right";
+    /// For setxkbmap, once the window is open: the server starts over, with its first layout, once no client is left.
+    const char* layout = "";
 };
 
 class WindowKeys : public testing::TestWithParam<KeyCase> {};
@@ -129,6 +134,9 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
     }
     SDL_Window* game = Display::Window();
     SDL_ShowWindow(game);
+    const KeyCase& keys = GetParam();
+    if (*keys.layout)
+        ASSERT_EQ(std::system(fmt::format("setxkbmap -display {} {}", screen->Name(), keys.layout).c_str()), 0);
     SDL_Window* other = SDL_CreateWindow("Other", 400, 0, 320, 320, SDL_WINDOW_SHOWN);
     ASSERT_NE(other, nullptr);
 
@@ -138,7 +146,7 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
         while (std::chrono::steady_clock::now() < end) {
             WindowEvents::Pump();
             RunFrames(1);
-            presses += Input::Pressed(Key::Right);
+            presses += Input::Pressed(keys.key);
             if (done())
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -157,19 +165,20 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
     };
 
     ASSERT_TRUE(focus(game));
-    screen->Keys("keydown Right");
-    ASSERT_TRUE(frameUntil([] { return Input::Held(Key::Right); }, 5));
+    screen->Keys(fmt::format("keydown {}", keys.held));
+    ASSERT_TRUE(frameUntil([&] { return Input::Held(keys.key); }, 5));
     ASSERT_TRUE(focus(other));
-    EXPECT_FALSE(Input::Held(Key::Right));
+    EXPECT_FALSE(Input::Held(keys.key));
     frameUntil([] { return false; }, 0.3);
     ASSERT_TRUE(focus(game));
     // Long enough for the key to repeat many times where it repeats.
     frameUntil([] { return false; }, 0.4);
     EXPECT_EQ(presses, 1) << "the key held while the focus came back acted again";
+    EXPECT_TRUE(Input::Held(keys.key)) << "the key held while the focus came back is not held";
 
-    screen->Keys("keyup Right");
-    EXPECT_TRUE(frameUntil([] { return !Input::Held(Key::Right); }, 2)) << "the key's release was missed";
-    screen->Keys("key Right");
+    screen->Keys(fmt::format("keyup {}", keys.held));
+    EXPECT_TRUE(frameUntil([&] { return !Input::Held(keys.key); }, 2)) << "the key's release was missed";
+    screen->Keys(fmt::format("key {}", keys.held));
     EXPECT_TRUE(frameUntil([&] { return presses == 2; }, 2)) << "a press after the focus came back did not act";
 
     SDL_DestroyWindow(other);
@@ -179,5 +188,12 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
 INSTANTIATE_TEST_SUITE_P(Window, WindowKeys,
                          testing::Values(KeyCase{"KeysRepeat", {"-ardelay", "100", "-arinterval", "20"}},
                                          // The window then never tells of the release of a key held across.
-                                         KeyCase{"KeysDoNotRepeat", {"-ardelay", "60000"}}),
+                                         KeyCase{"KeysDoNotRepeat", {"-ardelay", "60000"}},
+                                         // The boosters' digits are keys by their place; this layout has other
+                                         // symbols there, and the digits elsewhere. 10 is the place of the 1.
+                                         KeyCase{"DigitsElsewhere",
+                                                 {"-ardelay", "100", "-arinterval", "20"},
+                                                 Key::Digit1,
+                                                 "10",
+                                                 "-layout us -variant dvp"}),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
