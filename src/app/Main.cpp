@@ -43,6 +43,9 @@ void Play(const LaunchOptions& options, ScreenSize size, bool fullscreen)
         const float seconds = pacer.WaitForFrame();
         if (!WindowEvents::Pump())
             pacer.Reset();
+        // The window may be gone, and the last frame is saved already.
+        if (Device::QuitRequested())
+            break;
         FrameLoop::RunFrame(seconds);
         Display::Present();
     }

@@ -22,6 +22,12 @@ const Xlib& Xlib::Get()
             Load(library, loaded.getMap, "XkbGetMap");
             Load(library, loaded.getNames, "XkbGetNames");
             Load(library, loaded.freeKeyboard, "XkbFreeKeyboard");
+            Load(library, loaded.setErrorHandler, "XSetErrorHandler");
+            Load(library, loaded.sync, "XSync");
+            Load(library, loaded.setIoErrorHandler, "XSetIOErrorHandler");
+            // Only in libraries since 2020; without it, a connection that breaks ends the process as before.
+            Load(library, loaded.setIoErrorExitHandler, "XSetIOErrorExitHandler");
+            Load(library, loaded.getGeometry, "XGetGeometry");
         }
         return loaded;
     }();

@@ -15,6 +15,12 @@ struct Xlib {
     XkbDescPtr (*getMap)(Display*, unsigned int, unsigned int) = nullptr;
     Status (*getNames)(Display*, unsigned int, XkbDescPtr) = nullptr;
     void (*freeKeyboard)(XkbDescPtr, unsigned int, Bool) = nullptr;
+    XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+    int (*sync)(Display*, Bool) = nullptr;
+    XIOErrorHandler (*setIoErrorHandler)(XIOErrorHandler) = nullptr;
+    void (*setIoErrorExitHandler)(Display*, XIOErrorExitHandler, void*) = nullptr;
+    Status (*getGeometry)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*,
+                          unsigned int*) = nullptr;
 
     static const Xlib& Get();
 };

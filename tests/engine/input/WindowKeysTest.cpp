@@ -1,6 +1,8 @@
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Display.h"
+#include "engine/render/Gl.h"
 #include "support/Harness.h"
 
 #include <SDL2/SDL.h>
@@ -197,3 +199,54 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowKeys,
                                                  "10",
                                                  "-layout us -variant dvp"}),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// As a program that closes others' windows does, from a connection of its own. The window system then tells the game
+// only by errors, and the driver reads the size of a window that is not there.
+TEST(WindowGone, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
+{
+    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    unsetenv("WAYLAND_DISPLAY");
+    const VirtualScreen screen({});
+    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    Display::OpenWindow("Fivelane", 320, 320, false);
+    const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
+    TriangleBuffer triangle(layout);
+    const std::array<float, 12> corners{-1, -1, 0, 1, 1, -1, 0, 1, 0, 1, 0, 1};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    triangle.Upload(corners.data(), 3, indices);
+    const auto frame = [&] {
+        WindowEvents::Pump();
+        Display::Bind();
+        glClear(GL_COLOR_BUFFER_BIT);
+        Shader::Get("Interface").Use();
+        triangle.Bind();
+        triangle.Draw(0, 3);
+        Display::Present();
+    };
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+
+    unsigned long id = 0;
+    if (FILE* search = popen(("DISPLAY=" + screen.Name() + " xdotool search --name Fivelane").c_str(), "r")) {
+        EXPECT_EQ(std::fscanf(search, "%lu", &id), 1);
+        pclose(search);
+    }
+    ASSERT_NE(id, 0u) << "the window is not found";
+    void* library = SDL_LoadObject("libX11.so.6");
+    ASSERT_NE(library, nullptr);
+    const auto open = reinterpret_cast<void* (*)(const char*)>(SDL_LoadFunction(library, "XOpenDisplay"));
+    const auto destroy = reinterpret_cast<int (*)(void*, unsigned long)>(SDL_LoadFunction(library, "XDestroyWindow"));
+    const auto close = reinterpret_cast<int (*)(void*)>(SDL_LoadFunction(library, "XCloseDisplay"));
+    void* other = open(screen.Name().c_str());
+    ASSERT_NE(other, nullptr);
+    destroy(other, id);
+    // Closing the connection waits until the server has done what it was asked.
+    close(other);
+
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+    EXPECT_TRUE(Device::QuitRequested());
+    Display::Close();
+}
