@@ -58,17 +58,19 @@ void KeepFreedMemory()
 #endif
 }
 
+/// Offscreen, the frame before, which Present waits for. It belongs to the display's context.
+GLsync previousFrame = nullptr;
+
 /// As with a window's two buffers, one frame may still be in the works while the next is prepared.
 void WaitForPreviousFrame()
 {
-    static GLsync previous = nullptr;
     const GLsync current = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    if (previous) {
-        glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(previous);
+    if (previousFrame) {
+        glClientWaitSync(previousFrame, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previousFrame);
     }
-    previous = current;
+    previousFrame = current;
 }
 
 void BeginGl()
@@ -86,8 +88,10 @@ void BeginGl()
         KeepFreedMemory();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
-    // Runs before the driver's own exit handlers, after which no GL object may be touched.
-    std::atexit(&Display::Close);
+    // Runs before the driver's own exit handlers, after which no GL object may be touched. Once, for a display opened
+    // again.
+    static const bool closesAtExit = std::atexit(&Display::Close) == 0;
+    (void)closesAtExit;
     Display::Bind();
     const Color backdrop = Camera::DefaultBackground;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
@@ -193,8 +197,13 @@ void Display::Close()
     EndLoneContexts();
     if (window || eglDisplay != EGL_NO_DISPLAY)
         KeepLibrariesLoaded();
+    if (hasGl && previousFrame)
+        glDeleteSync(previousFrame);
+    previousFrame = nullptr;
     offscreen.reset();
     hasGl = false;
+    // A window opened again appears with its own first frame.
+    hasPresented = false;
     // Letting go of the context, the driver would finish what it was drawing into the window that is gone, at the size
     // it read from it then, which is any; without a connection, SDL would also wait for ever for the window to go. Both
     // are left to the end of the process.

@@ -200,9 +200,48 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowKeys,
                                                  "-layout us -variant dvp"}),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
+/// A connection of the test's own to its X server, as another program would have. While one is open, the server does
+/// not start over, as it does once no client is left.
+class OtherClient {
+public:
+    explicit OtherClient(const std::string& screen)
+    {
+        if (void* library = SDL_LoadObject("libX11.so.6")) {
+            open = reinterpret_cast<decltype(open)>(SDL_LoadFunction(library, "XOpenDisplay"));
+            destroy = reinterpret_cast<decltype(destroy)>(SDL_LoadFunction(library, "XDestroyWindow"));
+            sync = reinterpret_cast<decltype(sync)>(SDL_LoadFunction(library, "XSync"));
+            close = reinterpret_cast<decltype(close)>(SDL_LoadFunction(library, "XCloseDisplay"));
+        }
+        if (open && destroy && sync && close)
+            connection = open(screen.c_str());
+    }
+    ~OtherClient()
+    {
+        if (connection)
+            close(connection);
+    }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    bool IsOpen() const { return connection != nullptr; }
+    /// Returns once the server has done it.
+    void DestroyWindow(unsigned long window) const
+    {
+        destroy(connection, window);
+        sync(connection, 0);
+    }
+
+private:
+    void* (*open)(const char*) = nullptr;
+    int (*destroy)(void*, unsigned long) = nullptr;
+    int (*sync)(void*, int) = nullptr;
+    int (*close)(void*) = nullptr;
+    void* connection = nullptr;
+};
+
 // As a program that closes others' windows does, from a connection of its own. The window system then tells the game
 // only by errors, and the driver reads the size of a window that is not there.
-TEST(WindowGone, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
+TEST(GameWindow, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
 {
     if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool";
@@ -210,6 +249,8 @@ TEST(WindowGone, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
     const VirtualScreen screen({});
     ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
     setenv("DISPLAY", screen.Name().c_str(), 1);
+    const OtherClient other(screen.Name());
+    ASSERT_TRUE(other.IsOpen());
     Display::OpenWindow("Fivelane", 320, 320, false);
     const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
     TriangleBuffer triangle(layout);
@@ -234,19 +275,29 @@ TEST(WindowGone, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
         pclose(search);
     }
     ASSERT_NE(id, 0u) << "the window is not found";
-    void* library = SDL_LoadObject("libX11.so.6");
-    ASSERT_NE(library, nullptr);
-    const auto open = reinterpret_cast<void* (*)(const char*)>(SDL_LoadFunction(library, "XOpenDisplay"));
-    const auto destroy = reinterpret_cast<int (*)(void*, unsigned long)>(SDL_LoadFunction(library, "XDestroyWindow"));
-    const auto close = reinterpret_cast<int (*)(void*)>(SDL_LoadFunction(library, "XCloseDisplay"));
-    void* other = open(screen.Name().c_str());
-    ASSERT_NE(other, nullptr);
-    destroy(other, id);
-    // Closing the connection waits until the server has done what it was asked.
-    close(other);
+    other.DestroyWindow(id);
 
     for (int frames = 0; frames < 3; ++frames)
         frame();
     EXPECT_TRUE(Device::QuitRequested());
     Display::Close();
+}
+
+TEST(GameWindow, AWindowOpenedAgainAppearsWithItsFirstFrame)
+{
+    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    unsetenv("WAYLAND_DISPLAY");
+    const VirtualScreen screen({});
+    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    const OtherClient other(screen.Name());
+    ASSERT_TRUE(other.IsOpen());
+    for (int opened = 1; opened <= 2; ++opened) {
+        Display::OpenWindow("Fivelane", 320, 320, false);
+        EXPECT_FALSE(SDL_GetWindowFlags(Display::Window()) & SDL_WINDOW_SHOWN) << opened;
+        Display::Present();
+        EXPECT_TRUE(SDL_GetWindowFlags(Display::Window()) & SDL_WINDOW_SHOWN) << opened;
+        Display::Close();
+    }
 }
