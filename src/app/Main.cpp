@@ -13,6 +13,18 @@
 
 namespace {
 
+/// Closes the sound and the display on every way out, an error too: threads may still be compiling shaders, and the
+/// compiler's exit handlers, which run before the display's own, would meet them and hide what went wrong.
+struct ClosedAtEnd {
+    ClosedAtEnd() = default;
+    ClosedAtEnd(const ClosedAtEnd&) = delete;
+    ~ClosedAtEnd()
+    {
+        AudioDevice::Close();
+        Display::Close();
+    }
+};
+
 void Play(const LaunchOptions& options, ScreenSize size, bool fullscreen)
 {
     Game game(options);
@@ -31,6 +43,9 @@ void Play(const LaunchOptions& options, ScreenSize size, bool fullscreen)
         const float seconds = pacer.WaitForFrame();
         if (!WindowEvents::Pump())
             pacer.Reset();
+        // The window may be gone, and the last frame is saved already.
+        if (Device::QuitRequested())
+            break;
         FrameLoop::RunFrame(seconds);
         Display::Present();
     }
@@ -47,6 +62,7 @@ int main(int argc, char** argv)
     line.add_flag("--debug-keys", Input::debugKeysAllowed, "Let the developers' keys reach the game");
 
     return line.Run(argc, argv, [&] {
+        const ClosedAtEnd devices;
         try {
             Play(line.game, line.size, fullscreen);
         } catch (const std::exception& error) {
@@ -55,8 +71,6 @@ int main(int argc, char** argv)
                 Display::ShowError("Fivelane", error.what());
             throw;
         }
-        AudioDevice::Close();
-        Display::Close();
         return EXIT_SUCCESS;
     });
 }

@@ -1,9 +1,11 @@
 #include "engine/input/Keyboard.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
+#include "engine/base/Text.h"
+#include "engine/input/Xlib.h"
 
 #include <array>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -14,28 +16,7 @@ namespace {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
-/// SDL has loaded the library already, and asks for its functions by name too, so that a game without X runs.
-struct Xlib {
-    int (*queryKeymap)(Display*, char*) = nullptr;
-    KeyCode (*keysymToKeycode)(Display*, KeySym) = nullptr;
-
-    static const Xlib& Get()
-    {
-        static const Xlib xlib = [] {
-            Xlib loaded;
-            if (void* library = SDL_LoadObject("libX11.so.6")) {
-                loaded.queryKeymap = reinterpret_cast<decltype(queryKeymap)>(SDL_LoadFunction(library, "XQueryKeymap"));
-                loaded.keysymToKeycode =
-                    reinterpret_cast<decltype(keysymToKeycode)>(SDL_LoadFunction(library, "XKeysymToKeycode"));
-            }
-            return loaded;
-        }();
-        return xlib;
-    }
-};
-
-/// What each key stands for on the layout, as the window's events name it. A layout that shifts the digits still has
-/// their symbols on the keys where they are.
+/// What each key but the digits stands for on the layout, as the window's events name it.
 std::vector<std::pair<Key, KeySym>> Symbols()
 {
     std::vector<std::pair<Key, KeySym>> symbols{
@@ -45,9 +26,31 @@ std::vector<std::pair<Key, KeySym>> Symbols()
         {Key::End, XK_End}};
     for (int letter = 0; letter < 26; ++letter)
         symbols.emplace_back(Key(int(Key::A) + letter), XK_a + letter);
-    for (int digit = 0; digit < 10; ++digit)
-        symbols.emplace_back(Key(int(Key::Digit0) + digit), XK_0 + digit);
     return symbols;
+}
+
+/// The window's events name the digits by their place on the top row, whatever the layout puts there, and so are they
+/// found here: by the server's names of those places, AE01 to AE10. 0 where the server does not name them.
+std::array<KeyCode, 10> DigitPlaces(Display* display)
+{
+    const Xlib& xlib = Xlib::Get();
+    std::array<KeyCode, 10> places{};
+    if (!xlib.getMap || !xlib.getNames || !xlib.freeKeyboard)
+        return places;
+    XkbDescPtr keyboard = xlib.getMap(display, 0, XkbUseCoreKbd);
+    if (!keyboard)
+        return places;
+    if (xlib.getNames(display, XkbKeyNamesMask, keyboard) == Success && keyboard->names && keyboard->names->keys)
+        for (int code = keyboard->min_key_code; code <= keyboard->max_key_code; ++code) {
+            const std::string_view name(keyboard->names->keys[code].name,
+                                        strnlen(keyboard->names->keys[code].name, XkbKeyNameLength));
+            const int place =
+                name.size() == 4 && name.starts_with("AE") ? Text::ParseInt(name.substr(2)).value_or(0) : 0;
+            if (place >= 1 && place <= 10)
+                places[place % 10] = KeyCode(code);
+        }
+    xlib.freeKeyboard(keyboard, XkbAllComponentsMask, True);
+    return places;
 }
 
 std::vector<Key> HeldOnX(Display* display)
@@ -58,13 +61,15 @@ std::vector<Key> HeldOnX(Display* display)
     // A bit for each of the server's key codes.
     std::array<char, 32> down{};
     xlib.queryKeymap(display, down.data());
+    const auto isDown = [&](KeyCode code) { return code != 0 && (down[code / 8] & (1 << (code % 8))) != 0; };
     std::vector<Key> held;
-    for (const auto& [key, symbol] : Symbols()) {
-        const KeyCode code = xlib.keysymToKeycode(display, symbol);
-        const bool isDown = code != 0 && (down[code / 8] & (1 << (code % 8))) != 0;
-        if (isDown && (held.empty() || held.back() != key))
+    for (const auto& [key, symbol] : Symbols())
+        if (isDown(xlib.keysymToKeycode(display, symbol)) && (held.empty() || held.back() != key))
             held.push_back(key);
-    }
+    const std::array<KeyCode, 10> places = DigitPlaces(display);
+    for (int digit = 0; digit < 10; ++digit)
+        if (isDown(places[digit]))
+            held.push_back(Key(int(Key::Digit0) + digit));
     return held;
 }
 

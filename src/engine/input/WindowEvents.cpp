@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/WindowSystem.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Hooks.h"
 
@@ -135,6 +136,11 @@ bool WindowEvents::Pump()
     SDL_Event event{};
     while (SDL_PollEvent(&event))
         Handle(event);
+    // A window that another program destroyed ends the game as if it had been closed, before anything draws in it.
+    if (!WindowSystem::WindowExists()) {
+        Device::RequestQuit();
+        return true;
+    }
     LetGoOfKeysHeldAcross();
     if (!IsMinimised())
         return true;

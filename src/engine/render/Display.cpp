@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include "engine/base/Text.h"
+#include "engine/input/WindowSystem.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/BuiltInTextures.h"
 #include "engine/render/Camera.h"
@@ -57,17 +58,19 @@ void KeepFreedMemory()
 #endif
 }
 
+/// Offscreen, the frame before, which Present waits for. It belongs to the display's context.
+GLsync previousFrame = nullptr;
+
 /// As with a window's two buffers, one frame may still be in the works while the next is prepared.
 void WaitForPreviousFrame()
 {
-    static GLsync previous = nullptr;
     const GLsync current = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    if (previous) {
-        glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(previous);
+    if (previousFrame) {
+        glClientWaitSync(previousFrame, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previousFrame);
     }
-    previous = current;
+    previousFrame = current;
 }
 
 void BeginGl()
@@ -85,8 +88,10 @@ void BeginGl()
         KeepFreedMemory();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
-    // Runs before the driver's own exit handlers, after which no GL object may be touched.
-    std::atexit(&Display::Close);
+    // Runs before the driver's own exit handlers, after which no GL object may be touched. Once, for a display opened
+    // again.
+    static const bool closesAtExit = std::atexit(&Display::Close) == 0;
+    (void)closesAtExit;
     Display::Bind();
     const Color backdrop = Camera::DefaultBackground;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
@@ -158,6 +163,7 @@ void Display::OpenWindow(const std::string& title, int windowWidth, int windowHe
     if (!windowContext)
         Fail("start OpenGL ES 3.0", SDL_GetError());
 
+    WindowSystem::Watch(window);
     SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
     SDL_GL_SetSwapInterval(1);
     BeginGl();
@@ -191,12 +197,26 @@ void Display::Close()
     EndLoneContexts();
     if (window || eglDisplay != EGL_NO_DISPLAY)
         KeepLibrariesLoaded();
+    if (hasGl && previousFrame)
+        glDeleteSync(previousFrame);
+    previousFrame = nullptr;
     offscreen.reset();
     hasGl = false;
+    // A window opened again appears with its own first frame.
+    hasPresented = false;
+    // Letting go of the context, the driver would finish what it was drawing into the window that is gone, at the size
+    // it read from it then, which is any; without a connection, SDL would also wait for ever for the window to go. Both
+    // are left to the end of the process.
+    if (WindowSystem::IsWindowGone()) {
+        windowContext = nullptr;
+        window = nullptr;
+        WindowSystem::StopWatching();
+    }
     if (windowContext)
         SDL_GL_DeleteContext(std::exchange(windowContext, nullptr));
     if (window) {
         SDL_DestroyWindow(std::exchange(window, nullptr));
+        WindowSystem::StopWatching();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (eglContext != EGL_NO_CONTEXT) {
@@ -255,7 +275,9 @@ void Display::ReturnFreedMemory()
 
 void Display::Bind()
 {
-    if (window) {
+    // The driver asks the window for its size as the viewport is set; once the window is gone, that would be any size,
+    // and what is drawn goes where the driver need not ask.
+    if (window && WindowSystem::WindowExists()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, Width(), Height());
     } else {
@@ -268,6 +290,9 @@ void* Display::CreateSharedContext()
     if (!hasGl)
         return nullptr;
     if (window) {
+        // SDL reads what it does not get from a window that is gone.
+        if (!WindowSystem::WindowExists())
+            return nullptr;
         SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
         SDL_GLContext context = SDL_GL_CreateContext(window);
         SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
@@ -298,6 +323,8 @@ void Display::DestroySharedContext(void* context)
 bool Display::MakeCurrent(void* context)
 {
     if (window) {
+        if (context && !WindowSystem::WindowExists())
+            return false;
         const bool made = SDL_GL_MakeCurrent(context ? window : nullptr, context) == 0;
         // SDL keeps what a thread it did not start makes current in a block of that thread's own, and frees it only
         // when asked: each warm-up's threads would leave one behind.
@@ -364,6 +391,9 @@ void Display::Present()
     const GlTimer timer;
     if (!window)
         return WaitForPreviousFrame();
+    // The driver would show the frame in a window that is gone, and read its size, which it no longer has.
+    if (!WindowSystem::WindowExists())
+        return;
     // Software GL fills the pixels only when asked for them. Done before the window is mapped, the first picture lands
     // at once, instead of some tens of milliseconds of an empty window later.
     if (!std::exchange(hasPresented, true)) {

@@ -1,6 +1,8 @@
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Display.h"
+#include "engine/render/Gl.h"
 #include "support/Harness.h"
 
 #include <SDL2/SDL.h>
@@ -125,6 +127,11 @@ private:
 struct KeyCase {
     const char* name;
     std::vector<std::string> serverOptions;
+    /// What the key held across is to the game, and to xdotool: a key's name, or its number on the server.
+    Key key = Key::Right;
+    const char* held = "Right";
+    /// For setxkbmap, once the window is open: the server starts over, with its first layout, once no client is left.
+    const char* layout = "";
 };
 
 class WindowKeys : public testing::TestWithParam<KeyCase> {};
@@ -152,6 +159,9 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
     }
     SDL_Window* game = Display::Window();
     SDL_ShowWindow(game);
+    const KeyCase& keys = GetParam();
+    if (*keys.layout)
+        ASSERT_EQ(std::system(fmt::format("setxkbmap -display {} {}", screen->Name(), keys.layout).c_str()), 0);
     SDL_Window* other = SDL_CreateWindow("Other", 400, 0, 320, 320, SDL_WINDOW_SHOWN);
     ASSERT_NE(other, nullptr);
 
@@ -161,7 +171,7 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
         while (std::chrono::steady_clock::now() < end) {
             WindowEvents::Pump();
             RunFrames(1);
-            presses += Input::Pressed(Key::Right);
+            presses += Input::Pressed(keys.key);
             if (done())
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -180,19 +190,20 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
     };
 
     ASSERT_TRUE(focus(game));
-    screen->Keys("keydown Right");
-    ASSERT_TRUE(frameUntil([] { return Input::Held(Key::Right); }, 5));
+    screen->Keys(fmt::format("keydown {}", keys.held));
+    ASSERT_TRUE(frameUntil([&] { return Input::Held(keys.key); }, 5));
     ASSERT_TRUE(focus(other));
-    EXPECT_FALSE(Input::Held(Key::Right));
+    EXPECT_FALSE(Input::Held(keys.key));
     frameUntil([] { return false; }, 0.3);
     ASSERT_TRUE(focus(game));
     // Long enough for the key to repeat many times where it repeats.
     frameUntil([] { return false; }, 0.4);
     EXPECT_EQ(presses, 1) << "the key held while the focus came back acted again";
+    EXPECT_TRUE(Input::Held(keys.key)) << "the key held while the focus came back is not held";
 
-    screen->Keys("keyup Right");
-    EXPECT_TRUE(frameUntil([] { return !Input::Held(Key::Right); }, 2)) << "the key's release was missed";
-    screen->Keys("key Right");
+    screen->Keys(fmt::format("keyup {}", keys.held));
+    EXPECT_TRUE(frameUntil([&] { return !Input::Held(keys.key); }, 2)) << "the key's release was missed";
+    screen->Keys(fmt::format("key {}", keys.held));
     EXPECT_TRUE(frameUntil([&] { return presses == 2; }, 2)) << "a press after the focus came back did not act";
 
     SDL_DestroyWindow(other);
@@ -202,5 +213,114 @@ TEST_P(WindowKeys, AKeyHeldAcrossAFocusChangeActsOnceAndAKeyPressedAfterItAtOnce
 INSTANTIATE_TEST_SUITE_P(Window, WindowKeys,
                          testing::Values(KeyCase{"KeysRepeat", {"-ardelay", "100", "-arinterval", "20"}},
                                          // The window then never tells of the release of a key held across.
-                                         KeyCase{"KeysDoNotRepeat", {"-ardelay", "60000"}}),
+                                         KeyCase{"KeysDoNotRepeat", {"-ardelay", "60000"}},
+                                         // The boosters' digits are keys by their place; this layout has other
+                                         // symbols there, and the digits elsewhere. 10 is the place of the 1.
+                                         KeyCase{"DigitsElsewhere",
+                                                 {"-ardelay", "100", "-arinterval", "20"},
+                                                 Key::Digit1,
+                                                 "10",
+                                                 "-layout us -variant dvp"}),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+/// A connection of the test's own to its X server, as another program would have. While one is open, the server does
+/// not start over, as it does once no client is left.
+class OtherClient {
+public:
+    explicit OtherClient(const std::string& screen)
+    {
+        if (void* library = SDL_LoadObject("libX11.so.6")) {
+            open = reinterpret_cast<decltype(open)>(SDL_LoadFunction(library, "XOpenDisplay"));
+            destroy = reinterpret_cast<decltype(destroy)>(SDL_LoadFunction(library, "XDestroyWindow"));
+            sync = reinterpret_cast<decltype(sync)>(SDL_LoadFunction(library, "XSync"));
+            close = reinterpret_cast<decltype(close)>(SDL_LoadFunction(library, "XCloseDisplay"));
+        }
+        if (open && destroy && sync && close)
+            connection = open(screen.c_str());
+    }
+    ~OtherClient()
+    {
+        if (connection)
+            close(connection);
+    }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    bool IsOpen() const { return connection != nullptr; }
+    /// Returns once the server has done it.
+    void DestroyWindow(unsigned long window) const
+    {
+        destroy(connection, window);
+        sync(connection, 0);
+    }
+
+private:
+    void* (*open)(const char*) = nullptr;
+    int (*destroy)(void*, unsigned long) = nullptr;
+    int (*sync)(void*, int) = nullptr;
+    int (*close)(void*) = nullptr;
+    void* connection = nullptr;
+};
+
+// As a program that closes others' windows does, from a connection of its own. The window system then tells the game
+// only by errors, and the driver reads the size of a window that is not there.
+TEST(GameWindow, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
+{
+    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    unsetenv("WAYLAND_DISPLAY");
+    const VirtualScreen screen({});
+    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    const OtherClient other(screen.Name());
+    ASSERT_TRUE(other.IsOpen());
+    Display::OpenWindow("Fivelane", 320, 320, false);
+    const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
+    TriangleBuffer triangle(layout);
+    const std::array<float, 12> corners{-1, -1, 0, 1, 1, -1, 0, 1, 0, 1, 0, 1};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    triangle.Upload(corners.data(), 3, indices);
+    const auto frame = [&] {
+        WindowEvents::Pump();
+        Display::Bind();
+        glClear(GL_COLOR_BUFFER_BIT);
+        Shader::Get("Interface").Use();
+        triangle.Bind();
+        triangle.Draw(0, 3);
+        Display::Present();
+    };
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+
+    unsigned long id = 0;
+    if (FILE* search = popen(("DISPLAY=" + screen.Name() + " xdotool search --name Fivelane").c_str(), "r")) {
+        EXPECT_EQ(std::fscanf(search, "%lu", &id), 1);
+        pclose(search);
+    }
+    ASSERT_NE(id, 0u) << "the window is not found";
+    other.DestroyWindow(id);
+
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+    EXPECT_TRUE(Device::QuitRequested());
+    Display::Close();
+}
+
+TEST(GameWindow, AWindowOpenedAgainAppearsWithItsFirstFrame)
+{
+    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    unsetenv("WAYLAND_DISPLAY");
+    const VirtualScreen screen({});
+    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    const OtherClient other(screen.Name());
+    ASSERT_TRUE(other.IsOpen());
+    for (int opened = 1; opened <= 2; ++opened) {
+        Display::OpenWindow("Fivelane", 320, 320, false);
+        EXPECT_FALSE(SDL_GetWindowFlags(Display::Window()) & SDL_WINDOW_SHOWN) << opened;
+        Display::Present();
+        EXPECT_TRUE(SDL_GetWindowFlags(Display::Window()) & SDL_WINDOW_SHOWN) << opened;
+        Display::Close();
+    }
+}

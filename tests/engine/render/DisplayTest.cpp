@@ -49,6 +49,7 @@ TEST(Display, ClosingItEndsTheThreadsThatItAndTheShadersMadeAheadStarted)
         glFinish();
     }
     EXPECT_GT(Threads(), before) << "the driver draws on threads of its own";
+    Display::Present();
     Display::Close();
     EXPECT_EQ(Threads(), before);
     EXPECT_FALSE(fs::is_empty(cache)) << "what the disk cache had still to write was written";
@@ -58,5 +59,7 @@ TEST(Display, ClosingItEndsTheThreadsThatItAndTheShadersMadeAheadStarted)
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     EXPECT_EQ(Display::ReadPixels().pixels[0], 255);
+    // Waits for no frame of the display before.
+    Display::Present();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
