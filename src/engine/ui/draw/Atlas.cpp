@@ -106,7 +106,14 @@ void Atlas::ClearPages()
     sprites.clear();
     glyphs.clear();
     discs.clear();
+    // The first page's texture is drawn over again rather than made anew: the driver still held a deleted one when the
+    // next was made, and the two stood 16 MiB over the hub's warm-up after a race at 1280x720.
+    std::unique_ptr<Texture> kept;
+    if (!pages.empty() && pages[0].texture->Height() == PageHeight())
+        kept = std::move(pages[0].texture);
     pages.clear();
+    if (kept)
+        AddPage(std::move(kept));
 }
 
 AtlasRegion Atlas::SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels, Rect part)
@@ -195,12 +202,13 @@ AtlasRegion Atlas::White(const Texture* page)
     return {page, {middle, middle}, Vec2{1}};
 }
 
-Atlas::Page& Atlas::AddPage()
+Atlas::Page& Atlas::AddPage(std::unique_ptr<Texture> texture)
 {
     Bitmap white(WhiteSize, WhiteSize);
     std::ranges::fill(white.pixels, 255);
-    Page& page = pages.emplace_back(
-        Page{std::make_unique<Texture>(PageWidth, PageHeight()), PagePacker(PageWidth, PageHeight())});
+    if (!texture)
+        texture = std::make_unique<Texture>(PageWidth, PageHeight());
+    Page& page = pages.emplace_back(Page{std::move(texture), PagePacker(PageWidth, PageHeight())});
     page.packer.Reserve(WhiteSize, WhiteSize);
     page.texture->Update(0, 0, white);
     return page;

@@ -69,7 +69,8 @@ private:
     AtlasRegion LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size, Rect part);
     void DropUnusedLarge();
     void ClearPages();
-    Page& AddPage();
+    /// On the given texture, which is then of the page's size, or else on a new one.
+    Page& AddPage(std::unique_ptr<Texture> texture = nullptr);
     AtlasRegion Insert(const Bitmap& bitmap);
 
     std::vector<Page> pages;

@@ -1,0 +1,49 @@
+#include "engine/ui/draw/Atlas.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/Gl.h"
+
+namespace {
+
+/// The red of what the page holds in the middle of the region.
+int MiddleOf(const AtlasRegion& region)
+{
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.page->Id(), 0);
+    const Vec2 texel = region.uv.Center() * Vec2(region.page->Width(), region.page->Height());
+    std::uint8_t pixel[4] = {};
+    glReadPixels(int(texel.x), int(texel.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glDeleteFramebuffers(1, &framebuffer);
+    Display::Bind();
+    return pixel[0];
+}
+
+TEST(Atlas, StartsAfreshOnTheTextureOfItsFirstPageWhileTheDisplayKeepsItsHeight)
+{
+    Display::OpenOffscreen(960, 540);
+    Atlas atlas;
+    // Two of them take more than half of a page.
+    const AtlasRegion disc = atlas.Disc(300, 0);
+    const AtlasRegion second = atlas.Disc(301, 0);
+    ASSERT_EQ(MiddleOf(disc), 255);
+    atlas.MakeRoom();
+    const AtlasRegion ring = atlas.Disc(300, 2);
+    EXPECT_EQ(ring.uv, disc.uv);
+    EXPECT_EQ(MiddleOf(ring), 0) << "the disc that was there before shows through the ring";
+    // Nothing reads what is left of the page, but it shows that the page was not made anew.
+    EXPECT_EQ(MiddleOf(second), 255);
+    EXPECT_EQ(MiddleOf(atlas.White(nullptr)), 255);
+
+    // Its pages are twice as high now, and the next disc goes onto a second one.
+    Display::OpenOffscreen(1280, 720);
+    EXPECT_EQ(atlas.Disc(511, 0).page->Height(), 2048);
+    atlas.MakeRoom();
+    const AtlasRegion white = atlas.White(nullptr);
+    EXPECT_EQ(white.page->Height(), 2048);
+    EXPECT_EQ(MiddleOf(white), 255);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+} // namespace
