@@ -496,8 +496,9 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     pool.LogWhatWentWrong();
     // What the other threads held stays theirs until handed back, and would add to the real warm-up's peak.
     Display::ReturnFreedMemory();
+    // The leads are no draws of the stage's, and are not counted among what was made either.
     Log::Debug("made {} of {} draws ahead on {} threads in {} ms, with {} contexts, from {} MiB resident", pool.Made(),
-               draws.size(), threads.size(),
+               std::ranges::count_if(draws, [](const Draw& draw) { return !draw.lead.on; }), threads.size(),
                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
                pool.Contexts(), resident >> 20);
     return pool.Made();

@@ -83,7 +83,8 @@ private:
         for (int tries = 0; spawned && tries < 200; ++tries) {
             if (!Running())
                 break;
-            if (Answers(candidate)) {
+            // Another server that holds the number answers too, until ours finds it taken and ends.
+            if (Answers(candidate) && Running()) {
                 name = candidate;
                 break;
             }
@@ -106,7 +107,13 @@ private:
         server = 0;
     }
 
-    bool Running() const { return server > 0 && waitpid(server, nullptr, WNOHANG) == 0; }
+    /// Reaps a server that has ended, whose number the system may then give to any other process.
+    bool Running()
+    {
+        if (server > 0 && waitpid(server, nullptr, WNOHANG) != 0)
+            server = 0;
+        return server > 0;
+    }
 
     static bool Answers(const std::string& display)
     {
