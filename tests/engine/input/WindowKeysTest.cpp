@@ -15,12 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -69,12 +67,19 @@ private:
         arguments.push_back(nullptr);
         std::string log = (std::filesystem::temp_directory_path() / "fivelane-xvfb-XXXXXX").string();
         const int logFile = mkstemp(log.data());
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (logFile >= 0)
-            posix_spawn_file_actions_adddup2(&actions, logFile, STDERR_FILENO);
-        const bool spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, arguments.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        // Forked rather than spawned, so that the server is told to end when the test dies, a crash included.
+        const pid_t test = getpid();
+        server = fork();
+        if (server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != test)
+                _exit(127);
+            if (logFile >= 0)
+                dup2(logFile, STDERR_FILENO);
+            execvp("Xvfb", arguments.data());
+            _exit(127);
+        }
+        const bool spawned = server > 0;
         if (logFile >= 0)
             close(logFile);
         if (!spawned)
