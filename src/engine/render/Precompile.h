@@ -138,9 +138,9 @@ Readied Ahead(const std::function<void()>& warmUp);
 /// A new display's context has made no code yet.
 void ForgetMade();
 /// Whether the display's context can draw with the program without compiling its code in that frame: not while threads
-/// behind a stage are still making what the stage draws of it only once under way, nor after they could not make it,
-/// until a warm-up has. While a warm-up is recorded it says yes, for all that the warm-up draws to be written down; the
-/// real warm-up after that is told as a frame is.
+/// behind a stage are still making what the stage draws of it only once under way, nor after they could not make a
+/// variant of it, until a warm-up has drawn that variant. While a warm-up is recorded it says yes, for all that the
+/// warm-up draws to be written down; the real warm-up after that is told as a frame is.
 bool Ready(GLuint program);
 /// While one lasts, draws within a Later are left out, where `leaveOut`: the warm-up that follows Ahead's, when its
 /// `behind` is set.

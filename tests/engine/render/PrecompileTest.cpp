@@ -490,6 +490,14 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatTheThreadsBehindAStageCouldNotMakeWai
         warmUp(shader, defines)();
         EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 1) << "the warm-up draws it in the display's context";
     };
+    // Drawn before the stage takes its first press, and into another target, it is another variant.
+    const RenderTarget deep({8, 8, TargetFormat::Kind::ColorAndDepth});
+    Precompile::Ahead([&] {
+        deep.Bind();
+        Shader::Get("Fixtures/Flat").Use();
+        Gl::DrawGenerated(1);
+    });
+    EXPECT_FALSE(Precompile::Ready(flat)) << "the variant not made is still to be drawn in a frame";
     expectMadeBeforeTheStage("Fixtures/Flat", "");
     EXPECT_TRUE(Precompile::Ready(flat));
     // A thread behind the next stage would likely fail alike.
