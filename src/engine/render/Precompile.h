@@ -158,13 +158,13 @@ private:
 /// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
 /// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.
 void BeginEarly();
-/// Waits until that is done.
+/// Waits until that is done, and what is made behind stages too.
 void EndEarly();
 /// Ends the threads that make what a stage draws only once it is under way, once they are done, on the display's
-/// thread, which in a window also closes the driver that they had of their own. Nothing else waits for them.
+/// thread, which in a window also closes the driver that they had of their own, and begins those of the stage after
+/// it. Nothing else waits for them.
 void EndBehindWhenDone();
-/// Waits only for the shaders begun, as the next warm-up does, which replays what was not made, or the display as it
-/// closes.
+/// As the display closes: waits only for the shaders begun, and forgets what was not made.
 void StopEarly();
 /// Has every warm-up from now on write down what it draws, where it helps or not, for Description.
 void KeepDescription();
