@@ -520,6 +520,8 @@ bool Precompile::MakeBehind(const std::vector<Draw>& later)
     behind.push_back({std::make_unique<Early>(std::move(job), 0), std::chrono::steady_clock::now(), later, threads});
     if (behind.size() == 1)
         behind.front().early->Start(threads, 0, true);
+    else
+        Log::Debug("{} draws to make behind the stage once the threads behind the one before have ended", later.size());
     return true;
 }
 
