@@ -251,9 +251,9 @@ struct Seen {
     /// and changes it as it makes the program's first variant there, and the key of every later variant holds the
     /// changed copy: a variant that another context makes as its first of the program is not the display's next one.
     std::set<GLuint> drawn;
-    /// The programs of variants that threads behind a stage could not make, until a warm-up draws them, and whether
-    /// any was: such a thread would likely fail again, so later stages make theirs before they begin, as without one.
-    std::set<GLuint> unmadeBehind;
+    /// The variants that threads behind a stage could not make, until a warm-up draws each, and whether any was: such a
+    /// thread would likely fail again, so later stages make theirs before they begin, as without one.
+    std::vector<Precompile::Draw> unmadeBehind;
     bool failedBehind = false;
 };
 
@@ -510,19 +510,22 @@ Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
     const bool allMade = draws.empty();
     // What the stage draws only once it is under way is made behind it, after what it needs now.
     std::vector<Draw> later = TakeLater(draws);
+    // The warm-up that follows draws the rest in the display's context, and so those variants of it that threads behind
+    // a stage could not make; the same program in another state makes none of them.
+    std::vector<Draw>& unmade = Earlier().unmadeBehind;
+    const auto drawnNext = [&unmade](const std::vector<Draw>& drawn) {
+        for (const Draw& draw : drawn)
+            std::erase(unmade, Variant(draw));
+    };
+    if (!unmade.empty())
+        drawnNext(draws);
+    const std::vector<Draw> laterDrawn = unmade.empty() ? std::vector<Draw>{} : later;
     ReadyForReplay(draws);
     ReadyForReplay(later);
     const int replayed = Replay(draws);
     const bool behind = !later.empty() && !Earlier().failedBehind && MakeBehind(later);
-    // The warm-up that follows draws the rest in the display's context, and so what threads behind a stage could not
-    // make of it.
-    const auto drawnNext = [](const std::vector<Draw>& drawn) {
-        for (const Draw& draw : drawn)
-            Earlier().unmadeBehind.erase(draw.program);
-    };
-    drawnNext(draws);
     if (!behind)
-        drawnNext(later);
+        drawnNext(laterDrawn);
     return {replayed + (behind ? 0 : Replay(later)), allMade, behind};
 }
 
@@ -535,13 +538,17 @@ void Precompile::NotMadeBehind(const std::vector<Draw>& draws)
 {
     Seen& seen = Earlier();
     for (const Draw& draw : draws) {
-        std::erase(seen.made, Variant(draw));
-        seen.unmadeBehind.insert(draw.program);
+        Draw variant = Variant(draw);
+        std::erase(seen.made, variant);
+        if (std::ranges::find(seen.unmadeBehind, variant) == seen.unmadeBehind.end())
+            seen.unmadeBehind.push_back(std::move(variant));
         seen.failedBehind = true;
     }
 }
 
 bool Precompile::Ready(GLuint program)
 {
-    return recording || (!Earlier().unmadeBehind.contains(program) && !MakingBehind(program));
+    return recording ||
+           (std::ranges::find(Earlier().unmadeBehind, program, &Draw::program) == Earlier().unmadeBehind.end() &&
+            !MakingBehind(program));
 }

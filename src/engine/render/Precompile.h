@@ -138,9 +138,9 @@ Readied Ahead(const std::function<void()>& warmUp);
 /// A new display's context has made no code yet.
 void ForgetMade();
 /// Whether the display's context can draw with the program without compiling its code in that frame: not while threads
-/// behind a stage are still making what the stage draws of it only once under way, nor after they could not make it,
-/// until a warm-up has. While a warm-up is recorded it says yes, for all that the warm-up draws to be written down; the
-/// real warm-up after that is told as a frame is.
+/// behind a stage are still making what the stage draws of it only once under way, nor after they could not make a
+/// variant of it, until a warm-up has drawn that variant. While a warm-up is recorded it says yes, for all that the
+/// warm-up draws to be written down; the real warm-up after that is told as a frame is.
 bool Ready(GLuint program);
 /// While one lasts, draws within a Later are left out, where `leaveOut`: the warm-up that follows Ahead's, when its
 /// `behind` is set.
@@ -158,13 +158,13 @@ private:
 /// Begins making the code of a new player's first stage's draws, as the game keeps them described, on other threads
 /// in contexts that share nothing with the display's, while the game goes on. Where it helps, once GL has started.
 void BeginEarly();
-/// Waits until that is done.
+/// Waits until that is done, and what is made behind stages too.
 void EndEarly();
 /// Ends the threads that make what a stage draws only once it is under way, once they are done, on the display's
-/// thread, which in a window also closes the driver that they had of their own. Nothing else waits for them.
+/// thread, which in a window also closes the driver that they had of their own, and begins those of the stage after
+/// it. Nothing else waits for them.
 void EndBehindWhenDone();
-/// Waits only for the shaders begun, as the next warm-up does, which replays what was not made, or the display as it
-/// closes.
+/// As the display closes: waits only for the shaders begun, and forgets what was not made.
 void StopEarly();
 /// Has every warm-up from now on write down what it draws, where it helps or not, for Description.
 void KeepDescription();

@@ -8,6 +8,8 @@
 #include "engine/render/PrecompileReplay.h"
 #include "engine/render/ShaderCache.h"
 
+#include <deque>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -338,22 +340,95 @@ private:
     bool staying = false;
 };
 
+/// The threads begun at launch.
 struct Running {
     std::unique_ptr<Early> early;
     std::chrono::steady_clock::time_point start;
-    /// Begun behind a stage: it is not stopped, since the display's context counts what it makes as made already.
-    bool behind = false;
-    /// Those draws, in the order that the job describes them.
+};
+
+/// What threads make behind a stage of what it draws only once under way. The display's context counts it as made
+/// already, so nothing waits for it.
+struct Behind {
+    std::unique_ptr<Early> early;
+    std::chrono::steady_clock::time_point start;
+    /// Its draws, in the order that the job describes them.
     std::vector<Precompile::Draw> later;
+    unsigned threads = 0;
 };
 
 Running running;
+/// The first is at work, and each after it begins once the one before has ended: a stage that begins while threads are
+/// still at work behind the one before neither waits for them nor adds threads beside them.
+std::deque<Behind> behind;
 /// What the early threads made, which later warm-ups need not replay.
 std::vector<Named> madeEarly;
 
 /// Threads that make what a stage draws only once it is under way, beside the stage: they are not waited for, and a
 /// stage's first moments need the cores and the memory.
 constexpr unsigned BehindThreads = 2;
+
+long long MillisecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
+
+/// Once its threads have ended: what they made is kept, which later warm-ups need not replay.
+void Keep(Early& early, const char* where, std::chrono::steady_clock::time_point start,
+          std::chrono::steady_clock::time_point waited)
+{
+    early.LogWhatWentWrong();
+    std::vector<Named> made = early.Made();
+    const auto now = std::chrono::steady_clock::now();
+    Log::Debug("made {} of {} draws {} on {} threads, {} of which left for memory, in {} ms, {} of them waited for",
+               made.size(), early.Described(), where, early.Threads(), early.Retired(), MillisecondsBetween(start, now),
+               MillisecondsBetween(waited, now));
+    std::ranges::move(made, std::back_inserter(madeEarly));
+}
+
+/// The threads begun at launch, which `stop` has end with the shaders that they are on.
+void EndLaunch(bool stop)
+{
+    if (!running.early)
+        return;
+    if (stop)
+        running.early->Stop();
+    const auto waited = std::chrono::steady_clock::now();
+    running.early->Join();
+    Keep(*running.early, "early", running.start, waited);
+    running = {};
+    if (behind.empty())
+        Display::EndLoneContexts();
+}
+
+/// The first job behind a stage, once its threads have ended, and begins the next one. What it could not make the
+/// display's context no longer counts as made, but a display that closes forgets all it made anyway.
+void EndFirstBehind(bool closing)
+{
+    Behind& first = behind.front();
+    const auto waited = std::chrono::steady_clock::now();
+    first.early->Join();
+    Keep(*first.early, "behind the stage", first.start, waited);
+    // A variant that followed a lead not made was made as its program's first, which is not the display's code.
+    std::set<GLuint> unled;
+    for (size_t i = 0; i < first.later.size(); ++i)
+        if (first.later[i].lead.on && !first.early->IsMade(i))
+            unled.insert(first.later[i].program);
+    std::vector<Precompile::Draw> unmade;
+    for (size_t i = 0; i < first.later.size(); ++i)
+        if (!first.later[i].lead.on && (!first.early->IsMade(i) || unled.contains(first.later[i].program)))
+            unmade.push_back(first.later[i]);
+    behind.pop_front();
+    if (!behind.empty()) {
+        behind.front().start = std::chrono::steady_clock::now();
+        behind.front().early->Start(behind.front().threads, 0, true);
+    } else if (!running.early) {
+        Display::EndLoneContexts();
+    }
+    if (unmade.empty() || closing)
+        return;
+    Log::Debug("could not make {} draws behind the stage, which the next warm-up that draws them makes", unmade.size());
+    Precompile::NotMadeBehind(unmade);
+}
 
 } // namespace
 
@@ -376,40 +451,21 @@ void Precompile::BeginEarly()
 
 void Precompile::EndEarly()
 {
-    if (!running.early)
-        return;
-    const auto waited = std::chrono::steady_clock::now();
-    running.early->Join();
-    running.early->LogWhatWentWrong();
-    std::vector<Named> made = running.early->Made();
-    const auto now = std::chrono::steady_clock::now();
-    const auto milliseconds = [](auto duration) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
-    };
-    Log::Debug("made {} of {} draws {} on {} threads, {} of which left for memory, in {} ms, {} of them waited for",
-               made.size(), running.early->Described(), running.behind ? "behind the stage" : "early",
-               running.early->Threads(), running.early->Retired(), milliseconds(now - running.start),
-               milliseconds(now - waited));
-    std::ranges::move(made, std::back_inserter(madeEarly));
-    std::vector<Precompile::Draw> unmade;
-    if (running.behind)
-        for (size_t i = 0; i < running.later.size(); ++i)
-            if (!running.early->IsMade(i))
-                unmade.push_back(running.later[i]);
-    running = {};
-    Display::EndLoneContexts();
-    if (!unmade.empty()) {
-        Log::Debug("could not make {} draws behind the stage, which the next warm-up that draws them makes",
-                   unmade.size());
-        NotMadeBehind(unmade);
-    }
+    EndLaunch(false);
+    while (!behind.empty())
+        EndFirstBehind(false);
 }
 
 void Precompile::StopEarly()
 {
-    if (running.early)
-        running.early->Stop();
-    EndEarly();
+    EndLaunch(true);
+    // Those that have not begun are dropped, and the one at work ends with the shaders that it is on.
+    while (behind.size() > 1)
+        behind.pop_back();
+    if (!behind.empty()) {
+        behind.front().early->Stop();
+        EndFirstBehind(true);
+    }
 }
 
 std::vector<Precompile::Draw> Precompile::TakeLater(std::vector<Draw>& draws)
@@ -426,44 +482,53 @@ std::vector<Precompile::Draw> Precompile::TakeLater(std::vector<Draw>& draws)
 
 bool Precompile::MakingBehind(GLuint program)
 {
-    return running.behind && std::ranges::find(running.later, program, &Draw::program) != running.later.end();
+    return std::ranges::any_of(behind, [&](const Behind& job) {
+        return std::ranges::find(job.later, program, &Draw::program) != job.later.end();
+    });
 }
 
 void Precompile::EndBehindWhenDone()
 {
-    if (running.behind && running.early->Ended())
-        EndEarly();
+    while (!behind.empty() && behind.front().early->Ended())
+        EndFirstBehind(false);
 }
 
 bool Precompile::MakeBehind(const std::vector<Draw>& later)
 {
-    EndEarly();
+    EndLaunch(true);
     std::vector<Named> named;
     for (const Draw& draw : later)
         if (std::optional<Named> each = NameOf(draw, true))
             named.push_back(std::move(*each));
     Job job(std::move(named));
-    // They stay until all is made, so the room that a thread at launch keeps for the game to grow by, as it does in the
-    // warm-up that follows and the stage, is kept for all of them from the start.
-    unsigned threads = ThreadsFor(job.sources.size(), ResidentBytes(), BehindThreads);
-    while (threads > 0 && !RoomFor(threads))
-        --threads;
-    if (threads == 0 || job.named.size() != later.size())
+    if (job.named.size() != later.size())
         return false;
-    running.start = std::chrono::steady_clock::now();
-    running.behind = true;
-    running.later = later;
+    // They stay until all is made, so the room that a thread at launch keeps for the game to grow by, as it does in the
+    // warm-up that follows and the stage, is kept for all of them from the start. Threads at work behind a stage before
+    // have room kept already, and the next job's threads take their place once they have ended.
+    unsigned threads = 0;
+    if (behind.empty()) {
+        threads = ThreadsFor(job.sources.size(), ResidentBytes(), BehindThreads);
+        while (threads > 0 && !RoomFor(threads))
+            --threads;
+    } else {
+        threads = unsigned(std::min(size_t(behind.back().threads), job.sources.size()));
+    }
+    if (threads == 0)
+        return false;
     // Whatever the cache holds, all of it is made.
-    running.early = std::make_unique<Early>(std::move(job), 0);
-    running.early->Start(threads, 0, true);
+    behind.push_back({std::make_unique<Early>(std::move(job), 0), std::chrono::steady_clock::now(), later, threads});
+    if (behind.size() == 1)
+        behind.front().early->Start(threads, 0, true);
+    else
+        Log::Debug("{} draws to make behind the stage once the threads behind the one before have ended", later.size());
     return true;
 }
 
 void Precompile::DropMadeEarly(std::vector<Draw>& draws)
 {
     // What is made behind a stage was counted as made by the display's context, so nothing here waits for it.
-    if (!running.behind)
-        StopEarly();
+    EndLaunch(true);
     EndBehindWhenDone();
     if (madeEarly.empty())
         return;

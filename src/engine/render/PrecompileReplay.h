@@ -61,7 +61,8 @@ void DropMadeEarly(std::vector<Draw>& draws);
 /// Takes out of `draws` those drawn only within a Later that threads can make in contexts of their own.
 std::vector<Draw> TakeLater(std::vector<Draw>& draws);
 /// Begins making them there while the stage goes on, on as many threads as have room for their peaks, which stay until
-/// all is made. False, and none are made, where too few would fit.
+/// all is made, or once the threads behind the stage before have ended, on as many as they were. False, and none are
+/// made, where too few would fit.
 bool MakeBehind(const std::vector<Draw>& later);
 /// Whether those threads are still making a draw of the program.
 bool MakingBehind(GLuint program);

@@ -457,6 +457,52 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatAStageDrawsOnlyOnceUnderWayIsMadeBehi
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(PrecompileFromAnEmptyCacheTest, AStageBegunWhileThreadsBehindTheOneBeforeAreAtWorkDoesNotWaitForThem)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    const RenderTarget plain({8, 8, TargetFormat::Kind::ColorOnly});
+    const RenderTarget deep({8, 8, TargetFormat::Kind::ColorAndDepth});
+    const Texture picture(4, 4);
+    // Six variants of one program, which one thread makes one after another: some hundreds of milliseconds.
+    const auto first = [&] {
+        picture.Bind(0);
+        const Precompile::Later later;
+        Shader::Get("Interface").Use();
+        for (const RenderTarget* target : {&plain, &deep})
+            for (const Blend blend : {Blend::Opaque, Blend::Alpha, Blend::Additive}) {
+                target->Bind();
+                Gl::SetBlend(blend);
+                Gl::DrawGenerated(1);
+            }
+    };
+    const auto second = [&] {
+        plain.Bind();
+        picture.Bind(0);
+        Gl::SetBlend(Blend::Opaque);
+        const Precompile::Later later;
+        Shader::Get("Interface", "TEXTURED").Use();
+        Gl::DrawGenerated(1);
+    };
+    const GLuint firstProgram = Shader::Get("Interface").Id();
+    const GLuint secondProgram = Shader::Get("Interface", "TEXTURED").Id();
+    ASSERT_TRUE(Precompile::Ahead(first).behind);
+
+    EXPECT_TRUE(Precompile::Ahead(second).behind);
+    EXPECT_FALSE(Precompile::Ready(firstProgram)) << "the warm-up waited for the threads behind the stage before";
+    EXPECT_FALSE(Precompile::Ready(secondProgram));
+
+    Precompile::EndEarly();
+    EXPECT_TRUE(Precompile::Ready(firstProgram));
+    EXPECT_TRUE(Precompile::Ready(secondProgram));
+    const size_t cached = FilesWrittenIn(TestFolder() / "shader-cache");
+    first();
+    second();
+    glFinish();
+    EXPECT_EQ(FilesWrittenIn(TestFolder() / "shader-cache"), cached) << "both stages' were made behind them";
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(PrecompileFromAnEmptyCacheTest, WhatTheThreadsBehindAStageCouldNotMakeWaitsForTheNextWarmUpThatDrawsIt)
 {
     if (!Precompile::Helps())
@@ -490,6 +536,14 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatTheThreadsBehindAStageCouldNotMakeWai
         warmUp(shader, defines)();
         EXPECT_EQ(Renderer::DrawCalls(), drawCalls + 1) << "the warm-up draws it in the display's context";
     };
+    // Drawn before the stage takes its first press, and into another target, it is another variant.
+    const RenderTarget deep({8, 8, TargetFormat::Kind::ColorAndDepth});
+    Precompile::Ahead([&] {
+        deep.Bind();
+        Shader::Get("Fixtures/Flat").Use();
+        Gl::DrawGenerated(1);
+    });
+    EXPECT_FALSE(Precompile::Ready(flat)) << "the variant not made is still to be drawn in a frame";
     expectMadeBeforeTheStage("Fixtures/Flat", "");
     EXPECT_TRUE(Precompile::Ready(flat));
     // A thread behind the next stage would likely fail alike.
@@ -533,6 +587,33 @@ TEST_F(PrecompileFromAnEmptyCacheTest, ClosingTheDisplayWaitsForTheThreadsThatCo
     Display::Close();
     EXPECT_FALSE(Display::HasGl());
     Display::OpenOffscreen(64, 64);
+
+    // Threads at work behind a stage, and a job that waits for them, as at a quit just after a stage began.
+    const RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    const auto drawing = [&](const char* features) {
+        return [&target, features] {
+            target.Bind();
+            const Precompile::Later later;
+            Shader::Get("Interface", features).Use();
+            Gl::DrawGenerated(1);
+        };
+    };
+    const GLuint first = Shader::Get("Interface", "TEXTURED").Id();
+    const GLuint second = Shader::Get("Interface", "TEXTURED GREY").Id();
+    ASSERT_TRUE(Precompile::Ahead(drawing("TEXTURED")).behind);
+    ASSERT_TRUE(Precompile::Ahead(drawing("TEXTURED GREY")).behind);
+    std::vector<std::string> told;
+    const Log::Listener previous =
+        Log::SetListener([&](Log::Level, std::string_view line) { told.emplace_back(line); });
+    Display::Close();
+    Log::SetListener(previous);
+    EXPECT_FALSE(std::ranges::any_of(told, [](const std::string& line) { return Text::Contains(line, "could not"); }))
+        << "a quit leaves unmade what it leaves, and need not say so";
+
+    Display::OpenOffscreen(64, 64);
+    Display::Present();
+    EXPECT_TRUE(Precompile::Ready(first));
+    EXPECT_TRUE(Precompile::Ready(second)) << "the job that waited was begun on the new display, or never forgotten";
 }
 
 TEST_F(PrecompileTest, WhatGoesWrongInTheOtherContextsIsLoggedOnThisThread)
