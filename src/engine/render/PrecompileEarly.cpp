@@ -348,6 +348,8 @@ struct Running {
 };
 
 Running running;
+/// Until the replay after the threads at launch, where they began from an empty cache.
+bool emptyAtLaunch = false;
 /// What the early threads made, which later warm-ups need not replay.
 std::vector<Named> madeEarly;
 
@@ -368,6 +370,7 @@ void Precompile::BeginEarly()
     // A cache that holds nothing need not be asked whether it holds the rest: all the threads begin at once, while the
     // game holds least.
     const bool empty = ShaderCache::IsEmpty();
+    emptyAtLaunch = empty;
     const unsigned first = empty ? threads : std::min(threads, FirstThreads);
     running.start = std::chrono::steady_clock::now();
     running.early = std::make_unique<Early>(std::move(job), empty ? 0 : int(first) + 1);
@@ -410,6 +413,11 @@ void Precompile::StopEarly()
     if (running.early)
         running.early->Stop();
     EndEarly();
+}
+
+bool Precompile::AfterAnEmptyCache()
+{
+    return std::exchange(emptyAtLaunch, false);
 }
 
 std::vector<Precompile::Draw> Precompile::TakeLater(std::vector<Draw>& draws)
