@@ -345,10 +345,12 @@ struct Running {
     bool behind = false;
     /// Those draws, in the order that the job describes them.
     std::vector<Precompile::Draw> later;
+    /// Begun at launch from an empty cache.
+    bool fromEmpty = false;
 };
 
 Running running;
-/// Until the replay after the threads at launch, where they began from an empty cache.
+/// From when the threads at launch that began from an empty cache are stopped for a warm-up until its replay asks.
 bool emptyAtLaunch = false;
 /// What the early threads made, which later warm-ups need not replay.
 std::vector<Named> madeEarly;
@@ -370,7 +372,7 @@ void Precompile::BeginEarly()
     // A cache that holds nothing need not be asked whether it holds the rest: all the threads begin at once, while the
     // game holds least.
     const bool empty = ShaderCache::IsEmpty();
-    emptyAtLaunch = empty;
+    running.fromEmpty = empty;
     const unsigned first = empty ? threads : std::min(threads, FirstThreads);
     running.start = std::chrono::steady_clock::now();
     running.early = std::make_unique<Early>(std::move(job), empty ? 0 : int(first) + 1);
@@ -470,8 +472,11 @@ bool Precompile::MakeBehind(const std::vector<Draw>& later)
 void Precompile::DropMadeEarly(std::vector<Draw>& draws)
 {
     // What is made behind a stage was counted as made by the display's context, so nothing here waits for it.
-    if (!running.behind)
+    if (!running.behind) {
+        if (running.early)
+            emptyAtLaunch = running.fromEmpty;
         StopEarly();
+    }
     EndBehindWhenDone();
     if (madeEarly.empty())
         return;

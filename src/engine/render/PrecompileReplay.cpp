@@ -469,6 +469,7 @@ std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& 
 
 int Precompile::Replay(const std::vector<Draw>& draws)
 {
+    const bool afterAnEmptyCache = AfterAnEmptyCache();
     std::set<GLuint> programs;
     for (const Draw& draw : draws)
         if (draw.program)
@@ -488,7 +489,7 @@ int Precompile::Replay(const std::vector<Draw>& draws)
     }
     // After threads that began from an empty cache, nothing that they left is in it, and asking would only have a
     // long shader begin after the round's short ones.
-    const int firstRound = AfterAnEmptyCache() ? 0 : int(wanted) + 1;
+    const int firstRound = afterAnEmptyCache ? 0 : int(wanted) + 1;
 
     const auto start = std::chrono::steady_clock::now();
     // Software GL fills pixels on threads of its own, after the draw has returned, and only the context that drew

@@ -54,8 +54,8 @@ int ContextsMade();
 bool Describing();
 /// Notes the draws for Description.
 void Describe(const std::vector<Draw>& draws);
-/// Whether the threads at launch began from an empty driver's cache and no replay has run since: the first one after
-/// them finds none of its draws there.
+/// Whether the threads at launch, which began from an empty driver's cache, were stopped for the warm-up whose replay
+/// asks, once: that replay finds none of its draws there.
 bool AfterAnEmptyCache();
 /// Waits for the early threads to end the shaders that they are on, and drops what they made: the replay makes the
 /// rest with as many threads as fit beside what the game holds now.
