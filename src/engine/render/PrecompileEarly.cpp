@@ -344,6 +344,8 @@ private:
 struct Running {
     std::unique_ptr<Early> early;
     std::chrono::steady_clock::time_point start;
+    /// Begun at launch from an empty cache.
+    bool fromEmpty = false;
 };
 
 /// What threads make behind a stage of what it draws only once under way. The display's context counts it as made
@@ -357,6 +359,8 @@ struct Behind {
 };
 
 Running running;
+/// From when the threads at launch that began from an empty cache are stopped for a warm-up until its replay asks.
+bool emptyAtLaunch = false;
 /// The first is at work, and each after it begins once the one before has ended: a stage that begins while threads are
 /// still at work behind the one before neither waits for them nor adds threads beside them.
 std::deque<Behind> behind;
@@ -443,6 +447,7 @@ void Precompile::BeginEarly()
     // A cache that holds nothing need not be asked whether it holds the rest: all the threads begin at once, while the
     // game holds least.
     const bool empty = ShaderCache::IsEmpty();
+    running.fromEmpty = empty;
     const unsigned first = empty ? threads : std::min(threads, FirstThreads);
     running.start = std::chrono::steady_clock::now();
     running.early = std::make_unique<Early>(std::move(job), empty ? 0 : int(first) + 1);
@@ -466,6 +471,11 @@ void Precompile::StopEarly()
         behind.front().early->Stop();
         EndFirstBehind(true);
     }
+}
+
+bool Precompile::AfterAnEmptyCache()
+{
+    return std::exchange(emptyAtLaunch, false);
 }
 
 std::vector<Precompile::Draw> Precompile::TakeLater(std::vector<Draw>& draws)
@@ -528,6 +538,8 @@ bool Precompile::MakeBehind(const std::vector<Draw>& later)
 void Precompile::DropMadeEarly(std::vector<Draw>& draws)
 {
     // What is made behind a stage was counted as made by the display's context, so nothing here waits for it.
+    if (running.early)
+        emptyAtLaunch = running.fromEmpty;
     EndLaunch(true);
     EndBehindWhenDone();
     if (madeEarly.empty())

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <thread>
 #include <time.h>
@@ -383,6 +384,25 @@ private:
     int contexts = 0;
 };
 
+/// A program's draws times the length of its sources, by which the lit ones come before the interface's: a long
+/// shader takes long to compile, 110 to 220 ms of processor time against 30 to 110. A program that the game did not
+/// link counts by its draws alone.
+std::function<size_t(const Precompile::Program&)> CompileWeight()
+{
+    return [lengths = std::make_shared<std::map<GLuint, size_t>>()](const Precompile::Program& program) {
+        const GLuint name = program.front()->program;
+        auto [found, isNew] = lengths->try_emplace(name, 1);
+        if (const Shader* shader = isNew ? Shader::Find(name) : nullptr) {
+            try {
+                found->second = Shader::Source(shader->Name() + ".vert", shader->Defines()).size() +
+                                Shader::Source(shader->Name() + ".frag", shader->Defines()).size();
+            } catch (const std::exception&) {
+            }
+        }
+        return program.size() * found->second;
+    };
+}
+
 } // namespace
 
 /// The address sanitizer's shadow and quarantine hold several
@@ -449,6 +469,7 @@ std::vector<Precompile::Program> Precompile::ByProgram(const std::vector<Draw>& 
 
 int Precompile::Replay(const std::vector<Draw>& draws)
 {
+    const bool afterAnEmptyCache = AfterAnEmptyCache();
     std::set<GLuint> programs;
     for (const Draw& draw : draws)
         if (draw.program)
@@ -466,16 +487,18 @@ int Precompile::Replay(const std::vector<Draw>& draws)
         Log::Debug("left {} draws to the warm-up, with {} MiB resident", draws.size(), resident >> 20);
         return 0;
     }
-    const int firstRound = int(wanted) + 1;
+    // After threads that began from an empty cache, nothing that they left is in it, and asking would only have a
+    // long shader begin after the round's short ones.
+    const int firstRound = afterAnEmptyCache ? 0 : int(wanted) + 1;
 
     const auto start = std::chrono::steady_clock::now();
     // Software GL fills pixels on threads of its own, after the draw has returned, and only the context that drew
     // knows of it: another one that draws into the same targets, or samples them, does not wait. The frame before
     // and the recorded run's clears must be done before the other contexts touch what they drew into.
     glFinish();
-    // The threads take the programs in turn, those with the most draws first, after a first round from all over the
-    // list.
-    Pool pool(ByProgram(draws, size_t(firstRound)), firstRound);
+    // The threads take the programs in turn, the longest to compile first, after a first round from all over the
+    // list: one begun last holds the warm-up up by all of its time.
+    Pool pool(ByProgram(draws, size_t(firstRound), CompileWeight()), firstRound);
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < wanted; ++i) {
         void* context = NewContext();

@@ -54,6 +54,9 @@ int ContextsMade();
 bool Describing();
 /// Notes the draws for Description.
 void Describe(const std::vector<Draw>& draws);
+/// Whether the threads at launch, which began from an empty driver's cache, were stopped for the warm-up whose replay
+/// asks, once: that replay finds none of its draws there.
+bool AfterAnEmptyCache();
 /// Waits for the early threads to end the shaders that they are on, and drops what they made: the replay makes the
 /// rest with as many threads as fit beside what the game holds now.
 void DropMadeEarly(std::vector<Draw>& draws);

@@ -57,5 +57,11 @@ bool ShaderCache::IsEmpty()
         return false;
     if (!fs::exists(folder, error))
         return !error;
-    return fs::is_directory(folder, error) && fs::is_empty(folder, error) && !error;
+    if (!fs::is_directory(folder, error))
+        return false;
+    // The driver writes its index as the display opens, before any code: that alone holds nothing.
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename() != "index" || !entry->is_regular_file(error))
+            return false;
+    return !error;
 }

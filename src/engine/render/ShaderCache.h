@@ -8,7 +8,8 @@ namespace ShaderCache {
 /// Turns the driver's cache off when the disk that it is kept on has too little room. Call it before GL is opened,
 /// since the driver reads its settings then.
 void TurnOffWhereThereIsNoRoom();
-/// Whether the driver's cache holds nothing yet, as on a new player's first launch: its folder is missing or empty.
+/// Whether the driver's cache holds nothing yet, as on a new player's first launch: its folder is missing, empty, or
+/// holds only the index that the driver writes as the display opens.
 /// False where that cannot be told.
 bool IsEmpty();
 

@@ -276,16 +276,17 @@ TEST_F(PrecompileFromAnEmptyCacheTest, AReplayWhoseFirstProgramsAnotherScreenMad
     if (!Precompile::Helps())
         GTEST_SKIP() << "only software GL with its disk cache draws ahead";
     RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
-    const std::vector<std::pair<std::string, std::string>> shaders{{"Interface", ""},
-                                                                   {"Interface", "TEXTURED"},
-                                                                   {"Interface", "TEXTURED GREY"},
-                                                                   {"Depth", ""},
-                                                                   {"Unlit", ""},
-                                                                   {"Effects", ""},
-                                                                   {"Rim", "INFLATE"},
+    // By the length of their sources, as a replay takes them.
+    const std::vector<std::pair<std::string, std::string>> shaders{{"Rim", "INFLATE"},
                                                                    {"Rim", ""},
-                                                                   {"Blur", ""},
-                                                                   {"Streaks", ""}};
+                                                                   {"Unlit", ""},
+                                                                   {"Depth", ""},
+                                                                   {"Streaks", ""},
+                                                                   {"Effects", ""},
+                                                                   {"Interface", "TEXTURED GREY"},
+                                                                   {"Interface", "TEXTURED"},
+                                                                   {"Interface", ""},
+                                                                   {"Blur", ""}};
     const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
         target.Bind();
         for (const auto& [name, defines] : shaders) {
@@ -297,7 +298,7 @@ TEST_F(PrecompileFromAnEmptyCacheTest, AReplayWhoseFirstProgramsAnotherScreenMad
 
     // The cache then holds the first five, as when the hub drew them before the stage was warmed up. However many
     // threads the machine gives the replay, two to four, its first round lies within those five if it is not spread,
-    // and meets one of the two large ones, seventh and eighth, if it is.
+    // and meets one of the sixth to the ninth if it is.
     EXPECT_EQ(Precompile::Replay({draws.begin(), draws.begin() + 5}), 5);
     EXPECT_EQ(Precompile::Replay(draws), 10) << "the last five were in no cache";
 }

@@ -65,7 +65,7 @@ TEST(ShaderCache, IsTurnedOffOnADiskWithoutRoomForItsIndexInsteadOfEndingTheGame
     EXPECT_EQ(CompileWithCacheOn(64 * 1024, false), 0);
 }
 
-TEST(ShaderCache, IsEmptyOnlyWhileItsFolderHoldsNothing)
+TEST(ShaderCache, IsEmptyWhileItsFolderHoldsNoCode)
 {
     const fs::path folder = TestFolder() / "cache";
     setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), 1);
@@ -73,7 +73,20 @@ TEST(ShaderCache, IsEmptyOnlyWhileItsFolderHoldsNothing)
     fs::create_directories(folder / "mesa_shader_cache");
     EXPECT_TRUE(ShaderCache::IsEmpty()) << "with an empty folder";
     std::ofstream(folder / "mesa_shader_cache/index") << "x";
-    EXPECT_FALSE(ShaderCache::IsEmpty()) << "with a file in it";
+    EXPECT_TRUE(ShaderCache::IsEmpty()) << "with the index alone";
+    fs::create_directories(folder / "mesa_shader_cache/b1");
+    std::ofstream(folder / "mesa_shader_cache/b1/code") << "x";
+    EXPECT_FALSE(ShaderCache::IsEmpty()) << "with code in it";
+    unsetenv("MESA_SHADER_CACHE_DIR");
+}
+
+TEST(ShaderCache, IsEmptyStillOnceTheDisplayHasOpenedOnIt)
+{
+    setenv("MESA_SHADER_CACHE_DIR", (TestFolder() / "opened").c_str(), 1);
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+    Display::OpenOffscreen(64, 64);
+    EXPECT_TRUE(ShaderCache::IsEmpty()) << "what the driver writes as it opens is no code";
+    Display::Close();
     unsetenv("MESA_SHADER_CACHE_DIR");
 }
 
