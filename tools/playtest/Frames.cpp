@@ -16,6 +16,8 @@
 namespace {
 
 constexpr double SlowFrameMilliseconds = 25;
+/// The target for a race frame's processor time outside GL.
+constexpr double SlowWorkMilliseconds = 1.5;
 
 double SecondsOn(clockid_t clock)
 {
@@ -29,8 +31,10 @@ struct Tally {
     Timings wall;
     /// The main thread's processor time, which other programs on the machine disturb far less.
     Timings thread;
-    /// The main thread's time outside GL.
+    /// The main thread's time outside GL, by the clock.
     Timings work;
+    /// The same in its processor time.
+    Timings workThread;
     int drawCalls = 0;
     int triangles = 0;
 };
@@ -51,6 +55,7 @@ void RunOne()
 {
     const bool wasRacing = StageController::IsStageRunning();
     const double glBefore = Renderer::GlSeconds();
+    const double glThreadBefore = Renderer::GlThreadSeconds();
     const double wallBefore = SecondsOn(CLOCK_MONOTONIC);
     const double threadBefore = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
     FrameLoop::RunFrame(Frames::Length);
@@ -59,6 +64,7 @@ void RunOne()
     const double thread = (SecondsOn(CLOCK_THREAD_CPUTIME_ID) - threadBefore) * 1000;
     const double wall = (SecondsOn(CLOCK_MONOTONIC) - wallBefore) * 1000;
     const double gl = (Renderer::GlSeconds() - glBefore) * 1000;
+    const double glThread = (Renderer::GlThreadSeconds() - glThreadBefore) * 1000;
 
     const bool racing = wasRacing || StageController::IsStageRunning();
     for (Tally* tally : {&wholeRun, racing ? &inRaces : &betweenRaces}) {
@@ -66,11 +72,15 @@ void RunOne()
         tally->thread.Add(thread);
         // Time inside GL is wall time, so a drawn frame is measured on that clock too.
         tally->work.Add(Renderer::IsDrawing() ? wall - gl : thread);
+        tally->workThread.Add(thread - glThread);
         CountDrawing(*tally);
     }
     if (thread > SlowFrameMilliseconds)
         Log::Debug("frame {} ({}) took {:.0f} ms of the main thread, from {:.3f} s of uptime", wholeRun.wall.Count(),
                    racing ? "race" : "no race", thread, wallBefore);
+    else if (racing && thread - glThread > SlowWorkMilliseconds)
+        Log::Debug("race frame {} took {:.2f} ms of the main thread outside GL, from {:.4f} to {:.4f} s of uptime",
+                   wholeRun.wall.Count(), thread - glThread, wallBefore, wallBefore + wall / 1000);
 }
 
 double ResidentMebibytes()
@@ -133,14 +143,15 @@ std::string Frames::Report()
 {
     const Tally race = std::exchange(inRaces, {});
     const Tally rest = std::exchange(betweenRaces, {});
-    return fmt::format(
-        "race_frames={} race_fps={:.1f} race_ms_max={:.1f} race_thread_ms={:.2f} "
-        "race_thread_ms_max={:.1f} race_work_ms_p99={:.3f} other_ms_max={:.1f} other_thread_ms_max={:.1f} "
-        "draw_calls={} triangles={} objects={} resident_mb={:.1f} wall_s={:.3f}",
-        race.wall.Count(), race.wall.Count() > 0 ? 1000 / race.wall.Mean() : 0, race.wall.Longest(), race.thread.Mean(),
-        race.thread.Longest(), race.work.Percentile(99), rest.wall.Longest(), rest.thread.Longest(),
-        std::max(race.drawCalls, rest.drawCalls), std::max(race.triangles, rest.triangles), Object::LiveCount(),
-        ResidentMebibytes(), SecondsOn(CLOCK_MONOTONIC) - startedAt);
+    return fmt::format("race_frames={} race_fps={:.1f} race_ms_max={:.1f} race_thread_ms={:.2f} "
+                       "race_thread_ms_max={:.1f} race_work_ms_p99={:.3f} race_work_cpu_ms_p99={:.3f} "
+                       "other_ms_max={:.1f} other_thread_ms_max={:.1f} "
+                       "draw_calls={} triangles={} objects={} resident_mb={:.1f} wall_s={:.3f}",
+                       race.wall.Count(), race.wall.Count() > 0 ? 1000 / race.wall.Mean() : 0, race.wall.Longest(),
+                       race.thread.Mean(), race.thread.Longest(), race.work.Percentile(99),
+                       race.workThread.Percentile(99), rest.wall.Longest(), rest.thread.Longest(),
+                       std::max(race.drawCalls, rest.drawCalls), std::max(race.triangles, rest.triangles),
+                       Object::LiveCount(), ResidentMebibytes(), SecondsOn(CLOCK_MONOTONIC) - startedAt);
 }
 
 std::string Frames::Summary()

@@ -177,5 +177,5 @@ void ParticleSystem::Spawn(double time, Vec3 origin)
     if (ParticleCount() >= maxParticles)
         return;
     const Vec3 inherited = velocity * inheritVelocity + viewerVelocity * inheritViewerVelocity;
-    particles.push_back({time, seeds.Next(), origin, GetObject()->Rotation(), inherited, startColor});
+    particles.push_back({time, origin, GetObject()->Rotation(), inherited, startColor, PicksOf(seeds.Next())});
 }

@@ -140,13 +140,28 @@ private:
         Vec3 position;
     };
 
+    /// What a particle's own stream picks for it, drawn once at its birth rather than in every frame that places it.
+    /// A pick from a range is kept as its share of the way along, so the range is the system's as it is placed; the
+    /// shape, the colour and the axis that it tumbles on are those that it was born with.
+    struct Picks {
+        float life;
+        Vec3 place;
+        Vec3 direction;
+        float speed;
+        float size;
+        float startRotation;
+        float spin;
+        int color;
+        Vec3 tumbleAxis;
+    };
+
     struct Birth {
         double time;
-        std::uint64_t seed;
         Vec3 origin;
         Quat rotation;
         Vec3 velocity;
         Color color;
+        Picks picks;
     };
 
     static void AdvanceAll();
@@ -165,6 +180,7 @@ private:
     void Spawn(double time, Vec3 origin);
     void Finish();
     double Now() const;
+    Picks PicksOf(std::uint64_t seed) const;
     std::optional<Placed> Place(const Birth& birth, const Moment& moment) const;
     void Draw(const Placed& placed, DrawList& list) const;
 

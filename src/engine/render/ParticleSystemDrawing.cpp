@@ -14,9 +14,10 @@ struct Launch {
     Vec3 direction;
 };
 
-float Pick(RandomStream& random, Vec2 range)
+/// The pick from a range that lies that share of the way along it.
+float Along(Vec2 range, float share)
 {
-    return Math::LerpUnclamped(range.x, range.y, random.Value());
+    return Math::LerpUnclamped(range.x, range.y, share);
 }
 
 Launch PickLaunch(EmitterShape shape, float degrees, RandomStream& random)
@@ -104,31 +105,50 @@ void ParticleSystem::Submit(DrawList& list) const
         Draw(one, list);
 }
 
+// In the order that the stream gives them.
+ParticleSystem::Picks ParticleSystem::PicksOf(std::uint64_t seed) const
+{
+    RandomStream random(seed);
+    Picks picks{};
+    picks.life = random.Value();
+    const Launch launch = PickLaunch(shape, angle, random);
+    picks.place = launch.place;
+    picks.direction = launch.direction;
+    picks.speed = random.Value();
+    picks.size = random.Value();
+    picks.startRotation = random.Value();
+    picks.spin = random.Value();
+    if (!colors.empty())
+        picks.color = random.Range(0, int(colors.size()));
+    if (facing == ParticleFacing::Tumbling)
+        picks.tumbleAxis = PickLaunch(EmitterShape::Sphere, 0, random).direction;
+    return picks;
+}
+
 std::optional<ParticleSystem::Placed> ParticleSystem::Place(const Birth& birth, const Moment& moment) const
 {
-    RandomStream random(birth.seed);
+    const Picks& picks = birth.picks;
     const float age = std::max(float(moment.now - birth.time), 0.0f);
-    const float life = age / Pick(random, lifetime);
+    const float life = age / Along(lifetime, picks.life);
     if (!(life < 1))
         return std::nullopt;
 
     const Vec3 scale = moment.scale;
     const Quat rotation = worldSpace ? birth.rotation : moment.rotation;
-    const Launch launch = PickLaunch(shape, angle, random);
-    const Vec3 thrown = rotation * (launch.direction * scale * Pick(random, speed));
+    const Vec3 thrown = rotation * (picks.direction * scale * Along(speed, picks.speed));
     const Vec3 pull{0, -gravity * EarthGravity, 0};
     const Flight flight(drag, age);
-    Vec3 center = rotation * (launch.place * shapeScale * scale) + thrown * flight.travel + pull * flight.fall +
+    Vec3 center = rotation * (picks.place * shapeScale * scale) + thrown * flight.travel + pull * flight.fall +
                   (worldSpace ? birth.origin + birth.velocity * flight.travel : moment.position);
     if (floor)
         center.y = std::max(center.y, *floor);
 
     const float growth = sizeOverLife.Keys().empty() ? 1 : sizeOverLife.Evaluate(life);
-    const float radius = Pick(random, size) * growth * scale.x / 2;
-    const float turn = (Pick(random, startRotation) + Pick(random, spin) * age) * Math::DegToRad;
+    const float radius = Along(size, picks.size) * growth * scale.x / 2;
+    const float turn = (Along(startRotation, picks.startRotation) + Along(spin, picks.spin) * age) * Math::DegToRad;
     Color color = birth.color * GradientAt(colorOverLife, life);
     if (!colors.empty())
-        color = color * colors[size_t(random.Range(0, int(colors.size())))];
+        color = color * colors[size_t(picks.color) % colors.size()];
 
     Placed placed{center, radius, Vec2{std::cos(turn), std::sin(turn)} * radius, color, {}, {}};
     switch (facing) {
@@ -143,8 +163,7 @@ std::optional<ParticleSystem::Placed> ParticleSystem::Place(const Birth& birth, 
         placed.up = rotation * Axis::Up;
         break;
     case ParticleFacing::Tumbling: {
-        const Quat tumble =
-            Math::AngleAxis(turn * Math::RadToDeg * 1.7f, PickLaunch(EmitterShape::Sphere, 0, random).direction);
+        const Quat tumble = Math::AngleAxis(turn * Math::RadToDeg * 1.7f, picks.tumbleAxis);
         placed.right = tumble * Axis::Right;
         placed.up = tumble * Axis::Up;
         break;

@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -30,6 +31,15 @@ int triangleCount = 0;
 int openTimers = 0;
 Clock::time_point timerStart;
 Clock::duration glTime{};
+std::chrono::nanoseconds timerThreadStart{};
+std::chrono::nanoseconds glThreadTime{};
+
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 const FrameSystem drawSystem{Phase::Draw, [] {
                                  if (Renderer::IsDrawing() && Time::FrameCount() % frameInterval == 0)
@@ -252,6 +262,11 @@ double Renderer::GlSeconds()
     return std::chrono::duration<double>(glTime).count();
 }
 
+double Renderer::GlThreadSeconds()
+{
+    return std::chrono::duration<double>(glThreadTime).count();
+}
+
 void Renderer::CountDrawCall(int triangles)
 {
     ++drawCalls;
@@ -260,12 +275,16 @@ void Renderer::CountDrawCall(int triangles)
 
 GlTimer::GlTimer()
 {
-    if (openTimers++ == 0)
+    if (openTimers++ == 0) {
         timerStart = Clock::now();
+        timerThreadStart = ThreadTime();
+    }
 }
 
 GlTimer::~GlTimer()
 {
-    if (--openTimers == 0)
+    if (--openTimers == 0) {
+        glThreadTime += ThreadTime() - timerThreadStart;
         glTime += Clock::now() - timerStart;
+    }
 }

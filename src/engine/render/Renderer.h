@@ -34,8 +34,11 @@ public:
     // Of the last frame drawn.
     static int DrawCalls();
     static int Triangles();
-    /// Time spent inside GL, the hooks below and Display::Present, summed over all frames.
+    /// Time spent inside GL, the hooks below and Display::Present, summed over all frames, by the clock.
     static double GlSeconds();
+    /// The same in the main thread's processor time, which does not count the waits for a core that a busy machine
+    /// adds to the clock's.
+    static double GlThreadSeconds();
     /// For code that calls GL's draw functions itself.
     static void CountDrawCall(int triangles = 0);
 
@@ -53,7 +56,7 @@ private:
     static void DrawToTexture(Camera& camera);
 };
 
-/// Adds its lifetime to Renderer::GlSeconds. Nested ones count once.
+/// Adds its lifetime to Renderer::GlSeconds and Renderer::GlThreadSeconds. Nested ones count once.
 class GlTimer {
 public:
     GlTimer();

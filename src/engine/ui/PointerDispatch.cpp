@@ -292,8 +292,7 @@ void DispatchKeys()
         // Most often the point that the key pressed still lands on its control, which is far cheaper to ask than to
         // look for a point all over it.
         Pointer& pointer = held->second.pointer;
-        const bool reaches = control && (UiQuery::PressTarget(UiQuery::HitAt(pointer.Position())) == control ||
-                                         UiQuery::ReachablePoint(*control));
+        const bool reaches = control && UiQuery::Reaches(*control, pointer.Position());
         pointer.Release(reaches, Input::Cancelled(held->first));
         held = heldKeys.erase(held);
     }

@@ -110,6 +110,20 @@ Rect LocalRectOf(const Object& object)
     return {};
 }
 
+std::optional<Vec2> ReachablePointAmong(const Items& items, const Object& object)
+{
+    const Ref<Object> target = PressTarget(const_cast<Object*>(&object));
+    const auto accept = [&](Object& hit) { return target ? PressTarget(&hit) == target : hit.IsInside(object); };
+    for (const UiItem& item : items) {
+        const Label* label = LabelOf(item);
+        if (item.object->IsInside(object))
+            if (const auto area = SeenPart(item, label ? label->TextRect() : item.rect))
+                if (const auto point = FindPoint(items, *area, accept))
+                    return point;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<ShownText> Texts()
@@ -215,17 +229,13 @@ Ref<Object> PressTarget(Ref<Object> object)
 
 std::optional<Vec2> ReachablePoint(const Object& object)
 {
+    return ReachablePointAmong(ShownItems(), object);
+}
+
+bool Reaches(const Object& control, Vec2 point)
+{
     const Items items = ShownItems();
-    const Ref<Object> target = PressTarget(const_cast<Object*>(&object));
-    const auto accept = [&](Object& hit) { return target ? PressTarget(&hit) == target : hit.IsInside(object); };
-    for (const UiItem& item : items) {
-        const Label* label = LabelOf(item);
-        if (item.object->IsInside(object))
-            if (const auto area = SeenPart(item, label ? label->TextRect() : item.rect))
-                if (const auto point = FindPoint(items, *area, accept))
-                    return point;
-    }
-    return std::nullopt;
+    return PressTarget(TopmostAt(items, point)).Get() == &control || ReachablePointAmong(items, control);
 }
 
 } // namespace UiQuery

@@ -49,5 +49,8 @@ Ref<Object> PressTarget(Ref<Object> object);
 /// A point where a press lands on the object, on something inside it or on the control it is part of: its centre if
 /// that will do. Nothing when it is covered.
 std::optional<Vec2> ReachablePoint(const Object& object);
+/// Whether a press at the point lands on the control, or else one can somewhere, as a key's release asks: looked up in
+/// one pass over the interface, not two.
+bool Reaches(const Object& control, Vec2 point);
 
 } // namespace UiQuery

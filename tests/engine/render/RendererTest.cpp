@@ -464,6 +464,40 @@ TEST_F(RendererTest, ParticlesMoveOnFromFrameToFrameInEveryView)
     EXPECT_GT(mirroredAt, 24);
 }
 
+TEST_F(RendererTest, EachParticleKeepsOneOfItsSystemsColoursAsItAges)
+{
+    Quality::antiAliasing = false;
+    const auto dots = Object::Create("Dots")->AddComponent<ParticleSystem>();
+    dots->GetObject()->SetPosition({0, 0, 8});
+    dots->loop = false;
+    dots->burst = 40;
+    dots->shape = EmitterShape::Box;
+    dots->shapeScale = {8, 5, 0};
+    dots->speed = Vec2{0};
+    dots->lifetime = Vec2{5};
+    dots->size = Vec2{0.3f};
+    dots->additive = 1;
+    dots->startColor = Colors::White;
+    dots->colors = {Colors::Red, Colors::Blue};
+    dots->colorOverLife = {Colors::White};
+
+    RunSeconds(0.1f);
+    Renderer::DrawNow();
+    const Bitmap first = Display::ReadPixels();
+    int red = 0, blue = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x) {
+            const Color seen = first.ColorAt(x, y);
+            red += seen.r > 0.5f && seen.b < 0.2f;
+            blue += seen.b > 0.5f && seen.r < 0.2f;
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(blue, 0);
+    RunSeconds(1);
+    Renderer::DrawNow();
+    EXPECT_EQ(Display::ReadPixels().pixels, first.pixels) << "standing still, they look as they did";
+}
+
 TEST_F(RendererTest, WhatMovedSinceTheLastFrameIsDrawnWhereItNowStands)
 {
     Quality::antiAliasing = camera->shadows = false;
