@@ -171,6 +171,13 @@ void Image::PaintShape(Painter& painter, Rect whole, Rect part) const
         painter.Sliced(part, shares * Vec4{drawn, drawn}, region, shares, ink, hollow);
 }
 
+void Image::LetGoOfHiddenPictures(const Object& root)
+{
+    for (const Ref<Image>& image : root.GetComponentsInChildren<Image>(Hidden::Include))
+        if (!image->IsActiveAndEnabled())
+            image->heldPictures = {};
+}
+
 void Image::Hold(const std::shared_ptr<const void>& holder) const
 {
     if (holder && holder != heldPictures[0] && holder != heldPictures[1])

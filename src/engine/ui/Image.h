@@ -30,6 +30,9 @@ public:
     void SetFillAmount(float value) { fillAmount = Math::Clamp01(value); }
 
     void Paint(Painter& painter) override;
+    /// Gives up the large pictures that the hidden images under `root` keep, so that the next warm-up frees them: a
+    /// screen that will not show again before then need not keep its backdrop's megabytes.
+    static void LetGoOfHiddenPictures(const Object& root);
     /// Where it paints, in its own space: its rectangle, or what `preserveAspect` and `cover` make of that.
     Rect DrawnRect() const;
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/MenuPanel.h"
 #include "missions/stage/MissionControllerZorvaths.h"
@@ -77,6 +78,9 @@ void StageController::ReturnToHub()
     ClearPlayerBoosterCityDatas();
     GamePlayUi::Instance()->child->SetActive(false);
     GamePlayUi::Instance()->SetInitialState();
+    // The result's backdrop is hidden now until the next race's result, which makes its own; the hub's warm-up, in this
+    // frame, need not compile beside its megabytes.
+    Image::LetGoOfHiddenPictures(*GamePlayUi::Instance()->GetObject());
     MenuPanel::Instance()->child->SetActive(true);
     PutCameraBack();
     // What this stage built for its city, boss and rivals, and for its busiest moment, would otherwise stay beside what

@@ -1,7 +1,10 @@
 #include "engine/ui/draw/Atlas.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Sprite.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -44,6 +47,29 @@ TEST(Atlas, StartsAfreshOnTheTextureOfItsFirstPageWhileTheDisplayKeepsItsHeight)
     EXPECT_EQ(white.page->Height(), 2048);
     EXPECT_EQ(MiddleOf(white), 255);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(Atlas, MakingRoomFreesALargePictureThatNothingHoldsEvenIfItWasJustDrawn)
+{
+    Display::OpenOffscreen(960, 540);
+    WriteResource("Fixtures/Backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+        <rect width="8" height="8" fill="#F00"/></svg>)");
+    const auto sprite = Assets::Load<Sprite>("Fixtures/Backdrop");
+    ASSERT_TRUE(sprite);
+    Atlas atlas;
+    AtlasRegion shown = atlas.SpriteAt(sprite, {960, 540});
+    ASSERT_TRUE(shown.page);
+    ASSERT_NE(shown.page->Height(), 1024) << "a backdrop has a texture of its own";
+    const std::weak_ptr<const void> picture = shown.holder;
+
+    // What shows it still holds it, as a shown image does.
+    atlas.MakeRoom();
+    EXPECT_FALSE(picture.expired());
+    EXPECT_EQ(atlas.SpriteAt(sprite, {960, 540}).holder, shown.holder) << "made once";
+
+    shown = {};
+    atlas.MakeRoom();
+    EXPECT_TRUE(picture.expired()) << "drawn in this frame, but held by nothing";
 }
 
 } // namespace

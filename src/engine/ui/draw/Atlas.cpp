@@ -86,6 +86,9 @@ void Atlas::Trim()
 
 void Atlas::MakeRoom()
 {
+    // A picture drawn in the last frame goes too once nothing holds it, as a hidden screen's backdrop that the warm-up
+    // would otherwise compile beside.
+    LetGoOfUnheld();
     DropUnusedLarge();
     if (pages.size() > 1 || (!pages.empty() && pages[0].packer.UsedRows() > pages[0].packer.Height() / 2))
         ClearPages();

@@ -36,7 +36,8 @@ public:
 
     /// Between frames: starts afresh once it has grown too large.
     void Trim();
-    /// Between frames, when a pause goes unseen: frees enough for what follows to fit on one page.
+    /// Between frames, when a pause goes unseen: frees the large pictures that nothing holds, and enough for what
+    /// follows to fit on one page.
     void MakeRoom();
     /// After the frame's destruction: frees the large pictures that nothing holds any more.
     void LetGoOfUnheld();
