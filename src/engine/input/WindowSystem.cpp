@@ -41,7 +41,14 @@ int OnLoss(Display*)
 }
 
 /// The library answers nothing more on that connection from now on, and the game ends as if the window were closed.
-void OnLossDone(Display*, void*) {}
+/// Expecting the process to end, the library has taken the connection's lock for the thread that met the loss and
+/// keeps it: every other thread that then asks anything, the main one or one that compiles behind a stage, would wait
+/// for it for ever.
+void OnLossDone(Display* server, void*)
+{
+    if (const auto unlock = Xlib::Get().unlockDisplay)
+        unlock(server);
+}
 
 #endif
 

@@ -27,6 +27,7 @@ const Xlib& Xlib::Get()
             Load(library, loaded.setIoErrorHandler, "XSetIOErrorHandler");
             // Only in libraries since 2020; without it, a connection that breaks ends the process as before.
             Load(library, loaded.setIoErrorExitHandler, "XSetIOErrorExitHandler");
+            Load(library, loaded.unlockDisplay, "XUnlockDisplay");
             Load(library, loaded.getGeometry, "XGetGeometry");
         }
         return loaded;

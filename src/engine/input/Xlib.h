@@ -19,6 +19,7 @@ struct Xlib {
     int (*sync)(Display*, Bool) = nullptr;
     XIOErrorHandler (*setIoErrorHandler)(XIOErrorHandler) = nullptr;
     void (*setIoErrorExitHandler)(Display*, XIOErrorExitHandler, void*) = nullptr;
+    void (*unlockDisplay)(Display*) = nullptr;
     Status (*getGeometry)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*, unsigned int*,
                           unsigned int*) = nullptr;
 

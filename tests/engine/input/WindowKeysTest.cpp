@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -244,10 +245,11 @@ public:
         if (void* library = SDL_LoadObject("libX11.so.6")) {
             open = reinterpret_cast<decltype(open)>(SDL_LoadFunction(library, "XOpenDisplay"));
             destroy = reinterpret_cast<decltype(destroy)>(SDL_LoadFunction(library, "XDestroyWindow"));
+            killClient = reinterpret_cast<decltype(killClient)>(SDL_LoadFunction(library, "XKillClient"));
             sync = reinterpret_cast<decltype(sync)>(SDL_LoadFunction(library, "XSync"));
             close = reinterpret_cast<decltype(close)>(SDL_LoadFunction(library, "XCloseDisplay"));
         }
-        if (open && destroy && sync && close)
+        if (open && destroy && killClient && sync && close)
             connection = open(screen.c_str());
     }
     ~OtherClient()
@@ -265,14 +267,31 @@ public:
         destroy(connection, window);
         sync(connection, 0);
     }
+    /// Ends the connection of the program that made the window, as xdotool's windowkill does.
+    void KillClient(unsigned long window) const
+    {
+        killClient(connection, window);
+        sync(connection, 0);
+    }
 
 private:
     void* (*open)(const char*) = nullptr;
     int (*destroy)(void*, unsigned long) = nullptr;
+    int (*killClient)(void*, unsigned long) = nullptr;
     int (*sync)(void*, int) = nullptr;
     int (*close)(void*) = nullptr;
     void* connection = nullptr;
 };
+
+unsigned long FindWindow(const VirtualScreen& screen)
+{
+    unsigned long id = 0;
+    if (FILE* search = popen(("DISPLAY=" + screen.Name() + " xdotool search --name Fivelane").c_str(), "r")) {
+        EXPECT_EQ(std::fscanf(search, "%lu", &id), 1);
+        pclose(search);
+    }
+    return id;
+}
 
 // As a program that closes others' windows does, from a connection of its own. The window system then tells the game
 // only by errors, and the driver reads the size of a window that is not there.
@@ -304,17 +323,58 @@ TEST(GameWindow, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
     for (int frames = 0; frames < 3; ++frames)
         frame();
 
-    unsigned long id = 0;
-    if (FILE* search = popen(("DISPLAY=" + screen.Name() + " xdotool search --name Fivelane").c_str(), "r")) {
-        EXPECT_EQ(std::fscanf(search, "%lu", &id), 1);
-        pclose(search);
-    }
+    const unsigned long id = FindWindow(screen);
     ASSERT_NE(id, 0u) << "the window is not found";
     other.DestroyWindow(id);
 
     for (int frames = 0; frames < 3; ++frames)
         frame();
     EXPECT_TRUE(Device::QuitRequested());
+    Display::Close();
+}
+
+// Threads that compile behind a stage use the window's connection too: whichever meets the loss first must not keep the
+// others waiting for ever. Here the main thread meets it, and a thread lets go of its context after.
+TEST(GameWindow, AConnectionThatAnotherProgramEndsLeavesNoThreadWaiting)
+{
+    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    void* library = SDL_LoadObject("libX11.so.6");
+    if (!library || !SDL_LoadFunction(library, "XSetIOErrorExitHandler"))
+        GTEST_SKIP() << "this X library ends the process when its connection breaks";
+    unsetenv("WAYLAND_DISPLAY");
+    const VirtualScreen screen({});
+    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    const OtherClient other(screen.Name());
+    ASSERT_TRUE(other.IsOpen());
+    Display::OpenWindow("Fivelane", 320, 320, false);
+    Display::Present();
+    void* context = Display::CreateSharedContext();
+    ASSERT_TRUE(context);
+
+    // Shared, as the thread is left behind if it never returns, so that the test can still fail.
+    struct Steps {
+        std::promise<void> made, lost, released;
+    };
+    const auto steps = std::make_shared<Steps>();
+    std::thread([steps, context] {
+        Display::MakeCurrent(context);
+        steps->made.set_value();
+        steps->lost.get_future().wait();
+        Display::MakeCurrent(nullptr);
+        steps->released.set_value();
+    }).detach();
+    steps->made.get_future().wait();
+
+    const unsigned long id = FindWindow(screen);
+    ASSERT_NE(id, 0u) << "the window is not found";
+    other.KillClient(id);
+    WindowEvents::Pump();
+    EXPECT_TRUE(Device::QuitRequested());
+    steps->lost.set_value();
+    ASSERT_EQ(steps->released.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready)
+        << "the thread waits for the connection";
     Display::Close();
 }
 
