@@ -497,6 +497,10 @@ Precompile::Readied Precompile::Ahead(const std::function<void()>& warmUp)
         Describe(draws);
     if (!Helps())
         return {};
+    // Threads behind a stage that ended since the last frame tell what they could not make before what was made is left
+    // out: told only at the replay, a variant that this warm-up draws would be made neither there nor in the warm-up,
+    // which would be told that its program is not ready.
+    EndBehindWhenDone();
     // A later stage draws with textures, targets and meshes of its own, but mostly with code that the display's context
     // made for an earlier one.
     std::vector<Draw>& made = Earlier().made;

@@ -554,6 +554,36 @@ TEST_F(PrecompileFromAnEmptyCacheTest, WhatTheThreadsBehindAStageCouldNotMakeWai
     Precompile::ForgetMade();
 }
 
+TEST_F(PrecompileFromAnEmptyCacheTest, WhatTheThreadsBehindAStageFailToMakeWhileTheNextWarmUpIsRecordedIsMadeThere)
+{
+    if (!Precompile::Helps())
+        GTEST_SKIP() << "only software GL with its disk cache draws ahead";
+    WriteResource("Shaders/Fixtures/Plain.vert", "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n");
+    WriteResource("Shaders/Fixtures/Plain.frag", "out vec4 color;\nvoid main() { color = vec4(1.0); }\n");
+    RenderTarget target({8, 8, TargetFormat::Kind::ColorOnly});
+    const GLuint plain = Shader::Get("Fixtures/Plain").Id();
+    const auto warmUp = [&] {
+        target.Bind();
+        const Precompile::Later later;
+        Shader::Get("Fixtures/Plain").Use();
+        Gl::DrawGenerated(1);
+    };
+    // The threads behind the stage compile it from its source, which they find broken, and end in a few milliseconds.
+    WriteResource("Shaders/Fixtures/Plain.frag", "not a shader\n");
+    ASSERT_TRUE(Precompile::Ahead(warmUp).behind);
+
+    // The next stage's warm-up is recorded once they have ended, with no frame between to tell of it.
+    const Precompile::Readied readied = Precompile::Ahead([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        warmUp();
+    });
+    EXPECT_FALSE(readied.behind);
+    EXPECT_EQ(readied.replayed, 1) << "what they could not make is made before the stage, not taken for made";
+    EXPECT_TRUE(Precompile::Ready(plain));
+    // As a new display would, for the tests that this process runs next.
+    Precompile::ForgetMade();
+}
+
 TEST_F(PrecompileFromAnEmptyCacheTest, WhatWouldBeMadeBehindWithoutRoomForTheGameToGrowIsMadeInTheWarmUp)
 {
     if (!Precompile::Helps() || Precompile::ResidentBytes() == 0)
