@@ -8,8 +8,15 @@ struct Pack {
     std::string packName;
 };
 
-/// The shop's catalog. The stage game sells nothing, so there it stays empty.
+/// The shop's catalog: the packs from the backend's catalog and the local tables, and the store that sells them.
 class AppPurchaseController {
 public:
     inline static std::vector<Pack> ShopPacks;
+    /// The catalog has been read since the start scene emptied it.
+    inline static bool IsCatalogInitiliazed = false;
+    /// Bought packs are granted only once the start-up has allowed it.
+    inline static bool permission = false;
+
+    /// The store is ready to sell.
+    static bool IsInitiliazed();
 };

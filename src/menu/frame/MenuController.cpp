@@ -1,14 +1,17 @@
 #include "menu/frame/MenuController.h"
 
-#include "core/util/SetActiveIfBound.h"
+#include "menu/frame/BaseScreen.h"
 
-REFLECT(MenuController, FIELDS(screens, topBar, bottomBar))
+REFLECT(MenuController, FIELDS(screens))
+
+void MenuController::AwakeSingleton() {}
+
+void MenuController::OnStart() {}
+
+void MenuController::OnDestroy() {}
 
 void MenuController::CloseAll()
 {
-    for (const Ref<Object>& screen : screens)
-        screen->SetActive(false);
-    // A controller made on demand has no bars.
-    for (const Ref<Object>& bar : {topBar, bottomBar})
-        SetActiveIfBound(bar, false);
+    for (const Ref<BaseScreen>& screen : screens)
+        screen->GetObject()->SetActive(false);
 }
