@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
@@ -18,8 +19,12 @@ void BottomButton::OnWake()
             break;
     if (childButton)
         restY = childButton->GetObject()->LocalPosition().y;
-    if (buttonSeperator && Display::HeightOverWidth() < NarrowRatio)
-        buttonSeperator->SetLocalPosition({NarrowSeparatorX, 0, 0});
+    if (buttonSeperator && Display::HeightOverWidth() < NarrowRatio) {
+        // From the button's middle, whatever edge the layout tied it to.
+        const Ref<RectLayout> rect = RectOf(buttonSeperator);
+        rect->SetAnchors(Vec2{0.5f}, Vec2{0.5f});
+        rect->SetAnchoredPosition({NarrowSeparatorX, 0});
+    }
     if (!baseScreen && childButton)
         childButton->SetInteractable(false);
     buttonText->SetActive(false);
