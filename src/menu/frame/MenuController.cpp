@@ -97,8 +97,11 @@ void MenuController::CloseAll()
 {
     for (const Ref<BaseScreen>& screen : screens)
         screen->GetObject()->SetActive(false);
-    topHeader->SetActive(false);
-    bottomHeader->SetActive(false);
+    // A race may be started where no menu scene stands, from a menu made on demand without bars.
+    if (topHeader)
+        topHeader->SetActive(false);
+    if (bottomHeader)
+        bottomHeader->SetActive(false);
 }
 
 void MenuController::BottomHeaderState(bool state)

@@ -17,6 +17,8 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
 #include "online/ads/AdBanner.h"
+#include "online/login/PlayFabLoginController.h"
+#include "online/startup/SyncMessageBox.h"
 #include "support/GameScreen.h"
 
 namespace {
@@ -175,6 +177,20 @@ TEST_F(MenuFrame, TheShopNeedsALoginAndIsNotOpenedTwice)
     menu->OpenScreen(menu->FindScreen<PlayScreen>());
     menu->OpenScreen(shop);
     EXPECT_TRUE(Shows("HomeTab"));
+}
+
+TEST_F(MenuFrame, ALostConnectionOpensTheSyncPopupOnce)
+{
+    WriteResource("Popups/MenuScenePopups/SyncMessageBox.xml", SyncBox);
+    Open();
+    PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(true);
+    RunFrames(1);
+    EXPECT_FALSE(Shows("SyncBox"));
+    for (int i = 0; i < 2; ++i)
+        PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(false);
+    RunFrames(1);
+    EXPECT_EQ(Scenes::FindAll<SyncMessageBox>().size(), 1u);
+    EXPECT_FALSE(Shows("SyncClose")) << "it cannot be closed, only restart";
 }
 
 TEST_F(MenuFrame, TheSettingsButtonComesBackWhenThePopupGoes)
