@@ -1,3 +1,5 @@
+#include "core/profile/PlayerBoosterData.h"
+#include "core/profile/PlayerCarData.h"
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/content/VersionScriptaleObject.h"
@@ -268,4 +270,33 @@ TEST(HomeVersionCheck, CountsOnlyLiveVersionsThatAreNewer)
                  {{}, false}};
     for (const auto& each : cases)
         EXPECT_EQ(RegimeSelect::IsNewerVersionLive(running, each.remote), each.newer) << each.remote.size();
+}
+
+TEST(GarageBadge, CountsNewItemsInRedBeforeUpgradeableOnesInGreen)
+{
+    PlayerCarData car = GameData::AllPlayerCarData().front();
+    car.carLevel = 1;
+    car.carCollectedAmount = 1;
+    PlayerBoosterData ready = GameData::AllPlayerAbilityDatas().front();
+    ready.boosterLevel = 1;
+    ready.abilityCollected = ready.NeededAmountCollectedThisLevel();
+    ready.usedCount = 1;
+    PlayerBoosterData alsoReady = ready;
+    PlayerBoosterData none = ready;
+    none.abilityCollected = 0;
+    ASSERT_GT(car.NeededCurrentLevelPassAmountOfCard(), 1) << "the car's one card cannot upgrade it";
+
+    PlayerProfile::SaveAsNewCar(car.carId);
+    using Badge = BottomHeader::Badge;
+    EXPECT_EQ(BottomHeader::GarageBadge({car}, {ready, alsoReady}).count, 3);
+    EXPECT_TRUE(BottomHeader::GarageBadge({car}, {ready, alsoReady}).isNew);
+    PlayerProfile::RemoveNewCar(car.carId);
+    const Badge upgradeable = BottomHeader::GarageBadge({car}, {ready, alsoReady});
+    EXPECT_EQ(upgradeable.count, 2);
+    EXPECT_FALSE(upgradeable.isNew);
+    EXPECT_EQ(BottomHeader::GarageBadge({car}, {none}).count, 0);
+
+    none.usedCount = 0;
+    none.abilityCollected = 1;
+    EXPECT_TRUE(BottomHeader::GarageBadge({}, {none}).isNew) << "a booster never used, with a card, is new";
 }
