@@ -1,7 +1,12 @@
+#include "data/cars/CarPreset.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "menu/windows/CarSelectParts.h"
 #include "menu/windows/MessageBox.h"
 #include "menu/windows/SoundControllerInUI.h"
 #include "menu/windows/Window.h"
@@ -83,4 +88,42 @@ TEST(WindowKit, AMessageBoxAnswersOnceAndGoes)
     GameScreen::Press(Key::Escape);
     RunFrames(2);
     EXPECT_FALSE(GameScreen::Shows("MessageBox"));
+}
+
+TEST(WindowKit, ACarWithNineColoursShowsSevenAndSaysSoOnce)
+{
+    const Ref<Object> screen = Object::Create("Screen");
+    screen->AddComponent<Canvas>();
+    const Ref<Object> row = Object::Create("Colours", screen);
+    row->SetActive(false);
+    const Ref<Object> tileObject = Object::Create("Tile", row);
+    RectOf(tileObject)->SetSize({60, 60});
+    tileObject->AddComponent<Button>();
+    const Ref<ColorPresentUI> tile = tileObject->AddComponent<ColorPresentUI>();
+    tile->MainColorImage = Object::Create("Main", tileObject)->AddComponent<Image>();
+    tile->SmoothnessImage = Object::Create("Shine", tileObject)->AddComponent<Image>();
+    tile->SelectedObject = Object::Create("Selected", tileObject);
+    const Ref<CarSetColorUI> colours = row->AddComponent<CarSetColorUI>();
+    colours->ColorPresentRef = tile;
+    row->SetActive(true);
+    EXPECT_FALSE(tileObject->IsActiveSelf()) << "the template tile is put away";
+
+    const auto car = std::make_shared<CarPreset>();
+    car->m_CarId = "s_9";
+    for (int i = 0; i < 9; ++i)
+        car->m_AvailibleColors.push_back({Color{0.1f * float(i), 0, 0, 1}, 0.5f});
+    const Ref<Object> shown = Object::Create("Shown");
+    const Ref<CarInSelectMenuPrefab> paint = shown->AddComponent<CarInSelectMenuPrefab>();
+    paint->SetColorObjects = {Object::Create("Body", screen)->AddComponent<Image>()};
+
+    LogCapture log;
+    colours->SelectCar(car, paint);
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(colours->Tiles().size(), 7u);
+    EXPECT_TRUE(colours->Tiles().front()->SelectedObject->IsActiveSelf());
+    EXPECT_EQ(paint->SetColorObjects.front()->GetColor(), car->m_AvailibleColors.front().Color());
+
+    colours->Tiles()[3]->GetComponent<Button>()->Click();
+    EXPECT_FALSE(colours->Tiles().front()->SelectedObject->IsActiveSelf());
+    EXPECT_EQ(paint->SetColorObjects.front()->GetColor(), car->m_AvailibleColors[3].Color());
 }
