@@ -18,6 +18,7 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
+#include "online/SignIn.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
@@ -299,4 +300,50 @@ TEST(GarageBadge, CountsNewItemsInRedBeforeUpgradeableOnesInGreen)
     none.usedCount = 0;
     none.abilityCollected = 1;
     EXPECT_TRUE(BottomHeader::GarageBadge({}, {none}).isNew) << "a booster never used, with a card, is new";
+}
+
+TEST_F(MenuFrame, SignedInTheSyncButtonStaysAwayAndTheShopOpens)
+{
+    SignIn();
+    Open();
+    EXPECT_FALSE(Shows("SyncButton"));
+    const Ref<StandInTab> shop = AddTab(MenuTab::Shop, "Shop");
+    menu->OpenScreen(shop);
+    EXPECT_EQ(shop->opened, 1);
+    EXPECT_TRUE(menu->shopButton);
+    EXPECT_TRUE(menu->topHeader->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(menu->bottomHeader->GetObject()->IsActiveSelf());
+    menu->OpenScreen(shop);
+    EXPECT_EQ(shop->opened, 1) << "the shop is not opened over itself";
+}
+
+TEST_F(MenuFrame, TheBalancesCountToEachNewValue)
+{
+    PlayerProfile::SetCoin(1000);
+    Open();
+    EXPECT_TRUE(Shows("\"1000\""));
+    PlayerProfile::SetCoin(2500);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("\"1000\"") || Shows("\"2500\"")) << "it counts on the way";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Shows("\"2500\""));
+    PlayerProfile::SetDiamond(7);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shows("\"7\""));
+}
+
+TEST_F(MenuFrame, EachPopupFactoryMakesANewCopyUnderItsParent)
+{
+    const char* popup = R"xml(<Object name="Made" use="Kit/LeagueScreen" mode="Overlay" order="45"/>)xml";
+    for (const char* path : {MenuController::NeedCardPopupPath, MenuController::AdditionalBoosterPopUpPath,
+                             MenuController::NeedDiamondPopupPath})
+        WriteResource(std::string(path) + ".xml", popup);
+    Open();
+    const Ref<Object> first = menu->GetNeedCardPopup<Object>();
+    const Ref<Object> second = menu->GetNeedCardPopup<Object>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Parent(), menu->gamepPlayScreen);
+    EXPECT_EQ(menu->GetAdditionalBoosterPopUp<Object>()->Parent(), menu->gamepPlayScreen);
+    EXPECT_FALSE(menu->GetNeedDiamondPopup<Object>()->Parent()) << "the diamonds' popup stands at the scene's root";
+    EXPECT_FALSE(menu->GetNeedDiamondPopupResourceFile<Object>()->IsActiveInHierarchy()) << "the template itself";
 }
