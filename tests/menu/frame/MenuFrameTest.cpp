@@ -18,6 +18,7 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
+#include "menu/notifications/NotifyPopupController.h"
 #include "online/SignIn.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
@@ -346,4 +347,19 @@ TEST_F(MenuFrame, EachPopupFactoryMakesANewCopyUnderItsParent)
     EXPECT_EQ(menu->GetAdditionalBoosterPopUp<Object>()->Parent(), menu->gamepPlayScreen);
     EXPECT_FALSE(menu->GetNeedDiamondPopup<Object>()->Parent()) << "the diamonds' popup stands at the scene's root";
     EXPECT_FALSE(menu->GetNeedDiamondPopupResourceFile<Object>()->IsActiveInHierarchy()) << "the template itself";
+}
+
+TEST_F(MenuFrame, ANotificationWaitsForATabAndOneWaitServesThemAll)
+{
+    Open();
+    menu->notifyPopup->SetActive(false);
+    menu->CloseAll();
+    menu->ShowNotify();
+    menu->ShowNotify();
+    RunFrames(3);
+    EXPECT_FALSE(menu->notifyPopup->GetObject()->IsActiveSelf()) << "no tab is up";
+    menu->FindScreen<PlayScreen>()->GetObject()->SetActive(true);
+    menu->notifyPopup->SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(menu->notifyPopup->GetObject()->IsActiveSelf());
 }
