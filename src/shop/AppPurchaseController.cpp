@@ -29,7 +29,8 @@ void AppPurchaseController::SetPackFromPlayfab()
     std::vector<std::string> productIds;
     for (const CatalogItem& item : *items) {
         KestrunCatalogItem read;
-        if (const auto fault = Json::Read(item.CustomData, TypeOf<KestrunCatalogItem>(), &read, Json::Members::IgnoreUnknown)) {
+        if (const auto fault =
+                Json::Read(item.CustomData, TypeOf<KestrunCatalogItem>(), &read, Json::Members::IgnoreUnknown)) {
             Log::Error("{}", item.CustomData);
             Log::Error("{} Shop Pack Exception", *fault);
             continue;

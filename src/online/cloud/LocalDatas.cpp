@@ -108,8 +108,8 @@ void LocalDatas::SendProfileDatas()
 
 void LocalDatas::SendRegimeDatas()
 {
-    SendEachIfPresent({std::string(GameData::StreetRegimeId) + "RegimeOpened", RegimeKey("regime_trophy"),
-                   RegimeKey("reace_level")});
+    SendEachIfPresent(
+        {std::string(GameData::StreetRegimeId) + "RegimeOpened", RegimeKey("regime_trophy"), RegimeKey("reace_level")});
 }
 
 void LocalDatas::SendBoosterTimings()
@@ -128,8 +128,8 @@ void LocalDatas::SendRaceStates()
 void LocalDatas::SendStarLoots()
 {
     SaveSystem::SetString(SpecificKeys::StarLootSpecificKey, LootProfile::GetZippedStarLoots(), false, false);
-    for (const char* key : {SpecificKeys::WatchAndWinKey, SpecificKeys::DailyRewardKey, SpecificKeys::DailyCoin,
-                            SpecificKeys::DailyLoot})
+    for (const char* key :
+         {SpecificKeys::WatchAndWinKey, SpecificKeys::DailyRewardKey, SpecificKeys::DailyCoin, SpecificKeys::DailyLoot})
         SendPackedIfPresent(key);
 }
 
@@ -149,7 +149,7 @@ void LocalDatas::SendMissionDatas()
 void LocalDatas::SendShopDatas()
 {
     SendEachIfPresent({"starter_pack_given", C::IsShowShopReview, "TotalSecondInTutorial", "TotalTransaction",
-                   C::AnyConsumablePurchased, C::VipCycleDate, C::VipCycleNumberConstant});
+                       C::AnyConsumablePurchased, C::VipCycleDate, C::VipCycleNumberConstant});
 }
 
 void LocalDatas::SendProgressClaimedDatas()
@@ -166,5 +166,5 @@ void LocalDatas::SendLuckyWheelDatas()
 void LocalDatas::SendCompletedLeaguesValues()
 {
     SendEachIfPresent({"TargetLeagueComplete", "TargetCompleteLeagueIndex", "CompletedBossLeagueIds",
-                   C::RuzoveShowedNotificationIds});
+                       C::RuzoveShowedNotificationIds});
 }

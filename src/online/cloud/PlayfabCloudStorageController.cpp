@@ -165,12 +165,11 @@ Routine PlayfabCloudStorageController::Upload(Action succesfull)
 {
     LocalDatas::SendLeaguesProfile(LeaguesProfile::GetAllLeaguePlayerState());
     co_await Seconds(FirstStepWait);
-    for (const auto step :
-         {&LocalDatas::SendTutorialDatas, &LocalDatas::SendCarDatas, &LocalDatas::SendBoosterDatas,
-          &LocalDatas::SendLootDatas, &LocalDatas::SendProfileDatas, &LocalDatas::SendRegimeDatas,
-          &LocalDatas::SendBoosterTimings, &LocalDatas::SendRaceStates, &LocalDatas::SendStarLoots,
-          &LocalDatas::SendMemoryDatas, &LocalDatas::SendMissionDatas, &LocalDatas::SendShopDatas,
-          &LocalDatas::SendProgressClaimedDatas, &LocalDatas::SendLuckyWheelDatas}) {
+    for (const auto step : {&LocalDatas::SendTutorialDatas, &LocalDatas::SendCarDatas, &LocalDatas::SendBoosterDatas,
+                            &LocalDatas::SendLootDatas, &LocalDatas::SendProfileDatas, &LocalDatas::SendRegimeDatas,
+                            &LocalDatas::SendBoosterTimings, &LocalDatas::SendRaceStates, &LocalDatas::SendStarLoots,
+                            &LocalDatas::SendMemoryDatas, &LocalDatas::SendMissionDatas, &LocalDatas::SendShopDatas,
+                            &LocalDatas::SendProgressClaimedDatas, &LocalDatas::SendLuckyWheelDatas}) {
         step();
         co_await Seconds(StepWait);
     }

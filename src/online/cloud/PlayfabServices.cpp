@@ -15,8 +15,9 @@ void PlayfabMessageController::ReadMessages()
         if (records.empty())
             return;
         GiveLeaderboarSuprize(records.begin()->first, records.begin()->second);
-        Backend::UpdateUserData({{LeaderboardMessageKey, std::nullopt}},
-                                {this, [] { Log::Debug("Succesfull"); }, [](const BackendError&) { Log::Debug("Failed"); }});
+        Backend::UpdateUserData(
+            {{LeaderboardMessageKey, std::nullopt}},
+            {this, [] { Log::Debug("Succesfull"); }, [](const BackendError&) { Log::Debug("Failed"); }});
     };
     Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {LeaderboardMessageKey},
                          {this, received, [](const BackendError&) { Log::Debug("Failed"); }});

@@ -242,10 +242,12 @@ void LeaderBoardController::SendEarnedCoinsAfter(Transfer transfer, Action skip)
     const auto finish = [this, transfer, skip](bool posted) {
         if (posted || transfer == Transfer::Upload)
             InitLeaderboards();
-        CallAfter(SkipDelay, skip ? skip : [] {});
+        CallAfter(
+            SkipDelay, skip ? skip : [] {});
     };
     const auto reset = [this, finish] {
-        SendDataToCoinLeaderboard(PlayerProfile::EarnedCoin(), [finish] { finish(true); }, [finish] { finish(false); });
+        SendDataToCoinLeaderboard(
+            PlayerProfile::EarnedCoin(), [finish] { finish(true); }, [finish] { finish(false); });
     };
     ResetPlayerCoinLearderBoard(reset, [finish] { finish(false); });
 }

@@ -81,8 +81,8 @@ std::optional<StoreProduct> FindProduct(const std::string& productId)
     return found == selling.end() ? std::nullopt : std::optional(*found);
 }
 
-void Purchase(const std::string& productId, const Trackable* owner,
-              std::function<void(const std::string&)> completed, Action failed)
+void Purchase(const std::string& productId, const Trackable* owner, std::function<void(const std::string&)> completed,
+              Action failed)
 {
     const auto answer = [productId, owner = Ref<const Trackable>(owner), hadOwner = owner != nullptr, completed,
                          failed](bool bought) {

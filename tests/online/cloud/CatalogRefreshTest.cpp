@@ -22,12 +22,9 @@ struct RefreshCase {
 TEST(CatalogRefresh, RetriesAnEmptyCatalogForEverAndErrorsTenTimes)
 {
     const RefreshCase cases[] = {
-        {"read at once", true, 2, 0, 10, 1, true},
-        {"logged out", false, 2, 0, 10, 1, false},
-        {"empty stays empty", true, 0, 0, 40.5f, 14, false},
-        {"errors give up", true, std::nullopt, 0, 60, 10, false},
-        {"down, then back", true, 2, 7, 20, 4, true},
-        {"down past the limit", true, 2, 31, 60, 10, false},
+        {"read at once", true, 2, 0, 10, 1, true},           {"logged out", false, 2, 0, 10, 1, false},
+        {"empty stays empty", true, 0, 0, 40.5f, 14, false}, {"errors give up", true, std::nullopt, 0, 60, 10, false},
+        {"down, then back", true, 2, 7, 20, 4, true},        {"down past the limit", true, 2, 31, 60, 10, false},
     };
     for (const RefreshCase& test : cases) {
         BackendSeed seed;

@@ -150,7 +150,10 @@ protected:
                 const Action next = [&] { done = true; };
                 switch (transfer) {
                 case Transfer::Upload: cloud->SendAllDatasToPlayfab(next); break;
-                case Transfer::Download: cloud->GetAllDatasFromPlayFab(next, [] { _exit(3); }, true); break;
+                case Transfer::Download:
+                    cloud->GetAllDatasFromPlayFab(
+                        next, [] { _exit(3); }, true);
+                    break;
                 case Transfer::Overwrite:
                     cloud->RemoveAllDatasFromCloudAndSendLocalDatas([&] { cloud->SendAllDatasToPlayfab(next); },
                                                                     [] { _exit(3); });

@@ -71,18 +71,28 @@ TEST_F(CloudSave, AnUploadLeavesEveryGroupInTheCloudToTheCharacter)
     StoreAPlayer();
     Upload();
     const Records expected = {
-        {"*B", "(boosterId+abilityCollected+abilityLevel+usedCountOfBooster+remainingAmount)&(System.String+System.Int32+System.Int32+System.Int32+System.Int32)#(turbo_1+0+1+0+0),(slick_1+0+1+0+0),(sleep_1+0+1+0+0),(shockwave_1+0+1+0+3),(missile_01+0+1+0+10),(shield_01+0+1+0+10),(shockmine_1+0+1+0+3),(sabotage_01+0+1+0+3),(beam_01+0+1+0+3),(zap+0+1+0+3)"},
-        {"*C", "(carId+Level+carCollected+levelconfigMultiplier+RacedCount+CarWon+currentCarSkin+carSkin+carColors+carColorID+colorPicker)&(System.String+System.Int32+System.Int32+System.Single+System.Int32+System.Int32+System.String+System.String+System.String+System.String+System.String)#(a+1+0+1+0+0+plain+plain+0-2+0+-1),(boss+1+0+1+0+0+plain+plain+0-2+0+-1)"},
+        {"*B", "(boosterId+abilityCollected+abilityLevel+usedCountOfBooster+remainingAmount)&(System.String+System."
+               "Int32+System.Int32+System.Int32+System.Int32)#(turbo_1+0+1+0+0),(slick_1+0+1+0+0),(sleep_1+0+1+0+0),("
+               "shockwave_1+0+1+0+3),(missile_01+0+1+0+10),(shield_01+0+1+0+10),(shockmine_1+0+1+0+3),(sabotage_01+0+1+"
+               "0+3),(beam_01+0+1+0+3),(zap+0+1+0+3)"},
+        {"*C", "(carId+Level+carCollected+levelconfigMultiplier+RacedCount+CarWon+currentCarSkin+carSkin+carColors+"
+               "carColorID+colorPicker)&(System.String+System.Int32+System.Int32+System.Single+System.Int32+System."
+               "Int32+System.String+System.String+System.String+System.String+System.String)#(a+1+0+1+0+0+plain+plain+"
+               "0-2+0+-1),(boss+1+0+1+0+0+plain+plain+0-2+0+-1)"},
         {"*DC", "DailyCoinResetTime+System.String_z"},
         {"*DL", "DailyLootEndTime+System.String_w"},
         {"*DR", "DailyRewardEndofTime+System.String_y"},
         {"*L", "[]"},
-        {"*M", "(mission_id+mission_type+mission_coin+mission_finish_pole+mission_car_id+mission_booster_id+mission_target_complete+mission_completed_count+mission_diamond+mission_key+mission_endTime+mission_claimed+mission_xp)&(System.String+System.Int32+System.Int32+System.Int32+System.String+System.String+System.Int32+System.Int32+System.Int32+System.Int32+System.String+System.Int32+System.Int32)#"},
+        {"*M", "(mission_id+mission_type+mission_coin+mission_finish_pole+mission_car_id+mission_booster_id+mission_"
+               "target_complete+mission_completed_count+mission_diamond+mission_key+mission_endTime+mission_claimed+"
+               "mission_xp)&(System.String+System.Int32+System.Int32+System.Int32+System.String+System.String+System."
+               "Int32+System.Int32+System.Int32+System.Int32+System.String+System.Int32+System.Int32)#"},
         {"*SL", ""},
         {"*T", "(IsFirstOpenGame)#(System.String)?(No)"},
         {"*WW", "WatchAndWinEndTime+System.String_x"},
         {"AnyConsumablePurchased", "System.Int32_1"},
-        {"BoostersTime", R"(System.String_[{"key":"shockwave_1","value":""},{"key":"missile_01","value":""},{"key":"shield_01","value":""},{"key":"shockmine_1","value":""},{"key":"sabotage_01","value":""},{"key":"beam_01","value":""}])"},
+        {"BoostersTime",
+         R"(System.String_[{"key":"shockwave_1","value":""},{"key":"missile_01","value":""},{"key":"shield_01","value":""},{"key":"shockmine_1","value":""},{"key":"sabotage_01","value":""},{"key":"beam_01","value":""}])"},
         {"Coin", "System.Int32_250"},
         {"CompletedBossLeagueIds", "System.String_b1"},
         {"Diamond", "System.Int32_40"},
@@ -90,7 +100,8 @@ TEST_F(CloudSave, AnUploadLeavesEveryGroupInTheCloudToTheCharacter)
         {"FlagName", "System.String_tr"},
         {"InstantPerfectTiming", R"(System.String_{"instantTime":"","perfectTime":""})"},
         {"IsDefaultMissionsUsed", "System.Int32_0"},
-        {"LeagueProfile", R"([{"leagueId":"l1","shownOpenedMessage":false,"winResult":[]},{"leagueId":"l2","shownOpenedMessage":false,"winResult":[]},{"leagueId":"l3","shownOpenedMessage":false,"winResult":[]}])"},
+        {"LeagueProfile",
+         R"([{"leagueId":"l1","shownOpenedMessage":false,"winResult":[]},{"leagueId":"l2","shownOpenedMessage":false,"winResult":[]},{"leagueId":"l3","shownOpenedMessage":false,"winResult":[]}])"},
         {"MissionGivedRewardCount", "System.Int32_0"},
         {"NickName", "System.String_Rider"},
         {"NoAds", "System.Int32_1"},
@@ -163,7 +174,8 @@ TEST_F(CloudSave, AFailedDownloadKeepsTheSave)
     StoreAPlayer();
     const StoredValues before = LocalValues();
     int failures = 0;
-    cloud->GetAllDatasFromPlayFab({}, [&] { ++failures; }, true);
+    cloud->GetAllDatasFromPlayFab(
+        {}, [&] { ++failures; }, true);
     EXPECT_EQ(failures, 1);
     SignIn();
     ServiceHost::SetUp("backend", false);

@@ -67,13 +67,13 @@ TEST(Leaderboards, TheStartUpsCoinStepReadsTheBoardsAsItsOutcomeSays)
         bool boardsRead;
     };
     const Case cases[] = {
-        {Transfer::Upload, false, false, true},    {Transfer::Download, false, false, false},
-        {Transfer::Upload, true, false, true},     {Transfer::Download, true, false, true},
-        {Transfer::Upload, true, true, true},      {Transfer::Download, true, true, false},
+        {Transfer::Upload, false, false, true}, {Transfer::Download, false, false, false},
+        {Transfer::Upload, true, false, true},  {Transfer::Download, true, false, true},
+        {Transfer::Upload, true, true, true},   {Transfer::Download, true, true, false},
     };
     for (const Case& test : cases) {
-        const std::string name = fmt::format("after {}, coins {}, post fails {}", EnumName(test.after), test.hasCoins,
-                                             test.postFails);
+        const std::string name =
+            fmt::format("after {}, coins {}, post fails {}", EnumName(test.after), test.hasCoins, test.postFails);
         Backend::Host({}, [] {
             return BackendSeed{.summedStatistics = {"CoinLeaderboard"},
                                .players = {{"0123456789Rival", "DE", {{"TrophyLeaderboard", 500}}}}};
@@ -102,8 +102,8 @@ TEST(Leaderboards, TheStartUpsCoinStepReadsTheBoardsAsItsOutcomeSays)
 
         std::optional<int> coins;
         Backend::GetPlayerStatistics({"CoinLeaderboard"}, {.succeeded = [&](const auto& values) {
-                                                               coins = values.empty() ? 0 : values.front().Value;
-                                                           }});
+                                         coins = values.empty() ? 0 : values.front().Value;
+                                     }});
         RunFrames(1);
         EXPECT_EQ(coins, !test.hasCoins ? 0 : test.postFails ? 0 : 250) << name;
         Destroy(boards->GetObject());

@@ -116,10 +116,11 @@ TEST(Backend, GivesTitleDataByKeysCatalogsByVersionAndKeepsFeedback)
         return BackendSeed{.titleData = {{"A", "1"}, {"B", "2"}, {"C", "3"}},
                            .catalogs = {{"First", {{"one", "One", "{}"}}}, {"Second", {}}}};
     });
-    EXPECT_EQ(FailureOf([](Reply<> reply) {
-                  Backend::GetTitleData({}, {reply.owner, [=](const DataRecords&) { reply.succeeded(); }, reply.failed});
-              }),
-              Code::NotLoggedIn);
+    EXPECT_EQ(
+        FailureOf([](Reply<> reply) {
+            Backend::GetTitleData({}, {reply.owner, [=](const DataRecords&) { reply.succeeded(); }, reply.failed});
+        }),
+        Code::NotLoggedIn);
     Ask<LoginResult>([](auto reply) { Backend::Login({Backend::Identity::Kind::Device, "d"}, "", reply); });
 
     const auto titleData = [](std::vector<std::string> keys) {
@@ -172,8 +173,9 @@ TEST(Backend, AnOlderFileGainsTheNewTables)
     }
     Backend::Host(file, [] { return BackendSeed{}; });
     Ask<LoginResult>([](auto reply) { Backend::Login({Backend::Identity::Kind::Device, "d"}, "", reply); });
-    EXPECT_EQ(FailureOf([](auto reply) { Backend::ExecuteFunction("SendFeedBackToDiscord", R"({"Message":"hi"})", reply); }),
-              std::nullopt);
+    EXPECT_EQ(
+        FailureOf([](auto reply) { Backend::ExecuteFunction("SendFeedBackToDiscord", R"({"Message":"hi"})", reply); }),
+        std::nullopt);
     EXPECT_EQ(Backend::Feedback(), std::vector<std::string>{"hi"});
 }
 

@@ -11,7 +11,6 @@
 #include "services/store/StoreSheet.h"
 #include "support/Harness.h"
 
-
 namespace {
 
 class StoreFixture : public testing::Test {
@@ -102,7 +101,8 @@ TEST_F(StoreFixture, FailsWithoutAskingWhenItCannotSell)
     EXPECT_EQ(heard, (std::vector<std::string>{"sheet", "failed"}));
 
     Store::SetPresenter({});
-    const std::pair<const char*, std::string> cases[] = {{"nothing", "unknown"}, {"store", "coins"}, {"network", "coins"}};
+    const std::pair<const char*, std::string> cases[] = {
+        {"nothing", "unknown"}, {"store", "coins"}, {"network", "coins"}};
     for (const auto& [down, id] : cases) {
         heard.clear();
         if (std::string(down) != "nothing")
