@@ -207,8 +207,11 @@ void PlayfabCloudStorageController::ApplyCloudRecords(const DataRecords& records
 
 void PlayfabCloudStorageController::ReturnAllDatasFromPlayfab(RecordsReply succesfull, ErrorReply failed)
 {
-    if (!Backend::IsClientLoggedIn())
-        return failed(NotLoggedIn());
+    if (!Backend::IsClientLoggedIn()) {
+        if (failed)
+            failed(NotLoggedIn());
+        return;
+    }
     Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {}, {this, succesfull, failed});
 }
 
@@ -297,9 +300,11 @@ void PlayfabCloudStorageController::SendNonSavedDatasToCloud(Action succesfull, 
 Routine PlayfabCloudStorageController::Resend(Action succesfull)
 {
     for (const auto& [key, type] : NonSavedCloudKeys::GetAllNonSavedKeys()) {
+        // A key that is gone here goes from the cloud too, and is not sent again with a default.
         if (!Preferences::HasKey(key)) {
             DeleteKeyFromPlayfab(key);
             co_await Seconds(StepWait);
+            continue;
         }
         switch (type) {
         case PersistentDataType::StringDataType: {
