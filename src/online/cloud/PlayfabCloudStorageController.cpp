@@ -2,6 +2,10 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "engine/base/Text.h"
+#include "engine/storage/Preferences.h"
+#include "data/GameData.h"
+#include "leagues/RegimeProfile.h"
+#include "online/login/PlayFabLoginController.h"
 #include "services/backend/Backend.h"
 
 REFLECT(PlayfabCloudStorageController)
@@ -50,3 +54,72 @@ std::string PlayfabCloudStorageController::TypeConverter(std::string_view text, 
 {
     return fmt::format("{0}_{1}", PersitentDataTypeName::GetPersistanDataTypeName(type), text);
 }
+
+void PlayfabCloudStorageController::SendAllDatasToPlayfab(Action succeeded, Action /*failed*/)
+{
+    SaveIntegerData(fmt::format("{}_{}", GameData::StreetRegimeId, "regime_trophy"),
+                    RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
+    CallAfter(0, [succeeded] {
+        if (succeeded)
+            succeeded();
+    });
+}
+
+void PlayfabCloudStorageController::GetAllDatasFromPlayFab(Action succeeded, Action failSave)
+{
+    if (!Backend::IsClientLoggedIn()) {
+        if (failSave)
+            failSave();
+        return;
+    }
+    const auto apply = [succeeded](const DataRecords& records) {
+        PlayerProfile::ResetPlayerProfile();
+        for (const auto& [key, text] : records) {
+            const auto value = GetRealValue(text);
+            if (key.starts_with("*") || !value)
+                continue;
+            switch (PersitentDataTypeName::GetEnumTypeOfPersistentData(GetPersistenDataTypeOfStringValue(text))) {
+            case PersistentDataType::IntegerDataType:
+                Preferences::SetInt(key, Text::ParseInt(*value).value_or(0));
+                break;
+            case PersistentDataType::FloatDataType:
+                Preferences::SetFloat(key, Text::ParseFloat(*value).value_or(0));
+                break;
+            case PersistentDataType::StringDataType:
+                Preferences::SetString(key, *value);
+                break;
+            case PersistentDataType::None:
+                break;
+            }
+        }
+        if (succeeded)
+            succeeded();
+    };
+    Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {},
+                         {this, apply, [failSave](const BackendError&) {
+                              if (failSave)
+                                  failSave();
+                          }});
+}
+
+void PlayfabCloudStorageController::ReturnAllDatasFromPlayfab(std::function<void(const DataRecords&)> succeeded,
+                                                              std::function<void(const BackendError&)> failed)
+{
+    if (!Backend::IsClientLoggedIn())
+        return failed({BackendError::Code::NotLoggedIn, "not logged in"});
+    Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {}, {this, succeeded, failed});
+}
+
+void PlayfabCloudStorageController::RemoveAllDatasFromCloudAndSendLocalDatas(Action succeeded, Action failed)
+{
+    const auto remove = [this, succeeded, failed](const DataRecords& records) {
+        DataUpdate update;
+        for (const auto& record : records)
+            update[record.first] = std::nullopt;
+        Backend::UpdateUserData(update, {this, succeeded, [failed](const BackendError&) { failed(); }});
+    };
+    Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {},
+                         {this, remove, [failed](const BackendError&) { failed(); }});
+}
+
+void PlayfabCloudStorageController::RefreshCatologItems() {}

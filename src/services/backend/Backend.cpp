@@ -174,6 +174,19 @@ void GetTitleData(Reply<DataRecords> reply)
     Request(reply, [](const std::string&) { return Store().TitleData(); });
 }
 
+void GetTitleData(const std::vector<std::string>& keys, Reply<DataRecords> reply)
+{
+    Request(reply, [&](const std::string&) {
+        if (keys.empty())
+            return Store().TitleData();
+        DataRecords asked;
+        for (const std::string& key : keys)
+            if (const auto held = Store().TitleData().find(key); held != Store().TitleData().end())
+                asked.insert(*held);
+        return asked;
+    });
+}
+
 void UpdatePlayerStatistics(const std::vector<StatisticValue>& updates, Reply<> reply)
 {
     Request(reply, [&](const std::string& player) {

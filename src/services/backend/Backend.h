@@ -32,6 +32,8 @@ void UpdateDisplayName(const std::string& name, Reply<> reply = {});
 void GetUserData(const std::string& playerId, const std::vector<std::string>& keys, Reply<DataRecords> reply);
 void UpdateUserData(const DataUpdate& data, Reply<> reply = {});
 void GetTitleData(Reply<DataRecords> reply);
+/// Only those of `keys` that the title holds; no keys means all of them.
+void GetTitleData(const std::vector<std::string>& keys, Reply<DataRecords> reply);
 
 void UpdatePlayerStatistics(const std::vector<StatisticValue>& updates, Reply<> reply = {});
 /// Only those of `names` that the player has posted to.
