@@ -1,11 +1,13 @@
 #include "online/startup/SyncMessageBox.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "online/startup/SyncController.h"
 
-REFLECT(SyncMessageBox, FIELDS(syncButton), OPTIONAL(syncMessageBox, closeButton),
-        HANDLERS(OnPressedMessageBox, OnPressedClose))
+REFLECT(SyncMessageBox, FIELDS(syncMessageBox, syncButton), OPTIONAL(closeButton),
+        HANDLERS(OnPressedMessageBox, OnPressedClose, OnPressedPlayOffline))
 
 void SyncMessageBox::OnPressedMessageBox()
 {
@@ -20,7 +22,16 @@ void SyncMessageBox::OnPressedClose()
 void SyncMessageBox::SetStateOfCLoseButton(bool state)
 {
     if (closeButton)
-        closeButton->SetActive(state);
+        closeButton->GetObject()->SetActive(state);
 }
 
-void SyncMessageBox::OnDestroy() {}
+void SyncMessageBox::OnPressedPlayOffline()
+{
+    if (const auto sync = SyncController::Existing())
+        sync->ShowAreYouSure();
+}
+
+void SyncMessageBox::OnDestroy()
+{
+    Time::SetScale(1);
+}

@@ -43,7 +43,8 @@ public:
 REFLECT(StandInTab)
 
 constexpr const char* SyncBox = R"xml(<Object name="SyncBox" use="Kit/LeagueScreen" mode="Overlay" order="70">
-  <SyncMessageBox syncButton="#restart" closeButton="#close"/>
+  <SyncMessageBox syncMessageBox="#message" syncButton="#restart" closeButton="#close"/>
+  <Label id="message" text="The connection was lost."/>
   <Object id="restart" name="SyncRestart" use="Kit/PrimaryButton" text="RESTART" onClick="SyncMessageBox.OnPressedMessageBox"/>
   <Object id="close" name="SyncClose" use="Kit/CloseButton" at="300 300"/>
 </Object>)xml";
