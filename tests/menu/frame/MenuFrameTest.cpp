@@ -42,13 +42,6 @@ public:
 
 REFLECT(StandInTab)
 
-constexpr const char* SyncBox = R"xml(<Object name="SyncBox" use="Kit/LeagueScreen" mode="Overlay" order="70">
-  <SyncMessageBox syncMessageBox="#message" syncButton="#restart" closeButton="#close"/>
-  <Label id="message" text="The connection was lost."/>
-  <Object id="restart" name="SyncRestart" use="Kit/PrimaryButton" text="RESTART" onClick="SyncMessageBox.OnPressedMessageBox"/>
-  <Object id="close" name="SyncClose" use="Kit/CloseButton" at="300 300"/>
-</Object>)xml";
-
 constexpr const char* Settings =
     R"xml(<Object id="root" name="LeagueSettings" use="Kit/LeagueScreen" mode="Overlay" order="55">
   <Object use="Kit/LeaguePopup" title="SETTINGS" onClose="#root.Object.SetActive(false)"/>
@@ -166,13 +159,12 @@ TEST_F(MenuFrame, EachTabSetsTheBarsAndItsButton)
 
 TEST_F(MenuFrame, TheShopNeedsALoginAndIsNotOpenedTwice)
 {
-    WriteResource("Popups/MenuScenePopups/SyncMessageBox.xml", SyncBox);
     Open();
     const Ref<StandInTab> shop = AddTab(MenuTab::Shop, "Shop");
     menu->OpenScreen(shop);
     RunFrames(1);
-    EXPECT_TRUE(Shows("SyncRestart")) << "the cloud-sync popup stands in for the shop";
-    EXPECT_FALSE(Shows("SyncClose"));
+    EXPECT_TRUE(Shows("SyncMessageBox")) << "the cloud-sync popup stands in for the shop";
+    EXPECT_TRUE(Shows("\"RESTART\"")) << "its one way out is a restart";
     EXPECT_TRUE(Shows("HomeTab") && Shows("TabBar") && Shows("ProfileStrip"));
     EXPECT_FALSE(menu->shopButton);
     EXPECT_EQ(shop->opened, 0);
@@ -186,16 +178,16 @@ TEST_F(MenuFrame, TheShopNeedsALoginAndIsNotOpenedTwice)
 
 TEST_F(MenuFrame, ALostConnectionOpensTheSyncPopupOnce)
 {
-    WriteResource("Popups/MenuScenePopups/SyncMessageBox.xml", SyncBox);
     Open();
     PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(true);
     RunFrames(1);
-    EXPECT_FALSE(Shows("SyncBox"));
+    EXPECT_FALSE(Shows("SyncMessageBox"));
     for (int i = 0; i < 2; ++i)
         PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(false);
     RunFrames(1);
     EXPECT_EQ(Scenes::FindAll<SyncMessageBox>().size(), 1u);
-    EXPECT_FALSE(Shows("SyncClose")) << "it cannot be closed, only restart";
+    EXPECT_FALSE(Scenes::FindAll<SyncMessageBox>().front()->closeButton->GetObject()->IsActiveSelf())
+        << "it cannot be closed, only restart";
 }
 
 TEST_F(MenuFrame, TheSettingsButtonComesBackWhenThePopupGoes)
@@ -308,7 +300,7 @@ TEST_F(MenuFrame, SignedInTheSyncButtonStaysAwayAndTheShopOpens)
 {
     SignIn();
     Open();
-    EXPECT_FALSE(Shows("SyncButton"));
+    EXPECT_FALSE(Shows("TopSyncButton"));
     const Ref<StandInTab> shop = AddTab(MenuTab::Shop, "Shop");
     menu->OpenScreen(shop);
     EXPECT_EQ(shop->opened, 1);
