@@ -15,3 +15,10 @@ void MenuController::CloseAll()
     for (const Ref<BaseScreen>& screen : screens)
         screen->GetObject()->SetActive(false);
 }
+
+void MenuController::OpenScreen(Ref<BaseScreen> baseScreen)
+{
+    for (const Ref<BaseScreen>& screen : screens)
+        screen->GetObject()->SetActive(screen == baseScreen);
+    currentBaseScreen = baseScreen;
+}
