@@ -5,4 +5,6 @@ class RegimeSelect {
 public:
     /// The welcome car has been offered in this run.
     inline static bool welcomeMessageAdded = false;
+    /// Set when the rating request is first made.
+    inline static bool playButtonPressedAfter = false;
 };
