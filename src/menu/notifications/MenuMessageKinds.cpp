@@ -44,7 +44,8 @@ void AppRateMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
 
 void NewUpdateAvailableMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
 {
-    const auto view = CreateView<NewUpdateAvailablePopup>(notifyPopup, "Popups/MenuScenePopups/NewUpdateAvailablePopup");
+    const auto view =
+        CreateView<NewUpdateAvailablePopup>(notifyPopup, "Popups/MenuScenePopups/NewUpdateAvailablePopup");
     view->SetActive(true);
     view->GetObject()->SetLocalScale(Vec3{UpdatePopupScale});
 }
@@ -65,7 +66,8 @@ void NoAdMessage::ImplementMessage(NotifyPopupController& notifyPopup)
 
 void FrameRateMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
 {
-    CreateView<FrameRateMessageEventView>(notifyPopup, "Popups/NotifyPopups/FrameRateMessageEventView")->SetActive(true);
+    CreateView<FrameRateMessageEventView>(notifyPopup, "Popups/NotifyPopups/FrameRateMessageEventView")
+        ->SetActive(true);
 }
 
 void AutomaticCollectMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)

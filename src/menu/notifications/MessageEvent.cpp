@@ -43,8 +43,10 @@ bool MessageEvent::OnTrophyTab()
     const auto menu = MenuController::Existing();
     if (!menu)
         return false;
-    const auto play = std::ranges::find_if(menu->screens, [](const Ref<BaseScreen>& tab) { return Is(tab, "PlayScreen"); });
-    return play != menu->screens.end() && (*play)->GetObject()->IsActiveSelf() && Is(menu->currentBaseScreen, "PlayScreen");
+    const auto play =
+        std::ranges::find_if(menu->screens, [](const Ref<BaseScreen>& tab) { return Is(tab, "PlayScreen"); });
+    return play != menu->screens.end() && (*play)->GetObject()->IsActiveSelf() &&
+           Is(menu->currentBaseScreen, "PlayScreen");
 }
 
 void MessageEvent::PassOnWithoutView(NotifyPopupController& notifyPopup, std::string_view kind)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-REFLECT(NotifyPopupController, FIELDS(automaticCollectMessageEventPopup, playButton))
+REFLECT(NotifyPopupController, FIELDS(automaticCollectMessageEventPopup), OPTIONAL(playButton))
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include "menu/notifications/NotifyPopupController.h"
 #include "vehicles/sound/HapticsManager.h"
 
-REFLECT(TextMessageBox, FIELDS(messageText), OPTIONAL(headerText, dontPassNextMessage, raceScene), HANDLERS(OnPressedOk))
+REFLECT(TextMessageBox, FIELDS(messageText), OPTIONAL(headerText, dontPassNextMessage, raceScene),
+        HANDLERS(OnPressedOk))
 
 namespace {
 

@@ -39,8 +39,8 @@ void CollectablesView::SetView()
         if (CoinWithAnimation && GetObject()->IsActiveInHierarchy()) {
             const int shown = Text::ParseInt(label->PlainText()).value_or(0);
             Tween::Counter(label, shown, coins->coinAmount, CountSeconds);
-            if (const auto sound = SoundController::Instance()->coinRewardAudioSource)
-                sound->Play();
+            if (const auto sounds = SoundController::Instance(); sounds && sounds->coinRewardAudioSource)
+                sounds->coinRewardAudioSource->Play();
         } else {
             label->SetText(std::to_string(coins->coinAmount));
         }
