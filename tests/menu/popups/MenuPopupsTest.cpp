@@ -11,8 +11,12 @@
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/TextMessageBox.h"
+#include "menu/popups/CoinLeaderBoardResultPopup.h"
 #include "menu/popups/CoinSwapPopup.h"
 #include "menu/popups/CollectablesView.h"
+#include "menu/popups/NeedInternetConnectionForLogin.h"
+#include "menu/popups/ShortagePopups.h"
+#include "menu/popups/SmallViews.h"
 #include "menu/tooltips/SlideInfoText.h"
 #include "shop/ShopProfile.h"
 
@@ -255,4 +259,48 @@ TEST_F(MenuPopups, ASlidingMessageStartsOverAndHidesTwoSecondsAfterItArrives)
     EXPECT_EQ(slide->info->Text(), "second");
     RunSeconds(1.4f);
     EXPECT_FALSE(slide->info->GetObject()->IsActiveSelf());
+}
+
+TEST_F(MenuPopups, TheSmallPiecesDoWhatTheirButtonsSay)
+{
+    Show(R"xml(<Object name="Panel"><Object id="play" name="PlayButton"/></Object>
+            <Object use="Menu/NotifyPopup"><NotifyPopupController playButton="#play"/>
+              <CoinLeaderBoardResultPopup name="Result"/></Object>
+            <NeedInternetConnectionForLogin name="Login"/>
+            <InfoBox name="Info" size="300 200" at="600 300"/>
+            <BasicButton name="Down" size="200 100" at="-600 300" PointerDownEvent="#mark.Object.SetActive(true)"/>
+            <Object id="mark" name="Mark" active="false"/>
+            <Object name="Shortage" use="Popups/MenuScenePopups/NeedCardPopup"/>)xml");
+    popup = screen->GetComponentInChildren<NotifyPopupController>(Hidden::Include);
+
+    Notify({std::make_shared<Next>()});
+    int claims = 0;
+    The<CoinLeaderBoardResultPopup>("Result")->HandleClaim = [&] { ++claims; };
+    The<CoinLeaderBoardResultPopup>("Result")->OnPressedClaim();
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(Named("Result")->IsActiveSelf());
+    EXPECT_FALSE(PopupShown());
+    EXPECT_TRUE(Named("Panel")->IsActiveSelf());
+
+    The<NeedInternetConnectionForLogin>("Login")->OnPressedTryAgain();
+    EXPECT_FALSE(Named("Login")->IsActiveSelf());
+
+    InputFeed::FingerDown(CenterOf("Down"));
+    RunFrames(1);
+    EXPECT_TRUE(Named("Mark")->IsActiveSelf());
+    InputFeed::FingerUp();
+    RunFrames(1);
+    Tap("Info");
+    EXPECT_FALSE(Named("Info")->IsActiveSelf());
+
+    Named("Shortage")->SetActive(true);
+    const auto shortage = The<NeedCardPopup>("Shortage");
+    std::vector<std::string> pressed;
+    shortage->OnPressedGotoShop = [&] { pressed.push_back("shop"); };
+    shortage->OnPressedExit = [&] { pressed.push_back("exit"); };
+    RunSeconds(0.3f);
+    Tap("NeedCardShop");
+    Press(Key::Escape);
+    EXPECT_THAT(pressed, ElementsAre("shop", "exit"));
+    EXPECT_TRUE(Named("Shortage")->IsActiveSelf()) << "the opener takes it away";
 }
