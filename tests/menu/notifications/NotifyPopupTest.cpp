@@ -1,10 +1,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
+#include "leagues/LevelMessages.h"
 #include "menu/notifications/AutomaticCollectMessageEventPopup.h"
+#include "menu/notifications/CollectableGiftMessageEvent.h"
+#include "menu/notifications/FrameRateMessageEventView.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "menu/notifications/RewardMessages.h"
 #include "menu/popups/CollectablesView.h"
+#include "rewards/chests/LootOpenedMessage.h"
+#include "shop/ShopProfile.h"
 
 #include <gmock/gmock.h>
 
@@ -225,5 +231,36 @@ TEST_F(NotifyPopup, ABossInvitationGivesWayAtMostThreeTimesInARow)
             return dynamic_cast<BossRaceInviteMessageEvent*>(message.get()) != nullptr;
         })) << test.name;
         popup->SetActive(false);
+    }
+}
+
+TEST(MessageKinds, OnlyTheKindsThatNeedNoTabCanShowOutsideTheMenu)
+{
+    const auto gift = [](bool dontPass) {
+        auto message = std::make_shared<CollectableGiftMessageEvent>();
+        message->dontPassNextMessage = dontPass;
+        return message;
+    };
+    const std::vector<std::pair<std::shared_ptr<MessageEvent>, bool>> cases = {
+        {std::make_shared<NoAdMessage>(), true},
+        {std::make_shared<AppRateMessageEvent>(), true},
+        {std::make_shared<CoinMessage>(1), true},
+        {std::make_shared<StarMessage>(1), true},
+        {std::make_shared<GetHalfOfBetCoinAmountMessage>(10), true},
+        {std::make_shared<LootOpenedMessage>(LootData{}), true},
+        {std::make_shared<WathcAndWinRewardClaimed>(), true},
+        {std::make_shared<CoinGiftMessage>(), true},
+        {gift(true), true},
+        {gift(false), false},
+        {std::make_shared<FrameRateMessageEvent>(), false},
+        {std::make_shared<NewUpdateAvailableMessageEvent>(), false},
+        {std::make_shared<BossRaceInviteMessageEvent>(nullptr), false},
+        {std::make_shared<RuzoveFirstTimeLeagueOpenedScreen>(), false},
+        {std::make_shared<RegimeTrophyUpdatedMessageEvent>(RegimeProgressData{}), false},
+        {std::make_shared<EmptyMessageEvent>(), false},
+    };
+    for (const auto& [message, expected] : cases) {
+        const MessageEvent& kind = *message;
+        EXPECT_EQ(kind.IsReadyToShow(), expected) << typeid(kind).name();
     }
 }
