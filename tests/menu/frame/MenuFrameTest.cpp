@@ -18,11 +18,13 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
+#include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "online/SignIn.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
+#include "shop/ShopProfile.h"
 #include "support/GameScreen.h"
 
 namespace {
@@ -349,12 +351,13 @@ TEST_F(MenuFrame, ANotificationWaitsForATabAndOneWaitServesThemAll)
     Open();
     menu->notifyPopup->SetActive(false);
     menu->CloseAll();
+    PlayerProfile::SetRaceCount(3);
+    NotifyController::messages.push_back(std::make_shared<AppRateMessageEvent>());
     menu->ShowNotify();
     menu->ShowNotify();
     RunFrames(3);
     EXPECT_FALSE(menu->notifyPopup->GetObject()->IsActiveSelf()) << "no tab is up";
-    menu->FindScreen<PlayScreen>()->GetObject()->SetActive(true);
-    menu->notifyPopup->SetActive(false);
+    AddTab(MenuTab::Other, "Tab")->SetActive(true);
     RunFrames(2);
-    EXPECT_TRUE(menu->notifyPopup->GetObject()->IsActiveSelf());
+    EXPECT_TRUE(menu->notifyPopup->GetObject()->IsActiveSelf()) << "the rating request is shown on the home tab";
 }
