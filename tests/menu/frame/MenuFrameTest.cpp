@@ -18,8 +18,10 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
+#include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "menu/notifications/ProfileMessages.h"
 #include "online/SignIn.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
@@ -360,4 +362,43 @@ TEST_F(MenuFrame, ANotificationWaitsForATabAndOneWaitServesThemAll)
     AddTab(MenuTab::Other, "Tab")->SetActive(true);
     RunFrames(2);
     EXPECT_TRUE(menu->notifyPopup->GetObject()->IsActiveSelf()) << "the rating request is shown on the home tab";
+}
+
+TEST_F(MenuFrame, CoinsWaitingTakeThePlayAreaAndAreCollectedOnce)
+{
+    PlayerProfile::SetIsFirstOpenGame(false);
+    PlayerProfile::SetRaceCount(3);
+    NotifyController::messages.push_back(std::make_shared<CoinMessage>(500));
+    Open();
+    const Ref<RegimeSelect> regime = Regime();
+    EXPECT_FALSE(Shows("PlayPanel"));
+    const auto collecting = [] {
+        return std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& m) {
+            return bool(std::dynamic_pointer_cast<AutomaticCollectMessageEvent>(m));
+        });
+    };
+    regime->EvaluateAcceptButton();
+    EXPECT_LE(collecting(), 1) << "one collection at a time";
+    EXPECT_EQ(regime->acceptButton->GetObject()->Parent()->IsActiveSelf(), false);
+}
+
+TEST_F(MenuFrame, ANewerLiveVersionIsAnnouncedOnceARun)
+{
+    VersionScriptaleObject::playfabVersions = {GameData::GetCurrentVersionData()};
+    VersionScriptaleObject::playfabVersions[0].buildNumber = "999999";
+    VersionScriptaleObject::playfabVersions[0].isLive = true;
+    const auto updates = [] {
+        return std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& m) {
+            return bool(std::dynamic_pointer_cast<NewUpdateAvailableMessageEvent>(m));
+        });
+    };
+    int seen = 0;
+    NotifyController::OnNotifyAdded.Add([&] { seen += updates() > 0; });
+    Open();
+    EXPECT_TRUE(RegimeSelect::isCheckhedApplicationVersion);
+    EXPECT_GE(seen, 1);
+    menu->OpenScreen(AddTab(MenuTab::Other, "Tab"));
+    const int before = int(updates());
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    EXPECT_LE(int(updates()), before) << "a second showing queues no second notice";
 }
