@@ -78,6 +78,14 @@ private:
     // Coins (GarageViewCoins.cpp)
     void HandleCoinChanged(int coins);
     bool Pay(int price);
+    /// Writes the price, and shows a price beyond the wallet as such; the button still takes the press, to say no.
+    struct Price {
+        int amount = 0;
+        /// The label's own, taken before it is first coloured.
+        std::optional<Color> color;
+    };
+    static void ShowPrice(Button& button, Label& label, Price& price);
+    void ShowAffordability();
     void OpenPadlock();
     void ResetPadlock();
     void MakeCoinAnimation(int amount);
@@ -117,4 +125,6 @@ private:
     /// Runs once, when the garage has closed.
     Action backing;
     Tween padlockOpening;
+    Price upgradePrice;
+    Price buyPrice;
 };

@@ -209,4 +209,22 @@ TEST_F(BoosterPanel, TheFirstFullRageMeterStopsTheRaceUntilItIsPressed)
     EXPECT_TRUE(rage.rageActivated);
 }
 
+TEST_F(BoosterPanel, RageIsCalledReadyOnlyUntilItIsFired)
+{
+    StartStage(SoloLevel);
+    RageObserver& rage = *Abilities().rageObserver;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            rage.AddRageValue(RageObserver::MaximumRageValue);
+            return ui->rageView->inRage;
+        },
+        10));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Shows("RAGE READY!"));
+    Press(Key::R);
+    ASSERT_TRUE(rage.rageActivated);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("RAGE READY!"));
+}
+
 } // namespace
