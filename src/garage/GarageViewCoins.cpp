@@ -25,7 +25,7 @@ constexpr float PadlockTop = 350;
 constexpr float PadlockBottom = -500;
 /// The interface's colour for what is wrong, and a face that has lost its light.
 constexpr Color ShortColor{1, 0.302f, 0.369f, 1};
-constexpr Color DimmedFace{0.55f, 0.55f, 0.6f, 1};
+constexpr Color DimmedFace{0.75f, 0.75f, 0.8f, 1};
 
 } // namespace
 
@@ -42,8 +42,10 @@ void GarageView::ShowPrice(Button& button, Label& label, Price& price)
     const bool affordable = CoinCollector::Coin() >= price.amount;
     label.SetText(WithThousands(price.amount));
     label.SetColor(affordable ? *price.color : ShortColor);
-    if (const Ref<Image> face = button.GetComponent<Image>())
+    if (const Ref<Image> face = button.GetComponent<Image>()) {
+        face->grey = !affordable;
         face->SetColor(affordable ? Colors::White : DimmedFace);
+    }
 }
 
 void GarageView::ShowAffordability()
