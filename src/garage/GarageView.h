@@ -32,6 +32,8 @@ public:
     void SetCustomPanel(bool state);
     /// Shows or hides the hub's ways into the garage.
     void SetEntrances(bool shown);
+    /// The hub's way out of the game stands where the garage's way back does.
+    void ShowQuitButton();
     /// Puts away what would be left over from the garage when the hub is next shown.
     void CloseGarageRaceElements();
 
@@ -121,6 +123,7 @@ private:
     Ref<Object> garageStartPoint;
     Ref<Object> garageEscapePoint;
     Ref<CustomaztionPanelView> customaztionPanelView;
+    Ref<Object> quitButton;
 
     /// Runs once, when the garage has closed.
     Action backing;
