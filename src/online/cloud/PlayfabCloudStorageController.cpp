@@ -1,9 +1,9 @@
 #include "online/cloud/PlayfabCloudStorageController.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
-#include "data/GameData.h"
 #include "leagues/RegimeProfile.h"
 #include "online/login/PlayFabLoginController.h"
 #include "services/backend/Backend.h"
@@ -85,21 +85,17 @@ void PlayfabCloudStorageController::GetAllDatasFromPlayFab(Action succeeded, Act
             case PersistentDataType::FloatDataType:
                 Preferences::SetFloat(key, Text::ParseFloat(*value).value_or(0));
                 break;
-            case PersistentDataType::StringDataType:
-                Preferences::SetString(key, *value);
-                break;
-            case PersistentDataType::None:
-                break;
+            case PersistentDataType::StringDataType: Preferences::SetString(key, *value); break;
+            case PersistentDataType::None: break;
             }
         }
         if (succeeded)
             succeeded();
     };
-    Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {},
-                         {this, apply, [failSave](const BackendError&) {
-                              if (failSave)
-                                  failSave();
-                          }});
+    Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {}, {this, apply, [failSave](const BackendError&) {
+                                                                          if (failSave)
+                                                                              failSave();
+                                                                      }});
 }
 
 void PlayfabCloudStorageController::ReturnAllDatasFromPlayfab(std::function<void(const DataRecords&)> succeeded,

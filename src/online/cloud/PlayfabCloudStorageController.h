@@ -23,7 +23,8 @@ public:
 
     // The whole save, for the start-up.
     void SendAllDatasToPlayfab(Action succeeded, Action failed = {});
-    /// Reads the cloud's copy first; only once it is read is the save wiped and the copy put in its place, in one frame.
+    /// Reads the cloud's copy first; only once it is read is the save wiped and the copy put in its place, in one
+    /// frame.
     void GetAllDatasFromPlayFab(Action succeeded, Action failSave);
     void ReturnAllDatasFromPlayfab(std::function<void(const DataRecords&)> succeeded,
                                    std::function<void(const BackendError&)> failed);
