@@ -17,6 +17,8 @@
 #include "services/clock/IndependentClock.h"
 #include "services/database/RealtimeDatabase.h"
 #include "services/share/ShareSheet.h"
+#include "services/store/Store.h"
+#include "services/store/StoreSheet.h"
 
 namespace ServiceHost {
 namespace {
@@ -101,6 +103,7 @@ void Start(const Options& options)
     Analytics::WriteTo(options.profileFolder / "analytics.jsonl");
     ShareSheet::SetClipboard(&Device::CopyToClipboard);
     Ads::SetPresenter(&HouseAd::Present);
+    Store::SetPresenter(&StoreSheet::Present);
 }
 
 void Stop()
@@ -109,6 +112,7 @@ void Stop()
     Backend::Host({}, &ReadBackendSeed);
     Analytics::WriteTo({});
     Ads::SetPresenter({});
+    Store::SetPresenter({});
 }
 
 bool SetUp(std::string_view name, bool up)

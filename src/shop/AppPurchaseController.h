@@ -21,4 +21,6 @@ public:
 
     /// The store is ready to sell.
     static bool IsInitiliazed();
+    /// Builds the packs from the catalog that the cloud controller read, and hands their ids to the store.
+    static void SetPackFromPlayfab();
 };

@@ -147,7 +147,7 @@ void SyncController::SignInWithAppleDeviceId()
 void SyncController::HandleSuccessfullLogin(const LoginResult& loginResult)
 {
     PlayFabLoginController::Instance()->CheckInterStateLoop();
-    PlayfabCloudStorageController::RefreshCatologItems();
+    PlayfabCloudStorageController::Instance()->RefreshCatologItems();
     if (!std::exchange(tournamentStarted, true))
         PlayfabTournamentsController::Instance()->StartInitCoroutine();
     ShowState("StateText_LoginSuccessful");
@@ -204,7 +204,7 @@ void SyncController::DowlandPlayfabDatas()
     // The cloud's copy is read whole before this save is wiped, and put in its place in one frame: a failed read
     // leaves the save as it was.
     PlayfabCloudStorageController::Instance()->GetAllDatasFromPlayFab([this] { SuccesfullGettingDatasFromPlayFab(); },
-                                                                      [this] { FailGettingDatasFromPlayFab(); });
+                                                                      [this] { FailGettingDatasFromPlayFab(); }, true);
 }
 
 void SyncController::SuccesfullGettingDatasFromPlayFab()
