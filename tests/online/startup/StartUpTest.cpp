@@ -13,11 +13,13 @@
 #include "online/leaderboards/LeaderBoardController.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/LoadingAnimation.h"
+#include "online/startup/StartPopups.h"
 #include "online/startup/SyncController.h"
 #include "online/startup/SyncMessageBox.h"
 #include "playtest/Script.h"
 #include "race/flow/GameController.h"
 #include "services/backend/Backend.h"
+#include "shop/AppPurchaseController.h"
 #include "support/GameScreen.h"
 
 #include <sstream>
@@ -107,6 +109,19 @@ TEST(StartUp, ANewPlayerSeesEachStepAndTheirIdAndReachesTheMenu)
     EXPECT_FALSE(PlayerProfile::IsOverrideDatas());
     EXPECT_TRUE(GameController::haveInternet);
     EXPECT_EQ(TrophyRecord(CloudOf(PlayFabLoginController::UniqePlayfabId)), "System.Int32_0");
+
+    // The menu's restart builds the same menu, with each service once. The menu has marked the first open done by then,
+    // or the start-up would ask which save to keep.
+    PlayerProfile::SetIsFirstOpenGame(false);
+    RunSeconds(1);
+    const int menuObjects = Object::LiveCount();
+    Scenes::Load("DestroyScene");
+    ASSERT_TRUE(RunUntil(&League::Restarting, 1));
+    league.StatesUntilTheMenu(15);
+    RunSeconds(1);
+    EXPECT_EQ(Object::LiveCount(), menuObjects);
+    EXPECT_EQ(Count<PlayFabLoginController>(), 1u);
+    EXPECT_EQ(Count<LeaderBoardController>(), 1u);
 }
 
 TEST(StartUp, WithTheBackendDownEachRestartBuildsTheSameScreenAndOfflinePlayReachesTheMenu)
@@ -212,6 +227,34 @@ TEST(StartUp, AFinishingChainThatStallsStartsAgainFromTheFirstScene)
     EXPECT_FALSE(first);
     EXPECT_TRUE(Scenes::Find<SyncController>());
     EXPECT_FALSE(log.errors.empty());
+}
+
+TEST(StartUp, AChoiceWithoutItsTextStillOpensAndNamesTheLevel)
+{
+    WriteResource("Texts/English/SyncScene.json", R"({"StateText_Loading": "Loading..."})");
+    const auto profile = TestFolder() / "phone";
+    std::filesystem::create_directories(profile);
+    {
+        League first(profile);
+        ASSERT_TRUE(RunUntil(&League::InMenu, 12));
+    }
+    for (const char* file : {"save.db", "save.good.db"})
+        std::filesystem::remove(profile / file);
+    League again(profile);
+    ASSERT_TRUE(again.Play("until DownloadButton 5"));
+    const auto choice = Scenes::Find<SureOverrideDataPopup>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->dowlandMessage->Text(), std::to_string(RegimeProfile::GetRegimeTrophyLevel(0)));
+}
+
+TEST(StartUp, TheStartClearsTheShopsListWithItsFlag)
+{
+    AppPurchaseController::ShopPacks.push_back({"starter", "Starter"});
+    AppPurchaseController::IsCatalogInitiliazed = true;
+    League league;
+    RunFrames(2);
+    EXPECT_TRUE(AppPurchaseController::ShopPacks.empty());
+    EXPECT_FALSE(AppPurchaseController::IsCatalogInitiliazed);
 }
 
 TEST(StartUp, TheConflictRuleAsksOnlyWhenTheCloudMayHoldMore)
