@@ -1,6 +1,7 @@
 #!/bin/bash
 # With the backend down the league's start shows its failure; a restart shows it again, and playing offline reaches
-# the menu with the save kept on this device. With the backend back, the next launch signs in and mirrors again.
+# the menu with the save kept on this device. With the backend back, the menu's sync button restarts into a menu that
+# is signed in and mirrors again.
 set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
@@ -17,11 +18,12 @@ tap PlayOfflineButton
 tap ContinueButton
 until "NO CONNECTION TO THE SERVERS" 1
 until "PLAYING OFFLINE..." 2
-until "HOME" 10
+until PlayButton 10
 expect isOverrideDatas 1
-END
-
-"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
-until "HOME" 15
+service backend up
+tap SyncButton
+tap SyncRestartButton
+until "LOADING..." 3
+until PlayButton 15
 expect isOverrideDatas 0
 END
