@@ -242,20 +242,13 @@ void SyncController::OverrideLocalDatasToPlayfab()
 
 void SyncController::CoinLeaderboardStep(bool afterUpload)
 {
-    const auto board = LeaderBoardController::Instance();
-    const auto init = [board] { board->InitLeaderboards(); };
-    const auto settled = [this, afterUpload, init](bool posted) {
-        // After an upload the boards are read whatever became of the post; after a download only once it went in.
-        if (afterUpload || posted)
-            init();
-        SkipLater();
-    };
-    board->ResetPlayerCoinLearderBoard(
-        [board, settled] {
-            board->SendDataToCoinLeaderboard(
-                PlayerProfile::EarnedCoin(), [settled] { settled(true); }, [settled] { settled(false); });
-        },
-        [settled] { settled(false); });
+    using Transfer = LeaderBoardController::Transfer;
+    const Ref<SyncController> self = this;
+    LeaderBoardController::Instance()->SendEarnedCoinsAfter(afterUpload ? Transfer::Upload : Transfer::Download,
+                                                            [self] {
+                                                                if (self)
+                                                                    self->SkipMenuScene();
+                                                            });
 }
 
 void SyncController::SkipLater()
