@@ -306,7 +306,7 @@ TEST_F(MenuFrame, SignedInTheSyncButtonStaysAwayAndTheShopOpens)
 {
     SignIn();
     Open();
-    EXPECT_FALSE(Shows("TopSyncButton"));
+    EXPECT_FALSE(Shows("SyncButton"));
     const Ref<StandInTab> shop = AddTab(MenuTab::Shop, "Shop");
     menu->OpenScreen(shop);
     EXPECT_EQ(shop->opened, 1);
