@@ -4,6 +4,7 @@
 #include "data/cars/CarPreset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/CarCardsScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
 
@@ -18,6 +19,7 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
     if (!preset)
         return;
     carImage->SetSprite(GameData::GetCarSprite(record.carId, record.currentSkinId));
+    carImage->SetMaterial(CarCard::PictureMaterial(preset, record));
     carNameText->SetText(preset->m_carName);
     carNameText->SetColor(GameData::GetCarRarityColor(int(record.playerCarRaretiyValue())));
     levelText->SetText(fmt::format("LEVEL {}", record.CarLevelView()));
