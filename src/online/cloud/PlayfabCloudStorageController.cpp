@@ -1,6 +1,7 @@
 #include "online/cloud/PlayfabCloudStorageController.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "services/backend/Backend.h"
 
@@ -49,4 +50,18 @@ void PlayfabCloudStorageController::DeleteKeyFromPlayfab(const std::string& key)
 std::string PlayfabCloudStorageController::TypeConverter(std::string_view text, PersistentDataType type)
 {
     return fmt::format("{0}_{1}", PersitentDataTypeName::GetPersistanDataTypeName(type), text);
+}
+
+namespace {
+
+struct FeedbackParameters {
+    std::string Message;
+    RECORD(FeedbackParameters, Message)
+};
+
+} // namespace
+
+void PlayfabCloudStorageController::SendFeedBackToDiscord(const std::string& text)
+{
+    Backend::ExecuteFunction("SendFeedBackToDiscord", Json::Write(FeedbackParameters{text}));
 }

@@ -17,6 +17,8 @@ public:
     static void SaveStringValue(const std::string& key, const std::string& value, bool appendtypeSing);
     static void SaveData(const std::string& key, const std::string& text);
     static void DeleteKeyFromPlayfab(const std::string& key);
+    /// Passes a player's message to the game team; its answer is ignored.
+    static void SendFeedBackToDiscord(const std::string& text);
 
     static std::string TypeConverter(std::string_view text, PersistentDataType type);
     static constexpr auto GetPersistenDataTypeOfStringValue = &PersitentDataTypeName::GetPersistenDataTypeOfStringValue;
