@@ -286,7 +286,7 @@ void ProgressRibbon::SetRacerPassSlider(int regimeTrophy, bool makeLateSprite)
             lower = point.gapValue;
     if (!lower) {
         const RT* previous = FindRow(rows, level - 1);
-        lower = level == 1                ? 0
+        lower = level == 1               ? 0
                 : level > LastTableLevel ? RegimeProfile::GetNeededTrophyForThisLevel(level)
                 : previous               ? previous->minValue
                                          : 0;

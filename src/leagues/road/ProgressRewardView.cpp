@@ -93,10 +93,11 @@ Ref<Object> Create(const Contents& reward, bool vip, const Ref<Object>& parent)
         const auto view = Make("RandomCarCardReward", vip, parent);
         const Ref<Label> amount = view->FindDescendant("AmountText")->GetComponent<Label>();
         const int count = cards.value;
-        LocalizationController::GetTranslateText("GeneralTables", EnumName(cards.key), [amount, count](const std::string& text) {
-            if (amount)
-                amount->SetText(text + " " + std::to_string(count));
-        });
+        LocalizationController::GetTranslateText("GeneralTables", EnumName(cards.key),
+                                                 [amount, count](const std::string& text) {
+                                                     if (amount)
+                                                         amount->SetText(text + " " + std::to_string(count));
+                                                 });
         return view;
     }
     if (reward.instantBooster >= 1) {

@@ -22,7 +22,8 @@ void ChangeFlagPopup::OnEnable()
 {
     const std::string flag = PlayerProfile::FlagName();
     for (int i = 0; i < flagsParent->ChildCount(); ++i)
-        if (const auto button = flagsParent->Child(i)->GetComponent<FlagButton>(); button && button->FlagName() == flag) {
+        if (const auto button = flagsParent->Child(i)->GetComponent<FlagButton>();
+            button && button->FlagName() == flag) {
             currentSelectedFlagButton = button;
             button->SetAsSelected();
             return;

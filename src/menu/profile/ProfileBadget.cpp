@@ -36,7 +36,8 @@ std::string Ratio(float percent)
 
 void ProfileBadget::OnEnable()
 {
-    deleteAccountButton->SetActive(!closeDeleteAccount);
+    // Deleting an account is not offered yet, so its button stays out of sight.
+    deleteAccountButton->SetActive(false);
     areYouSureDeleteYourAccount->SetActive(false);
     flag->SetSprite(GameData::GetFlagSprite(PlayerProfile::FlagName()));
     level->SetText(RegimeProfile::GetRegimeTrophyName(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId)));

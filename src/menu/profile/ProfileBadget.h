@@ -30,7 +30,7 @@ public:
 
     /// A press on the panel leaves it open.
     bool closeCancel = false;
-    /// Keeps the delete-account button hidden while the panel is open.
+    /// Keeps the delete-account button hidden while the panel is open; cleared when it closes.
     bool closeDeleteAccount = false;
 
 private:

@@ -29,12 +29,11 @@ void SendFeedBackPopup::OnEnable()
 std::string SendFeedBackPopup::FeedbackText(std::string_view message)
 {
     const VersionData& version = GameData::GetCurrentVersionData();
-    const std::string device =
-        fmt::format("**Platform: **{0}\n**OS Details:**{1}\n**Memory:**{2} GB\n**Device Model: **{3}\n**Device Name: "
-                    "**{4}\n**Version: **{5}({6})\n**Selected Flag: **{7}",
-                    Device::Platform(), Device::OperatingSystem(),
-                    Device::SystemMemoryMegabytes() / MegabytesPerGigabyte, Device::Model(), Device::Name(),
-                    version.versionNumber, version.buildNumber, PlayerProfile::FlagName());
+    const std::string device = fmt::format(
+        "**Platform: **{0}\n**OS Details:**{1}\n**Memory:**{2} GB\n**Device Model: **{3}\n**Device Name: "
+        "**{4}\n**Version: **{5}({6})\n**Selected Flag: **{7}",
+        Device::Platform(), Device::OperatingSystem(), Device::SystemMemoryMegabytes() / MegabytesPerGigabyte,
+        Device::Model(), Device::Name(), version.versionNumber, version.buildNumber, PlayerProfile::FlagName());
     return "**Message: **" + std::string(Text::Trim(message)) + "\n\n**Playfab ID: ** " +
            PlayFabLoginController::UniqePlayfabId + "\n" + device;
 }
