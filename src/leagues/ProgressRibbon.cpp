@@ -141,6 +141,9 @@ void ProgressRibbon::OnStart()
     PlayerProfile::OnNickNameChanged.Add(this, &ProgressRibbon::UpdateNickName);
     HandleFlagChanged();
     nameShown = true;
+    // Until the home tab fills it, the bar shows the stored standing rather than its authored numbers.
+    if (!IsInit)
+        InitView(RegimeProfile::GetRegimeData(GameData::StreetRegimeId));
 }
 
 void ProgressRibbon::OnEnable()
@@ -318,7 +321,8 @@ void ProgressRibbon::SetSpriteOfRacerPass(const RTPair& rTPair)
     if (const auto amount = rewardView->FindDescendant("AmountText"))
         amount->SetActive(false);
     rewardView->FindDescendant("LootRewardBG")->SetActive(false);
-    rewardView->SetLocalPosition({0, 0, 0});
+    // In the middle of its place.
+    RectOf(rewardView)->SetAnchoredPosition({0, 0});
     rewardView->SetLocalScale(Vec3{RewardViewScale});
 }
 

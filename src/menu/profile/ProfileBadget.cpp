@@ -64,6 +64,8 @@ void ProfileBadget::OnDisable()
 
 void ProfileBadget::ShowName()
 {
+    if (PlayerProfile::CencoredRealName().empty())
+        PlayerProfile::SetCencoredRealName(PlayerProfile::RealName());
     nameText->SetText(PlayerProfile::CencoredRealName());
 }
 

@@ -1,6 +1,8 @@
 #include "menu/profile/ProfileBadget.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
@@ -13,6 +15,8 @@
 #include "menu/profile/FlagButton.h"
 #include "menu/profile/PlayerInfoScreen.h"
 #include "services/backend/Backend.h"
+
+#include <regex>
 
 namespace {
 
@@ -161,4 +165,22 @@ TEST_F(NameScreen, AValidProposedNameCreatesTheProfileAtOnce)
     RunSeconds(0.6f);
     EXPECT_EQ(Named("Name")->GetComponent<Image>()->GetColor(), Color(1, 1, 1, 1));
     EXPECT_TRUE(PlayerProfile::IsFirstOpenGame());
+}
+
+TEST(Flags, EveryCountryOfTheBackendsRivalsHasItsOwnFlag)
+{
+    const std::string seed = Resources::Read("Backend/Seed.json").value();
+    const std::regex country(R"x("country": *"([A-Z]{2})")x");
+    int countries = 0;
+    for (auto found = std::sregex_iterator(seed.begin(), seed.end(), country); found != std::sregex_iterator();
+         ++found) {
+        const std::string code = (*found)[1];
+        EXPECT_EQ(GameData::GetFlagSprite(code)->AssetName(), Text::Lower(code));
+        ++countries;
+    }
+    EXPECT_GT(countries, 10);
+    EXPECT_EQ(GameData::GetNewFlag("zz")->AssetName(), "us") << "the package's blank is not a flag";
+    const auto all = GameData::GetAllFlagSprites();
+    EXPECT_GT(all.size(), 240u);
+    EXPECT_EQ(std::ranges::count(all, "zz", &Sprite::AssetName), 0);
 }
