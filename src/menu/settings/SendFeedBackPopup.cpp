@@ -47,7 +47,7 @@ void SendFeedBackPopup::OnPressedSend()
         StartRoutine(CloseWarningText());
         return;
     }
-    PlayfabCloudStorageController::SendFeedBackToDiscord(FeedbackText(message));
+    PlayfabCloudStorageController::Instance()->SendFeedBackToDiscord(FeedbackText(message));
     OnPressedClose();
 }
 
