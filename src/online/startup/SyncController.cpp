@@ -160,14 +160,11 @@ void SyncController::HandleSuccessfullLogin(const LoginResult& loginResult)
         return;
     }
     const auto settle = [this](std::optional<int> cloud) {
-        switch (ConflictRule(PlayerProfile::IsFirstOpenGame(), cloud, RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId))) {
-        case Reconcile::Upload:
-            return SendAllDatasToPlayfab();
-        case Reconcile::Ask:
-            return Ask(cloud.value_or(0));
-        case Reconcile::FailurePopup:
-            PlayerProfile::SetIsOverrideDatas(false);
-            return OpenSyncPopup();
+        switch (ConflictRule(PlayerProfile::IsFirstOpenGame(), cloud,
+                             RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId))) {
+        case Reconcile::Upload: return SendAllDatasToPlayfab();
+        case Reconcile::Ask: return Ask(cloud.value_or(0));
+        case Reconcile::FailurePopup: PlayerProfile::SetIsOverrideDatas(false); return OpenSyncPopup();
         }
     };
     PlayfabCloudStorageController::Instance()->ReturnAllDatasFromPlayfab(
@@ -191,7 +188,8 @@ void SyncController::SendAllDatasToPlayfab()
     PlayerProfile::SetIsOverrideDatas(false);
     ShowState("StateText_Loading");
     LoadingAnimation->SetProgress(UploadStep);
-    PlayfabCloudStorageController::Instance()->SendAllDatasToPlayfab([this] { OnSendDataToCloudCompletedSuccessfull(); });
+    PlayfabCloudStorageController::Instance()->SendAllDatasToPlayfab(
+        [this] { OnSendDataToCloudCompletedSuccessfull(); });
 }
 
 void SyncController::OnSendDataToCloudCompletedSuccessfull()
@@ -206,7 +204,7 @@ void SyncController::DowlandPlayfabDatas()
     // The cloud's copy is read whole before this save is wiped, and put in its place in one frame: a failed read
     // leaves the save as it was.
     PlayfabCloudStorageController::Instance()->GetAllDatasFromPlayFab([this] { SuccesfullGettingDatasFromPlayFab(); },
-                                                                      [this] { FailGettingDatasFromPlayFab(); });
+                                                                      [this] { FailGettingDatasFromPlayFab(); }, true);
 }
 
 void SyncController::SuccesfullGettingDatasFromPlayFab()

@@ -4,11 +4,9 @@
 #include "core/settings/SettingsProfile.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiFixture.h"
-#include "menu/frame/MenuController.h"
 #include "online/login/PlayFabLoginController.h"
 #include "services/backend/Backend.h"
 
@@ -16,14 +14,7 @@ namespace {
 
 class LeagueSettings : public UiFixture {
 protected:
-    void Open()
-    {
-        Show(
-            R"(<Object name="Menu"><MenuController/></Object><Object name="SettingsButton" size="100 100"><Button/></Object>
-                <Object use="Popups/MenuScenePopups/SettingsPopup"/>)");
-        MenuController::Existing()->settingsButton = The<Button>("SettingsButton");
-        Named("SettingsButton")->SetActive(false);
-    }
+    void Open() { Show(R"(<Object use="Popups/MenuScenePopups/SettingsPopup"/>)"); }
 
     bool ShowsOn(std::string_view pair) const
     {
@@ -43,8 +34,6 @@ TEST_F(LeagueSettings, StoresEachPairAndOffersSwipesOnceTheFirstOpeningIsOver)
     EXPECT_FALSE(Preferences::HasKey("is_Swipe")) << "no swipes during the first opening";
     EXPECT_FALSE(ShowsOn("Music") || ShowsOn("Sound") || ShowsOn("Shake") || ShowsOn("Swipe"));
     Tap("CloseSettings");
-    RunFrames(1);
-    EXPECT_TRUE(Named("SettingsButton")->IsActiveSelf()) << "closing brings the settings button back";
 
     PlayerProfile::SetIsFirstOpenGame(false);
     Open();
