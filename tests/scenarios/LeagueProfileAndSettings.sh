@@ -10,6 +10,7 @@ trap 'rm -rf "$folder"' EXIT
 "$playtest" --front-end league --seed 1 --profile "$folder" - <<'SCRIPT'
 until PlayButton 40
 expect IsFirstOpenGame No
+tap FrameRateDone
 tap SettingsButton
 tap MusicOff
 tap SoundOff
