@@ -8,11 +8,15 @@
 #include "data/cars/CarPreset.h"
 #include "data/leagues/RegimeTrophyPreset.h"
 #include "engine/base/EnumNames.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace {
+
+constexpr std::string_view PaintProperty = "_MainColor";
 
 /// What a free and a VIP reward have in common.
 struct Contents {
@@ -64,10 +68,13 @@ Ref<Object> Create(const Contents& reward, bool vip, const Ref<Object>& parent)
         const auto& cards = reward.carCardAmounts.front();
         const auto view = Make("CarReward", vip, parent);
         if (const auto car = GameData::FindCar(cards.key)) {
-            const auto picture = ImageOf(view, "CarImage");
-            picture->SetSprite(car->carSkins.at(0).skinSprite);
+            // The picture takes the paint of the player's car, as the garage shows it.
+            std::shared_ptr<Sprite> picture = car->carSkins.at(0).skinSprite;
             const PlayerCarData record = PlayerProfile::GetPlayerCarData(cards.key).value_or(PlayerCarData{});
-            picture->SetMaterial(GameData::GetSpriteColor(car, record));
+            if (const auto paint = GameData::GetSpriteColor(car, record); picture && paint && paint->Has(PaintProperty))
+                if (auto painted = picture->Painted(paint->GetColor(PaintProperty)))
+                    picture = std::move(painted);
+            ImageOf(view, "CarImage")->SetSprite(std::move(picture));
         }
         SetText(view, "AmountText", std::to_string(cards.value));
         return view;
