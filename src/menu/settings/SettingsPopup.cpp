@@ -15,6 +15,7 @@
 REFLECT(SettingsPopup,
         FIELDS(musicOnButton, musicOffButton, sfxOnButton, sfxOffButton, shakeOnButton, shakeOffButton, touchOnButton,
                touchOffButton, buttonOnSprite, buttonOffSprite, privacyLink, termsLink, leagueMenu),
+        OPTIONAL(swipeLockedNote),
         HANDLERS(OnPressedMusicOnButton, OnPressedMusicOffButton, OnPressedSoundOnButton, OnPressedSoundOffButton,
                  ShakeSet, OnPressedTouchControlOnButton, OnPressedTouchControlOffButton, OnPressedPrivacyButton,
                  OnPressedPrivacyPolicy, OnPressedTermsOfUse, OnPressedResetButton, OnPressedClose))
@@ -25,8 +26,11 @@ void SettingsPopup::OnEnable()
     SetMusicButton(SettingsProfile::IsGameMusicOpen());
     SetSoundButton(SettingsProfile::IsGameSoundOpen());
     SetShakeButton(SettingsProfile::IsShake());
+    const bool swipesOpen = SwipesOffered();
     for (const Ref<Image>& face : {touchOnButton, touchOffButton})
-        face->GetComponent<Button>()->SetInteractable(SwipesOffered());
+        face->GetComponent<Button>()->SetInteractable(swipesOpen);
+    if (swipeLockedNote)
+        swipeLockedNote->SetActive(!swipesOpen);
     // A league popup is made anew at each opening, so it shows the stored choice.
     if (leagueMenu)
         ShowPair(touchOnButton, touchOffButton, Preferences::GetInt("is_Swipe") == 1);
