@@ -8,6 +8,7 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/TrackPreset.h"
 #include "data/stages/CityScriptableObject.h"
+#include "engine/base/Lists.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "race/entity/PositioningCar.h"
@@ -112,6 +113,7 @@ void LeagueRaceStart::HandOverFirstRace(const std::string& sceneName)
     RaceSetupSettings::racerCount = int(MaxRacers);
     RaceSetupSettings::selectedCarId = SpawnPoint::currentSelectedCarId();
     RaceSetupSettings::selectedAbilityIds.clear();
+    RaceSetupSettings::polePosition = 3;
     RaceSetupSettings::acceptedRace = false;
 
     const auto race = RaceSetupSettings::GetSelectedLoot();
@@ -190,7 +192,7 @@ void LeagueRaceStart::LayTrack()
     lapLength = current.key->lapLength;
     laps = std::max(current.value, 1);
 
-    road->Lay(*city, LapEnd(laps) + RunOff);
+    road->Lay(*city, LapEnd(laps) + RunOff + RoadBeyondRunOff);
     road->ShowAround(-LeagueRoad::ShownBehind, 0);
     // Every lap is the same length, the route's, and the route never grows.
     route->Length = lapLength;
@@ -277,6 +279,7 @@ void LeagueRaceStart::ReadyTrackers()
 {
     for (const Ref<CarController>& car : Game().m_AllCars) {
         car->PositioningCar()->InitialFinishLineCross = true;
+        car->PositioningCar()->OnFinishRaceAction.Add(this, [this, car] { StartRoutine(BrakeAfterFinish(car)); });
         if (car->_carHealth)
             car->_carHealth->OnHealthFinished.Add(this, &LeagueRaceStart::HandleCarWrecked);
     }
@@ -321,10 +324,23 @@ void LeagueRaceStart::HandleCarWrecked(Ref<CarController> car)
 {
     if (!car)
         return;
+    wrecks.push_back(car);
     if (const Ref<OpponentAbilityAgent> agents = Game().OpponentAbilityAgent; agents && !car->IsDrivenByPlayer())
         agents->DiscardAgent(car);
     car->PositioningCar()->ForceFinish();
     car->StopCar();
+}
+
+// A finished car has been stopped without its wheels, and would slide on past the run-off: it brakes on them instead,
+// in its lane, and leaves the road to those still racing.
+Routine LeagueRaceStart::BrakeAfterFinish(Ref<CarController> car)
+{
+    co_await NextFrame();
+    if (!car || Lists::Contains(wrecks, car) || !car->GetObject()->IsActiveSelf())
+        co_return;
+    car->DriftAIControlComponent->SetEnabled(false);
+    car->ResetCar();
+    car->UpdateControls(0, 0, true);
 }
 
 void LeagueRaceStart::HandlePlayerFinished()

@@ -19,6 +19,8 @@ class LeagueRaceStart : public Component {
 public:
     /// Road beyond the last lap's line, where the finished cars brake.
     static constexpr float RunOff = 200;
+    /// Road laid beyond the run-off, so that the city goes on to the horizon.
+    static constexpr float RoadBeyondRunOff = 600;
     /// A lap's trigger stands this far before the lap's end, so that the car touching it has covered the lap.
     static constexpr float FinishTriggerBefore = 25;
     /// The countdown's length when no interface shows one: 3, 2, 1 a second apart, and GO half a second later.
@@ -69,8 +71,10 @@ private:
     void GiveAgents(const std::vector<Ref<CarController>>& opponents);
     void HandleCarWrecked(Ref<CarController> car);
     void HandlePlayerFinished();
+    Routine BrakeAfterFinish(Ref<CarController> car);
 
     float lapLength = 0;
     int laps = 0;
     bool released = false;
+    std::vector<Ref<CarController>> wrecks;
 };

@@ -127,6 +127,8 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndAndComeOutTheSameEachTime)
     for (int lap = 1; lap <= race.laps; ++lap)
         expected.push_back(TestLapLength * float(lap) - 25);
     EXPECT_THAT(lines, ElementsAreArray(expected));
+    EXPECT_EQ(start->finishArch->Position().z, TestLapLength * float(race.laps));
+    EXPECT_TRUE(start->finishArch->IsActiveInHierarchy());
 
     // Nobody leaves the lists: the wrecked, the eliminated and the finished stay.
     EXPECT_EQ(game.m_AllCars.size(), 6u);
