@@ -36,7 +36,7 @@
 #include "vehicles/physics/CarController.h"
 #include "vehicles/sound/MusicAmbientController.h"
 
-REFLECT(LeagueRaceStart, FIELDS(city, route, road, finishTrigger, finishArch), OPTIONAL(interfaceWait))
+REFLECT(LeagueRaceStart, FIELDS(city, route, road, finishTrigger, finishArch), OPTIONAL(steering, interfaceWait))
 
 namespace {
 
@@ -133,7 +133,9 @@ Routine LeagueRaceStart::Run()
 {
     // By then the race controller has made its booster agents.
     co_await NextFrame();
-    if (!RaceSettings::selectedLootInfo)
+    const auto& handedOver = RaceSettings::selectedLootInfo;
+    if (!handedOver || !handedOver->CurrentTrack.key ||
+        handedOver->CurrentTrack.key->TrackSceneName != Scenes::ActiveName())
         HandOverFirstRace(Scenes::ActiveName());
 
     float waited = 0;
@@ -144,6 +146,8 @@ Routine LeagueRaceStart::Run()
     const Ref<GameUiController> ui = GameUiController::Instance();
     if (!ui)
         Log::Debug("The league race runs without its interface");
+    if (steering && !DrivingTypeControl::Instance)
+        steering->SetActive(true);
 
     LayTrack();
     SetLightAndWeather();

@@ -12,7 +12,8 @@ struct Racer;
 
 /// Starts, on a league track scene, the race that the set-up has handed over (`RaceSettings`): lays its laps on the
 /// city's straight road, puts the player and the rivals on the poles, runs the race's kind and counts the race down.
-/// A track scene opened on its own, as an author opens it, races the first track of its city.
+/// A track scene opened on its own, as an author opens it, races the first track of its city: so does one that was
+/// handed a track of another.
 class LeagueRaceStart : public Component {
     COMPONENT(LeagueRaceStart, Component)
 
@@ -47,6 +48,8 @@ public:
     Prefab<> finishTrigger;
     /// Moved to the end of the last lap; the finish particles stand under it.
     Ref<Object> finishArch;
+    /// Holds the steering of a race without an interface, which otherwise brings its own with its arrows. Hidden.
+    Ref<Object> steering;
     /// Game seconds to wait for the race interface, which loads after the track; the race then runs without it.
     float interfaceWait = 0.5f;
 

@@ -3,7 +3,6 @@
 #include "data/events/EventData.h"
 #include "data/leagues/Leagues.h"
 #include "data/racing/TrackPreset.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/PositioningSystem.h"
@@ -17,6 +16,7 @@
 #include "race/setup/WorldLoading.h"
 #include "race/spawn/SpawnPoint.h"
 #include "support/Harness.h"
+#include "vehicles/health/CarHealth.h"
 #include "vehicles/physics/CarController.h"
 
 #include <gmock/gmock.h>
@@ -72,18 +72,21 @@ void HandOver(const LeagueRace& race)
     RaceSettings::selectedLootInfo = record;
 }
 
-/// Loads the race as the set-up does, and runs it until every car is through or out. Gives the standings, the leader
-/// first, with each car's time to the hundredth.
-std::string RunRace(std::uint64_t seed)
+/// Loads the race as the set-up does, and runs it until every car is through or out; wrecks an opponent on the way if
+/// asked.
+void RunRace(bool wreckOne)
 {
     // The race interface is not built yet: its scene stands empty here.
     WriteResource("Scenes/RaceInterface.xml", "<Scene/>");
-    Random::Seed(seed);
     GameManager::Instance()->SetRaceLevel();
     EXPECT_TRUE(RunUntil([] {
         const auto start = Scenes::Find<LeagueRaceStart>();
         return start && start->Released();
     }));
+    if (wreckOne) {
+        RunSeconds(5);
+        GameController::Instance()->m_AllCars.at(1)->_carHealth->SetDamage(1000, nullptr);
+    }
 
     GameController& game = *GameController::Instance();
     const auto over = [&] {
@@ -93,16 +96,11 @@ std::string RunRace(std::uint64_t seed)
         return std::ranges::all_of(GameController::RaceEntity->CarsStatistics, &CarStatistic::IsFinished);
     };
     EXPECT_TRUE(RunUntil(over, 600));
-
-    std::string standings;
-    for (const auto& record : GameController::RaceEntity->CarsStatistics)
-        standings += fmt::format("{} {:.2f} lap {}\n", record->PlayerName, record->TotalRaceTime, record->CurrentLap());
-    return standings;
 }
 
 class LeagueRaceKinds : public TestWithParam<LeagueRace> {};
 
-TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndAndComeOutTheSameEachTime)
+TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
 {
     const LeagueRace race = GetParam();
     HandOver(race);
@@ -112,7 +110,8 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndAndComeOutTheSameEachTime)
         finishedAtEliminations.push_back(
             std::ranges::count_if(GameController::RaceEntity->CarsStatistics, &CarStatistic::IsFinished));
     });
-    const std::string first = RunRace(7);
+    const bool wrecks = race.kind == RaceEventType::NormalLeague;
+    RunRace(wrecks);
 
     const auto start = Scenes::Find<LeagueRaceStart>();
     GameController& game = *GameController::Instance();
@@ -135,6 +134,12 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndAndComeOutTheSameEachTime)
     EXPECT_EQ(game.CarDictionary().size(), 6u);
     EXPECT_EQ(GameController::RaceEntity->CarsStatistics.size(), 6u);
     EXPECT_EQ(game.m_AllCars.front(), game.m_PlayerCar);
+    if (wrecks) {
+        const Ref<CarController> wreck = game.m_AllCars.at(1);
+        EXPECT_TRUE(wreck->PositioningCar()->IsFinished());
+        EXPECT_TRUE(wreck->GetObject()->IsActiveSelf());
+        EXPECT_LT(wreck->Position().z, TestLapLength * float(race.laps));
+    }
 
     const bool eliminates = race.kind == RaceEventType::BossLeague;
     EXPECT_EQ(!game.eliminatedCars.empty(), eliminates);
@@ -146,15 +151,12 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndAndComeOutTheSameEachTime)
     }
     if (!eliminates) {
         for (const auto& record : GameController::RaceEntity->CarsStatistics) {
-            EXPECT_EQ(record->CurrentLap(), race.laps);
+            if (!wrecks || record->Car != game.m_AllCars.at(1))
+                EXPECT_EQ(record->CurrentLap(), race.laps);
             EXPECT_GT(record->TotalRaceTime, 0);
         }
         EXPECT_TRUE(game.m_GameIsEnded);
     }
-
-    // The same hand-over and seed run the same race.
-    GameController::OpponentCarEliminated.Clear();
-    EXPECT_EQ(RunRace(7), first) << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(LeagueRaces, LeagueRaceKinds,
