@@ -207,6 +207,9 @@ void LeagueRaceStart::LayTrack()
     for (int lap = 1; lap <= laps; ++lap)
         finishTriggers.push_back(
             Instantiate(finishTrigger, {Vec3{0, 0, LapEnd(lap) - FinishTriggerBefore}, {}, GetObject()}));
+    // The finish arch stands over the last line.
+    if (const Ref<Object> arch = finishTriggers.back()->Find("Arch"))
+        arch->SetActive(false);
     finishArch->SetPosition({0, 0, LapEnd(laps)});
 }
 

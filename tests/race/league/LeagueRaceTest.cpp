@@ -119,9 +119,12 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
     EXPECT_EQ(PositioningSystem::LapsCount, race.laps);
     EXPECT_EQ(WorldLoading::LapsCount(), race.laps);
     EXPECT_EQ(PositioningSystem::PositioningAndAiPath()->Length, TestLapLength);
+    // Every line but the last has its lap arch; the finish arch stands over the last.
     std::vector<float> lines;
-    for (const Ref<Object>& trigger : start->finishTriggers)
+    for (const Ref<Object>& trigger : start->finishTriggers) {
         lines.push_back(trigger->Position().z);
+        EXPECT_EQ(trigger->Find("Arch")->IsActiveSelf(), trigger != start->finishTriggers.back());
+    }
     std::vector<float> expected;
     for (int lap = 1; lap <= race.laps; ++lap)
         expected.push_back(TestLapLength * float(lap) - 25);
