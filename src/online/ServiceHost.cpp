@@ -17,6 +17,8 @@
 #include "services/clock/IndependentClock.h"
 #include "services/database/RealtimeDatabase.h"
 #include "services/share/ShareSheet.h"
+#include "services/store/Store.h"
+#include "services/store/StoreSheet.h"
 
 namespace ServiceHost {
 namespace {
@@ -93,7 +95,7 @@ const FrameSystem answers{Phase::Services, &Services::DeliverAnswers};
 void Start(const Options& options)
 {
     // Before identifiers are seeded, or two profiles with one seed would share an account.
-    Device::KeepIdIn(options.profileFolder);
+    Device::KeepIdIn(options.deviceFolder.empty() ? options.profileFolder : options.deviceFolder);
     StartClocks(options.fixedClock, options.profileFolder / "clock.json");
     if (options.fixedClock)
         SeedIdentifiers();
@@ -101,6 +103,7 @@ void Start(const Options& options)
     Analytics::WriteTo(options.profileFolder / "analytics.jsonl");
     ShareSheet::SetClipboard(&Device::CopyToClipboard);
     Ads::SetPresenter(&HouseAd::Present);
+    Store::SetPresenter(&StoreSheet::Present);
 }
 
 void Stop()
@@ -109,6 +112,7 @@ void Stop()
     Backend::Host({}, &ReadBackendSeed);
     Analytics::WriteTo({});
     Ads::SetPresenter({});
+    Store::SetPresenter({});
 }
 
 bool SetUp(std::string_view name, bool up)

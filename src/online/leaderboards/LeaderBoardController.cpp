@@ -236,6 +236,22 @@ void LeaderBoardController::ResetPlayerCoinLearderBoard(Action succesull, Action
         {this, received, LogFailure("Leaderboard Coin Resetleme de bir hata oluştu failed eventi çagılıyor", failed)});
 }
 
+void LeaderBoardController::SendEarnedCoinsAfter(Transfer transfer, Action skip)
+{
+    constexpr float SkipDelay = 1;
+    const auto finish = [this, transfer, skip](bool posted) {
+        if (posted || transfer == Transfer::Upload)
+            InitLeaderboards();
+        CallAfter(
+            SkipDelay, skip ? skip : [] {});
+    };
+    const auto reset = [this, finish] {
+        SendDataToCoinLeaderboard(
+            PlayerProfile::EarnedCoin(), [finish] { finish(true); }, [finish] { finish(false); });
+    };
+    ResetPlayerCoinLearderBoard(reset, [finish] { finish(false); });
+}
+
 void LeaderBoardController::OnListGroupOfPlayerIn(const std::vector<std::string>& groups)
 {
     if (groups.empty())

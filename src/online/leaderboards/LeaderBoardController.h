@@ -44,6 +44,13 @@ public:
     /// Posts an increment, which the backend adds.
     void SendDataToCoinLeaderboard(int coinLeaderBoard, Action succesfull = {}, Action failed = {});
     void ResetPlayerCoinLearderBoard(Action succesull = {}, Action failed = {});
+
+    /// What the start-up has just done with the save.
+    enum class Transfer { Upload, Download };
+    /// The start-up's coin step: the player's coin statistic reset, then `EarnedCoin` posted to it. After an upload the
+    /// boards are read whatever the answers; after a download only when both succeeded. `skip` follows a second after
+    /// the step, in every case.
+    void SendEarnedCoinsAfter(Transfer transfer, Action skip);
     /// Posts the team score of a player who is in at least one group.
     void OnListGroupOfPlayerIn(const std::vector<std::string>& groups);
     static void OnFailListGroupOfPlayerInNon(const BackendError& error);

@@ -104,6 +104,10 @@ void RunFunction(const std::string& player, const std::string& name, const std::
         Store().SetDisplayName(player, Parameter(parameters, "NickName"));
     } else if (name == "ChangeFlagOfPlayerAndTeamFlag") {
         Store().SetCountry(player, Parameter(parameters, "Flag"));
+    } else if (name == "SendFeedBackToDiscord") {
+        Store().AddFeedback(player, Parameter(parameters, "Message"));
+    } else if (name == "ChallengePlayer") {
+        // The board's awards are handed out by the title's own schedule; asking only gets an answer.
     } else if (name == "DeletePlayerAccount" || name == "DeleteMasterPlayer") {
         if (Parameter(parameters, name == "DeletePlayerAccount" ? "PlayerId" : "PlayfabId") != player)
             throw BackendError{Code::Refused, "a player can delete only their own account"};
@@ -169,9 +173,24 @@ void UpdateUserData(const DataUpdate& data, Reply<> reply)
     Request(reply, [&](const std::string& player) { Store().UpdateUserData(player, data); });
 }
 
-void GetTitleData(Reply<DataRecords> reply)
+void GetTitleData(const std::vector<std::string>& keys, Reply<DataRecords> reply)
 {
-    Request(reply, [](const std::string&) { return Store().TitleData(); });
+    Request(reply, [&](const std::string&) {
+        DataRecords records = Store().TitleData();
+        if (!keys.empty())
+            std::erase_if(records, [&](const auto& record) { return !Lists::Contains(keys, record.first); });
+        return records;
+    });
+}
+
+void GetCatalogItems(const std::optional<std::string>& version, Reply<std::vector<CatalogItem>> reply)
+{
+    Request(reply, [&](const std::string&) {
+        const auto* items = Store().Catalog(version);
+        if (!items)
+            throw BackendError{Code::NotFound, "no catalog " + version.value_or("by default")};
+        return *items;
+    });
 }
 
 void UpdatePlayerStatistics(const std::vector<StatisticValue>& updates, Reply<> reply)
@@ -228,6 +247,11 @@ void Host(std::filesystem::path file, std::function<BackendSeed()> seed)
 void RollOver(const std::string& statistic)
 {
     Store().Transaction([&] { Store().RollOver(statistic); });
+}
+
+std::vector<std::string> Feedback()
+{
+    return Store().Feedback();
 }
 
 } // namespace Backend

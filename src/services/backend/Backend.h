@@ -31,7 +31,10 @@ void UpdateDisplayName(const std::string& name, Reply<> reply = {});
 /// No keys means all of them.
 void GetUserData(const std::string& playerId, const std::vector<std::string>& keys, Reply<DataRecords> reply);
 void UpdateUserData(const DataUpdate& data, Reply<> reply = {});
-void GetTitleData(Reply<DataRecords> reply);
+/// Only those of `keys` that the title holds; no keys means all of them.
+void GetTitleData(const std::vector<std::string>& keys, Reply<DataRecords> reply);
+/// Without a version, the title's default catalog. An unknown version fails.
+void GetCatalogItems(const std::optional<std::string>& version, Reply<std::vector<CatalogItem>> reply);
 
 void UpdatePlayerStatistics(const std::vector<StatisticValue>& updates, Reply<> reply = {});
 /// Only those of `names` that the player has posted to.
@@ -42,7 +45,7 @@ void GetLeaderboard(const std::string& statistic, int startPosition, int maxCoun
 /// A player who has not posted yet is listed last, with 0.
 void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply);
 
-/// `parameters` is a JSON object.
+/// `parameters` is a JSON object. An unknown function fails.
 void ExecuteFunction(const std::string& name, const std::string& parameters, Reply<> reply = {});
 
 // The server's side.
@@ -51,5 +54,7 @@ void ExecuteFunction(const std::string& name, const std::string& parameters, Rep
 void Host(std::filesystem::path file, std::function<BackendSeed()> seed);
 /// Starts the statistic's next version, with an empty board.
 void RollOver(const std::string& statistic);
+/// The players' feedback, oldest first, for whoever runs the title to read.
+std::vector<std::string> Feedback();
 
 } // namespace Backend

@@ -32,6 +32,10 @@ constexpr const char* Schema = R"(
     PRAGMA user_version = 1;
 )";
 
+/// What each version of the schema adds to the one before.
+constexpr const char* Upgrades[] = {
+    "CREATE TABLE feedback (number INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT, message TEXT);"};
+
 /// From the columns id, display_name and country.
 BackendProfile ProfileFrom(const Sqlite::Row& row)
 {
@@ -45,17 +49,23 @@ BackendProfile ProfileFrom(const Sqlite::Row& row)
 
 BackendStore::BackendStore(const std::string& file, const BackendSeed& seed)
     : database(file, Sqlite::Missing::Create),
-      summedStatistics(seed.summedStatistics.begin(), seed.summedStatistics.end())
+      summedStatistics(seed.summedStatistics.begin(), seed.summedStatistics.end()),
+      catalogs(seed.catalogs)
 {
     for (const auto& [key, value] : seed.titleData)
         titleData[key] = value;
     database.Execute(Settings);
     database.Transaction([&] {
-        if (database.Query("PRAGMA user_version").at(0).Integer(0) != 0)
-            return;
-        database.Execute(Schema);
-        for (const BackendSeed::Player& player : seed.players)
-            AddSeedPlayer(player);
+        if (database.Query("PRAGMA user_version").at(0).Integer(0) == 0) {
+            database.Execute(Schema);
+            for (const BackendSeed::Player& player : seed.players)
+                AddSeedPlayer(player);
+        }
+        for (auto version = database.Query("PRAGMA user_version").at(0).Integer(0);
+             version <= std::int64_t(std::size(Upgrades)); ++version) {
+            database.Execute(Upgrades[version - 1]);
+            database.Execute(fmt::format("PRAGMA user_version = {}", version + 1).c_str());
+        }
     });
 }
 
@@ -161,6 +171,27 @@ void BackendStore::UpdateUserData(const std::string& player, const DataUpdate& d
         else
             database.Query("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
     }
+}
+
+const std::vector<CatalogItem>* BackendStore::Catalog(const std::optional<std::string>& version) const
+{
+    if (!version)
+        return catalogs.empty() ? nullptr : &catalogs.front().items;
+    const auto found = std::ranges::find(catalogs, *version, &BackendSeed::Catalog::version);
+    return found == catalogs.end() ? nullptr : &found->items;
+}
+
+void BackendStore::AddFeedback(const std::string& player, const std::string& message)
+{
+    database.Query("INSERT INTO feedback (player, message) VALUES (?, ?)", {player, message});
+}
+
+std::vector<std::string> BackendStore::Feedback()
+{
+    std::vector<std::string> messages;
+    for (const auto& row : database.Query("SELECT message FROM feedback ORDER BY number"))
+        messages.push_back(row.String(0));
+    return messages;
 }
 
 int BackendStore::CurrentVersion(const std::string& statistic)

@@ -26,6 +26,11 @@ public:
     DataRecords UserData(const std::string& player);
     void UpdateUserData(const std::string& player, const DataUpdate& data);
     const DataRecords& TitleData() const { return titleData; }
+    /// Nothing for an unknown version; without one, the first catalog.
+    const std::vector<CatalogItem>* Catalog(const std::optional<std::string>& version) const;
+    /// Kept as text, and never read by the game.
+    void AddFeedback(const std::string& player, const std::string& message);
+    std::vector<std::string> Feedback();
 
     void Post(const std::string& player, const StatisticValue& update);
     std::optional<int> Score(const std::string& player, const std::string& statistic);
@@ -41,4 +46,5 @@ private:
     Sqlite database;
     std::set<std::string> summedStatistics;
     DataRecords titleData;
+    std::vector<BackendSeed::Catalog> catalogs;
 };

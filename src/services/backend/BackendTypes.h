@@ -63,6 +63,14 @@ using DataRecords = std::map<std::string, std::string>;
 /// A key without a value is removed.
 using DataUpdate = std::map<std::string, std::optional<std::string>>;
 
+/// One thing the title sells. `CustomData` is the title's own JSON text, passed on as it stands.
+struct CatalogItem {
+    std::string ItemId;
+    std::string DisplayName;
+    std::string CustomData;
+    RECORD(CatalogItem, ItemId, DisplayName, CustomData)
+};
+
 /// What a backend holds before anybody has played.
 struct BackendSeed {
     struct Record {
@@ -78,9 +86,17 @@ struct BackendSeed {
         RECORD(Player, displayName, country, statistics, data)
     };
 
+    struct Catalog {
+        std::string version;
+        std::vector<CatalogItem> items;
+        RECORD(Catalog, version, items)
+    };
+
     /// A post to one of these is added to the stored value; any other statistic keeps the last value.
     std::vector<std::string> summedStatistics;
     std::vector<Record> titleData;
+    /// The first is the one asked for without a version.
+    std::vector<Catalog> catalogs;
     std::vector<Player> players;
-    RECORD(BackendSeed, summedStatistics, titleData, players)
+    RECORD(BackendSeed, summedStatistics, titleData, catalogs, players)
 };

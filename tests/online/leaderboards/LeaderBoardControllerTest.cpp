@@ -2,6 +2,7 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "engine/storage/Preferences.h"
+#include "online/ServiceHost.h"
 #include "online/SignIn.h"
 #include "services/backend/Backend.h"
 
@@ -54,4 +55,58 @@ TEST(Leaderboards, AResetAndAPostLeaveTheCoinBoardAtThatTotal)
     for (const auto& entry : boards->TopTenCoinLeaderBoardEntries)
         EXPECT_GT(boards->CoinTopTenDictionary.at(entry), 0);
     EXPECT_EQ(boards->CoinNearestDictionary.at(boards->NearestCoinLeaderBoardEntris.back()), 0);
+}
+
+TEST(Leaderboards, TheStartUpsCoinStepReadsTheBoardsAsItsOutcomeSays)
+{
+    using Transfer = LeaderBoardController::Transfer;
+    struct Case {
+        Transfer after;
+        bool hasCoins;
+        bool postFails;
+        bool boardsRead;
+    };
+    const Case cases[] = {
+        {Transfer::Upload, false, false, true}, {Transfer::Download, false, false, false},
+        {Transfer::Upload, true, false, true},  {Transfer::Download, true, false, true},
+        {Transfer::Upload, true, true, true},   {Transfer::Download, true, true, false},
+    };
+    for (const Case& test : cases) {
+        const std::string name =
+            fmt::format("after {}, coins {}, post fails {}", EnumName(test.after), test.hasCoins, test.postFails);
+        Backend::Host({}, [] {
+            return BackendSeed{.summedStatistics = {"CoinLeaderboard"},
+                               .players = {{"0123456789Rival", "DE", {{"TrophyLeaderboard", 500}}}}};
+        });
+        SignIn();
+        const auto boards = LeaderBoardController::Instance();
+        boards->TopTenTrophyLeaderBoardEntries.clear();
+        if (test.hasCoins) {
+            boards->SendDataToCoinLeaderboard(700);
+            RunFrames(1);
+        }
+        PlayerProfile::SetEarnedCoin(250);
+
+        int skipped = 0;
+        boards->SendEarnedCoinsAfter(test.after, [&] { ++skipped; });
+        RunFrames(1);
+        if (test.postFails)
+            ServiceHost::SetUp("backend", false);
+        RunFrames(1);
+        ServiceHost::SetUp("backend", true);
+        RunSeconds(0.8f);
+        EXPECT_EQ(skipped, 0) << name;
+        RunSeconds(0.4f);
+        EXPECT_EQ(skipped, 1) << name;
+        EXPECT_EQ(!boards->TopTenTrophyLeaderBoardEntries.empty(), test.boardsRead) << name;
+
+        std::optional<int> coins;
+        Backend::GetPlayerStatistics({"CoinLeaderboard"}, {.succeeded = [&](const auto& values) {
+                                         coins = values.empty() ? 0 : values.front().Value;
+                                     }});
+        RunFrames(1);
+        EXPECT_EQ(coins, !test.hasCoins ? 0 : test.postFails ? 0 : 250) << name;
+        Destroy(boards->GetObject());
+        RunFrames(1);
+    }
 }

@@ -1,5 +1,6 @@
 #include "services/backend/Backend.h"
 
+#include "engine/base/Sqlite.h"
 #include "services/Services.h"
 #include "support/Harness.h"
 
@@ -103,6 +104,79 @@ TEST(Backend, BoardsSumOrReplaceAndKeepTheirOldVersions)
     Backend::UpdatePlayerStatistics({{"Sum", 5}});
     EXPECT_EQ(top("Sum"), std::vector{5});
     EXPECT_EQ(top("Sum", 0), (std::vector{150, 140}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Backend, GivesTitleDataByKeysCatalogsByVersionAndKeepsFeedback)
+{
+    Backend::Host({}, [] {
+        return BackendSeed{.titleData = {{"A", "1"}, {"B", "2"}, {"C", "3"}},
+                           .catalogs = {{"First", {{"one", "One", "{}"}}}, {"Second", {}}}};
+    });
+    EXPECT_EQ(
+        FailureOf([](Reply<> reply) {
+            Backend::GetTitleData({}, {reply.owner, [=](const DataRecords&) { reply.succeeded(); }, reply.failed});
+        }),
+        Code::NotLoggedIn);
+    Ask<LoginResult>([](auto reply) { Backend::Login({Backend::Identity::Kind::Device, "d"}, "", reply); });
+
+    const auto titleData = [](std::vector<std::string> keys) {
+        return Ask<DataRecords>([&](auto reply) { Backend::GetTitleData(keys, reply); });
+    };
+    EXPECT_EQ(titleData({}), (DataRecords{{"A", "1"}, {"B", "2"}, {"C", "3"}}));
+    EXPECT_EQ(titleData({"C", "missing", "A"}), (DataRecords{{"A", "1"}, {"C", "3"}}));
+
+    const auto catalog = [](std::optional<std::string> version) {
+        return Ask<std::vector<CatalogItem>>([&](auto reply) { Backend::GetCatalogItems(version, reply); }).size();
+    };
+    EXPECT_EQ(catalog({}), 1u);
+    EXPECT_EQ(catalog("First"), 1u);
+    EXPECT_EQ(catalog("Second"), 0u);
+    std::optional<Code> unknown;
+    Backend::GetCatalogItems("Third", {.failed = [&](const BackendError& error) { unknown = error.code; }});
+    Services::DeliverAnswers();
+    EXPECT_EQ(unknown, Code::NotFound);
+
+    const auto run = [](const char* name, const char* parameters) {
+        return FailureOf([&](auto reply) { Backend::ExecuteFunction(name, parameters, reply); });
+    };
+    EXPECT_EQ(run("SendFeedBackToDiscord", R"({"Message":"'); DROP TABLE players; --"})"), std::nullopt);
+    EXPECT_EQ(run("SendFeedBackToDiscord", "{}"), Code::Refused);
+    EXPECT_EQ(run("ChallengePlayer", "{}"), std::nullopt);
+    EXPECT_EQ(run("Unheard", "{}"), Code::NotFound);
+    EXPECT_EQ(Backend::Feedback(), std::vector<std::string>{"'); DROP TABLE players; --"});
+}
+
+TEST(Backend, AnOlderFileGainsTheNewTables)
+{
+    const auto file = TestFolder() / "old.db";
+    {
+        Sqlite old(file.string(), Sqlite::Missing::Create);
+        // The tables of the first version.
+        old.Execute(R"(
+            CREATE TABLE players (
+                number INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, display_name TEXT, country TEXT);
+            CREATE TABLE identities (
+                kind TEXT, id TEXT, player TEXT REFERENCES players (id) ON DELETE CASCADE, PRIMARY KEY (kind, id));
+            CREATE TABLE user_data (
+                player TEXT REFERENCES players (id) ON DELETE CASCADE, key TEXT, value TEXT, PRIMARY KEY (player, key));
+            CREATE TABLE push_devices (
+                token TEXT PRIMARY KEY, player TEXT REFERENCES players (id) ON DELETE CASCADE, confirmation TEXT);
+            CREATE TABLE statistics (name TEXT PRIMARY KEY, version INTEGER);
+            CREATE TABLE scores (
+                posted INTEGER PRIMARY KEY AUTOINCREMENT, statistic TEXT, version INTEGER,
+                player TEXT REFERENCES players (id) ON DELETE CASCADE, value INTEGER, UNIQUE (statistic, version, player));
+            PRAGMA user_version = 1;)");
+    }
+    Backend::Host(file, [] { return BackendSeed{}; });
+    Ask<LoginResult>([](auto reply) { Backend::Login({Backend::Identity::Kind::Device, "d"}, "", reply); });
+    EXPECT_EQ(
+        FailureOf([](auto reply) { Backend::ExecuteFunction("SendFeedBackToDiscord", R"({"Message":"hi"})", reply); }),
+        std::nullopt);
+    EXPECT_EQ(Backend::Feedback(), std::vector<std::string>{"hi"});
 }
 
 } // namespace

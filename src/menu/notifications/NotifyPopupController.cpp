@@ -1,0 +1,3 @@
+#include "menu/notifications/NotifyPopupController.h"
+
+REFLECT(NotifyPopupController)

@@ -1,0 +1,3 @@
+#include "menu/popups/CoinSwapPopup.h"
+
+REFLECT(CoinSwapPopup)

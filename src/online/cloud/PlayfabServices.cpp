@@ -1,0 +1,36 @@
+#include "online/cloud/PlayfabServices.h"
+
+#include "online/login/PlayFabLoginController.h"
+#include "services/backend/Backend.h"
+
+REFLECT(PlayfabMessageController)
+REFLECT(PlayfabNotificationController)
+REFLECT(PlayfabLiveOpsController)
+
+void PlayfabMessageController::ReadMessages()
+{
+    if (!Backend::IsClientLoggedIn())
+        return;
+    const auto received = [this](const DataRecords& records) {
+        if (records.empty())
+            return;
+        GiveLeaderboarSuprize(records.begin()->first, records.begin()->second);
+        Backend::UpdateUserData(
+            {{LeaderboardMessageKey, std::nullopt}},
+            {this, [] { Log::Debug("Succesfull"); }, [](const BackendError&) { Log::Debug("Failed"); }});
+    };
+    Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {LeaderboardMessageKey},
+                         {this, received, [](const BackendError&) { Log::Debug("Failed"); }});
+}
+
+void PlayfabNotificationController::ExecuteLeaderBoardAwardScript()
+{
+    Backend::ExecuteFunction("ChallengePlayer", "{}");
+}
+
+void PlayfabLiveOpsController::GetClientTitleData()
+{
+    // Their answers are not used.
+    Backend::GetCatalogItems({}, {});
+    Backend::GetTitleData({}, {});
+}
