@@ -37,6 +37,9 @@ public:
         }
     }
 
+    /// The size asked for, or the front end's own on a desktop of that height.
+    ScreenSize SizeOn(int desktopHeight) const { return size.value_or(ScreenSize::Default(game.frontEnd, desktopHeight)); }
+
     LaunchOptions game;
-    ScreenSize size;
+    std::optional<ScreenSize> size;
 };

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/SaveNotice.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/render/ShaderCache.h"
@@ -24,26 +25,41 @@ fs::path DataFolder()
     throw std::runtime_error("There is no home folder to save in: name one with --profile.");
 }
 
+/// The league's scenes in their build order, of those that the game has so far: 0 and 1 are fixed, and the watchdog
+/// and the restart scene go back to 0.
+std::vector<std::string> LeagueBuildList()
+{
+    std::vector<std::string> list;
+    for (const char* name :
+         {"GameSyncorizeScene", "MenuScene", "Tutorial", "IntersitialAdScene", "MemoryScene", "DestroyScene"})
+        if (Resources::Locate(fmt::format("Scenes/{}.xml", name)))
+            list.emplace_back(name);
+    return list;
+}
+
 } // namespace
 
 Game::Game(LaunchOptions options)
 {
-    if (options.frontEnd == FrontEnd::League)
-        throw std::runtime_error(
-            "The league menu is not part of this version. Start without --front-end to play the stage game.");
-
+    const bool league = options.frontEnd == FrontEnd::League;
     const bool ownFolder = !options.profileFolder.empty();
     const fs::path profile = ownFolder ? options.profileFolder : DataFolder() / Text::Lower(EnumName(options.frontEnd));
+    // The front ends share one backend; a profile given by hand keeps its own, and so stays in one folder.
+    const fs::path shared = ownFolder ? profile : DataFolder();
     Random::Seed(options.seed.value_or(std::random_device{}()));
     Preferences::Open(profile);
     Preferences::OnNotice.Set(&SaveNotice::Show);
     // A full disk must not bring the game down at its first picture.
     ShaderCache::TurnOffWhereThereIsNoRoom();
-    // The front ends share one backend; a profile given by hand keeps its own, and so stays in one folder.
+    // The league's id outlives its save, as a phone's does a reinstall, so that the same account finds its cloud copy.
     ServiceHost::Start({.profileFolder = profile,
-                        .backendFile = (ownFolder ? profile : DataFolder()) / "backend.db",
-                        .fixedClock = options.seed.has_value()});
-    Scenes::SetBuildList({"StageBoot", "Game"});
+                        .backendFile = shared / "backend.db",
+                        .fixedClock = options.seed.has_value(),
+                        .deviceFolder = league ? shared : profile});
+    if (league)
+        Scenes::SetBuildList(LeagueBuildList());
+    else
+        Scenes::SetBuildList({"StageBoot", "Game"});
 }
 
 Game::~Game()
@@ -70,4 +86,21 @@ ScreenSize ScreenSize::Parse(const std::string& text)
         throw std::runtime_error(
             fmt::format("--size takes a width and a height from {} to {}, such as 1280x720.", smallest, largest));
     return size;
+}
+
+ScreenSize ScreenSize::PortraitWindow(int desktopHeight)
+{
+    constexpr ScreenSize largest{720, 1280};
+    constexpr float share = 0.9f;
+    if (desktopHeight <= 0)
+        return largest;
+    const int height = std::min(largest.height, int(float(desktopHeight) * share));
+    // Whole multiples of 9 by 16 keep the shape exact.
+    const int step = std::max(1, height / 16);
+    return {9 * step, 16 * step};
+}
+
+ScreenSize ScreenSize::Default(FrontEnd frontEnd, int desktopHeight)
+{
+    return frontEnd == FrontEnd::League ? PortraitWindow(desktopHeight) : ScreenSize{};
 }

@@ -34,4 +34,8 @@ struct ScreenSize {
 
     /// Reads "1280x720"; throws for anything else.
     static ScreenSize Parse(const std::string& text);
+    /// The league is a phone held upright: the largest 9:16 that fits 90% of the desktop's height, at most 720x1280.
+    static ScreenSize PortraitWindow(int desktopHeight);
+    /// What a front end starts with when no size is asked for, on a desktop of that height.
+    static ScreenSize Default(FrontEnd frontEnd, int desktopHeight);
 };

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     return line.Run(argc, argv, [&] {
         const ClosedAtEnd devices;
         try {
-            Play(line.game, line.size, fullscreen);
+            Play(line.game, line.SizeOn(Display::DesktopHeight()), fullscreen);
         } catch (const std::exception& error) {
             // Started from a menu, the game has no terminal to say why it stopped.
             if (!isatty(STDERR_FILENO))

@@ -1,10 +1,3 @@
 #pragma once
 
-#include <string>
-
-/// A league's card on the home screen.
-class RegimeUI {
-public:
-    /// The car that the card shows.
-    inline static std::string currentCarId;
-};
+#include "menu/home/RegimeUI.h"

@@ -95,7 +95,7 @@ const FrameSystem answers{Phase::Services, &Services::DeliverAnswers};
 void Start(const Options& options)
 {
     // Before identifiers are seeded, or two profiles with one seed would share an account.
-    Device::KeepIdIn(options.profileFolder);
+    Device::KeepIdIn(options.deviceFolder.empty() ? options.profileFolder : options.deviceFolder);
     StartClocks(options.fixedClock, options.profileFolder / "clock.json");
     if (options.fixedClock)
         SeedIdentifiers();

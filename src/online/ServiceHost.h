@@ -8,12 +8,14 @@
 namespace ServiceHost {
 
 struct Options {
-    /// Holds the device id, the independent clock and the analytics log. It must exist.
+    /// Holds the independent clock and the analytics log. It must exist.
     std::filesystem::path profileFolder;
     /// Several profiles may share it. Empty keeps the backend in memory.
     std::filesystem::path backendFile;
     /// For a seeded run: time moves only with the frames, and identifiers follow from Random::Seed, called before.
     bool fixedClock = false;
+    /// Holds the device id; empty means the profile folder.
+    std::filesystem::path deviceFolder;
 };
 
 void Start(const Options& options);

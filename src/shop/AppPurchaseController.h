@@ -16,6 +16,8 @@ public:
     inline static bool IsCatalogInitiliazed = false;
     /// Bought packs are granted only once the start-up has allowed it.
     inline static bool permission = false;
+    /// The running build is listed among the title data's test versions.
+    inline static bool TestVersion = false;
 
     /// The store is ready to sell.
     static bool IsInitiliazed();

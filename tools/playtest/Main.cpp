@@ -62,6 +62,8 @@ int main(int argc, char** argv)
         std::ifstream file(script);
         if (script != "-" && !file)
             throw std::runtime_error("Cannot read " + script);
-        return RunScript(script == "-" ? std::cin : file, line.game, line.size, render, describe);
+        // A script sees the same picture on every machine: the league's default is its largest window.
+        constexpr int tallDesktop = 1600;
+        return RunScript(script == "-" ? std::cin : file, line.game, line.SizeOn(tallDesktop), render, describe);
     });
 }

@@ -138,13 +138,32 @@ void FollowWindow()
 
 } // namespace
 
-void Display::OpenWindow(const std::string& title, int windowWidth, int windowHeight, bool fullscreen)
+namespace {
+
+bool StartVideo()
 {
 #if defined(__linux__) && !defined(__ANDROID__)
     // Left to itself, SDL lets Wayland complain where there is none, and ends on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 #endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+} // namespace
+
+int Display::DesktopHeight()
+{
+    if (!StartVideo())
+        return 0;
+    SDL_DisplayMode mode{};
+    const int height = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return height;
+}
+
+void Display::OpenWindow(const std::string& title, int windowWidth, int windowHeight, bool fullscreen)
+{
+    if (!StartVideo())
         Fail("open a window", fmt::format("there is no display ({})", SDL_GetError()));
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -17,6 +17,8 @@ public:
     /// Needs no display server.
     static void OpenOffscreen(int width, int height);
     static void Close();
+    /// The height of the main screen's desktop in window units; 0 where there is no display.
+    static int DesktopHeight();
     /// A box with one line for the player, over the window if there is one. Returns when it is closed, or at once
     /// where there is no display to show it on.
     static void ShowError(const std::string& title, const std::string& message);

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "engine/base/Event.h"
+#include "core/singleton/Singleton.h"
+#include "engine/routine/Routine.h"
 
-/// The gate of the leaderboard tournament.
-class PlayfabTournamentsController {
+/// The gate of the leaderboard tournament, kept across scenes from the start scene on.
+class PlayfabTournamentsController : public Singleton<PlayfabTournamentsController> {
+    COMPONENT(PlayfabTournamentsController, Singleton<PlayfabTournamentsController>)
+
 public:
     static constexpr int OpeningLevel = 3;
 
@@ -12,4 +15,16 @@ public:
 
     /// Does nothing until the player has reached the opening level.
     static void InitTournaments();
+
+    /// Waits for the signed-in account's details, then opens the tournament to a player of the opening level.
+    void StartInitCoroutine();
+
+    /// The start-up waits a bounded time for it.
+    bool TournamentControllerInitiliazed = false;
+
+    PlayfabTournamentsController() { dontDestroyOnLoad = true; }
+
+private:
+    void AwakeSingleton() override {}
+    Routine InitTournamentsRoutine();
 };

@@ -1,24 +1,245 @@
 #include "menu/frame/MenuController.h"
 
+#include "core/profile/PlayerProfile.h"
+#include "core/sound/SoundController.h"
+#include "data/GameData.h"
+#include "data/leagues/Leagues.h"
+#include "engine/ui/Button.h"
 #include "menu/frame/BaseScreen.h"
+#include "menu/frame/BottomButton.h"
+#include "menu/frame/BottomHeader.h"
+#include "menu/frame/PlayScreen.h"
+#include "menu/frame/TopHeader.h"
+#include "menu/notifications/NotifyController.h"
+#include "menu/notifications/NotifyPopupController.h"
+#include "menu/popups/CoinSwapPopup.h"
+#include "menu/profile/ProfileBadget.h"
+#include "menu/widgets/RequestLoadingUI.h"
+#include "online/ads/AdBanner.h"
+#include "online/login/PlayFabLoginController.h"
+#include "online/startup/SyncMessageBox.h"
+#include "race/setup/RaceProfile.h"
+#include "race/setup/RaceSettings.h"
+#include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "shop/AppPurchaseController.h"
 
-REFLECT(MenuController, FIELDS(screens))
+REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
+        OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup),
+        HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
+                 CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
+                 OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
 
-void MenuController::AwakeSingleton() {}
+void MenuController::AwakeSingleton()
+{
+    NotifyController::OnNotifyAdded.Add(this, &MenuController::ShowNotify);
+    if (const Ref<AdBanner> banner = AdBanner::Instance())
+        banner->SecureMainMenu();
+}
 
-void MenuController::OnStart() {}
+void MenuController::OnStart()
+{
+    PlayerCarAbilityViewController::limitlessCountableBoosters.clear();
+    PlayerCarAbilityViewController::limitlessInstant = false;
+    PlayerCarAbilityViewController::limitlessPerfect = false;
+    if (const Ref<SoundController> sounds = SoundController::Instance())
+        sounds->SetGameMusicState(true);
+    Time::SetScale(1);
+    StartView();
+    sendPassSuccesfullEvent = false;
+}
 
-void MenuController::OnDestroy() {}
+void MenuController::OnDestroy()
+{
+    DeSubscribeSounds();
+    // The subscriptions end with this component; nothing else is left to undo.
+}
+
+void MenuController::OpenScreen(Ref<BaseScreen> baseScreen)
+{
+    const MenuTab tab = baseScreen->Tab();
+    if (tab == MenuTab::Shop) {
+        if (shopButton)
+            return;
+        if (!PlayFabLoginController::IsPlayfabLogged()) {
+            OnPressedSyncGameButton();
+            return;
+        }
+    }
+    for (const Ref<BaseScreen>& screen : screens)
+        screen->GetObject()->SetActive(false);
+    currentBaseScreen = baseScreen;
+
+    if (bottomHeader->currentBottomButton)
+        bottomHeader->currentBottomButton->CloseButton();
+    bottomHeader->currentBottomButton = nullptr;
+    for (const Ref<BottomButton>& button : bottomHeader->bottomButtons)
+        if (button->baseScreen == currentBaseScreen) {
+            bottomHeader->currentBottomButton = button;
+            break;
+        }
+
+    const bool bottomShown =
+        tab != MenuTab::Missions && tab != MenuTab::Shop && tab != MenuTab::RaceSetup && tab != MenuTab::Tournament;
+    const bool topShown = tab != MenuTab::RaceSetup && tab != MenuTab::Tournament;
+    bottomHeader->SetActive(bottomShown);
+    topHeader->SetActive(topShown);
+
+    if (bottomHeader->currentBottomButton)
+        bottomHeader->currentBottomButton->OpenButton();
+    baseScreen->SetActive(true);
+    baseScreen->OpenScreen();
+    if (profileBar)
+        profileBar->SetActive(tab == MenuTab::Play);
+    shopButton = tab == MenuTab::Shop;
+}
 
 void MenuController::CloseAll()
 {
     for (const Ref<BaseScreen>& screen : screens)
         screen->GetObject()->SetActive(false);
+    // A race may be started where no menu scene stands, from a menu made on demand without bars.
+    if (topHeader)
+        topHeader->SetActive(false);
+    if (bottomHeader)
+        bottomHeader->SetActive(false);
 }
 
-void MenuController::OpenScreen(Ref<BaseScreen> baseScreen)
+void MenuController::BottomHeaderState(bool state)
 {
-    for (const Ref<BaseScreen>& screen : screens)
-        screen->GetObject()->SetActive(screen == baseScreen);
-    currentBaseScreen = baseScreen;
+    bottomHeader->SetActive(state);
+}
+
+void MenuController::UpdateGarageButtonMessage()
+{
+    bottomHeader->UpdateGarageButton();
+}
+
+void MenuController::UpdateEventMessage()
+{
+    bottomHeader->UpdateEventButton();
+}
+
+void MenuController::SkipPlayScreen()
+{
+    if (const Ref<PlayScreen> play = FindScreen<PlayScreen>())
+        Instance()->OpenScreen(play);
+}
+
+void MenuController::OnPressedLuckyWheelButton()
+{
+    // The wheel's tab comes with its issue; its button stands inert until then.
+}
+
+void MenuController::OnPressedCarGarageScreen()
+{
+    // The showroom comes with the garage; the carousel's car stands inert until then.
+}
+
+void MenuController::StartView()
+{
+    if (PlayerProfile::IsFirstOpenGame()) {
+        NotifyController::messagesInit = true;
+        PlayerProfile::SetIsShowGiftTime(false);
+        // The first-open lesson comes with the first race's; until then a first open goes on as back from that race.
+        PlayerProfile::SetRaceCount(0);
+        SavePlayerNickNameAndFlag(PlayerProfile::NickNameWithId(), PlayerProfile::FlagName());
+    }
+    StartScreen();
+}
+
+void MenuController::SavePlayerNickNameAndFlag(std::string nickName, std::string flagName)
+{
+    PlayerProfile::SetNickNameWithId(nickName);
+    PlayerProfile::SetFlagName(flagName);
+    PlayFabLoginController::Instance()->SetDisplayNameForPlayer(PlayerProfile::NickNameWithId(), false);
+    PlayerProfile::SetIsNameChanged(false);
+    PlayerProfile::SetShowChangeName(true);
+    PlayerProfile::SetIsGarageTutorialCompleted(false);
+    if (!RaceSettings::IsTutorial())
+        PlayFabLoginController::Instance()->CheckOldUserName();
+    if (const auto& leagues = GameData::GetLeagues()->LeagueDatas; !leagues.empty())
+        RaceProfile::DeleteRaceSettingsSetup(*leagues.front());
+    RaceSettings::SetIsTutorial(false);
+    PlayerProfile::SetIsFirstOpenGame(false);
+}
+
+void MenuController::StartScreen()
+{
+    if (!PlayerProfile::IsNameSuccesfullChangedOnPlayfab())
+        PlayFabLoginController::Instance()->SetDisplayNameForPlayer(PlayerProfile::NickNameWithId(), true);
+    NotifyController::InitCurrentMessages();
+    gamepPlayScreen->SetActive(true);
+    topHeader->SetActive(true);
+    bottomHeader->SetActive(true);
+
+    const Ref<PlayScreen> play = FindScreen<PlayScreen>();
+    if (!play)
+        return;
+    OpenScreen(play);
+    StartRoutine(RunGarageThenShop());
+    if (!NotifyController::messages.empty())
+        ShowNotify();
+    SubscribeSounds();
+    ListenInternetConnection();
+}
+
+Routine MenuController::RunGarageThenShop()
+{
+    // The garage's card grids come first once the garage is a tab; without it the shop is next.
+    co_await InitShopScreen();
+}
+
+Routine MenuController::InitShopScreen()
+{
+    co_await Until(
+        [] { return AppPurchaseController::IsCatalogInitiliazed && AppPurchaseController::IsInitiliazed(); });
+    // The shop's own preparation comes with its tab.
+}
+
+void MenuController::ShowNotify()
+{
+    if (notifyPopup->IsActiveAndEnabled() || notifyWait)
+        return;
+    notifyWait = StartRoutine(ShowNotifyWhenATabIsUp());
+}
+
+Routine MenuController::ShowNotifyWhenATabIsUp()
+{
+    co_await Until([this] {
+        return std::ranges::any_of(screens, [](const Ref<BaseScreen>& s) { return s->GetObject()->IsActiveSelf(); });
+    });
+    co_await EndOfFrame();
+    if (!notifyPopup->GetObject()->IsActiveSelf())
+        notifyPopup->SetActive(true);
+}
+
+void MenuController::ListenInternetConnection()
+{
+    PlayFabLoginController::HandleInternetConnectionStatus.Add(this, &MenuController::HandleFailedInternetConnection);
+}
+
+void MenuController::HandleFailedInternetConnection(bool state)
+{
+    if (!state)
+        OnPressedSyncGameButton();
+}
+
+void MenuController::OnPressedSyncGameButton()
+{
+    PlayFabLoginController::HandleInternetConnectionStatus.Remove(this,
+                                                                  &MenuController::HandleFailedInternetConnection);
+    const Ref<Object> made = Instantiate(GameData::GetGameObjectFromResources(SyncMessageBoxPath), lootSelectionMode);
+    const Ref<SyncMessageBox> box = made->GetComponent<SyncMessageBox>();
+    box->SetStateOfCLoseButton(false);
+    box->SetActive(true);
+}
+
+void MenuController::SubscribeSounds()
+{
+    soundsSubscribed = true;
+}
+
+void MenuController::DeSubscribeSounds()
+{
+    soundsSubscribed = false;
 }

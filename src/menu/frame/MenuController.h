@@ -2,14 +2,19 @@
 
 #include "core/singleton/Singleton.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Template.h"
 
 #include <string>
 #include <vector>
 
+class AdditionalBoosterCardPopUp;
+class AdvertisementPopup;
 class BaseScreen;
 class BottomHeader;
 class Button;
 class CoinSwapPopup;
+class NeedCardPopup;
+class NeedDiamondPopup;
 class NotifyPopupController;
 class ProfileBadget;
 class RequestLoadingUI;
@@ -49,8 +54,60 @@ public:
     /// Opens the cloud-sync popup, whose only button restarts the start-up.
     void OnPressedSyncGameButton();
 
+    /// The kit's own click is the one listener of every button, so these only say whether the menu wants it: a press
+    /// clicks once.
     void SubscribeSounds();
     void DeSubscribeSounds();
+    bool AreSoundsSubscribed() const { return soundsSubscribed; }
+
+    // The shared popups, each a new copy of its template. The caller fills and shows it (MenuControllerPopups.cpp).
+
+    static constexpr const char* AdvertisementPopupPath = "Popups/AdversitementPopup";
+    static constexpr const char* NeedCardPopupPath = "Popups/MenuScenePopups/NeedCardPopup";
+    static constexpr const char* AdditionalBoosterPopUpPath = "Popups/MenuScenePopups/AdditionalBoosterCardPopUp";
+    static constexpr const char* NeedDiamondPopupPath = "Popups/MenuScenePopups/NeedDiamond";
+    static constexpr const char* SettingsPopupPath = "Popups/MenuScenePopups/SettingsPopup";
+    static constexpr const char* SyncMessageBoxPath = "Popups/MenuScenePopups/SyncMessageBox";
+
+    template <class Popup = AdvertisementPopup>
+    Ref<Popup> GetAdvertisementPopup()
+    {
+        return Instantiate<Popup>(AdvertisementPopupPath, gamepPlayScreen);
+    }
+    template <class Popup = NeedCardPopup>
+    Ref<Popup> GetNeedCardPopup()
+    {
+        return Instantiate<Popup>(NeedCardPopupPath, gamepPlayScreen);
+    }
+    template <class Popup = AdditionalBoosterCardPopUp>
+    Ref<Popup> GetAdditionalBoosterPopUp()
+    {
+        return Instantiate<Popup>(AdditionalBoosterPopUpPath, gamepPlayScreen);
+    }
+    /// Made at the root of the scene, over everything of the menu.
+    template <class Popup = NeedDiamondPopup>
+    Ref<Popup> GetNeedDiamondPopup()
+    {
+        return Instantiate<Popup>(NeedDiamondPopupResource<Popup>());
+    }
+    /// The template itself, for a screen that makes its own copy.
+    template <class Popup = NeedDiamondPopup>
+    Ref<Popup> GetNeedDiamondPopupResourceFile()
+    {
+        return NeedDiamondPopupResource<Popup>().Original();
+    }
+
+    /// Hides the settings button until the popup closes or a tab press hides the popup.
+    void OpenSettingsPopup();
+    /// Hides an open settings popup, and brings the settings button back.
+    void HideSettingsPopup();
+    /// The VIP pack's popup; nothing while the catalog has no VIP pack.
+    void OnPressedVIPButton(bool nextToEvent);
+    void CheckDailyRewardsPop();
+    void OnPressedProfileBadge();
+    void OnPressedOpenMissionPopup();
+    void OnPressedTournamentScreenOpentButton();
+    void OnPressedViewTeamInfoFromRegimeSelect() {}
 
     /// The first tab of the given type, or an empty handle.
     template <class Screen>
@@ -75,14 +132,27 @@ public:
     Ref<CoinSwapPopup> CoinSwapPopup;
     /// The settings popup made last.
     Ref<Object> settingsPopupTransfom;
+    /// The daily rewards' popup made last.
+    Ref<Object> dailyRewardsPop;
     /// The current tab is the shop.
     bool shopButton = false;
 
 private:
+    template <class Popup>
+    Prefab<Popup> NeedDiamondPopupResource() const
+    {
+        return Prefab<Popup>::Load(NeedDiamondPopupPath);
+    }
     void AwakeSingleton() override;
     void OnStart() override;
     void OnDestroy() override;
     Routine ShowNotifyWhenATabIsUp();
+    Routine RunGarageThenShop();
+    void ShowSettingsButton(bool shown);
+    void WatchSettingsPopup();
+
+    RoutineHandle notifyWait;
+    bool soundsSubscribed = false;
 };
 
 template <class Screen>

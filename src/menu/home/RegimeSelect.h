@@ -1,10 +1,90 @@
 #pragma once
 
-/// The league carousel of the menu's home screen.
-class RegimeSelect {
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Button;
+class Image;
+class LeagueSelectUi;
+class PlayScreen;
+struct LeagueData;
+struct VersionData;
+
+/// The home tab's league card with its arrows, and the home buttons around it, shown as the player's progress allows.
+class RegimeSelect : public Component {
+    COMPONENT(RegimeSelect, Component)
+
 public:
-    /// The welcome car has been offered in this run.
+    // Once in a run of the game.
+    inline static bool isCheckhedApplicationVersion = false;
+    /// The welcome chest has been offered in this run.
     inline static bool welcomeMessageAdded = false;
-    /// Set when the rating request is first made.
     inline static bool playButtonPressedAfter = false;
+
+    /// Whether one of the live versions is newer than the running one; empty when a version does not read as a
+    /// number.
+    static std::optional<bool> IsNewerVersionLive(const VersionData& running, const std::vector<VersionData>& remote);
+    /// The waiting coins after an ad has doubled a race's coins: twice the amount less the race's fee.
+    static int DoubledCoins(int coinAmount, int lastFee) { return 2 * coinAmount - lastFee; }
+
+    void OnPressedAcceptButton(bool passWihtLootstart);
+    void OnPressedQuickRaceButton() {}
+    void OnPressedDoubleCoinButton();
+    void OnPressedRightArrow();
+    void OnPressedLeftArrow();
+    void OnPressedBossEventsButton();
+    void PressedLuckWheel();
+    void OnPressedTournamentLeague() {}
+    void OnPressedTestButton();
+    void SetStateAcceptButton(bool playButtonState);
+
+    void CloseArrowButton();
+    void OpenArrowButtons();
+    void ClosePlayButton();
+    void OpenPlayButton();
+    void SetInteractableStateOfProgressButton(bool state);
+    /// The play area, with the coins and stars waiting to be collected in its place.
+    void EvaluateAcceptButton();
+    void EvaluteMissionButton();
+    void SetCompletedMissionWarning();
+    void EvaluateDailyRewards();
+    /// Which home buttons the player's progress shows.
+    void CheckButtons();
+    void SetCurrentRegime(std::shared_ptr<LeagueData> leagueData);
+
+    Ref<Button> leftArrow;
+    Ref<Button> rightArrow;
+    Ref<Button> acceptButton;
+    Ref<Button> _2xCoinButton;
+    Ref<Button> luckyWheelButton;
+    Ref<Button> missionsOpenButton;
+    Ref<Button> tournamentButton;
+    Ref<Button> dailyRewardButton;
+    Ref<Button> VipButton;
+    Ref<Button> progressButton;
+    Ref<Button> secondProgressButton;
+    Ref<Button> quickRaceButton;
+    Ref<Image> crownImage;
+    Ref<PlayScreen> playScreen;
+    Ref<Object> kesit;
+    /// The league on the card.
+    std::shared_ptr<LeagueData> CurrentLeagueData;
+    Ref<LeagueSelectUi> leagueSelectUi;
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Init();
+    void OnRegimeUpdated();
+    void EvaluateTournamentMark();
+    void CheckApplicationVersion();
+    void HandleCollectAfterCoin2xAd();
+    void OnAdCompletedSuccesfully();
+    Ref<Object> PlayArea() const;
+    void ShowCard(const std::shared_ptr<LeagueData>& league);
 };

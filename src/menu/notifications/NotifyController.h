@@ -7,8 +7,10 @@
 /// Says that a player's feedback has been answered.
 struct FeedbackReplyData {
     std::string playfabID;
+    std::string replyMessage;
+    int giftCoinValue = 0;
     int replyNumber = 0;
-    RECORD(FeedbackReplyData, playfabID, replyNumber)
+    RECORD(FeedbackReplyData, playfabID, replyMessage, giftCoinValue, replyNumber)
 };
 
 /// The queue of the league menu's notifications. It outlives scenes, but is not saved.

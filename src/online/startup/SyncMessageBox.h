@@ -14,6 +14,8 @@ public:
     void OnPressedMessageBox();
     void OnPressedClose();
     void SetStateOfCLoseButton(bool state);
+    /// The start scene's PLAY OFFLINE: asks first whether to go on without signing in.
+    void OnPressedPlayOffline();
 
     Ref<Label> syncMessageBox;
     Ref<Button> syncButton;

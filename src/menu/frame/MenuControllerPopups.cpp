@@ -1,0 +1,89 @@
+#include "core/localization/LocalizationController.h"
+#include "data/GameData.h"
+#include "engine/ui/Button.h"
+#include "events/tournaments/PlayfabTournamentsController.h"
+#include "leagues/RegimeProfile.h"
+#include "menu/frame/BottomHeader.h"
+#include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
+#include "menu/frame/TopHeader.h"
+#include "menu/home/RegimeSelect.h"
+#include "menu/profile/ProfileBadget.h"
+#include "menu/tooltips/ToolTipsController.h"
+
+void MenuController::OpenSettingsPopup()
+{
+    const Ref<Object> popup = Instantiate(GameData::GetGameObjectFromResources(SettingsPopupPath), lootSelectionMode);
+    popup->SetActive(true);
+    settingsPopupTransfom = popup;
+    ShowSettingsButton(false);
+    WatchSettingsPopup();
+}
+
+void MenuController::WatchSettingsPopup()
+{
+    // Whichever way the popup goes, hidden or destroyed, the button comes back.
+    CallRepeatedly(0, 0, [this, popup = settingsPopupTransfom] {
+        if (popup && popup->IsActiveInHierarchy())
+            return;
+        if (settingsPopupTransfom == popup || !settingsPopupTransfom)
+            ShowSettingsButton(true);
+        CancelCalls();
+    });
+}
+
+void MenuController::HideSettingsPopup()
+{
+    if (settingsPopupTransfom)
+        settingsPopupTransfom->SetActive(false);
+    ShowSettingsButton(true);
+}
+
+void MenuController::ShowSettingsButton(bool shown)
+{
+    if (topHeader && topHeader->settingsButton)
+        topHeader->settingsButton->SetActive(shown);
+}
+
+void MenuController::OnPressedVIPButton(bool /*nextToEvent*/)
+{
+    // The VIP pack comes with the shop's catalog; without a pack there is nothing to show, so nothing is made.
+}
+
+void MenuController::CheckDailyRewardsPop()
+{
+    if (dailyRewardsPop)
+        Destroy(dailyRewardsPop);
+}
+
+void MenuController::OnPressedProfileBadge()
+{
+    if (profileBadget)
+        profileBadget->SetActive(true);
+}
+
+void MenuController::OnPressedOpenMissionPopup()
+{
+    ShowSettingsButton(false);
+}
+
+void MenuController::OnPressedTournamentScreenOpentButton()
+{
+    const Ref<PlayScreen> play = FindScreen<PlayScreen>();
+    const auto tooltip = [&](const char* key) {
+        if (!play || !play->regimeSelect || !play->regimeSelect->tournamentButton)
+            return;
+        const Ref<Object> target = play->regimeSelect->tournamentButton->GetObject();
+        LocalizationController::GetTranslateText("ToolTips", key, [&](const std::string& text) {
+            if (const Ref<ToolTipsController> tips = ToolTipsController::Instance())
+                tips->ShowElement(text, target, topHeader->GetObject());
+        });
+    };
+    if (RegimeProfile::GetRegimeData(GameData::StreetRegimeId).regimeReachedMaxLevel <
+        PlayfabTournamentsController::OpeningLevel) {
+        tooltip("tournaments");
+        return;
+    }
+    // The tournament's popup comes with the tournament; until then the service is never ready here.
+    tooltip("tryAgain");
+}

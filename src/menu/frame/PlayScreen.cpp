@@ -1,0 +1,89 @@
+#include "menu/frame/PlayScreen.h"
+
+#include "core/session/GameManager.h"
+#include "data/GameData.h"
+#include "data/leagues/Leagues.h"
+#include "data/racing/RegimeSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "leagues/RegimeProfile.h"
+#include "menu/frame/MenuController.h"
+#include "menu/home/RegimeSelect.h"
+#include "menu/notifications/NotifyPopupController.h"
+#include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
+
+REFLECT(PlayScreen, FIELDS(regimeSelect), OPTIONAL(raceSetupUi, leagueBGImage, luckyWheelSign),
+        HANDLERS(SkipRaceSetupScreen, SkipBackFromLootsScreen, SkipTestScreen, SkipBackFromTest, AcceptLoot))
+
+void PlayScreen::OnEnable()
+{
+    Init();
+    if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->notifyPopup)
+        menu->notifyPopup->SetActive(true);
+    EvaluateLuckyWheel();
+}
+
+void PlayScreen::Init()
+{
+    RaceSettings::SetIsTest(false);
+}
+
+void PlayScreen::EvaluateLuckyWheel()
+{
+    // The wheel's spin times come with the wheel: until then no spin is waiting, and its button stands inert.
+    if (luckyWheelSign)
+        luckyWheelSign->SetActive(false);
+}
+
+void PlayScreen::SkipRaceSetupScreen()
+{
+    // The race-type choice and the race setup come with the next issue; the play button stands inert until then.
+}
+
+void PlayScreen::SkipRaceSetupScreenWithTargetLeague(bool isBossLeague, std::shared_ptr<LeagueData> targetLeague)
+{
+    const Leagues& leagues = *GameData::GetLeagues();
+    const Leagues::List source = isBossLeague ? leagues.BossLeagues() : leagues.NormalLeagues();
+    if (leagueBGImage)
+        leagueBGImage->SetSprite(Assets::Load<Sprite>(isBossLeague ? BossLeagueBackground : NormalLeagueBackground));
+    if (!targetLeague ||
+        (!isBossLeague && RegimeProfile::GetReachedMaximumLevel(GameData::StreetRegimeId) < targetLeague->LeagueLevel))
+        targetLeague = source.empty() ? nullptr : source.front();
+    for (const auto& regime : GameData::AllRegimes())
+        if (regime->regimeId == GameData::StreetRegimeId)
+            RaceSettings::selectedRegime = regime;
+    if (RaceSettings::IsTutorial()) {
+        RaceSettings::selectedLeague = GameData::GetLeagues()->LeagueDatas.front();
+        RaceSettings::selectedLootInfo = RaceSetupSettings::GetTutorialRaceInfo();
+        RaceSetupSettings::selectedTracks = RaceSettings::selectedLootInfo->tracks;
+        if (const Ref<GameManager> manager = GameManager::Existing())
+            manager->SetRaceLevel();
+        return;
+    }
+    RaceSettings::selectedLeague = targetLeague;
+    // The race setup that takes it from here comes with the next issue.
+}
+
+void PlayScreen::SkipBackFromLootsScreen()
+{
+    MenuController::Instance()->BottomHeaderState(true);
+    regimeSelect->SetActive(true);
+}
+
+void PlayScreen::SkipTestScreen()
+{
+    if (raceSetupUi)
+        raceSetupUi->SetActive(true);
+}
+
+void PlayScreen::SkipBackFromTest()
+{
+    SkipBackFromLootsScreen();
+}
+
+void PlayScreen::AcceptLoot()
+{
+    if (const Ref<GameManager> manager = GameManager::Existing())
+        manager->SetRaceLevel();
+}

@@ -1,0 +1,354 @@
+#include "menu/home/RegimeSelect.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "core/session/GameManager.h"
+#include "data/GameData.h"
+#include "data/content/VersionScriptaleObject.h"
+#include "data/leagues/Leagues.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "leagues/RegimeProfile.h"
+#include "leagues/ui/LeagueSelectUi.h"
+#include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
+#include "menu/notifications/MenuMessages.h"
+#include "menu/notifications/NotifyController.h"
+#include "menu/notifications/ProfileMessages.h"
+#include "missions/menu/MissionController.h"
+#include "missions/menu/MissionProfile.h"
+#include "online/ads/AdvertisementController.h"
+#include "online/analytics/AnalyticController.h"
+#include "shop/ShopProfile.h"
+
+#include <algorithm>
+
+REFLECT(RegimeSelect, FIELDS(leftArrow, rightArrow, acceptButton, leagueSelectUi),
+        OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, dailyRewardButton, VipButton,
+                 progressButton, secondProgressButton, quickRaceButton, crownImage, playScreen, kesit),
+        HANDLERS(OnPressedQuickRaceButton, OnPressedDoubleCoinButton, OnPressedRightArrow, OnPressedLeftArrow,
+                 OnPressedBossEventsButton, PressedLuckWheel, OnPressedTournamentLeague, OnPressedTestButton,
+                 OnPressedAcceptButton))
+
+namespace {
+
+/// The rating request waits for a player past the first levels.
+constexpr int RateFromTrophyLevel = 2;
+constexpr int StarterPackRace = 4;
+constexpr int QuickRaceFromLevel = 2;
+constexpr int TournamentFromLevel = 3;
+constexpr float DoubleCoinDelay = 1;
+
+void SetShown(const Ref<Button>& button, bool shown)
+{
+    if (button)
+        button->SetActive(shown);
+}
+
+void SetWarning(const Ref<Button>& button, bool shown)
+{
+    if (!button)
+        return;
+    if (const Ref<Object> warning = button->GetObject()->Find("Warning"))
+        warning->SetActive(shown);
+}
+
+std::optional<std::pair<long long, long long>> VersionOf(const VersionData& version)
+{
+    std::string digits = version.versionNumber;
+    std::erase(digits, '.');
+    const auto number = Text::ParseInt(digits);
+    const auto build = Text::ParseInt(version.buildNumber);
+    if (!number || !build)
+        return std::nullopt;
+    return std::pair<long long, long long>(*number, *build);
+}
+
+int StreetTrophyLevel()
+{
+    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
+}
+
+} // namespace
+
+std::optional<bool> RegimeSelect::IsNewerVersionLive(const VersionData& running, const std::vector<VersionData>& remote)
+{
+    const auto mine = VersionOf(running);
+    if (!mine)
+        return std::nullopt;
+    bool newer = false;
+    for (const VersionData& entry : remote) {
+        if (!entry.isLive)
+            continue;
+        const auto theirs = VersionOf(entry);
+        if (!theirs)
+            return std::nullopt;
+        newer = newer || *theirs > *mine;
+    }
+    return newer;
+}
+
+void RegimeSelect::OnWake()
+{
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    if (!CurrentLeagueData && !normal.empty())
+        CurrentLeagueData = normal.front();
+    ShowCard(CurrentLeagueData);
+}
+
+void RegimeSelect::OnStart()
+{
+    PlayerProfile::OnRegimeStateChanged.Add(this, [this](const std::string&) { OnRegimeUpdated(); });
+    MissionProfile::OnMissionAdded.Add(this, [this](const MissionData&) { EvaluteMissionButton(); });
+}
+
+void RegimeSelect::OnEnable()
+{
+    EvaluteMissionButton();
+    Init();
+    EvaluateTournamentMark();
+    EvaluateDailyRewards();
+    if (PlayerProfile::RaceCount() > 0 && !GameManager::showedRatePopup && StreetTrophyLevel() > RateFromTrophyLevel) {
+        NotifyController::Append<AppRateMessageEvent>();
+        GameManager::showedRatePopup = true;
+    }
+    CheckApplicationVersion();
+    if (crownImage)
+        crownImage->SetActive(false);
+    if (PlayerProfile::RaceCount() <= 0)
+        for (const Ref<Button>& button :
+             {missionsOpenButton, VipButton, tournamentButton, dailyRewardButton, luckyWheelButton})
+            SetShown(button, false);
+    if (PlayerProfile::RaceCount() == StarterPackRace)
+        ShopProfile::SendStartPackNotify();
+    RegimeProfile::OnRegimeTrophyChanged.Add(this, [this](const RegimeData&) { CheckButtons(); });
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        menu->UpdateEventMessage();
+    CheckButtons();
+}
+
+void RegimeSelect::OnDisable()
+{
+    if (const Ref<Object> area = PlayArea())
+        area->SetActive(true);
+    RegimeProfile::OnRegimeTrophyChanged.RemoveAll(this);
+}
+
+void RegimeSelect::Init()
+{
+    // The trophy bar is the player's strip, which shows the street regime by itself.
+    EvaluateAcceptButton();
+}
+
+void RegimeSelect::OnRegimeUpdated()
+{
+    EvaluateAcceptButton();
+}
+
+Ref<Object> RegimeSelect::PlayArea() const
+{
+    return acceptButton->GetObject()->Parent();
+}
+
+void RegimeSelect::EvaluateAcceptButton()
+{
+    if (!NotifyController::IsHaveCollectable()) {
+        SetShown(_2xCoinButton, false);
+        const bool reached = CurrentLeagueData && RegimeProfile::GetReachedMaximumLevel(GameData::StreetRegimeId) >=
+                                                      CurrentLeagueData->LeagueLevel;
+        // The road to a race comes with the race setup: until then the play button stands grey.
+        acceptButton->SetInteractable(reached && PlayScreen::raceRoadOpen);
+        return;
+    }
+    if (const Ref<Object> area = PlayArea())
+        area->SetActive(false);
+    // The collectables' view and their automatic collection come with the notification popup's views.
+}
+
+void RegimeSelect::SetStateAcceptButton(bool playButtonState)
+{
+    if (const Ref<Object> area = PlayArea())
+        area->SetActive(playButtonState && PlayerProfile::RaceCount() > 0);
+}
+
+void RegimeSelect::ShowCard(const std::shared_ptr<LeagueData>& league)
+{
+    if (!league)
+        return;
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    CurrentLeagueData = league;
+    EvaluateAcceptButton();
+    const auto at =
+        std::ranges::find_if(normal, [&](const auto& entry) { return entry->leagueId == league->leagueId; });
+    const int index = int(at - normal.begin());
+    const int count = int(normal.size());
+    leftArrow->SetInteractable(index > 0);
+    rightArrow->SetInteractable(index + 1 < count);
+    leagueSelectUi->SetLegue(league, true);
+    leagueSelectUi->SetLockedState(RegimeProfile::GetReachedMaximumLevel(GameData::StreetRegimeId) <
+                                   league->LeagueLevel);
+}
+
+void RegimeSelect::SetCurrentRegime(std::shared_ptr<LeagueData> leagueData)
+{
+    if (!leagueData)
+        return;
+    Leagues::SaveLastLeagueId(leagueData->leagueId);
+    ShowCard(leagueData);
+}
+
+void RegimeSelect::OnPressedRightArrow()
+{
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const auto at =
+        std::ranges::find_if(normal, [&](const auto& l) { return l->leagueId == CurrentLeagueData->leagueId; });
+    if (at != normal.end() && at + 1 != normal.end())
+        SetCurrentRegime(*(at + 1));
+}
+
+void RegimeSelect::OnPressedLeftArrow()
+{
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const auto at =
+        std::ranges::find_if(normal, [&](const auto& l) { return l->leagueId == CurrentLeagueData->leagueId; });
+    if (at != normal.end() && at != normal.begin())
+        SetCurrentRegime(*(at - 1));
+}
+
+void RegimeSelect::OnPressedAcceptButton(bool /*passWihtLootstart*/)
+{
+    playButtonPressedAfter = false;
+    if (NotifyController::IsHaveCollectable()) {
+        EvaluateAcceptButton();
+        return;
+    }
+    // The star slots' full warning comes with the star chests.
+    playScreen->SkipRaceSetupScreen();
+}
+
+void RegimeSelect::OnPressedBossEventsButton()
+{
+    if (NotifyController::IsHaveCollectable()) {
+        EvaluateAcceptButton();
+        return;
+    }
+    playScreen->SkipRaceSetupScreen();
+}
+
+void RegimeSelect::PressedLuckWheel()
+{
+    MenuController::Instance()->OnPressedLuckyWheelButton();
+}
+
+void RegimeSelect::OnPressedTestButton()
+{
+    playScreen->SkipTestScreen();
+}
+
+void RegimeSelect::OnPressedDoubleCoinButton()
+{
+    AnalyticController::Instance()->AdClick("X2(RaceEnd)");
+    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
+    if (!ads->IsRewardedVideoAvailable())
+        return;
+    ads->CoinRewardSuccesfullEvent.Clear();
+    ads->rewardCoinAmount = 0;
+    ads->CoinRewardSuccesfullEvent.Add(this, &RegimeSelect::OnAdCompletedSuccesfully);
+    ads->ShowRewardedCoinAd("X2(RaceEnd)", "DoubleCoin", "Coin");
+}
+
+void RegimeSelect::OnAdCompletedSuccesfully()
+{
+    if (_2xCoinButton)
+        _2xCoinButton->SetInteractable(false);
+    CallAfter(DoubleCoinDelay, [this] { HandleCollectAfterCoin2xAd(); });
+}
+
+void RegimeSelect::HandleCollectAfterCoin2xAd()
+{
+    for (const NotifyController::Message& message : NotifyController::GetCollectableMessages()) {
+        const auto coins = std::dynamic_pointer_cast<CoinMessage>(message);
+        if (!coins)
+            continue;
+        NotifyController::RemoveInfoMessage(message);
+        PlayerProfile::SetMemoryCoin(
+            DoubledCoins(coins->coinAmount, PlayerProfile::LastBetAmountOfRegimeCompletedRace()));
+        PlayerProfile::SetCoinDouble(true);
+        // The coins' flight to the counter comes with the race's results.
+        EvaluateAcceptButton();
+        return;
+    }
+}
+
+void RegimeSelect::CloseArrowButton()
+{
+    leftArrow->SetInteractable(false);
+    rightArrow->SetInteractable(false);
+}
+
+void RegimeSelect::OpenArrowButtons()
+{
+    leftArrow->SetInteractable(true);
+    rightArrow->SetInteractable(true);
+}
+
+void RegimeSelect::ClosePlayButton()
+{
+    acceptButton->SetInteractable(false);
+}
+
+void RegimeSelect::OpenPlayButton()
+{
+    acceptButton->SetInteractable(true);
+}
+
+void RegimeSelect::SetInteractableStateOfProgressButton(bool state)
+{
+    for (const Ref<Button>& button : {progressButton, secondProgressButton})
+        if (button)
+            button->SetInteractable(state);
+}
+
+void RegimeSelect::EvaluteMissionButton()
+{
+    SetShown(missionsOpenButton, true);
+    SetCompletedMissionWarning();
+}
+
+void RegimeSelect::SetCompletedMissionWarning()
+{
+    SetWarning(missionsOpenButton, MissionController::Instance()->IsCompletedMission());
+}
+
+void RegimeSelect::EvaluateTournamentMark()
+{
+    // The tournament's service comes with the tournament: until it is set up the mark stays away.
+    SetWarning(tournamentButton, false);
+}
+
+void RegimeSelect::EvaluateDailyRewards()
+{
+    // The daily rewards' records come with them; until then nothing can be claimed.
+    SetWarning(dailyRewardButton, false);
+}
+
+void RegimeSelect::CheckApplicationVersion()
+{
+    if (isCheckhedApplicationVersion)
+        return;
+    const auto newer = IsNewerVersionLive(GameData::GetCurrentVersionData(), VersionScriptaleObject::playfabVersions);
+    if (newer && *newer) {
+        isCheckhedApplicationVersion = true;
+        NotifyController::Append<NewUpdateAvailableMessageEvent>();
+    }
+}
+
+void RegimeSelect::CheckButtons()
+{
+    const int level = RegimeProfile::PlayerLevel();
+    SetShown(quickRaceButton, level >= QuickRaceFromLevel);
+    if (PlayerProfile::RaceCount() <= 1)
+        for (const Ref<Button>& button : {missionsOpenButton, luckyWheelButton, tournamentButton, dailyRewardButton})
+            SetShown(button, false);
+    SetShown(tournamentButton, level >= TournamentFromLevel);
+}

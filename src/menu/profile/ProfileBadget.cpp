@@ -1,0 +1,3 @@
+#include "menu/profile/ProfileBadget.h"
+
+REFLECT(ProfileBadget)

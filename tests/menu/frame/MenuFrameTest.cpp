@@ -1,0 +1,308 @@
+#include "core/profile/PlayerBoosterData.h"
+#include "core/profile/PlayerCarData.h"
+#include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "data/content/VersionScriptaleObject.h"
+#include "data/leagues/Leagues.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "leagues/RegimeProfile.h"
+#include "leagues/ui/LeagueSelectUi.h"
+#include "menu/frame/BottomButton.h"
+#include "menu/frame/BottomHeader.h"
+#include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
+#include "menu/frame/TopHeader.h"
+#include "menu/home/RegimeSelect.h"
+#include "menu/home/RegimeUI.h"
+#include "menu/notifications/FrameRateMessageEventView.h"
+#include "online/ads/AdBanner.h"
+#include "online/login/PlayFabLoginController.h"
+#include "online/startup/SyncMessageBox.h"
+#include "support/GameScreen.h"
+
+namespace {
+
+/// A tab that the frame treats as the kind it is told.
+class StandInTab : public BaseScreen {
+    COMPONENT(StandInTab, BaseScreen)
+
+public:
+    void OpenScreen() override { ++opened; }
+    void CloseScreen() override {}
+    MenuTab Tab() const override { return kind; }
+
+    MenuTab kind = MenuTab::Other;
+    int opened = 0;
+};
+
+REFLECT(StandInTab)
+
+constexpr const char* SyncBox = R"xml(<Object name="SyncBox" use="Kit/LeagueScreen" mode="Overlay" order="70">
+  <SyncMessageBox syncMessageBox="#message" syncButton="#restart" closeButton="#close"/>
+  <Label id="message" text="The connection was lost."/>
+  <Object id="restart" name="SyncRestart" use="Kit/PrimaryButton" text="RESTART" onClick="SyncMessageBox.OnPressedMessageBox"/>
+  <Object id="close" name="SyncClose" use="Kit/CloseButton" at="300 300"/>
+</Object>)xml";
+
+constexpr const char* Settings =
+    R"xml(<Object id="root" name="LeagueSettings" use="Kit/LeagueScreen" mode="Overlay" order="55">
+  <Object use="Kit/LeaguePopup" title="SETTINGS" onClose="#root.Object.SetActive(false)"/>
+</Object>)xml";
+
+class MenuFrame : public testing::Test, protected GameScreen {
+protected:
+    void Open()
+    {
+        // The frame-rate choice, which a new profile meets first, has been made.
+        FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
+        Scenes::LoadNow("MenuScene");
+        RunFrames(3);
+        menu = MenuController::Instance();
+    }
+
+    Ref<StandInTab> AddTab(MenuTab kind, const std::string& name)
+    {
+        const Ref<Object> object = Object::Create(name, menu->gamepPlayScreen);
+        object->SetActive(false);
+        const Ref<StandInTab> tab = object->AddComponent<StandInTab>();
+        tab->kind = kind;
+        menu->screens.push_back(tab);
+        return tab;
+    }
+
+    Ref<RegimeSelect> Regime() const { return menu->FindScreen<PlayScreen>()->regimeSelect; }
+
+    Ref<MenuController> menu;
+};
+
+} // namespace
+
+TEST_F(MenuFrame, ANewProfileReachesTheHomeTabAndClosesTheFirstOpen)
+{
+    Open();
+    EXPECT_FALSE(PlayerProfile::IsFirstOpenGame());
+    EXPECT_EQ(Preferences::GetString("IsFirstOpenGame"), "No");
+    EXPECT_EQ(PlayerProfile::RaceCount(), 0);
+    EXPECT_TRUE(menu->currentBaseScreen.As<PlayScreen>());
+    for (const char* shown : {"HomeTab", "TopBar", "TabBar", "ProfileStrip", "PlayButton", "LeagueCard"})
+        EXPECT_TRUE(Shows(shown)) << shown;
+    EXPECT_TRUE(menu->bottomHeader->currentBottomButton->IsOpen());
+    EXPECT_TRUE(Shows("\"HOME\"")) << "the open tab is labelled";
+    EXPECT_FALSE(RegimeUI::currentCarId.empty());
+    EXPECT_TRUE(Regime()->GetComponent<RegimeUI>()->currentCarObject);
+    // Before the first race the shortcuts that need one stay away.
+    for (const char* hidden :
+         {"MissionsButton", "VipButton", "TournamentButton", "DailyRewardsButton", "LuckyWheelButton"})
+        EXPECT_FALSE(Shows(hidden)) << hidden;
+}
+
+TEST_F(MenuFrame, TheArrowsStepThroughTheNormalLeaguesAndShowTheLockedOnesLocked)
+{
+    Preferences::SetInt("streetRegime_1_reace_level", 2);
+    Open();
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    ASSERT_GE(normal.size(), 3u);
+    const Ref<RegimeSelect> regime = Regime();
+    EXPECT_EQ(regime->CurrentLeagueData, normal.front());
+    EXPECT_FALSE(regime->leftArrow->IsInteractable());
+    EXPECT_TRUE(Leagues::GetLastLeagueId().empty()) << "only the arrows choose a league";
+
+    for (size_t i = 1; i < normal.size(); ++i) {
+        SCOPED_TRACE(normal[i]->leagueId);
+        Press(Key::Right);
+        EXPECT_EQ(regime->CurrentLeagueData, normal[i]);
+        EXPECT_EQ(Leagues::GetLastLeagueId(), normal[i]->leagueId);
+        EXPECT_EQ(Shows("LeagueLock"), normal[i]->LeagueLevel > 2);
+        EXPECT_EQ(regime->rightArrow->IsInteractable(), i + 1 < normal.size());
+        EXPECT_TRUE(regime->leftArrow->IsInteractable());
+    }
+    Tap("PreviousLeague");
+    EXPECT_EQ(regime->CurrentLeagueData, normal[normal.size() - 2]);
+}
+
+TEST_F(MenuFrame, AfterFiveRacesAtLevelFourTheHomeButtonsShow)
+{
+    PlayerProfile::SetIsFirstOpenGame(false);
+    PlayerProfile::SetRaceCount(5);
+    RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(4));
+    Preferences::SetInt("streetRegime_1_reace_level", 4);
+    // The game was rated in an earlier run, so the rating request that is due now passes on at once.
+    PlayerProfile::SetIsAndroidAppRated(true);
+    Open();
+    ASSERT_EQ(RegimeProfile::PlayerLevel(), 4);
+    for (const char* shown : {"MissionsButton", "TournamentButton", "DailyRewardsButton", "LuckyWheelButton",
+                              "VipButton", "QuickRaceButton"})
+        EXPECT_TRUE(Shows(shown)) << shown;
+}
+
+TEST_F(MenuFrame, EachTabSetsTheBarsAndItsButton)
+{
+    Open();
+    const struct {
+        MenuTab kind;
+        bool top;
+        bool bottom;
+    } cases[] = {{MenuTab::Missions, true, false},    {MenuTab::RaceSetup, false, false},
+                 {MenuTab::Tournament, false, false}, {MenuTab::Garage, true, true},
+                 {MenuTab::Other, true, true},        {MenuTab::Play, true, true}};
+    const Ref<BottomButton> homeButton = menu->bottomHeader->currentBottomButton;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.kind));
+        const Ref<BaseScreen> tab = each.kind == MenuTab::Play ? Ref<BaseScreen>(menu->FindScreen<PlayScreen>())
+                                                               : Ref<BaseScreen>(AddTab(each.kind, "Tab"));
+        menu->OpenScreen(tab);
+        RunFrames(1);
+        EXPECT_EQ(menu->topHeader->GetObject()->IsActiveSelf(), each.top);
+        EXPECT_EQ(menu->bottomHeader->GetObject()->IsActiveSelf(), each.bottom);
+        EXPECT_EQ(menu->profileBar->IsActiveSelf(), each.kind == MenuTab::Play) << "the strip is the home tab's";
+        EXPECT_EQ(menu->currentBaseScreen, tab);
+        EXPECT_EQ(std::ranges::count_if(menu->screens, [](auto& s) { return s->GetObject()->IsActiveSelf(); }), 1);
+        // Only the home tab has a bar button here: the others leave none selected, and lower the home one.
+        EXPECT_EQ(menu->bottomHeader->currentBottomButton == homeButton, each.kind == MenuTab::Play);
+        EXPECT_EQ(homeButton->IsOpen(), each.kind == MenuTab::Play);
+    }
+}
+
+TEST_F(MenuFrame, TheShopNeedsALoginAndIsNotOpenedTwice)
+{
+    WriteResource("Popups/MenuScenePopups/SyncMessageBox.xml", SyncBox);
+    Open();
+    const Ref<StandInTab> shop = AddTab(MenuTab::Shop, "Shop");
+    menu->OpenScreen(shop);
+    RunFrames(1);
+    EXPECT_TRUE(Shows("SyncRestart")) << "the cloud-sync popup stands in for the shop";
+    EXPECT_FALSE(Shows("SyncClose"));
+    EXPECT_TRUE(Shows("HomeTab") && Shows("TabBar") && Shows("ProfileStrip"));
+    EXPECT_FALSE(menu->shopButton);
+    EXPECT_EQ(shop->opened, 0);
+
+    // Once it is the current tab, opening it again changes nothing at all.
+    menu->shopButton = true;
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    menu->OpenScreen(shop);
+    EXPECT_TRUE(Shows("HomeTab"));
+}
+
+TEST_F(MenuFrame, ALostConnectionOpensTheSyncPopupOnce)
+{
+    WriteResource("Popups/MenuScenePopups/SyncMessageBox.xml", SyncBox);
+    Open();
+    PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(true);
+    RunFrames(1);
+    EXPECT_FALSE(Shows("SyncBox"));
+    for (int i = 0; i < 2; ++i)
+        PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(false);
+    RunFrames(1);
+    EXPECT_EQ(Scenes::FindAll<SyncMessageBox>().size(), 1u);
+    EXPECT_FALSE(Shows("SyncClose")) << "it cannot be closed, only restart";
+}
+
+TEST_F(MenuFrame, TheSettingsButtonComesBackWhenThePopupGoes)
+{
+    WriteResource("Popups/MenuScenePopups/SettingsPopup.xml", Settings);
+    Open();
+    Tap("SettingsButton");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("LeagueSettings"));
+    EXPECT_FALSE(Shows("SettingsButton"));
+    Press(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("LeagueSettings"));
+    EXPECT_TRUE(Shows("SettingsButton")) << "closing the popup brings the button back";
+
+    Tap("SettingsButton");
+    RunFrames(2);
+    menu->bottomHeader->currentBottomButton->OnPressedBottomButton();
+    RunFrames(2);
+    EXPECT_FALSE(Shows("LeagueSettings")) << "a tab press hides the popup";
+    EXPECT_TRUE(Shows("SettingsButton"));
+
+    const int roots = int(Scenes::Roots().size());
+    menu->OnPressedVIPButton(false);
+    RunFrames(1);
+    EXPECT_EQ(int(Scenes::Roots().size()), roots) << "without a VIP pack nothing is made";
+}
+
+TEST_F(MenuFrame, TheTabBarsSeparatorStandsOutBelowThreeToTwo)
+{
+    const struct {
+        int width, height;
+        bool moved;
+    } cases[] = {{720, 1280, false}, {768, 1024, true}, {1080, 2340, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", each.width, each.height));
+        Display::SetSize(each.width, each.height);
+        Open();
+        const Ref<BottomButton> button = menu->bottomHeader->bottomButtons.front();
+        EXPECT_EQ(button->buttonSeperator->LocalPosition() == Vec3(80, 0, 0), each.moved);
+        EXPECT_EQ(menu->bottomHeader->bottomButtons.size(), 5u);
+    }
+}
+
+TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)
+{
+    const Ref<Object> first = Object::Create("Banners");
+    first->AddComponent<AdBanner>();
+    EXPECT_EQ(AdBanner::Instance(), first->GetComponent<AdBanner>());
+    Open();
+    EXPECT_TRUE(Shows("SecureMainCover"));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Shows("SecureMainCover"));
+
+    Destroy(first);
+    RunFrames(1);
+    EXPECT_FALSE(AdBanner::Instance());
+    const Ref<Object> second = Object::Create("Banners");
+    second->AddComponent<AdBanner>();
+    EXPECT_EQ(AdBanner::Instance(), second->GetComponent<AdBanner>()) << "a host after a restart is found";
+}
+
+TEST(HomeVersionCheck, CountsOnlyLiveVersionsThatAreNewer)
+{
+    const VersionData running{"1.5.6", "12", true};
+    const struct {
+        std::vector<VersionData> remote;
+        std::optional<bool> newer;
+    } cases[] = {{{{"1.5.6", "13", true}}, true},
+                 {{{"1.5.5", "99", true}}, false},
+                 {{{"1.5.7", "1", false}}, false},
+                 {{{"1.6.0", "1", true}}, true},
+                 {{{"1.5.6", "12", true}}, false},
+                 {{{"1.5.x", "1", true}}, std::nullopt},
+                 {{}, false}};
+    for (const auto& each : cases)
+        EXPECT_EQ(RegimeSelect::IsNewerVersionLive(running, each.remote), each.newer) << each.remote.size();
+}
+
+TEST(GarageBadge, CountsNewItemsInRedBeforeUpgradeableOnesInGreen)
+{
+    PlayerCarData car = GameData::AllPlayerCarData().front();
+    car.carLevel = 1;
+    car.carCollectedAmount = 1;
+    PlayerBoosterData ready = GameData::AllPlayerAbilityDatas().front();
+    ready.boosterLevel = 1;
+    ready.abilityCollected = ready.NeededAmountCollectedThisLevel();
+    ready.usedCount = 1;
+    PlayerBoosterData alsoReady = ready;
+    PlayerBoosterData none = ready;
+    none.abilityCollected = 0;
+    ASSERT_GT(car.NeededCurrentLevelPassAmountOfCard(), 1) << "the car's one card cannot upgrade it";
+
+    PlayerProfile::SaveAsNewCar(car.carId);
+    using Badge = BottomHeader::Badge;
+    EXPECT_EQ(BottomHeader::GarageBadge({car}, {ready, alsoReady}).count, 3);
+    EXPECT_TRUE(BottomHeader::GarageBadge({car}, {ready, alsoReady}).isNew);
+    PlayerProfile::RemoveNewCar(car.carId);
+    const Badge upgradeable = BottomHeader::GarageBadge({car}, {ready, alsoReady});
+    EXPECT_EQ(upgradeable.count, 2);
+    EXPECT_FALSE(upgradeable.isNew);
+    EXPECT_EQ(BottomHeader::GarageBadge({car}, {none}).count, 0);
+
+    none.usedCount = 0;
+    none.abilityCollected = 1;
+    EXPECT_TRUE(BottomHeader::GarageBadge({}, {none}).isNew) << "a booster never used, with a card, is new";
+}
