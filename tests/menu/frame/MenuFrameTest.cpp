@@ -18,7 +18,6 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
-#include "menu/notifications/FrameRateMessageEventView.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
@@ -57,8 +56,8 @@ class MenuFrame : public testing::Test, protected GameScreen {
 protected:
     void Open()
     {
-        // The frame-rate choice, which a new profile meets first, has been made.
-        FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
+        // A new player is asked the frame rate first; these tests begin once that is answered.
+        Preferences::SetInt("isFramteRateMessageShow", 1);
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         menu = MenuController::Instance();

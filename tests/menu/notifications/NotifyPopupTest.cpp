@@ -321,3 +321,15 @@ TEST(MessageKinds, EachWaitsForItsTab)
     menu->currentBaseScreen = menu->FindScreen<PlayScreen>();
     EXPECT_FALSE(trophy->CanShow()) << "the trophy road waits for the play tab to be shown";
 }
+
+TEST(MessageKinds, TheMenuKeepsPlayAwayWhileANoticeShows)
+{
+    Scenes::LoadNow("MenuScene");
+    RunFrames(3);
+    const auto choice = Scenes::Find<FrameRateMessageEventView>();
+    ASSERT_TRUE(choice) << "a new profile is asked the frame rate first";
+    EXPECT_FALSE(Scenes::FindObject("PlayButton"));
+    choice->ONPressedDone();
+    RunFrames(1);
+    EXPECT_TRUE(Scenes::FindObject("PlayButton"));
+}
