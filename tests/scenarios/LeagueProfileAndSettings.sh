@@ -8,9 +8,10 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 "$playtest" --front-end league --seed 1 --profile "$folder" - <<'SCRIPT'
-until PlayButton 40
-expect IsFirstOpenGame No
+until FrameRateDone 40
 tap FrameRateDone
+until PlayButton
+expect IsFirstOpenGame No
 tap SettingsButton
 tap MusicOff
 tap SoundOff
