@@ -18,10 +18,11 @@ tap PlayOfflineButton
 tap ContinueButton
 until "NO CONNECTION TO THE SERVERS" 1
 until "PLAYING OFFLINE..." 2
-until PlayButton 10
+until FrameRateDone 10
 expect isOverrideDatas 1
 tap Fps60
 tap FrameRateDone
+until PlayButton
 service backend up
 tap SyncButton
 tap SyncRestartButton

@@ -2,6 +2,7 @@
 
 #include "data/LockedContent.h"
 #include "data/SplitRecord.h"
+#include "data/stages/LightCondition.h"
 #include "engine/scene/Template.h"
 
 class Sprite;
@@ -43,6 +44,10 @@ struct TrackPreset : LockedContent {
     ManualDriveLimitProfile ManualDriveLimits;
     /// Names a normal league.
     std::string leagueIdToBelong;
+    /// Metres of straight road from one lap's start to the next, on the league's track.
+    float lapLength = 3000;
+    /// The light of a league race by day; a night track races at night whatever this says.
+    LightCondition raceLight = LightCondition::Daylight;
 
     const std::string& TrackName() const { return m_TrackName; }
     const std::shared_ptr<Sprite>& TrackIcon() const { return m_TrackIcon; }

@@ -3,16 +3,10 @@
 #include "engine/base/Log.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
 #include "menu/notifications/NotifyPopupController.h"
 
 namespace {
-
-/// Names rather than types, so that a tab that a later version brings is recognised by the same test.
-bool Is(const Ref<BaseScreen>& screen, std::string_view tab)
-{
-    const ComponentType* type = ComponentType::Named(tab);
-    return screen && type && screen->Reflection().IsA(*type);
-}
 
 Ref<BaseScreen> CurrentTab()
 {
@@ -20,22 +14,34 @@ Ref<BaseScreen> CurrentTab()
     return menu ? menu->currentBaseScreen : nullptr;
 }
 
+bool Is(const Ref<BaseScreen>& tab, MenuTab kind)
+{
+    return tab && tab->Tab() == kind;
+}
+
+/// By name, for a tab that a later version brings.
+bool Is(const Ref<BaseScreen>& tab, std::string_view name)
+{
+    const ComponentType* type = ComponentType::Named(name);
+    return tab && type && tab->Reflection().IsA(*type);
+}
+
 } // namespace
 
 bool MessageEvent::OnPlayTab()
 {
-    return Is(CurrentTab(), "PlayScreen");
+    return Is(CurrentTab(), MenuTab::Play);
 }
 
 bool MessageEvent::OnRaceSetupTab()
 {
-    return Is(CurrentTab(), "RaceSetupScreen");
+    return Is(CurrentTab(), MenuTab::RaceSetup);
 }
 
 bool MessageEvent::OnGiftTab(bool dontPassNextMessage)
 {
     const auto tab = CurrentTab();
-    return dontPassNextMessage || Is(tab, "PlayScreen") || Is(tab, "ShopScreen") || Is(tab, "LuckyWheelScreen");
+    return dontPassNextMessage || Is(tab, MenuTab::Play) || Is(tab, MenuTab::Shop) || Is(tab, "LuckyWheelScreen");
 }
 
 bool MessageEvent::OnTrophyTab()
@@ -43,10 +49,8 @@ bool MessageEvent::OnTrophyTab()
     const auto menu = MenuController::Existing();
     if (!menu)
         return false;
-    const auto play =
-        std::ranges::find_if(menu->screens, [](const Ref<BaseScreen>& tab) { return Is(tab, "PlayScreen"); });
-    return play != menu->screens.end() && (*play)->GetObject()->IsActiveSelf() &&
-           Is(menu->currentBaseScreen, "PlayScreen");
+    const auto play = menu->FindScreen<PlayScreen>();
+    return play && play->GetObject()->IsActiveSelf() && Is(menu->currentBaseScreen, MenuTab::Play);
 }
 
 void MessageEvent::PassOnWithoutView(NotifyPopupController& notifyPopup, std::string_view kind)

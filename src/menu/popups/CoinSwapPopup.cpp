@@ -31,10 +31,8 @@ void CoinSwapPopup::OnPressedSwapButton()
 void CoinSwapPopup::OnPressedShopButton()
 {
     const auto menu = MenuController::Instance();
-    const auto shop = std::ranges::find_if(menu->screens, [](const Ref<BaseScreen>& tab) {
-        const ComponentType* type = ComponentType::Named("ShopScreen");
-        return type && tab->Reflection().IsA(*type);
-    });
+    const auto shop =
+        std::ranges::find_if(menu->screens, [](const Ref<BaseScreen>& tab) { return tab->Tab() == MenuTab::Shop; });
     if (shop != menu->screens.end())
         menu->OpenScreen(*shop);
     SetActive(false);

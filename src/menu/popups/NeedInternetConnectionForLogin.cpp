@@ -1,9 +1,13 @@
 #include "menu/popups/NeedInternetConnectionForLogin.h"
 
+#include "engine/scene/Scenes.h"
+#include "online/startup/SyncController.h"
+
 REFLECT(NeedInternetConnectionForLogin, HANDLERS(OnPressedTryAgain))
 
-// The start scene retries the login on its own schedule, so the press only takes the popup away.
 void NeedInternetConnectionForLogin::OnPressedTryAgain()
 {
     SetActive(false);
+    if (const auto sync = Scenes::Find<SyncController>())
+        sync->FireLogin();
 }

@@ -24,7 +24,10 @@ void HideMarker(const GameController::Record& record)
 
 void ShowEliminationResult(bool won)
 {
+    // A track raced without its interface has nowhere to show it.
     const auto ui = GameUiController::Instance();
+    if (!ui)
+        return;
     ui->HandleEliminationRaceFinished();
     ui->elimationEndGameResult->SetActive(true);
     ui->elimationEndGameResult->EliminationFinished(won);

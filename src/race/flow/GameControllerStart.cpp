@@ -36,21 +36,27 @@ Routine GameController::CountDownAndStart()
 {
     co_await Until(&LoadingScreenUI::IsLoaded);
 
+    // A track raced without its interface has neither the bar nor the countdown, and what counts down in their place
+    // sets `CountDownCompleted`.
     const int perfectLaunches = PlayerProfile::PerfectLaunchBoosterCount();
-    const auto bar = Scenes::Find<DepartureTimerBar>(Hidden::Include);
-    bar->SetPerfectLaunchText(std::to_string(perfectLaunches));
-    bar->SetActive(true);
+    if (const auto bar = Scenes::Find<DepartureTimerBar>(Hidden::Include)) {
+        bar->SetPerfectLaunchText(std::to_string(perfectLaunches));
+        bar->SetActive(true);
+    }
     if (!DepartureTimerBar::IsPerfectLaunchShowed() &&
         (perfectLaunches > 0 || PlayerCarAbilityViewController::limitlessPerfect))
         MakeTurboLaunchTutorial();
 
     const auto ui = GameUiController::Instance();
-    ui->StartCountDown();
+    if (ui)
+        ui->StartCountDown();
     InitiliazePlayerCarHandlingAndStrafing();
-    ui->racePanelUI->SetPerkIndicators();
+    if (ui)
+        ui->racePanelUI->SetPerkIndicators();
     co_await Until([this] { return CountDownCompleted; });
 
-    ui->OpenTrackLine();
+    if (ui)
+        ui->OpenTrackLine();
     BeginRace();
     GetObject()->AddComponent<SlowMotionCaptureController>();
     co_await Seconds(AbilityDelay);

@@ -19,7 +19,9 @@ public:
     /// Takes the selected regime and the race's current track.
     static void SetRace(const RaceInfo& race);
 
-    static int LapsCount() { return 1; }
+    /// 1 but in a league race, whose track sets it.
+    static int LapsCount() { return lapsCount; }
+    static void SetLapsCount(int laps) { lapsCount = laps; }
     static std::string PlayerName();
     static bool HasLoadingParams() { return PlayerCar != nullptr; }
     /// 0 when the options leave computer drivers out.
@@ -34,4 +36,7 @@ public:
     inline static std::shared_ptr<TrackPreset> LoadingTrack;
     inline static std::shared_ptr<::RegimeSettings> RegimeSettings;
     inline static RaceLoadingInfo raceLoadingInfo;
+
+private:
+    inline static int lapsCount = 1;
 };

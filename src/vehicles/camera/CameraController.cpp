@@ -19,7 +19,7 @@
 REFLECT(CameraController,
         FIELDS(carCamera, rearCamera, clearing, ThirdPersonSettings, TopDownSettings, ShakeMultiplier,
                AbilityFovMultiplier, AbilityMaximumFov, FovChangeStartCurve, FovChangeEndCurve, OldStyle, duration),
-        OPTIONAL(rainParticle, snowParticle))
+        OPTIONAL(rainParticle, snowParticle, PortraitSettings, Portrait, LookAhead, SpeedFovScale))
 
 namespace {
 
@@ -60,6 +60,8 @@ Vec3 AtHeight(Vec3 point, float height)
 
 void CameraController::OnWake()
 {
+    if (Portrait)
+        ThirdPersonSettings = PortraitSettings;
     ThirdPerson = true;
     SetCameraSettings(ThirdPersonSettings);
     StageController::OnStageCompleted.Add(this, &CameraController::HandleStageCompleted);
@@ -152,7 +154,7 @@ void CameraController::OnFrame()
 
     Follow();
     EaseAbilityFov();
-    const float wantedFov = _CarAbilitySpeedFov + speed * FovPerFeltSpeed + float(ConstantFieldOfView);
+    const float wantedFov = _CarAbilitySpeedFov + speed * FovPerFeltSpeed * SpeedFovScale + float(ConstantFieldOfView);
     carCamera->fieldOfView = Math::MoveTowards(carCamera->fieldOfView, wantedFov, FovDegreesPerSecond * Time::Delta());
     ShakeWithSpeed(speed);
     UpdateSpeedLines(speed);
@@ -165,7 +167,7 @@ void CameraController::Follow()
     _RotationAngle = Math::LerpAngle(_RotationAngle, target->EulerAngles().y, Time::Delta() * rotationDamping);
     _Height = Math::Lerp(_Height, car.y + height, Time::Delta() * heightDamping);
     Lens().SetPosition(AtHeight(car - Heading(_RotationAngle) * distance, _Height));
-    Lens().LookAt(car + Axis::Up * (height / 2));
+    Lens().LookAt(car + Axis::Up * (height / 2) + Heading(_RotationAngle) * LookAhead);
 }
 
 void CameraController::EaseAbilityFov()

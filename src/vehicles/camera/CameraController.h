@@ -50,6 +50,14 @@ public:
     Ref<Camera> rearCamera;
     CameraSettings ThirdPersonSettings;
     CameraSettings TopDownSettings;
+    /// The chase view of a phone held upright, which takes the place of `ThirdPersonSettings` when `Portrait` is set:
+    /// higher and further back, so that five lanes fit the narrow frame.
+    CameraSettings PortraitSettings;
+    bool Portrait = false;
+    /// Metres ahead of the car that the chase view looks at, which puts the car lower in the frame.
+    float LookAhead = 0;
+    /// Scales how much speed widens the view. A tall frame widens more for the same angle, so it takes less.
+    float SpeedFovScale = 1;
     bool ThirdPerson = true;
     /// Places the camera after all else has moved, looking straight at the car.
     bool OldStyle = false;

@@ -128,6 +128,8 @@ TEST_F(MenuFrame, AfterFiveRacesAtLevelFourTheHomeButtonsShow)
     PlayerProfile::SetRaceCount(5);
     RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(4));
     Preferences::SetInt("streetRegime_1_reace_level", 4);
+    // The game was rated in an earlier run, so the rating request that is due now passes on at once.
+    PlayerProfile::SetIsAndroidAppRated(true);
     Open();
     ASSERT_EQ(RegimeProfile::PlayerLevel(), 4);
     for (const char* shown : {"MissionsButton", "TournamentButton", "DailyRewardsButton", "LuckyWheelButton",

@@ -1,6 +1,9 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 #include "leagues/LevelMessages.h"
+#include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
 #include "menu/notifications/AutomaticCollectMessageEventPopup.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/FrameRateMessageEventView.h"
@@ -263,4 +266,70 @@ TEST(MessageKinds, OnlyTheKindsThatNeedNoTabCanShowOutsideTheMenu)
         const MessageEvent& kind = *message;
         EXPECT_EQ(kind.IsReadyToShow(), expected) << typeid(kind).name();
     }
+}
+
+namespace {
+
+/// A tab of the kind it is told.
+class KindOfTab : public BaseScreen {
+    COMPONENT(KindOfTab, BaseScreen)
+
+public:
+    void OpenScreen() override {}
+    void CloseScreen() override {}
+    MenuTab Tab() const override { return kind; }
+
+    MenuTab kind = MenuTab::Other;
+};
+
+REFLECT(KindOfTab)
+
+} // namespace
+
+TEST(MessageKinds, EachWaitsForItsTab)
+{
+    FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
+    Scenes::LoadNow("MenuScene");
+    RunFrames(3);
+    const auto menu = MenuController::Instance();
+    const Ref<Object> other = Object::Create("Other", menu->gamepPlayScreen);
+    const Ref<KindOfTab> tab = other->AddComponent<KindOfTab>();
+
+    const auto gift = std::make_shared<CollectableGiftMessageEvent>();
+    const auto frameRate = std::make_shared<FrameRateMessageEvent>();
+    const auto guide = std::make_shared<RuzoveFirstTimeLeagueOpenedScreen>();
+    const auto trophy = std::make_shared<RegimeTrophyUpdatedMessageEvent>(RegimeProgressData{});
+    struct Case {
+        std::optional<MenuTab> current;
+        bool play, gift, raceSetup, trophy;
+    };
+    for (const Case& test : std::vector<Case>{{std::nullopt, true, true, false, true},
+                                              {MenuTab::Shop, false, true, false, false},
+                                              {MenuTab::RaceSetup, false, false, true, false},
+                                              {MenuTab::Other, false, false, false, false}}) {
+        if (test.current) {
+            tab->kind = *test.current;
+            menu->currentBaseScreen = tab;
+        }
+        SCOPED_TRACE(test.current ? int(*test.current) : -1);
+        EXPECT_EQ(frameRate->CanShow(), test.play);
+        EXPECT_EQ(gift->CanShow(), test.gift);
+        EXPECT_EQ(guide->CanShow(), test.raceSetup);
+        EXPECT_EQ(trophy->CanShow(), test.trophy);
+    }
+    menu->FindScreen<PlayScreen>()->SetActive(false);
+    menu->currentBaseScreen = menu->FindScreen<PlayScreen>();
+    EXPECT_FALSE(trophy->CanShow()) << "the trophy road waits for the play tab to be shown";
+}
+
+TEST(MessageKinds, TheMenuKeepsPlayAwayWhileANoticeShows)
+{
+    Scenes::LoadNow("MenuScene");
+    RunFrames(3);
+    const auto choice = Scenes::Find<FrameRateMessageEventView>();
+    ASSERT_TRUE(choice) << "a new profile is asked the frame rate first";
+    EXPECT_FALSE(Scenes::FindObject("PlayButton"));
+    choice->ONPressedDone();
+    RunFrames(1);
+    EXPECT_TRUE(Scenes::FindObject("PlayButton"));
 }

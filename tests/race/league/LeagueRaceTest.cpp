@@ -1,0 +1,179 @@
+#include "core/session/GameManager.h"
+#include "data/GameData.h"
+#include "data/events/EventData.h"
+#include "data/leagues/Leagues.h"
+#include "data/racing/TrackPreset.h"
+#include "engine/scene/Scenes.h"
+#include "race/entity/PositioningCar.h"
+#include "race/entity/PositioningSystem.h"
+#include "race/entity/RaceEntity.h"
+#include "race/flow/GameController.h"
+#include "race/flow/LeagueRaceEvents.h"
+#include "race/league/LeagueRaceStart.h"
+#include "race/road/WaypointCircuit.h"
+#include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
+#include "race/setup/WorldLoading.h"
+#include "race/spawn/SpawnPoint.h"
+#include "support/Harness.h"
+#include "vehicles/health/CarHealth.h"
+#include "vehicles/physics/CarController.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAreArray;
+using testing::TestWithParam;
+using testing::Values;
+
+namespace {
+
+/// Short laps, so that a whole race takes a few seconds of the test's time.
+constexpr float TestLapLength = 900;
+
+struct LeagueRace {
+    const char* leagueId;
+    const char* trackName;
+    int laps;
+    RaceEventType kind;
+};
+
+std::shared_ptr<LeagueData> League(const std::string& id)
+{
+    const auto& leagues = GameData::GetLeagues()->LeagueDatas;
+    return *std::ranges::find(leagues, id, &LeagueData::leagueId);
+}
+
+std::shared_ptr<TrackPreset> Track(const std::string& name)
+{
+    for (const auto& track : GameData::AllTracks())
+        if (track->m_TrackName == name)
+            return track;
+    throw std::runtime_error("no track " + name);
+}
+
+/// As the league's set-up screen leaves the records when the player presses start.
+void HandOver(const LeagueRace& race)
+{
+    const auto league = League(race.leagueId);
+    const auto track = Track(race.trackName);
+    track->lapLength = TestLapLength;
+    RaceSettings::selectedRegime = RaceSetupSettings::selectedRegime = WorldLoading::streetRegime();
+    RaceSettings::selectedLeague = league;
+    RaceSetupSettings::selectedTracks = {{track, race.laps}};
+    RaceSetupSettings::racerCount = 6;
+    RaceSetupSettings::selectedCarId = SpawnPoint::currentSelectedCarId();
+    RaceSetupSettings::polePosition = 3;
+    RaceSetupSettings::acceptedRace = true;
+
+    const auto record =
+        league->isEventLeague ? RaceSetupSettings::GetEventSelectedLoot(*league) : RaceSetupSettings::GetSelectedLoot();
+    record->targetRaceCount = 1;
+    record->SetRaceEventType(race.kind);
+    RaceSettings::selectedLootInfo = record;
+}
+
+/// Loads the race as the set-up does, and runs it until every car is through or out; wrecks an opponent on the way if
+/// asked.
+void RunRace(bool wreckOne)
+{
+    // The race interface is not built yet: its scene stands empty here.
+    WriteResource("Scenes/RaceInterface.xml", "<Scene/>");
+    GameManager::Instance()->SetRaceLevel();
+    EXPECT_TRUE(RunUntil([] {
+        const auto start = Scenes::Find<LeagueRaceStart>();
+        return start && start->Released();
+    }));
+    if (wreckOne) {
+        RunSeconds(5);
+        GameController::Instance()->m_AllCars.at(1)->_carHealth->SetDamage(1000, nullptr);
+    }
+
+    GameController& game = *GameController::Instance();
+    const auto over = [&] {
+        if (!game.eliminatedCars.empty())
+            return game.eliminatedCars.size() + 1 == game.m_AllCars.size() ||
+                   std::ranges::count(game.eliminatedCars, GameController::RaceEntity->PlayerStatistics);
+        return std::ranges::all_of(GameController::RaceEntity->CarsStatistics, &CarStatistic::IsFinished);
+    };
+    EXPECT_TRUE(RunUntil(over, 600));
+}
+
+class LeagueRaceKinds : public TestWithParam<LeagueRace> {};
+
+TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
+{
+    const LeagueRace race = GetParam();
+    HandOver(race);
+    // How many cars had finished at each elimination.
+    std::vector<long> finishedAtEliminations;
+    GameController::OpponentCarEliminated.Add([&](const GameController::Record&) {
+        finishedAtEliminations.push_back(
+            std::ranges::count_if(GameController::RaceEntity->CarsStatistics, &CarStatistic::IsFinished));
+    });
+    const bool wrecks = race.kind == RaceEventType::NormalLeague;
+    RunRace(wrecks);
+
+    const auto start = Scenes::Find<LeagueRaceStart>();
+    GameController& game = *GameController::Instance();
+    EXPECT_EQ(Scenes::ActiveName(), RaceSettings::selectedLootInfo->CurrentTrack.key->TrackSceneName);
+    EXPECT_EQ(PositioningSystem::LapsCount, race.laps);
+    EXPECT_EQ(WorldLoading::LapsCount(), race.laps);
+    EXPECT_EQ(PositioningSystem::PositioningAndAiPath()->Length, TestLapLength);
+    // Every line but the last has its lap arch; the finish arch stands over the last.
+    std::vector<float> lines;
+    for (const Ref<Object>& trigger : start->finishTriggers) {
+        lines.push_back(trigger->Position().z);
+        EXPECT_EQ(trigger->Find("Arch")->IsActiveSelf(), trigger != start->finishTriggers.back());
+    }
+    std::vector<float> expected;
+    for (int lap = 1; lap <= race.laps; ++lap)
+        expected.push_back(TestLapLength * float(lap) - 25);
+    EXPECT_THAT(lines, ElementsAreArray(expected));
+    EXPECT_EQ(start->finishArch->Position().z, TestLapLength * float(race.laps));
+    EXPECT_TRUE(start->finishArch->IsActiveInHierarchy());
+
+    // Nobody leaves the lists: the wrecked, the eliminated and the finished stay.
+    EXPECT_EQ(game.m_AllCars.size(), 6u);
+    EXPECT_EQ(game.CarDictionary().size(), 6u);
+    EXPECT_EQ(GameController::RaceEntity->CarsStatistics.size(), 6u);
+    EXPECT_EQ(game.m_AllCars.front(), game.m_PlayerCar);
+    if (wrecks) {
+        const Ref<CarController> wreck = game.m_AllCars.at(1);
+        EXPECT_TRUE(wreck->PositioningCar()->IsFinished());
+        EXPECT_TRUE(wreck->GetObject()->IsActiveSelf());
+        EXPECT_LT(wreck->Position().z, TestLapLength * float(race.laps));
+    }
+
+    const bool eliminates = race.kind == RaceEventType::BossLeague;
+    EXPECT_EQ(!game.eliminatedCars.empty(), eliminates);
+    if (eliminates) {
+        // The last car drops at each lap's end, and the leader's finish sweeps away the rest.
+        ASSERT_GE(finishedAtEliminations.size(), size_t(race.laps - 1));
+        for (int lap = 1; lap < race.laps; ++lap)
+            EXPECT_EQ(finishedAtEliminations[size_t(lap - 1)], 0) << "elimination " << lap;
+    }
+    if (!eliminates) {
+        for (const auto& record : GameController::RaceEntity->CarsStatistics) {
+            if (!wrecks || record->Car != game.m_AllCars.at(1))
+                EXPECT_EQ(record->CurrentLap(), race.laps);
+            EXPECT_GT(record->TotalRaceTime, 0);
+        }
+        EXPECT_TRUE(game.m_GameIsEnded);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeagueRaces, LeagueRaceKinds,
+                         Values(LeagueRace{"league1", "Canal Run", 2, RaceEventType::NormalLeague},
+                                LeagueRace{"boss2", "Arcade Loop", 3, RaceEventType::BossLeague},
+                                LeagueRace{"eventStreet", "Drag Strip", 1, RaceEventType::StreetTypeEvent}));
+
+TEST(LeagueRaceKind, FollowsTheSetUpsEventType)
+{
+    using enum RaceEventType;
+    EXPECT_TRUE(std::dynamic_pointer_cast<NormalLeagueEvent>(LeagueRaceStart::RaceKind(NormalLeague)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<BossRaceEvent>(LeagueRaceStart::RaceKind(BossLeague)));
+    for (const RaceEventType type : {RaceTypeEvent, DriftTypeEvent, OffroadTypeEvent, StreetTypeEvent})
+        EXPECT_TRUE(std::dynamic_pointer_cast<CarTypeEvent>(LeagueRaceStart::RaceKind(type)));
+}
+
+} // namespace
