@@ -41,7 +41,7 @@
 REFLECT(BetSelectTab, FIELDS(betAcceptButton, raceButton, backButton, qualifyAgain, sortRibbons, mask),
         OPTIONAL(bossFastWarningButton, raceHeaderText, remainQualifyCountText, diamondText, coinText, diamondParent,
                  coinParent, qualified, qualifyingTextAnimated, SortCarInfo, selectedCarTab, boosterSelectedTab),
-        HANDLERS(OnPressedAcceptButton, OnPressedBetAd, OnPressedBack))
+        HANDLERS(OnPressedAcceptButton, OnPressedBetAd, OnPressedBack, OnPressedBossFast))
 REFLECT(UpgradeYourCarPopup, HANDLERS(HandlePressedRace, HandlePressedGarage, ONPressedClose))
 
 namespace {
@@ -344,6 +344,12 @@ void BetSelectTab::OnPressedBack()
         return;
     if (const Ref<RaceSetupScreen> screen = GetComponentInParent<RaceSetupScreen>())
         screen->OnPressedBackFromBet();
+}
+
+void BetSelectTab::OnPressedBossFast()
+{
+    if (selectedCarTab)
+        selectedCarTab->OnPressedBossFastButton();
 }
 
 void BetSelectTab::OnPressedAcceptButton()

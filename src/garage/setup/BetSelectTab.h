@@ -34,6 +34,8 @@ public:
     void OnPressedQualifyAgainButton();
     void OnPressedSortRibbon(std::shared_ptr<Racer> racer);
     void OnPressedBack();
+    /// The boss-faster mark tells why.
+    void OnPressedBossFast();
     void PassToRace();
     void BetBack();
     void StackSelected();

@@ -317,6 +317,7 @@ void BoosterSelectTab::OnEnable()
     int owned = 0;
     for (const PlayerBoosterData& record : GameData::AllPlayerAbilityDatas())
         owned += record.abilityCollected > 0;
+    openSlots = owned;
     for (size_t i = 0; i < abilityLoot.size(); ++i) {
         const Ref<AbilityLoot>& slot = abilityLoot[i];
         slot->OnLocked.Clear();
@@ -371,7 +372,8 @@ void BoosterSelectTab::MakeOpenAnimation()
 
 void BoosterSelectTab::OnPressedChangeAbility(int slot)
 {
-    if (slot < 0 || slot >= static_cast<int>(abilityLoot.size()) || abilityLoot[slot]->abilityImage->GetColor().r < 1)
+    // A locked slot answers with the info box, through its own press.
+    if (slot < 0 || slot >= std::min(openSlots, static_cast<int>(abilityLoot.size())))
         return;
     currentSelectedAbilityLoot = abilityLoot[slot];
     boosterSelectionPopup->SetActive(true);

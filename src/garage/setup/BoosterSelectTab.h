@@ -120,6 +120,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Put(const Ref<AbilityLoot>& slot, const std::string& booster);
+
+    int openSlots = 0;
 };
 
 /// A booster's uses for its badge: its count, or "∞" while unlimited or not countable.

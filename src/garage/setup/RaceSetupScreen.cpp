@@ -36,7 +36,8 @@
 #include <set>
 
 REFLECT(RaceInfoTabSlot, FIELDS(trackNameText, trackNameSingleText, raceNumberText, singleTourCount),
-        OPTIONAL(singleRaceType, trackImage, trackSingleImage, singleBody, header, mainBG, singleRaceDesign))
+        OPTIONAL(singleRaceType, trackImage, trackSingleImage, singleBody, header, mainBG, singleRaceDesign,
+                 multiRaceDesign))
 REFLECT(RaceInfoTab, FIELDS(raceInfoTabSlotPrefab, tabSlotsParent))
 REFLECT(RaceSetupScreen,
         FIELDS(acceptButton, cancelButton, raceSetupParent, selectedCarTab, boosterSelectedTab, betSelectTab),
@@ -108,6 +109,7 @@ void RaceInfoTabSlot::SetRaceInfoTabSlot(const std::shared_ptr<Material>& ligGra
     if (mainBG)
         mainBG->SetActive(!raceOne);
     Show(singleRaceDesign, raceOne);
+    Show(multiRaceDesign, !raceOne);
     for (const Ref<Image>& image : {trackImage, trackSingleImage})
         if (image && icon)
             image->SetSprite(icon);

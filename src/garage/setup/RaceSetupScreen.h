@@ -37,6 +37,8 @@ public:
     Ref<Object> header;
     Ref<Image> mainBG;
     Ref<Object> singleRaceDesign;
+    /// The numbered look's picture and name.
+    Ref<Object> multiRaceDesign;
 };
 
 /// The tracks of the race being set up.

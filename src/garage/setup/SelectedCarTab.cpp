@@ -62,9 +62,9 @@ void SelectableCarView::SetSelectableCarView(const PlayerCarData& car)
 {
     carId = car.carId;
     const std::shared_ptr<CarPreset> preset = GameData::FindCar(car.carId);
+    // The pictures show in their own colours until the paint's tint has its shader.
     carImage->SetSprite(GameData::GetCarSprite(car.carId, car.currentSkinId));
     if (preset) {
-        carImage->SetMaterial(GameData::GetSpriteColor(preset, car));
         carNameText->SetText(preset->CarName());
     }
     carLevelText->SetText(std::to_string(car.CarLevelView()));
@@ -218,7 +218,6 @@ void SelectedCarTab::SetSelectCarTab(const std::string& carId)
     const Color rarity = GameData::GetCarRaretyColor(static_cast<int>(car->playerCarRaretiyValue()));
     if (selectedCarImage) {
         selectedCarImage->SetSprite(GameData::GetCarSprite(carId, car->currentSkinId));
-        selectedCarImage->SetMaterial(GameData::GetSpriteColor(preset, *car));
     }
     carLevel->SetText("LEVEL " + std::to_string(car->CarLevelView()));
     carLevel->SetColor(rarity);

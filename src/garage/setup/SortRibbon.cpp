@@ -1,6 +1,7 @@
 #include "garage/setup/SortRibbon.h"
 
 #include "core/localization/LocalizationController.h"
+#include "core/profile/PlayerProfile.h"
 #include "core/sound/SoundController.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
@@ -71,12 +72,15 @@ void SortRibbon::SetSortRibbon(std::shared_ptr<Racer> shown)
 {
     racer = std::move(shown);
     const auto& info = racer->leaderboardRacerInfo;
-    playerNameText->SetText(info ? SwearWordCensorer::Censor(info->racerName) : std::string());
+    // The player's own racer carries no shown name of its own.
+    std::string name = info ? info->racerName : GameData::GetDisplayName(PlayerProfile::NickNameWithId());
+    if (name.empty())
+        name = "YOU";
+    playerNameText->SetText(SwearWordCensorer::Censor(name));
     if (flagImage && info)
         flagImage->SetSprite(GameData::GetFlagSprite(info->flag));
     const auto& skin = racer->racerCar.raceCarSkinSettings;
     carImage->SetSprite(GameData::GetCarSprite(racer->racerCar.racerCarId, skin.skinId));
-    carImage->SetMaterial(GameData::GetSpriteColorRacer(racer->racerCar.racerCarId, skin.skinId, skin.colorId));
     carImage->SetActive(true);
     playerNameText->SetActive(true);
 }
@@ -158,7 +162,6 @@ void SortCarInfo::SetSortCarInfo(const std::shared_ptr<Racer>& racer)
     if (carImage) {
         const auto& skin = car.raceCarSkinSettings;
         carImage->SetSprite(GameData::GetCarSprite(car.racerCarId, skin.skinId));
-        carImage->SetMaterial(GameData::GetSpriteColorRacer(car.racerCarId, skin.skinId, skin.colorId));
     }
     // A car without a perk of its own shows none.
     const PerkScriptableObject* perk = nullptr;
