@@ -9,6 +9,8 @@ struct RegimeTrophyUpdatedMessageEvent : MessageEvent {
     explicit RegimeTrophyUpdatedMessageEvent(RegimeProgressData step) : regimeProgressData(std::move(step)) {}
 
     RegimeProgressData regimeProgressData;
+
+    MESSAGE_KIND
 };
 
 struct LevelUpMessage : MessageEvent {
@@ -16,16 +18,22 @@ struct LevelUpMessage : MessageEvent {
 
     std::string levelMessage;
     bool isLevelDown;
+
+    MESSAGE_KIND
 };
 
 struct CarOpenedMessage : MessageEvent {
     explicit CarOpenedMessage(std::string id) : carId(std::move(id)) {}
 
     std::string carId;
+
+    MESSAGE_KIND
 };
 
 struct BoosterOpenedMessage : MessageEvent {
     explicit BoosterOpenedMessage(std::string id) : boosterId(std::move(id)) {}
 
     std::string boosterId;
+
+    MESSAGE_KIND
 };

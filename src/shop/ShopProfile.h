@@ -9,9 +9,13 @@ struct ShopCheapoppoutinityMessage : MessageEvent {
     explicit ShopCheapoppoutinityMessage(Pack offered) : pack(std::move(offered)) {}
 
     Pack pack;
+
+    MESSAGE_KIND
 };
 
-struct AppRateMessageEvent : MessageEvent {};
+struct AppRateMessageEvent : MessageEvent {
+    MESSAGE_KIND
+};
 
 /// Decides when the shop speaks up in the menu. Each call ends in one of its two callbacks, which may be empty.
 class ShopProfile {

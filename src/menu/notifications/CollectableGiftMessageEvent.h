@@ -25,4 +25,6 @@ struct CollectableGiftMessageEvent : MessageEvent {
     bool setCenter = false;
     bool setScale12 = false;
     bool dontPassNextMessage = false;
+
+    MESSAGE_KIND
 };

@@ -11,6 +11,8 @@ struct CoinMessage : MessageEvent, ICollectableMessages {
     explicit CoinMessage(int coins) : coinAmount(coins) {}
 
     int coinAmount;
+
+    MESSAGE_KIND
 };
 
 struct StarMessage : MessageEvent, ICollectableMessages {
@@ -18,12 +20,16 @@ struct StarMessage : MessageEvent, ICollectableMessages {
 
     /// The number of stars.
     int starMessage;
+
+    MESSAGE_KIND
 };
 
 struct RaceCompletedMessageEvent : MessageEvent {
     explicit RaceCompletedMessageEvent(int races) : raceCount(races) {}
 
     int raceCount;
+
+    MESSAGE_KIND
 };
 
 struct LevelXpMessage : MessageEvent {
@@ -33,22 +39,33 @@ struct LevelXpMessage : MessageEvent {
     inline static bool adFirst = false;
 
     SeriazablePair<std::string, int> trophyPair;
+
+    MESSAGE_KIND
 };
 
 struct EndGameRewardMessageEvent : MessageEvent {
     explicit EndGameRewardMessageEvent(EndGameRewardData rewards) : endGameRewardData(std::move(rewards)) {}
 
     EndGameRewardData endGameRewardData;
+
+    MESSAGE_KIND
 };
 
 struct GetHalfOfBetCoinAmountMessage : MessageEvent {
     explicit GetHalfOfBetCoinAmountMessage(int coins) : coinAmount(coins) {}
 
     int coinAmount;
+
+    MESSAGE_KIND
 };
 
 struct BossRaceInviteMessageEvent : MessageEvent {
     explicit BossRaceInviteMessageEvent(std::shared_ptr<LeagueData> league) : targetLeague(std::move(league)) {}
 
+    /// How many times in a row an invitation has given way to other notifications.
+    inline static int looped = 0;
+
     std::shared_ptr<LeagueData> targetLeague;
+
+    MESSAGE_KIND
 };

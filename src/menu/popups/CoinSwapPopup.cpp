@@ -1,3 +1,47 @@
 #include "menu/popups/CoinSwapPopup.h"
 
-REFLECT(CoinSwapPopup)
+#include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "engine/ui/Image.h"
+#include "menu/frame/BaseScreen.h"
+#include "menu/frame/MenuController.h"
+
+REFLECT(CoinSwapPopup, FIELDS(swapButton), HANDLERS(OnPressedSwapButton, OnPressedShopButton, OnPressedCloseButton))
+
+void CoinSwapPopup::OnEnable()
+{
+    EvaluateSwapButton();
+}
+
+void CoinSwapPopup::EvaluateSwapButton()
+{
+    const bool canSwap = PlayerProfile::Coin() >= GameData::SwapCoinAmountAgainstDiamond;
+    swapButton->SetColor(canSwap ? Colors::Green : Colors::Red);
+}
+
+void CoinSwapPopup::OnPressedSwapButton()
+{
+    if (PlayerProfile::Coin() < GameData::SwapCoinAmountAgainstDiamond)
+        return;
+    PlayerProfile::SetDiamond(PlayerProfile::Diamond() + 1);
+    PlayerProfile::SetCoin(PlayerProfile::Coin() - GameData::SwapCoinAmountAgainstDiamond);
+    EvaluateSwapButton();
+}
+
+void CoinSwapPopup::OnPressedShopButton()
+{
+    const auto menu = MenuController::Instance();
+    const auto shop = std::ranges::find_if(menu->screens, [](const Ref<BaseScreen>& tab) {
+        const ComponentType* type = ComponentType::Named("ShopScreen");
+        return type && tab->Reflection().IsA(*type);
+    });
+    if (shop != menu->screens.end())
+        menu->OpenScreen(*shop);
+    SetActive(false);
+}
+
+// Only hidden, never destroyed: the top bar's swap button shows this same object again.
+void CoinSwapPopup::OnPressedCloseButton()
+{
+    SetActive(false);
+}

@@ -2,7 +2,21 @@
 
 #include "engine/scene/Component.h"
 
-/// The popup that swaps diamonds for coins. It lives in the menu scene and is shown by activation.
+class Image;
+
+/// Exchanges coins for diamonds, one diamond a press.
 class CoinSwapPopup : public Component {
     COMPONENT(CoinSwapPopup, Component)
+
+public:
+    /// Green when a press can exchange, red otherwise.
+    void EvaluateSwapButton();
+    void OnPressedSwapButton();
+    void OnPressedShopButton();
+    void OnPressedCloseButton();
+
+    Ref<Image> swapButton;
+
+private:
+    void OnEnable() override;
 };

@@ -10,4 +10,6 @@ struct MissionCompletedMessageEvent : MessageEvent {
 
     /// The missions that a race moved, as they stood before it.
     std::vector<MissionData> missionDatas;
+
+    MESSAGE_KIND
 };

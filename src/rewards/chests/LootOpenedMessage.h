@@ -8,4 +8,6 @@ struct LootOpenedMessage : MessageEvent {
     explicit LootOpenedMessage(LootData chest) : lootData(std::move(chest)) {}
 
     LootData lootData;
+
+    MESSAGE_KIND
 };

@@ -56,6 +56,8 @@ class MenuFrame : public testing::Test, protected GameScreen {
 protected:
     void Open()
     {
+        // A new player is asked the frame rate first; these tests begin once that is answered.
+        Preferences::SetInt("isFramteRateMessageShow", 1);
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         menu = MenuController::Instance();

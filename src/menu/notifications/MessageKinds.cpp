@@ -1,0 +1,154 @@
+// The test of every kind, and what the kinds whose views come in later versions do meanwhile. The kinds whose views
+// exist are in MenuMessageKinds.cpp.
+
+#include "leagues/LevelMessages.h"
+#include "menu/notifications/CollectableGiftMessageEvent.h"
+#include "menu/notifications/EventMessages.h"
+#include "menu/notifications/FrameRateMessageEventView.h"
+#include "menu/notifications/MenuMessages.h"
+#include "menu/notifications/NotifyPopupController.h"
+#include "menu/notifications/ProfileMessages.h"
+#include "menu/notifications/RewardMessages.h"
+#include "menu/notifications/ShopMessages.h"
+#include "menu/notifications/WelcomeMessages.h"
+#include "missions/menu/MissionCompletedMessageEvent.h"
+#include "rewards/chests/LootOpenedMessage.h"
+#include "rewards/timed/WatchAndWinProfile.h"
+#include "shop/ShopProfile.h"
+
+#include "engine/base/Log.h"
+
+#define SHOWN_WHEN(Kind, test)                                                                                         \
+    bool Kind::CanShow() const                                                                                         \
+    {                                                                                                                  \
+        return test;                                                                                                   \
+    }
+
+#define WAITS_FOR_ITS_VIEW(Kind)                                                                                       \
+    void Kind::ImplementMessage(NotifyPopupController& notifyPopup)                                                    \
+    {                                                                                                                  \
+        PassOnWithoutView(notifyPopup, #Kind);                                                                         \
+    }
+
+SHOWN_WHEN(EndGameRewardMessageEvent, OnPlayTab())
+SHOWN_WHEN(ShopInstantBoosterMessageEvent, OnPlayTab())
+SHOWN_WHEN(RuzoveWelcomeSpeechMessageEvent, OnPlayTab())
+SHOWN_WHEN(OpenWatchAndWinPopupMessageEvent, OnPlayTab())
+SHOWN_WHEN(WatchAndProfileRemiderMessageEvent, OnPlayTab())
+SHOWN_WHEN(VipChanceFromProgressMessageEvent, OnPlayTab())
+SHOWN_WHEN(NewUpdateAvailableMessageEvent, OnPlayTab())
+SHOWN_WHEN(CoinGiftMessage, true)
+SHOWN_WHEN(GetHalfOfBetCoinAmountMessage, true)
+SHOWN_WHEN(LevelUpMessage, OnPlayTab())
+SHOWN_WHEN(HaveNewCarMessage, OnPlayTab())
+SHOWN_WHEN(NoAdMessage, true)
+SHOWN_WHEN(BoosterOpenedMessage, OnPlayTab())
+SHOWN_WHEN(RaceCompletedMessageEvent, OnPlayTab())
+SHOWN_WHEN(ShopCheapoppoutinityMessage, OnPlayTab())
+SHOWN_WHEN(MissionCompletedMessageEvent, OnPlayTab())
+SHOWN_WHEN(WathcAndWinRewardClaimed, true)
+SHOWN_WHEN(CollectableGiftMessageEvent, OnGiftTab(dontPassNextMessage))
+SHOWN_WHEN(WelcomeCarClaimMessageEvent, OnPlayTab())
+SHOWN_WHEN(InstantWelcomeMessageEvent, OnPlayTab())
+SHOWN_WHEN(FeedbackReplyMessageEvent, OnPlayTab())
+SHOWN_WHEN(FrameRateMessageEvent, OnPlayTab())
+SHOWN_WHEN(TournamentRankUpdatedMessageEvent, OnPlayTab())
+SHOWN_WHEN(LimitedTimeOfferPopUpMessage, OnPlayTab())
+SHOWN_WHEN(BossRaceInviteMessageEvent, OnPlayTab())
+SHOWN_WHEN(AppRateMessageEvent, true)
+SHOWN_WHEN(AutomaticCollectMessageEvent, OnPlayTab())
+SHOWN_WHEN(LootOpenedMessage, true)
+SHOWN_WHEN(CoinMessage, true)
+SHOWN_WHEN(StarMessage, true)
+SHOWN_WHEN(LevelXpMessage, OnPlayTab())
+SHOWN_WHEN(RegimeTrophyUpdatedMessageEvent, OnTrophyTab())
+SHOWN_WHEN(ShowDailyRewardPopupMessageEvent, OnPlayTab())
+SHOWN_WHEN(ShowTournamentPopupMessageEvent, OnPlayTab())
+SHOWN_WHEN(SelectYourFirstCarMessageEvent, OnPlayTab())
+SHOWN_WHEN(WelcomeChestMessageEvent, OnPlayTab())
+SHOWN_WHEN(EventScoreMessageEvent, OnPlayTab())
+SHOWN_WHEN(NewEventStartedMessageEvent, OnPlayTab())
+SHOWN_WHEN(EmptyMessageEvent, OnPlayTab())
+SHOWN_WHEN(PassTargetSceneMessageEvent, OnPlayTab())
+SHOWN_WHEN(CarOpenedMessage, OnPlayTab())
+SHOWN_WHEN(GetCarFromShopMessageEvent, OnPlayTab())
+SHOWN_WHEN(GiveMonthlyVipMessageEvent, OnPlayTab())
+SHOWN_WHEN(VipChanceMessageEvent, OnPlayTab())
+SHOWN_WHEN(GiveVipRewardMessageEvent, OnPlayTab())
+SHOWN_WHEN(LootTabTutorialMessageEvent, OnPlayTab())
+SHOWN_WHEN(MissionCompletedTutorialEvent, OnPlayTab())
+SHOWN_WHEN(MakeRaceTutorialMessageEvent, OnPlayTab())
+SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
+SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
+
+WAITS_FOR_ITS_VIEW(EndGameRewardMessageEvent)
+WAITS_FOR_ITS_VIEW(ShopInstantBoosterMessageEvent)
+WAITS_FOR_ITS_VIEW(RuzoveWelcomeSpeechMessageEvent)
+WAITS_FOR_ITS_VIEW(OpenWatchAndWinPopupMessageEvent)
+WAITS_FOR_ITS_VIEW(WatchAndProfileRemiderMessageEvent)
+WAITS_FOR_ITS_VIEW(VipChanceFromProgressMessageEvent)
+WAITS_FOR_ITS_VIEW(CoinGiftMessage)
+WAITS_FOR_ITS_VIEW(GetHalfOfBetCoinAmountMessage)
+WAITS_FOR_ITS_VIEW(HaveNewCarMessage)
+WAITS_FOR_ITS_VIEW(BoosterOpenedMessage)
+WAITS_FOR_ITS_VIEW(RaceCompletedMessageEvent)
+WAITS_FOR_ITS_VIEW(ShopCheapoppoutinityMessage)
+WAITS_FOR_ITS_VIEW(MissionCompletedMessageEvent)
+WAITS_FOR_ITS_VIEW(WathcAndWinRewardClaimed)
+WAITS_FOR_ITS_VIEW(CollectableGiftMessageEvent)
+WAITS_FOR_ITS_VIEW(WelcomeCarClaimMessageEvent)
+WAITS_FOR_ITS_VIEW(InstantWelcomeMessageEvent)
+WAITS_FOR_ITS_VIEW(FeedbackReplyMessageEvent)
+WAITS_FOR_ITS_VIEW(TournamentRankUpdatedMessageEvent)
+WAITS_FOR_ITS_VIEW(LimitedTimeOfferPopUpMessage)
+WAITS_FOR_ITS_VIEW(LootOpenedMessage)
+WAITS_FOR_ITS_VIEW(LevelXpMessage)
+WAITS_FOR_ITS_VIEW(RegimeTrophyUpdatedMessageEvent)
+WAITS_FOR_ITS_VIEW(ShowDailyRewardPopupMessageEvent)
+WAITS_FOR_ITS_VIEW(ShowTournamentPopupMessageEvent)
+WAITS_FOR_ITS_VIEW(SelectYourFirstCarMessageEvent)
+WAITS_FOR_ITS_VIEW(WelcomeChestMessageEvent)
+WAITS_FOR_ITS_VIEW(EventScoreMessageEvent)
+WAITS_FOR_ITS_VIEW(NewEventStartedMessageEvent)
+WAITS_FOR_ITS_VIEW(CarOpenedMessage)
+WAITS_FOR_ITS_VIEW(GetCarFromShopMessageEvent)
+WAITS_FOR_ITS_VIEW(GiveMonthlyVipMessageEvent)
+WAITS_FOR_ITS_VIEW(VipChanceMessageEvent)
+WAITS_FOR_ITS_VIEW(GiveVipRewardMessageEvent)
+WAITS_FOR_ITS_VIEW(LootTabTutorialMessageEvent)
+WAITS_FOR_ITS_VIEW(MakeRaceTutorialMessageEvent)
+WAITS_FOR_ITS_VIEW(ChangeNameTutorialMessageEvent)
+WAITS_FOR_ITS_VIEW(RuzoveFirstTimeLeagueOpenedScreen)
+
+// The coin and star views come with the star chests. Until then a notice counts as presented at once, so that the
+// collection goes on; the coins and stars themselves were paid when they were put aside.
+
+void CoinMessage::ImplementMessage(NotifyPopupController&)
+{
+    Log::Info("CoinMessage has no view in this version");
+    completed = true;
+}
+
+void StarMessage::ImplementMessage(NotifyPopupController&)
+{
+    Log::Info("StarMessage has no view in this version");
+    completed = true;
+}
+
+// The invitation's own view comes with the boss leagues, but it gives way to the others already.
+void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    constexpr int MostDeferrals = 3;
+    const auto& queue = NotifyController::messages;
+    const bool othersCanShow =
+        std::ranges::any_of(queue, [](const NotifyController::Message& message) { return message->CanShow(); });
+    if (othersCanShow && looped < MostDeferrals) {
+        ++looped;
+        NotifyController::messages.push_back(shared_from_this());
+        notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
+        return;
+    }
+    looped = 0;
+    // The league stays in ShowBossInviteMessage, so the next run invites again.
+    PassOnWithoutView(notifyPopup, "BossRaceInviteMessageEvent");
+}
