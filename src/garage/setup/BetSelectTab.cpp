@@ -22,7 +22,7 @@
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
-#include "menu/notifications/NoAdMessage.h"
+#include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "missions/menu/MissionController.h"

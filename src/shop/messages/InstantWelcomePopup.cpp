@@ -4,6 +4,7 @@
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "menu/frame/MenuController.h"
+#include "menu/notifications/NotifyPopupController.h"
 
 REFLECT(InstantWelcomePopup, HANDLERS(OnPressedClaim))
 
@@ -12,7 +13,7 @@ void InstantWelcomePopup::OnPressedClaim()
     // The gift is granted here: the boosters that fly in are the player's.
     PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + Gift);
     PlayerProfile::SetInstantWelcome(true);
-    Destroy(Ref<Object>(GetObject()));
+    NotifyPopupController::PassOn(*this, true);
     const Ref<MenuController> menu = MenuController::Existing();
     if (!menu)
         return;

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "menu/notifications/MessageEvent.h"
-
-/// No ad could be shown.
-struct NoAdMessage : MessageEvent {
-    bool dontPassNextMessage = false;
-};
