@@ -229,6 +229,7 @@ void BoosterSelectionPopup::OnEnable()
     }
     for (const PlayerBoosterData& record : records) {
         const Ref<AbilityLoot> card = Instantiate(abilityLootPrefab, abilityLootScrollParent);
+        card->GetObject()->SetName(record.boosterID);
         card->MakeGray(false);
         card->Locked(record.abilityCollected <= 0);
         FillCard(*card, record);

@@ -297,6 +297,7 @@ void SelectedCarTab::SortSelectableCars(const std::vector<PlayerCarData>& cars)
 {
     for (const PlayerCarData& car : cars) {
         const Ref<SelectableCarView> card = Instantiate(selectableCarViewPrefab, carSelectList);
+        card->GetObject()->SetName(car.carId);
         card->SetSelectableCarView(car);
         selectableCarViewDictionary[car.carId] = card;
         card->OnSelectableCarViewPressed.Add(this, &SelectedCarTab::OnPressedLookButton);
