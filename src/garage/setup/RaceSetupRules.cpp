@@ -130,6 +130,19 @@ void ChooseBoosters()
 
 } // namespace
 
+void CollectNonCountables()
+{
+    for (const auto& preset : GameData::AllAbilities()) {
+        if (preset->countedBooster)
+            continue;
+        auto record = PlayerProfile::GetPlayerAbilityData(preset->AbilityId);
+        if (record && record->abilityCollected == 0) {
+            record->abilityCollected = 1;
+            PlayerProfile::SavePlayerAbilityData(*record, true);
+        }
+    }
+}
+
 void OpenNormalLeagues()
 {
     const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();

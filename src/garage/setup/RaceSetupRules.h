@@ -11,6 +11,9 @@ struct PlayerCarData;
 /// booster goes into a slot and how a pole is drawn.
 namespace RaceSetupRules {
 
+/// Marks every booster without a count as the player's.
+void CollectNonCountables();
+
 /// The normal leagues' set-up at the league the player played last, in the street regime.
 void OpenNormalLeagues();
 

@@ -51,15 +51,7 @@ void MenuController::SetRaceTypeScreen()
 
 void MenuController::CheckNonCoutables()
 {
-    for (const auto& preset : GameData::AllAbilities()) {
-        if (preset->countedBooster)
-            continue;
-        auto record = PlayerProfile::GetPlayerAbilityData(preset->AbilityId);
-        if (record && record->abilityCollected == 0) {
-            record->abilityCollected = 1;
-            PlayerProfile::SavePlayerAbilityData(*record, true);
-        }
-    }
+    RaceSetupRules::CollectNonCountables();
 }
 
 void MenuController::CloseRaceTypeScreen()
