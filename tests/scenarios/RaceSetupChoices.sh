@@ -1,6 +1,9 @@
+#!/bin/bash
 # The race set-up of a player's second league race: PLAY opens the normal leagues' set-up at once, the car chooser
 # offers the owned cars that fit the league in rarity order, a booster put into the slot of another swaps the two and
 # stores each at its own slot, cancel goes home, and the next PLAY shows the same car and boosters.
+set -euo pipefail
+"$1" --seed 1 --front-end league - <<'PLAY'
 set RACECOUNT 1
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
@@ -33,3 +36,4 @@ tap PlayButton
 until SetupOk 5
 until "COMET"
 expect UsedBoosterAtLeagues sleep_1+slick_1+turbo_1
+PLAY

@@ -1,6 +1,9 @@
+#!/bin/bash
 # What the set-up offers on the way to the grid: a perfect launch once when none is in stock, whose answer goes on to
 # the grid; back from the grid and OK again go straight there; without an ad, qualifying again shows the no-ad box
 # over the grid.
+set -euo pipefail
+"$1" --seed 1 --front-end league - <<'PLAY'
 set RACECOUNT 1
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
@@ -22,3 +25,4 @@ tap QualifyAgain
 until NoAdOk 3
 tap NoAdOk
 until RaceButton 3
+PLAY
