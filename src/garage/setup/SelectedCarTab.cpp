@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "garage/setup/RaceSetupRules.h"
+#include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 
@@ -325,7 +326,14 @@ void SelectedCarTab::OnPressedSelectableCarView(Ref<SelectableCarView> card)
 
 void SelectedCarTab::HandleSelectedCar(const std::string& carId)
 {
+    const bool changed = RaceSetupSettings::selectedCarId != carId;
     RaceSetupSettings::selectedCarId = carId;
+    // A kill before the race is accepted keeps the car, as it keeps the boosters.
+    if (changed && RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime) {
+        RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
+        data.accepted = false;
+        RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
+    }
     if (const Ref<SelectableCarView>* card = selectableCarViewDictionary.Find(carId))
         currentSelectedCarView = *card;
     for (const auto& [id, card] : selectableCarViewDictionary)
