@@ -28,6 +28,8 @@ END
 set RACECOUNT 5
 set streetRegime_1_regime_trophy 450
 set streetRegime_1_reace_level 4
+# The instant boosters' welcome, due from level 3, was given in an earlier run.
+set instantWelcomeGived 1
 until RateLater 40
 tap RateLater
 expect RatePopupShowed 1

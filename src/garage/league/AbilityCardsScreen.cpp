@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "garage/league/GarageBadges.h"
+#include "garage/setup/SortRibbon.h"
 #include "services/clock/IndependentClock.h"
 
 #include <fmt/format.h>
@@ -40,11 +41,6 @@ Ref<Label> ChildLabel(const Ref<Object>& card, std::string_view name)
 }
 
 } // namespace
-
-std::string BoosterTitleKey(const std::string& abilityName)
-{
-    return abilityName + (abilityName == "Shockwave" ? "_Titles" : "_Title");
-}
 
 // The card.
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/GarageBadges.h"
+#include "garage/setup/SortRibbon.h"
 
 #include <fmt/format.h>
 

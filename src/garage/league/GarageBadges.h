@@ -29,5 +29,3 @@ std::vector<PlayerCarData> GarageOrder(std::vector<PlayerCarData> cars);
 std::vector<PlayerBoosterData> GarageBoosterOrder(std::vector<PlayerBoosterData> boosters);
 /// One day or more "2D 3H"; more than a minute "0H 45M"; else "0M 50S".
 std::string GarageTimeSpanText(long long totalSeconds);
-/// The booster's name key in the "Abilities" table; Shockwave's alone ends in "_Titles".
-std::string BoosterTitleKey(const std::string& abilityName);

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "garage/league/BoosterCollectionRewards.h"
 #include "garage/league/GarageBadges.h"
+#include "garage/setup/SortRibbon.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/notifications/MenuMessages.h"
@@ -303,7 +304,7 @@ void GarageBoosterPopup::AdversimentPopupSet()
         return;
     const Ref<Object> shown = popup->GetObject();
     shown->SetParent(GetObject(), false);
-    popup->OnPressedWatchAd = [shown] {
+    popup->OnPressedWatchAd.Set([shown] {
         const Ref<AdvertisementController> ads = AdvertisementController::Instance();
         if (!ads->IsRewardedVideoAvailable()) {
             Destroy(shown);
@@ -313,15 +314,15 @@ void GarageBoosterPopup::AdversimentPopupSet()
         ads->CoinRewardSuccesfullEvent.Add([shown] {
             if (shown)
                 Destroy(shown);
-            PlayerProfile::SetCoin(PlayerProfile::Coin() + CoinAdReward);
+            PlayerProfile::SetCoin(PlayerProfile::Coin() + AdvertisementPopup::CoinReward);
         });
         ads->ShowRewardedCoinAd("BetCoin", "Qualify", "Coin");
-    };
-    popup->OnPressedGotoShop = [this, shown] {
+    });
+    popup->OnPressedGotoShop.Set(this, [this, shown] {
         GetObject()->SetActive(false);
         OpenShop(ShopScreen::Section::CoinSection);
         Destroy(shown);
-    };
+    });
     shown->SetActive(true);
 }
 

@@ -21,7 +21,6 @@ class GarageBoosterPopup : public Component {
     COMPONENT(GarageBoosterPopup, Component)
 
 public:
-    static constexpr int CoinAdReward = 1000;
     static constexpr const char* BoosterCollectionRewardsPath = "Popups/MenuScenePopups/BoosterCollectionRewards";
 
     /// Free cards: 2 when both fit under the cap, else 1, else none.

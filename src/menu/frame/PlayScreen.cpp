@@ -38,7 +38,7 @@ void PlayScreen::EvaluateLuckyWheel()
 
 void PlayScreen::SkipRaceSetupScreen()
 {
-    // The race-type choice and the race setup come with the next issue; the play button stands inert until then.
+    MenuController::Instance()->SetRaceTypeScreen();
 }
 
 void PlayScreen::SkipRaceSetupScreenWithTargetLeague(bool isBossLeague, std::shared_ptr<LeagueData> targetLeague)
@@ -62,7 +62,8 @@ void PlayScreen::SkipRaceSetupScreenWithTargetLeague(bool isBossLeague, std::sha
         return;
     }
     RaceSettings::selectedLeague = targetLeague;
-    // The race setup that takes it from here comes with the next issue.
+    if (targetLeague)
+        MenuController::Instance()->SetRaceSetupScreen(source, true);
 }
 
 void PlayScreen::SkipBackFromLootsScreen()

@@ -15,8 +15,8 @@ class PlayScreen : public BaseScreen {
 public:
     static constexpr const char* NormalLeagueBackground = "Sprites/NormalLigBG";
     static constexpr const char* BossLeagueBackground = "Sprites/BossLigBG";
-    /// The race setup that play leads to comes with the next issue; until then play stands grey.
-    static constexpr bool raceRoadOpen = false;
+    /// Play leads to the race setup.
+    static constexpr bool raceRoadOpen = true;
 
     void OpenScreen() override {}
     void CloseScreen() override {}

@@ -1,20 +1,42 @@
 #include "online/ads/AdvertisementPopup.h"
 
-REFLECT(AdvertisementPopup, HANDLERS(HandlePressedWatchAd, HandlePressedGoToShop, HandlePressedExit))
+#include "core/profile/PlayerProfile.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "menu/frame/MenuController.h"
+#include "online/ads/AdvertisementController.h"
 
-void AdvertisementPopup::HandlePressedWatchAd()
+REFLECT(AdvertisementPopup, OPTIONAL(aboutText, coinAmount, shopButton),
+        HANDLERS(HandleWatchAd, HandleGoShop, OnPressedExit))
+
+void AdvertisementPopup::OnPressedExit()
 {
-    if (OnPressedWatchAd)
-        OnPressedWatchAd();
+    Destroy(Ref<Object>(GetObject()));
 }
 
-void AdvertisementPopup::HandlePressedGoToShop()
+Ref<AdvertisementPopup> AdvertisementPopup::OfferCoins(Ref<Object> parent, const std::string& place,
+                                                       std::function<void()> completed)
 {
-    if (OnPressedGotoShop)
-        OnPressedGotoShop();
-}
-
-void AdvertisementPopup::HandlePressedExit()
-{
-    Destroy(GetObject());
+    const Ref<AdvertisementPopup> popup = MenuController::Instance()->GetAdvertisementPopup();
+    popup->GetObject()->SetParent(parent, false);
+    if (popup->shopButton)
+        popup->shopButton->SetActive(false);
+    popup->OnPressedWatchAd.Add(popup, [popup, place, completed] {
+        const Ref<AdvertisementController> ads = AdvertisementController::Instance();
+        if (!ads->IsRewardedVideoAvailable()) {
+            Destroy(Ref<Object>(popup->GetObject()));
+            return;
+        }
+        ads->CoinRewardSuccesfullEvent.Clear();
+        ads->CoinRewardSuccesfullEvent.Add([popup, completed] {
+            if (popup)
+                Destroy(Ref<Object>(popup->GetObject()));
+            PlayerProfile::SetCoin(PlayerProfile::Coin() + CoinReward);
+            if (completed)
+                completed();
+        });
+        ads->ShowRewardedCoinAd("BetCoin", place, "Coin");
+    });
+    popup->SetActive(true);
+    return popup;
 }

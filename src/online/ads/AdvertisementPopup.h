@@ -1,18 +1,33 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <string>
 
-/// Short of coins: watch an ad for some, or go to the shop. The opener says what each choice does.
+class Label;
+class Object;
+
+/// Watch an ad or go to the shop. Its opener fills both answers and removes it.
 class AdvertisementPopup : public Component {
     COMPONENT(AdvertisementPopup, Component)
 
 public:
-    void HandlePressedWatchAd();
-    void HandlePressedGoToShop();
-    void HandlePressedExit();
+    static constexpr int CoinReward = 1000;
 
-    std::function<void()> OnPressedWatchAd;
-    std::function<void()> OnPressedGotoShop;
+    /// The coin shortage's popup under `parent`: a completed ad adds the coins, closes it and runs `completed`; with
+    /// no ad it closes. The shop answer stays hidden while the menu has no shop.
+    static Ref<AdvertisementPopup> OfferCoins(Ref<Object> parent, const std::string& place,
+                                              std::function<void()> completed);
+
+    void HandleWatchAd() { OnPressedWatchAd.SafeInvoke(); }
+    void HandleGoShop() { OnPressedGotoShop.SafeInvoke(); }
+    void OnPressedExit();
+
+    Event<> OnPressedWatchAd;
+    Event<> OnPressedGotoShop;
+    Ref<Label> aboutText;
+    Ref<Label> coinAmount;
+    Ref<Object> shopButton;
 };

@@ -1,0 +1,415 @@
+#include "garage/setup/RaceSetupScreen.h"
+
+#include "core/localization/LocalizationController.h"
+#include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "data/boosters/BoosterTimers.h"
+#include "data/cars/CarPreset.h"
+#include "data/content/BossScriptableObject.h"
+#include "data/leagues/Leagues.h"
+#include "data/racing/RegimeSettings.h"
+#include "data/racing/TrackPreset.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Guid.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "garage/setup/BetSelectTab.h"
+#include "garage/setup/BoosterSelectTab.h"
+#include "garage/setup/SelectedCarTab.h"
+#include "leagues/LeaguesProfile.h"
+#include "leagues/RegimeProfile.h"
+#include "leagues/ui/LeagueSelectUi.h"
+#include "menu/frame/MenuController.h"
+#include "online/ads/AdvertisementPopup.h"
+#include "online/ads/GetYourPerfectLaunch.h"
+#include "online/leaderboards/LeaderboardRacerInfo.h"
+#include "race/setup/RaceProfile.h"
+#include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
+
+#include <algorithm>
+#include <set>
+
+REFLECT(RaceInfoTabSlot, FIELDS(trackNameText, trackNameSingleText, raceNumberText, singleTourCount),
+        OPTIONAL(singleRaceType, trackImage, trackSingleImage, singleBody, header, mainBG, singleRaceDesign,
+                 multiRaceDesign))
+REFLECT(RaceInfoTab, FIELDS(raceInfoTabSlotPrefab, tabSlotsParent))
+REFLECT(RaceSetupScreen,
+        FIELDS(acceptButton, cancelButton, raceSetupParent, selectedCarTab, boosterSelectedTab, betSelectTab),
+        OPTIONAL(backButton, perfectPopup, bossRaceInfoTab, raceInfoTab, OpenedElementsInLeagueTab, leagueCard),
+        HANDLERS(OnPressedOkButton, OnPressedCancelButton, OnPressedBackFromBet, OnPressedAcceptRace))
+REFLECT(NeedLeagueTypeCarPopup, OPTIONAL(shopButton), HANDLERS(OnPressedClose))
+
+namespace {
+
+int StreetTrophyLevel()
+{
+    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
+}
+
+void SaveNotAccepted()
+{
+    RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
+    data.accepted = false;
+    RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
+}
+
+void Show(const Ref<Object>& object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+template <class Part>
+void Show(const Ref<Part>& part, bool shown)
+{
+    if (part)
+        part->SetActive(shown);
+}
+
+} // namespace
+
+void NeedLeagueTypeCarPopup::OnWake()
+{
+    // With no shop yet, the popup only closes.
+    Show(shopButton, false);
+}
+
+void NeedLeagueTypeCarPopup::OnPressedClose()
+{
+    Destroy(Ref<Object>(GetObject()));
+}
+
+void RaceInfoTabSlot::SetRaceInfoTabSlot(const std::shared_ptr<Material>& ligGradient, const std::string& trackName,
+                                         const std::shared_ptr<Sprite>& icon, int laps, int raceNumber, bool raceOne)
+{
+    trackNameText->SetText(trackName);
+    trackNameSingleText->SetText(trackName);
+    singleTourCount->SetText(std::to_string(laps));
+    if (ligGradient) {
+        if (mainBG)
+            mainBG->SetMaterial(ligGradient);
+        if (singleBody)
+            singleBody->SetMaterial(ligGradient);
+    }
+    if (singleRaceType && RaceSettings::selectedLeague && !RaceSettings::selectedLeague->leagueCarTypes.empty())
+        LocalizationController::GetTranslateText(
+            "GeneralTables", std::string(EnumName(RaceSettings::selectedLeague->leagueCarTypes.front())),
+            [label = singleRaceType](const std::string& text) { label->SetText(text); });
+    const std::string number = raceOne ? std::string() : " " + std::to_string(raceNumber);
+    LocalizationController::GetTranslateText(
+        "GeneralTables", "Race",
+        [label = raceNumberText, number](const std::string& text) { label->SetText(text + number); });
+    Show(header, !raceOne);
+    if (mainBG)
+        mainBG->SetActive(!raceOne);
+    Show(singleRaceDesign, raceOne);
+    Show(multiRaceDesign, !raceOne);
+    for (const Ref<Image>& image : {trackImage, trackSingleImage})
+        if (image && icon)
+            image->SetSprite(icon);
+}
+
+void RaceInfoTab::Clear()
+{
+    for (const Ref<RaceInfoTabSlot>& slot : raceInfoTabSlots)
+        if (slot)
+            Destroy(Ref<Object>(slot->GetObject()));
+    raceInfoTabSlots.clear();
+}
+
+void RaceInfoTab::Set(const std::shared_ptr<Material>& ligGradient)
+{
+    Clear();
+    const auto& tracks = RaceSetupSettings::selectedTracks;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const Ref<RaceInfoTabSlot> slot = Instantiate(raceInfoTabSlotPrefab, tabSlotsParent);
+        const auto& [track, laps] = tracks[i];
+        slot->SetRaceInfoTabSlot(ligGradient, track ? track->m_TrackName : std::string(),
+                                 track ? track->m_TrackIcon : nullptr, laps, static_cast<int>(i) + 1,
+                                 tracks.size() == 1);
+        raceInfoTabSlots.push_back(slot);
+        slot->SetActive(true);
+    }
+}
+
+void RaceInfoTab::OnEnable()
+{
+    Set(RaceSettings::selectedLeague ? RaceSettings::selectedLeague->bodyMaterial : nullptr);
+}
+
+void RaceInfoTab::OnDisable()
+{
+    Clear();
+}
+
+void RaceSetupScreen::OnEnable()
+{
+    if (selectedCarTab) {
+        selectedCarTab->OpenCarPopup.Add(this, &RaceSetupScreen::HandleCarSelectedPopup);
+        selectedCarTab->baseScreen = Ref<BaseScreen>(this);
+    }
+    if (boosterSelectedTab)
+        boosterSelectedTab->OpenBoosterPopup.Add(this, &RaceSetupScreen::HandleBoosterSelectedPopup);
+    raceSetupParent->SetActive(true);
+    betSelectTab->SetActive(false);
+    if (betSelectTab->selectedCarTab)
+        betSelectTab->selectedCarTab->baseScreen = Ref<BaseScreen>(this);
+    selectedCarTab->SetActive(true);
+    boosterSelectedTab->SetActive(true);
+    acceptButton->SetActive(true);
+    if (leagueCard && RaceSettings::selectedLeague) {
+        leagueCard->SetLegue(RaceSettings::selectedLeague, false);
+        leagueCard->SetLockedState(false);
+    }
+    // Until the league carousel stands here, the league of the hand-over is shown as it stands.
+    if (RaceSettings::selectedLeague) {
+        const auto& league = RaceSettings::selectedLeague;
+        Show(raceInfoTab, !league->isBoss);
+        Show(bossRaceInfoTab, league->isBoss);
+        Show(OpenedElementsInLeagueTab, false);
+    }
+    if (goShowRom) {
+        isFromShowRoomScreen = true;
+        OnPressedOkButton();
+    }
+}
+
+void RaceSetupScreen::OnDisable()
+{
+    if (selectedCarTab)
+        selectedCarTab->OpenCarPopup.RemoveAll(this);
+    if (boosterSelectedTab)
+        boosterSelectedTab->OpenBoosterPopup.RemoveAll(this);
+    raceSetupParent->SetActive(false);
+    Show(OpenedElementsInLeagueTab, false);
+    betSelectTab->SetActive(false);
+    Show(bossRaceInfoTab, false);
+    Show(raceInfoTab, false);
+    fromQuickRace = false;
+}
+
+void RaceSetupScreen::OnPressedOkButton()
+{
+    if (!RaceSettings::selectedLeague)
+        return;
+    const LeagueData& league = *RaceSettings::selectedLeague;
+    if (league.isBoss) {
+        const auto completed = PlayerProfile::GetCompletedBossLeagues();
+        const Leagues::List bosses = GameData::GetLeagues()->BossLeagues();
+        const auto at = std::ranges::find(bosses, league.leagueId, &LeagueData::leagueId);
+        const int i = at == bosses.end() ? 0 : static_cast<int>(at - bosses.begin());
+        if (Lists::Contains(completed, league.leagueId))
+            return;
+        if (i >= 1 && std::none_of(bosses.begin(), bosses.begin() + i,
+                                   [&](const auto& earlier) { return Lists::Contains(completed, earlier->leagueId); }))
+            return;
+        if (StreetTrophyLevel() < i + 1)
+            return;
+        if (league.boss && PlayerProfile::Diamond() < league.boss->bossRaceDiamondAmount) {
+            const Ref<Object> popup =
+                Instantiate(GameData::GetGameObjectFromResources(MenuController::NeedDiamondPopupPath));
+            popup->SetPosition(Vec3(0, 0, 500));
+            popup->SetParent(GetObject());
+            popup->SetLocalScale(7);
+            popup->SetActive(true);
+            return;
+        }
+    } else if (PlayerProfile::Coin() < league.leagueFee) {
+        AdvertisementPopup::OfferCoins(GetObject(), "Race", [] {});
+        return;
+    }
+    if (PlayerProfile::PerfectLaunchBoosterCount() > 0 || InsantPerfectTimingProfile::IsPerfectHaveTime() ||
+        !perfectPopup) {
+        NextButtonQualify();
+        return;
+    }
+    const Ref<GetYourPerfectLaunch> offer = Instantiate<GetYourPerfectLaunch>(GetYourPerfectLaunch::Path, GetObject());
+    offer->PressedGiftClaim.Add(this, [this] {
+        perfectPopup = false;
+        OnPressedOkButton();
+    });
+    offer->SetActive(true);
+}
+
+void RaceSetupScreen::NextButtonQualify()
+{
+    if (RaceSetupSettings::selectedCarId.empty()) {
+        Instantiate(Prefab<NeedLeagueTypeCarPopup>::Load(NeedLeagueTypeCarPath), GetObject())->SetActive(true);
+        return;
+    }
+    RaceSettings::selectedLootInfo = RaceSetupSettings::GetSelectedLoot();
+    isFromShowRoomScreen = false;
+    if (RaceSettings::selectedLeague->isBoss)
+        PlaceBossGrid();
+    SaveNotAccepted();
+    raceSetupParent->SetActive(false);
+    Show(raceInfoTab, false);
+    Show(bossRaceInfoTab, false);
+    betSelectTab->SetActive(true);
+}
+
+void RaceSetupScreen::PlaceBossGrid()
+{
+    RaceInfo& race = *RaceSettings::selectedLootInfo;
+    if (race.opponentRacers.empty() || !race.playerRace)
+        return;
+    const auto boss = GetBossRacer(*RaceSettings::selectedLeague);
+    race.opponentRacers.front() = boss;
+    std::set<int> taken{boss->pollPosition};
+    const int opponents = static_cast<int>(race.opponentRacers.size());
+    // With the boss the only rival, a pole drawn below 2 could never differ from the boss's.
+    while (taken.contains(RaceSetupSettings::polePosition))
+        RaceSetupSettings::polePosition = Random::Range(2, opponents + 2);
+    race.playerRace->pollPosition = RaceSetupSettings::polePosition;
+    taken.insert(RaceSetupSettings::polePosition);
+    const int racers = std::max(RaceSetupSettings::racerCount, opponents + 1);
+    for (const auto& opponent : race.opponentRacers) {
+        if (opponent->isBossRacer)
+            continue;
+        int pole = Random::Range(1, racers + 1);
+        while (taken.contains(pole))
+            pole = Random::Range(1, racers + 1);
+        opponent->pollPosition = pole;
+        taken.insert(pole);
+    }
+}
+
+std::vector<std::string> RaceSetupScreen::GetBossBoosterIds()
+{
+    static const std::vector<std::string> second{"sleep_1", "slick_1", "sabotage_01", "shockmine_1", "shockwave_1"};
+    static const std::vector<std::string> third{"missile_01", "beam_01", "shield_01"};
+    return {"turbo_1", second[Random::Range(0, int(second.size()))], third[Random::Range(0, int(third.size()))]};
+}
+
+std::shared_ptr<Racer> RaceSetupScreen::GetBossRacer(const LeagueData& leagueData)
+{
+    auto racer = std::make_shared<Racer>();
+    racer->isBossRacer = true;
+    racer->racerId = Guid::New();
+    racer->pollPosition = 1;
+    racer->bossScriptableObject = leagueData.boss;
+    if (const auto& boss = leagueData.boss) {
+        if (boss->bossCar) {
+            racer->racerCar.racerCarId = boss->bossCar->CarID();
+            racer->racerCar.raceCarSkinSettings = RaceSettings::GetDefaultSkin(*boss->bossCar);
+            racer->racerCar.carConfig = &RaceSettings::GetRacerCarConfig(racer->racerCar.racerCarId);
+        }
+        racer->leaderboardRacerInfo =
+            std::make_shared<LeaderboardRacerInfo>(boss->bossName, boss->bossFlag, boss->bossTrophy);
+    }
+    racer->racerCar.carLevel = 1;
+    for (const std::string& id : GetBossBoosterIds())
+        if (auto record = PlayerProfile::GetPlayerAbilityData(id)) {
+            record->boosterLevel = GameData::MaximumLevelOfBoosterCard;
+            racer->AbilityDatas.push_back(*record);
+        }
+    return racer;
+}
+
+void RaceSetupScreen::LeagueChanged(const std::vector<std::shared_ptr<LeagueData>>& leagueDatas,
+                                    const std::function<void(bool)>& acceptButtonState)
+{
+    const auto state = [&](bool open) {
+        if (acceptButtonState)
+            acceptButtonState(open);
+    };
+    const auto at = std::ranges::find(leagueDatas, RaceSettings::selectedLeague->LeagueName, &LeagueData::LeagueName);
+    if (at == leagueDatas.end())
+        return;
+    const LeagueData& league = **at;
+    const int i = static_cast<int>(at - leagueDatas.begin());
+    const auto completed = PlayerProfile::GetCompletedBossLeagues();
+    const auto beaten = [&](const LeagueData& boss) { return Lists::Contains(completed, boss.leagueId); };
+    const auto info = [&](bool race, bool boss, bool opened) {
+        Show(raceInfoTab, race);
+        Show(bossRaceInfoTab, boss);
+        Show(OpenedElementsInLeagueTab, opened);
+    };
+    if (!league.isBoss) {
+        const bool open = LeaguesProfile::IsLeagueCompleted(league.leagueId);
+        info(open, false, !open);
+        if (open && raceInfoTab)
+            raceInfoTab->Set(RaceSettings::selectedLeague->bodyMaterial);
+        state(open);
+        return;
+    }
+    const bool earlierBeaten = std::all_of(leagueDatas.begin(), leagueDatas.begin() + i,
+                                           [&](const auto& earlier) { return beaten(*earlier); });
+    const bool open = !beaten(league) && StreetTrophyLevel() >= i + 2 && earlierBeaten;
+    info(false, open, !open);
+    state(open);
+}
+
+void RaceSetupScreen::SetUnlockedLevel(const std::shared_ptr<LeagueData>& /*leagueData*/)
+{
+    Show(OpenedElementsInLeagueTab, true);
+    Show(bossRaceInfoTab, false);
+    Show(raceInfoTab, false);
+    acceptButton->SetActive(false);
+}
+
+void RaceSetupScreen::OnPressedCancelButton()
+{
+    if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime)
+        SaveNotAccepted();
+    MenuController::Instance()->BackFromRaceSetupScreen();
+}
+
+void RaceSetupScreen::OnPressedAcceptRace()
+{
+    SaveNotAccepted();
+}
+
+void RaceSetupScreen::OnPressedBackFromBet()
+{
+    betSelectTab->BetBack();
+    RaceSetupSettings::acceptedRace = false;
+    betSelectTab->SetActive(false);
+    raceSetupParent->SetActive(true);
+    selectedCarTab->SetActive(true);
+    boosterSelectedTab->SetActive(true);
+    if (RaceSettings::selectedLeague) {
+        Show(raceInfoTab, !RaceSettings::selectedLeague->isBoss);
+        Show(bossRaceInfoTab, RaceSettings::selectedLeague->isBoss);
+    }
+}
+
+void RaceSetupScreen::DisableButtons()
+{
+    acceptButton->SetInteractable(false);
+    cancelButton->SetInteractable(false);
+}
+
+void RaceSetupScreen::HandleCarSelectedPopup(const std::string& carId)
+{
+    const auto car = PlayerProfile::GetPlayerCarData(carId);
+    if (!car) {
+        Log::Warning("Player Car Data bulunamadı");
+        return;
+    }
+    PlayerProfile::RemoveNewCar(carId);
+    if (const auto saved = PlayerProfile::GetPlayerCarData(carId))
+        PlayerProfile::SavePlayerCarData(*saved, true);
+    selectedCarTab->SetCurrentSelectedCarTab(*car);
+    selectedCarTab->UpdateCarView(carId);
+    // The showroom's car popup comes with the garage; until then the chooser's own carousel shows the cars.
+}
+
+void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
+{
+    auto booster = PlayerProfile::GetPlayerAbilityData(boosterId);
+    if (!booster) {
+        Log::Warning("No booster");
+        return;
+    }
+    ++booster->usedCount;
+    PlayerProfile::SavePlayerAbilityData(*booster, true);
+    boosterSelectedTab->UpdateBoosterView(boosterId);
+    // The garage's booster popup is opened from here once the garage has it.
+}

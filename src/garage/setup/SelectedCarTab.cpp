@@ -1,0 +1,373 @@
+#include "garage/setup/SelectedCarTab.h"
+
+#include "core/localization/LocalizationController.h"
+#include "core/profile/PlayerCarData.h"
+#include "core/profile/PlayerProfile.h"
+#include "core/sound/SoundController.h"
+#include "data/GameData.h"
+#include "data/cars/CarPreset.h"
+#include "data/leagues/Leagues.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Lists.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "garage/setup/RaceSetupRules.h"
+#include "race/setup/RaceProfile.h"
+#include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
+
+#include <algorithm>
+
+REFLECT(SelectableCarView, FIELDS(carImage, carNameText, carLevelText),
+        OPTIONAL(nameBG, closeTouch, newCarText, upgradableImage), HANDLERS(OnPressed, OnPressedLookButton))
+REFLECT(SelectedCarTab,
+        FIELDS(carSpeedText, caraccelerationText, carHandlingText, carLevel, carName, changeButton,
+               carSelectPopupParent, carSelectList, selectableCarViewPrefab, CurrentSelectedCarTab),
+        OPTIONAL(raceTypeText, selectedCarImage, levelUpgradeImage, speedTab, accelerationTab, handlingTab,
+                 levelUpImageSpeed, levelUpAcceleration, levelUpHandling, carRareBg, lookButton, lookButtonUpgrade,
+                 changeLabel, bossFastText, warning, noCarView, carDetails, noCarTypes),
+        HANDLERS(OnPressedOpenCarSelectPopup, OnPressedPopupLookButton, OnPressedBossFastButton, SetPopup, ClosePopup))
+
+namespace {
+
+bool Upgradable(const PlayerCarData& car)
+{
+    return car.CollectedAmountAtThisLevel() >= car.NeededCurrentLevelPassAmountOfCard() && !car.isMaximumLevelReached();
+}
+
+void Show(const Ref<Object>& object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+template <class Part>
+void Show(const Ref<Part>& part, bool shown)
+{
+    if (part)
+        part->SetActive(shown);
+}
+
+void Fill(const Ref<Image>& bar, float value)
+{
+    if (bar)
+        bar->SetFillAmount(std::min(value, 1.f));
+}
+
+} // namespace
+
+void SelectableCarView::SetSelectableCarView(const PlayerCarData& car)
+{
+    carId = car.carId;
+    const std::shared_ptr<CarPreset> preset = GameData::FindCar(car.carId);
+    // The pictures show in their own colours until the paint's tint has its shader.
+    carImage->SetSprite(GameData::GetCarSprite(car.carId, car.currentSkinId));
+    if (preset) {
+        carNameText->SetText(preset->CarName());
+    }
+    carLevelText->SetText(std::to_string(car.CarLevelView()));
+    if (nameBG)
+        nameBG->SetColor(GameData::GetCarRaretyColor(static_cast<int>(car.playerCarRaretiyValue())));
+    Show(upgradableImage, Upgradable(car));
+}
+
+void SelectableCarView::SetAsNewCar()
+{
+    Show(newCarText, true);
+}
+
+void SelectableCarView::SetAsNotNewCar()
+{
+    Show(newCarText, false);
+}
+
+void SelectableCarView::OnPressed()
+{
+    if (closeTouch)
+        return;
+    OnPressedLookButton();
+}
+
+void SelectableCarView::OnPressedLookButton()
+{
+    OnSelectableCarViewPressed.SafeInvoke(Ref<SelectableCarView>(this));
+    if (const Ref<SoundController> sounds = SoundController::Instance())
+        sounds->OnPressedButton();
+}
+
+void SelectedCarTab::OnEnable()
+{
+    const auto car = PlayerProfile::GetPlayerCarData(RaceSetupSettings::selectedCarId);
+    ShowNoCar(RaceSetupSettings::selectedCarId.empty() || !car);
+    if (car) {
+        SetCurrentSelectedCarTab(*car);
+        SetSelectCarTab(car->carId);
+    }
+    CheckOneCar();
+    // The attention mark: new owned cars of the league's types, and cars with the cards for their next level.
+    int count = 0;
+    if (RaceSettings::selectedLeague)
+        for (const PlayerCarData& record : GameData::AllPlayerCarData()) {
+            const auto types = record.CarTypes();
+            if (!std::ranges::any_of(types, [](CarType type) {
+                    return Lists::Contains(RaceSettings::selectedLeague->leagueCarTypes, type);
+                }))
+                continue;
+            count += record.IsNewCar() && record.carCollectedAmount > 0;
+            const int needed = record.NeededCurrentLevelPassAmountOfCard();
+            count += needed > 0 && float(record.CollectedAmountAtThisLevel()) / float(needed) >= 1;
+        }
+    Show(warning, count > 0);
+}
+
+void SelectedCarTab::OnDisable()
+{
+    ClearScroll();
+    carSelectPopupParent->SetActive(false);
+    CancelCalls();
+}
+
+void SelectedCarTab::ShowNoCar(bool noCar)
+{
+    Show(noCarView, noCar);
+    Show(carDetails, !noCar);
+    changeButton->SetActive(!noCar);
+    CurrentSelectedCarTab->SetActive(!noCar);
+    if (noCar && noCarTypes && RaceSettings::selectedLeague) {
+        std::string types;
+        for (CarType type : RaceSettings::selectedLeague->leagueCarTypes)
+            types += (types.empty() ? "" : "  ") + EnumName(type);
+        noCarTypes->SetText(types);
+    }
+}
+
+void SelectedCarTab::SetCurrentSelectedCarTab(const PlayerCarData& car)
+{
+    CurrentSelectedCarTab->SetSelectableCarView(car);
+    if (car.IsNewCar())
+        CurrentSelectedCarTab->SetAsNewCar();
+    else
+        CurrentSelectedCarTab->SetAsNotNewCar();
+}
+
+void SelectedCarTab::UpdateCarView(const std::string& carId)
+{
+    const Ref<SelectableCarView>* card = selectableCarViewDictionary.Find(carId);
+    const auto car = PlayerProfile::GetPlayerCarData(carId);
+    if (!card || !car)
+        return;
+    (*card)->SetSelectableCarView(*car);
+    if (car->IsNewCar())
+        (*card)->SetAsNewCar();
+    else
+        (*card)->SetAsNotNewCar();
+    if (*card == currentSelectedCarView) {
+        SetSelectCarTab(carId);
+        SetCurrentSelectedCarTab(*car);
+    }
+}
+
+void SelectedCarTab::UpdateCurrentCarView(const std::string& carId)
+{
+    if (const auto car = PlayerProfile::GetPlayerCarData(carId))
+        SetCurrentSelectedCarTab(*car);
+    if (carSelectPopupParent->IsActiveInHierarchy())
+        UpdateCarView(carId);
+}
+
+void SelectedCarTab::CheckOneCar()
+{
+    const bool one = RaceSetupRules::OfferedCars().size() == 1;
+    const Ref<Label> label = changeLabel;
+    const auto set = [label](const std::string& text) {
+        if (label)
+            label->SetText(text);
+    };
+    if (one)
+        LocalizationController::GetTranslateText("NotifyPopups", "VipChancePopup_ButtonText", set);
+    else
+        LocalizationController::GetTranslateText("MenuScenePopups", "ChangeDescription_ChangeText", set);
+}
+
+int SelectedCarTab::GetSpeedOrder(const PlayerCarData& car)
+{
+    return RaceSetupRules::StatsOf(car.carId, car.carLevel).speed;
+}
+
+void SelectedCarTab::OnPressedOpenCarSelectPopup()
+{
+    SetPopup();
+}
+
+void SelectedCarTab::HandleShowRoomSelected(const PlayerCarData& car)
+{
+    RaceSetupSettings::selectedCarId = car.carId;
+    SetCurrentSelectedCarTab(car);
+    SetSelectCarTab(car.carId);
+}
+
+void SelectedCarTab::SetSelectCarTab(const std::string& carId)
+{
+    const auto car = PlayerProfile::GetPlayerCarData(carId);
+    const std::shared_ptr<CarPreset> preset = GameData::FindCar(carId);
+    if (!car || !preset)
+        return;
+    const CarStats stats = RaceSetupRules::StatsOf(carId, car->carLevel);
+    const Color rarity = GameData::GetCarRaretyColor(static_cast<int>(car->playerCarRaretiyValue()));
+    if (selectedCarImage) {
+        selectedCarImage->SetSprite(GameData::GetCarSprite(carId, car->currentSkinId));
+    }
+    carLevel->SetText("LEVEL " + std::to_string(car->CarLevelView()));
+    carLevel->SetColor(rarity);
+    carName->SetText(preset->CarName());
+    carName->SetColor(rarity);
+    if (raceTypeText) {
+        std::string types;
+        for (CarType type : preset->carTypes)
+            types += (types.empty() ? "" : " ") + EnumName(type);
+        raceTypeText->SetText(types);
+    }
+    if (carRareBg)
+        if (auto sprite = Assets::Load<Sprite>("Sprites/SelectCarRarity/" + EnumName(preset->carRarity)))
+            carRareBg->SetSprite(sprite);
+    SetSpeedTab(std::to_string(stats.speed));
+    SetAccelerationTab(std::to_string(stats.acceleration));
+    carHandlingText->SetText(stats.handling);
+    Fill(handlingTab, stats.handlingSlider);
+    const bool upgradable = Upgradable(*car);
+    Show(levelUpgradeImage, upgradable);
+    Show(lookButtonUpgrade, upgradable);
+    Show(lookButton, !upgradable);
+    if (upgradable) {
+        const CarStats next = RaceSetupRules::StatsOf(carId, car->carLevel + 1);
+        SetLevelUpSlider(float(next.speed) / RaceSetupRules::SpeedBarTop,
+                         float(next.acceleration) / RaceSetupRules::AccelerationBarTop, next.handlingSlider);
+    } else {
+        CloseLevelUpSliders();
+    }
+}
+
+void SelectedCarTab::SetSpeedTab(const std::string& text)
+{
+    carSpeedText->SetText(text);
+    Fill(speedTab, float(std::atoi(text.c_str())) / RaceSetupRules::SpeedBarTop);
+}
+
+void SelectedCarTab::SetAccelerationTab(const std::string& text)
+{
+    caraccelerationText->SetText(text);
+    Fill(accelerationTab, float(std::atoi(text.c_str())) / RaceSetupRules::AccelerationBarTop);
+}
+
+void SelectedCarTab::SetLevelUpSlider(float speed, float acceleration, float handlingSliderValue)
+{
+    for (const auto& [bar, value] : {std::pair{levelUpImageSpeed, speed}, std::pair{levelUpAcceleration, acceleration},
+                                     std::pair{levelUpHandling, handlingSliderValue}}) {
+        Show(bar, true);
+        Fill(bar, value);
+    }
+}
+
+void SelectedCarTab::CloseLevelUpSliders()
+{
+    for (const Ref<Image>& bar : {levelUpImageSpeed, levelUpAcceleration, levelUpHandling})
+        Show(bar, false);
+}
+
+void SelectedCarTab::SetPopup()
+{
+    carSelectPopupParent->SetActive(true);
+    ClearScroll();
+    SortSelectableCars(RaceSetupRules::OfferedCars());
+    CallAfter(0.1f, [this] {
+        if (const Ref<SelectableCarView>* card = selectableCarViewDictionary.Find(RaceSetupSettings::selectedCarId))
+            OnPressedSelectableCarView(*card);
+    });
+}
+
+void SelectedCarTab::ClosePopup()
+{
+    ClearScroll();
+    carSelectPopupParent->SetActive(false);
+}
+
+void SelectedCarTab::SortSelectableCars(const std::vector<PlayerCarData>& cars)
+{
+    for (const PlayerCarData& car : cars) {
+        const Ref<SelectableCarView> card = Instantiate(selectableCarViewPrefab, carSelectList);
+        card->GetObject()->SetName(car.carId);
+        card->SetSelectableCarView(car);
+        selectableCarViewDictionary[car.carId] = card;
+        card->OnSelectableCarViewPressed.Add(this, &SelectedCarTab::OnPressedLookButton);
+        if (car.IsNewCar())
+            card->SetAsNewCar();
+        else
+            card->SetAsNotNewCar();
+        card->SetActive(true);
+    }
+}
+
+void SelectedCarTab::ClearScroll()
+{
+    for (const auto& [id, card] : selectableCarViewDictionary)
+        if (card)
+            Destroy(Ref<Object>(card->GetObject()));
+    selectableCarViewDictionary.clear();
+    currentSelectedCarView = nullptr;
+}
+
+void SelectedCarTab::OnPressedSelectableCarView(Ref<SelectableCarView> card)
+{
+    HandleSelectedCar(card->carId);
+}
+
+void SelectedCarTab::HandleSelectedCar(const std::string& carId)
+{
+    const bool changed = RaceSetupSettings::selectedCarId != carId;
+    RaceSetupSettings::selectedCarId = carId;
+    // A kill before the race is accepted keeps the car, as it keeps the boosters.
+    if (changed && RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime) {
+        RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
+        data.accepted = false;
+        RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
+    }
+    if (const Ref<SelectableCarView>* card = selectableCarViewDictionary.Find(carId))
+        currentSelectedCarView = *card;
+    for (const auto& [id, card] : selectableCarViewDictionary)
+        if (const Ref<Object> mark = card->GetObject()->Find("Selected"))
+            mark->SetActive(id == carId);
+    if (const auto car = PlayerProfile::GetPlayerCarData(carId)) {
+        SetCurrentSelectedCarTab(*car);
+        SetSelectCarTab(carId);
+    }
+}
+
+void SelectedCarTab::OnPressedLookButton(Ref<SelectableCarView> card)
+{
+    // A card of another car selects it; the selected car's card asks for its popup.
+    if (card->carId == RaceSetupSettings::selectedCarId)
+        OpenCarPopup.SafeInvoke(card->carId);
+    else
+        OnPressedSelectableCarView(card);
+}
+
+void SelectedCarTab::OnPressedLookToCar(Ref<SelectableCarView> card)
+{
+    OpenCarPopup.SafeInvoke(card->carId);
+}
+
+void SelectedCarTab::OnPressedPopupLookButton()
+{
+    OpenCarPopup.SafeInvoke(RaceSetupSettings::selectedCarId);
+}
+
+void SelectedCarTab::OnPressedBossFastButton()
+{
+    if (!bossFastText)
+        return;
+    bossFastText->SetActive(true);
+    CallAfter(2, [this] { bossFastText->SetActive(false); });
+}

@@ -1,0 +1,45 @@
+#include "online/ads/GetYourPerfectLaunch.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "online/ads/AdvertisementController.h"
+#include "online/analytics/AnalyticController.h"
+
+REFLECT(GetYourPerfectLaunch, OPTIONAL(collectableGiftMessagePopup, shopButton),
+        HANDLERS(OnPressedWatch, OnPressedClaim, OnPressedShop))
+
+void GetYourPerfectLaunch::OnWake()
+{
+    // The shop comes later; until then the popup offers only the ad and the race.
+    if (shopButton)
+        shopButton->SetActive(false);
+}
+
+void GetYourPerfectLaunch::OnPressedWatch()
+{
+    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
+    if (!ads->IsRewardedVideoAvailable())
+        return;
+    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
+    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, &GetYourPerfectLaunch::HandleReward);
+    ads->ShowRewardedCardAd("PerfectLaunch", "QualifyScreen", "PerfectLaunch");
+    AnalyticController::Instance()->AdClick("GetPerfectFREE");
+}
+
+void GetYourPerfectLaunch::HandleReward()
+{
+    AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
+    PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + 1);
+    if (collectableGiftMessagePopup)
+        collectableGiftMessagePopup->SetActive(true);
+}
+
+void GetYourPerfectLaunch::OnPressedClaim()
+{
+    PressedGiftClaim.SafeInvoke();
+    Destroy(Ref<Object>(GetObject()));
+}
+
+void GetYourPerfectLaunch::OnPressedShop()
+{
+    Destroy(Ref<Object>(GetObject()));
+}

@@ -1,0 +1,23 @@
+#include "shop/messages/InstantWelcomePopup.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "garage/setup/BetSelectTab.h"
+#include "garage/setup/RaceSetupScreen.h"
+#include "menu/frame/MenuController.h"
+#include "menu/notifications/NotifyPopupController.h"
+
+REFLECT(InstantWelcomePopup, HANDLERS(OnPressedClaim))
+
+void InstantWelcomePopup::OnPressedClaim()
+{
+    // The gift is granted here: the boosters that fly in are the player's.
+    PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + Gift);
+    PlayerProfile::SetInstantWelcome(true);
+    NotifyPopupController::PassOn(*this, true);
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (!menu)
+        return;
+    if (const Ref<RaceSetupScreen> setup = menu->FindScreen<RaceSetupScreen>();
+        setup && setup->IsActiveAndEnabled() && setup->betSelectTab)
+        setup->betSelectTab->OnPressedAcceptButton();
+}
