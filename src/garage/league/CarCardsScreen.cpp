@@ -67,7 +67,7 @@ std::string BossNameOf(const std::string& carId)
 
 std::shared_ptr<Material> CardMaterial(size_t index)
 {
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     return menu && menu->rarityMaterialHolder ? menu->rarityMaterialHolder->At(index) : nullptr;
 }
 

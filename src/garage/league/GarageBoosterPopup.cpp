@@ -73,7 +73,7 @@ std::string Gain(float value)
 void OpenShop(ShopScreen::Section section)
 {
     ShopScreen::ShopTargetSection = section;
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     if (!menu)
         return;
     for (const Ref<BaseScreen>& screen : menu->screens)
@@ -270,13 +270,13 @@ void GarageBoosterPopup::OnPressedLevelUpButton()
     if (fresh)
         SetBoosterPopup(*fresh);
     UpdateCardView(currentId);
-    if (const Ref<MenuController> menu = MenuController::Instance())
+    if (const Ref<MenuController> menu = MenuController::Existing())
         menu->UpdateGarageButtonMessage();
 }
 
 void GarageBoosterPopup::OpenAdditionalBoosterCardPopUp(int count)
 {
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     if (!menu)
         return;
     const Ref<AdditionalBoosterCardPopUp> popup = menu->GetAdditionalBoosterPopUp();
@@ -296,7 +296,7 @@ void GarageBoosterPopup::OpenAdditionalBoosterCardPopUp(int count)
 
 void GarageBoosterPopup::AdversimentPopupSet()
 {
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     if (!menu)
         return;
     const Ref<AdvertisementPopup> popup = menu->GetAdvertisementPopup();

@@ -63,7 +63,7 @@ void GarageScreen::Create()
     AbilityCardsScreen->InitiliazeAbilityCardsScreen();
     carsCardButton->SetInteractable(false);
     abilityCardsButton->SetInteractable(false);
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     if (menu && menu->garageBoosterPopup)
         menu->garageBoosterPopup->UpdatedCard.Add(AbilityCardsScreen, &AbilityCardsScreen::UpdateCard);
     if (GarageCarPopup)
@@ -159,7 +159,7 @@ void GarageScreen::UpdateBoosterWarningButton()
 
 void GarageScreen::OpenCarPopup(const std::string& carId)
 {
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     for (const PlayerCarData& car : GameData::AllPlayerCarData())
         if (car.carId == carId && car.IsNewCar() && car.carCollectedAmount > 0) {
             PlayerProfile::RemoveNewCar(carId);
@@ -184,7 +184,7 @@ void GarageScreen::OpenCarPopup(const std::string& carId)
 
 void GarageScreen::OpenAbilityPopup(const std::string& abilityId)
 {
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     for (PlayerBoosterData booster : GameData::AllPlayerAbilityDatas())
         if (booster.boosterID == abilityId && booster.usedCount == 0 && booster.abilityCollected > 0) {
             booster.usedCount = 1;

@@ -30,7 +30,7 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
 
 void ShowRoomScreen::OnPressedClose()
 {
-    const Ref<MenuController> menu = MenuController::Instance();
+    const Ref<MenuController> menu = MenuController::Existing();
     if (!menu)
         return;
     if (targetScreen) {
