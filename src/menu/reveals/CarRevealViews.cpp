@@ -29,9 +29,9 @@ REFLECT(HaveNewCarMessageBox,
                perkInfoText, lootDoneButton),
         OPTIONAL(tutorialHand, passAnimations), HANDLERS(OnPressedOk, TogglePerkBaloon))
 REFLECT(UnLockedCarMessageView,
-        FIELDS(carSpeedText, carAccelerationText, carHandlingText, nameText, perkInfo, speedSlider,
-               accelerationSlider, handlingSlider, lockImage, unlockImage, carInfoImage, perkImage, perkInfoImage,
-               okButton, perkInfoBalon, carTypesPair),
+        FIELDS(carSpeedText, carAccelerationText, carHandlingText, nameText, perkInfo, speedSlider, accelerationSlider,
+               handlingSlider, lockImage, unlockImage, carInfoImage, perkImage, perkInfoImage, okButton, perkInfoBalon,
+               carTypesPair),
         HANDLERS(OnPressedOk, OnPressedPerKInfo))
 REFLECT(BoosterUnLockedMessageView,
         FIELDS(okButton, boosterSource, boosterInfoImage, lockImage, unlockImage, coolDownText, effectText,
@@ -253,7 +253,9 @@ void HaveNewCarMessageBox::TogglePerkBaloon()
     const Ref<Object> balloon = perkInfoBaloon;
     Tween::KillOn(balloon);
     if (balloon->IsActiveSelf()) {
-        Tween::Scale(balloon, 0, 0.15f).SetEase(Ease::OutSine).OnComplete(this, [balloon] { balloon->SetActive(false); });
+        Tween::Scale(balloon, 0, 0.15f).SetEase(Ease::OutSine).OnComplete(this, [balloon] {
+            balloon->SetActive(false);
+        });
         return;
     }
     balloon->SetActive(true);

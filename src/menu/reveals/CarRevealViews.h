@@ -25,7 +25,8 @@ void ShowHomeCar(bool shown);
 Tween OpenLock(Component& owner, const Ref<Image>& lockImage, const Ref<Image>& unlockImage, Action then);
 } // namespace CarReveal
 
-/// A car that has just come into the player's garage: its name, rarity and stats revealed in turn, then the done button.
+/// A car that has just come into the player's garage: its name, rarity and stats revealed in turn, then the done
+/// button.
 class HaveNewCarMessageBox : public Component, public PointerClickHandler {
     COMPONENT(HaveNewCarMessageBox, Component)
 

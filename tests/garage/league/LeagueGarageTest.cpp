@@ -1,5 +1,6 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
+#include "data/boosters/BoosterTimers.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -18,6 +19,7 @@
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
 #include "menu/popups/ShortagePopups.h"
+#include "services/clock/IndependentClock.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
 
@@ -266,6 +268,36 @@ TEST_F(LeagueGarage, TheTopLevelShowsMaxLevelAndNoUpgrade)
     EXPECT_FALSE(popup->collectedAmountAtThisLevelText->GetObject()->IsActiveSelf());
     EXPECT_FALSE(popup->effectPowerLevelUp->GetObject()->IsActiveSelf());
     EXPECT_EQ(garage->AbilityCardsScreen->Cards().at("turbo_1")->slash->Text(), "MAX LEVEL");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeagueGarage, AnUnlimitedPeriodCountsDownAtOnceThenTheUsesShowAgain)
+{
+    OwnBooster("shockwave_1", 2, 1, 1);
+    Preferences::SetInt("shockwave_1remainingAmount", 4);
+    Open();
+    garage->GetObject()->SetActive(true);
+    RunFrames(1);
+    garage->OpenAbilityPopup("shockwave_1");
+    const Ref<GarageBoosterPopup> popup = menu->garageBoosterPopup;
+    EXPECT_TRUE(popup->extraBoosterButton->GetObject()->IsActiveSelf()) << "a countable booster's use ad";
+    EXPECT_EQ(popup->boosterUsabelAmount->Text(), "4");
+
+    // The offer's period begins while the popup is shown: its countdown starts with the next filling, at once.
+    CountableBoosterTimingProfile::AddMinuteToCurrentTime("shockwave_1", 2);
+    popup->SetBoosterPopup(*PlayerProfile::GetPlayerAbilityData("shockwave_1"));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(popup->IsCountingDown());
+    EXPECT_TRUE(popup->boosterEndlessAmount->GetObject()->IsActiveSelf());
+    EXPECT_EQ(popup->reminingTime->Text(), "0H 1M");
+    IndependentClock::Advance(TimeSpan::FromMinutes(3));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(popup->IsCountingDown());
+    EXPECT_TRUE(popup->boosterUsabelAmount->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(popup->reminingTime->GetObject()->IsActiveSelf());
 }
 
 } // namespace

@@ -33,10 +33,7 @@ protected:
         RunSeconds(1);
     }
 
-    static Ref<Object> HomeCar()
-    {
-        return MenuController::Existing()->FindScreen<PlayScreen>()->regimeSelect->kesit;
-    }
+    static Ref<Object> HomeCar() { return MenuController::Existing()->FindScreen<PlayScreen>()->regimeSelect->kesit; }
 };
 
 TEST_F(Reveals, TheNewCarBoxShowsItsDoneButtonAfterItsWaitsWhenTheGuideIsDone)
