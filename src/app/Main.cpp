@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
+#include "app/StartErrorPopup.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -63,11 +64,14 @@ int main(int argc, char** argv)
 
     return line.Run(argc, argv, [&] {
         const ClosedAtEnd devices;
+        const ScreenSize size = line.SizeOn(Display::DesktopHeight());
         try {
-            Play(line.game, line.SizeOn(Display::DesktopHeight()), fullscreen);
+            Play(line.game, size, fullscreen);
         } catch (const std::exception& error) {
-            // Started from a menu, the game has no terminal to say why it stopped.
-            if (!isatty(STDERR_FILENO))
+            // Started from a menu, the game has no terminal to say why it stopped. One that could not start says so in
+            // a window of its own, and the system's box is left for where no window opens.
+            if (!isatty(STDERR_FILENO) && (Display::Window() || !StartErrorPopup::ShowInWindow(
+                                                                    error.what(), size.width, size.height, fullscreen)))
                 Display::ShowError("Fivelane", error.what());
             throw;
         }

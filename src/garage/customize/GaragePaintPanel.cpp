@@ -51,10 +51,12 @@ void GaragePaintPanel::SetScrollElements(const std::vector<CarColor>& colors)
     ClearScroll();
     colorPickerSlot = AddSlot();
     colorPickerSlot->SetAsColorPicker();
+    colorPickerSlot->SetPlaceKey(0);
     colorPickerSlot->OnPressedPaintTabSlot.Add(this, &GaragePaintPanel::HandlePressedColorPickerTab);
     for (const CarColor& color : colors) {
         const Ref<PaintTabSlot> slot = AddSlot();
         slot->Set(color);
+        slot->SetPlaceKey(tabs.size() + 1);
         slot->OnPressedPaintTabSlot.Add(this, &GaragePaintPanel::HandlePressedPaintTabSlot);
         tabs.push_back({slot, color});
     }

@@ -46,6 +46,7 @@ void GarageSkinPanel::SetScrollElements(const std::vector<CarSkin>& skins)
         const Ref<SkinTabSlot> slot = Instantiate(tabPrefab, tabRow);
         slot->SetLockedState(!Owns(record, skin));
         slot->Set(skin);
+        slot->SetPlaceKey(tabs.size());
         slot->OnPressedSkinTabSlot.Add(this, &GarageSkinPanel::HandlePressedPaintTabSlot);
         tabs.push_back({slot, skin});
     }

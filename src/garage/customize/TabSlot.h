@@ -14,6 +14,8 @@ public:
 
     void SetAsSelected(bool state);
     void SetLockedState(bool locked) { lockImage->SetActive(locked); }
+    /// Gives the tab at this place of its row, from 0, its number key; the tenth and after have none.
+    void SetPlaceKey(size_t place);
 
 private:
     Ref<Object> lockImage;

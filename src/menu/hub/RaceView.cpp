@@ -6,7 +6,9 @@
 #include "data/content/BossScriptableObject.h"
 #include "data/stages/CityScriptableObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "garage/GarageView.h"
@@ -59,6 +61,10 @@ Routine RaceView::BringCar(Arrival arrival)
     const Ref<MenuPanel> hub = MenuPanel::Instance();
     hub->garageView->watchCoinAdButton->SetActive(arrival != Arrival::WelcomeGift);
     blocker->SetActive(true);
+    // The drive up is the hub coming in: a key pressed meanwhile waits for its control, as it would on any screen that
+    // slides in, rather than being lost on a screen that seems to stand still.
+    if (const Ref<Image> veil = blocker->GetComponent<Image>())
+        Tween::Fade(veil, veil->GetColor().a, DriveUpSeconds);
     SpawnPoint::Instance()->SpawnCar("menuspawn");
     Renderer::PrewarmShown();
     if (arrival == Arrival::BossCarReveal)

@@ -57,6 +57,11 @@ void SettingsPopup::ShowPair(Ref<Image> onButton, Ref<Image> offButton, bool sta
 {
     onButton->SetSprite(state ? buttonOnSprite : buttonOffSprite);
     offButton->SetSprite(state ? buttonOffSprite : buttonOnSprite);
+    // The row's key moves to the button that would change it.
+    KeyList& onKey = onButton->GetComponent<Button>()->key;
+    KeyList& offKey = offButton->GetComponent<Button>()->key;
+    if (state == offKey.keys.empty())
+        std::swap(onKey, offKey);
 }
 
 void SettingsPopup::SetShakeButton(bool state)

@@ -50,8 +50,7 @@ TEST(IndependentClock, AFileThatFindsNoRoomLeavesNoDraftBehind)
     const rlimit full{0, unlimited.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
     IndependentClock::Start({"a boot", [] { return TimeSpan::FromHours(1); }}, file);
-    IndependentClock::Now();
     setrlimit(RLIMIT_FSIZE, &unlimited);
-    IndependentClock::Stop();
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+    IndependentClock::Stop();
 }
