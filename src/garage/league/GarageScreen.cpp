@@ -14,6 +14,8 @@
 #include "garage/league/ShowRoomScreen.h"
 #include "menu/frame/MenuController.h"
 
+#include <algorithm>
+
 REFLECT(GarageScreen,
         FIELDS(carsCardButton, abilityCardsButton, Headline, buttonSeperator, mainBG, carsWarningObject,
                boosterWarningObject, AbilityCardsScreen, CarCarsScreen),
@@ -81,8 +83,25 @@ void GarageScreen::OnStart()
     AbilityCardsScreen->OnPressedAbilityCardView.Add(this, &GarageScreen::OpenAbilityPopup);
 }
 
+void GarageScreen::FitGrids()
+{
+    for (const Ref<Object> grid : {CarCarsScreen->GetObject(), AbilityCardsScreen->GetObject()}) {
+        const Ref<RectLayout> rect = RectOf(grid);
+        const Vec2 room = RectOf(grid->Parent())->Size();
+        const float scale = std::min(1.f, room.x / GridWidth);
+        // Held by its top edge, it is made as much larger as it is shown smaller, so that it still fills the tab.
+        const Vec2 top = rect->OffsetMax();
+        rect->SetPivot({0.5f, 1});
+        const Vec2 size{room.x, room.y + top.y};
+        rect->SetOffsets({-(size.x / scale - size.x) / 2, -(size.y / scale - size.y)},
+                         {(size.x / scale - size.x) / 2, top.y});
+        grid->SetLocalScale(Vec3{scale, scale, 1});
+    }
+}
+
 void GarageScreen::OnEnable()
 {
+    FitGrids();
     UpdateCarWarningButton();
     UpdateBoosterWarningButton();
     PlayerProfile::OnPlayerCarDataChanged.Add(this, &GarageScreen::CarChanged);

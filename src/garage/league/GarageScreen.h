@@ -22,6 +22,8 @@ class GarageScreen : public BaseScreen {
 public:
     /// Below this height over width the tab takes the short screens' layout.
     static constexpr float ShortRatio = 1.8f;
+    /// The width that two car cards or three booster cards a row take; a narrower tab shows the grids smaller.
+    static constexpr float GridWidth = 700;
 
     void OpenScreen() override {}
     void CloseScreen() override {}
@@ -57,6 +59,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Create();
+    void FitGrids();
     void CarChanged(const PlayerCarData&);
     void BoosterChanged(const PlayerBoosterData&);
     void UpdateInstant(const int& amount);
