@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "garage/league/GarageScreen.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
@@ -79,11 +80,14 @@ void BottomButton::OnPressedBottomButton()
     const Ref<MenuController> menu = MenuController::Instance();
     const bool shown = menu->currentBaseScreen == baseScreen && baseScreen->GetObject()->IsActiveInHierarchy();
     switch (baseScreen->Tab()) {
-    case MenuTab::Garage:
-        if (shown)
+    case MenuTab::Garage: {
+        // The garage opens once both of its grids have their cards.
+        const Ref<GarageScreen> garage = baseScreen.As<GarageScreen>();
+        if (shown || (garage && (garage->isOnEnabled || !garage->IsReady())))
             return;
         menu->OpenScreen(baseScreen);
         break;
+    }
     case MenuTab::Shop:
         if (shown)
             return;

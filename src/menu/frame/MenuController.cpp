@@ -5,6 +5,11 @@
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/ui/Button.h"
+#include "garage/league/AbilityCardsScreen.h"
+#include "garage/league/CarCardsScreen.h"
+#include "garage/league/GarageBoosterPopup.h"
+#include "garage/league/GarageScreen.h"
+#include "garage/league/RarityMaterialHolder.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
@@ -24,7 +29,8 @@
 #include "shop/AppPurchaseController.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
-        OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup),
+        OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
+                 garageBoosterPopup, rarityMaterialHolder),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
                  OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
@@ -185,7 +191,11 @@ void MenuController::StartScreen()
 
 Routine MenuController::RunGarageThenShop()
 {
-    // The garage's card grids come first once the garage is a tab; without it the shop is next.
+    // The garage's cards are made one a frame, the cars' and then the boosters', before the shop's preparation.
+    if (const Ref<GarageScreen> garage = FindScreen<GarageScreen>()) {
+        co_await garage->CarCarsScreen->InitCarGarageScreen(nullptr);
+        co_await garage->AbilityCardsScreen->InitBoosterScreen(nullptr);
+    }
     co_await InitShopScreen();
 }
 

@@ -14,10 +14,12 @@ class BaseScreen;
 class BottomHeader;
 class Button;
 class CoinSwapPopup;
+class GarageBoosterPopup;
 class NeedCardPopup;
 class NeedDiamondPopup;
 class NotifyPopupController;
 class ProfileBadget;
+class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
 struct LeagueData;
@@ -155,6 +157,10 @@ public:
     Ref<Object> dailyRewardsPop;
     /// The current tab is the shop.
     bool shopButton = false;
+    /// The one booster popup, which the garage and the race set-up open.
+    Ref<GarageBoosterPopup> garageBoosterPopup;
+    /// The frames of the garage's cards by rarity.
+    Ref<RarityMaterialHolder> rarityMaterialHolder;
 
 private:
     template <class Popup>

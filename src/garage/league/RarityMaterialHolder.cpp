@@ -1,0 +1,5 @@
+#include "garage/league/RarityMaterialHolder.h"
+
+#include "engine/render/Material.h"
+
+REFLECT(RarityMaterialHolder, FIELDS(carBGMaterials))
