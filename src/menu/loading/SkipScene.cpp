@@ -38,5 +38,5 @@ Routine SkipScene::ClearAndRestart()
     for (const Ref<Object>& object : doomed)
         Destroy(object);
     co_await NextFrame();
-    Scenes::Load(0);
+    Scenes::Load("GameSyncorizeScene");
 }

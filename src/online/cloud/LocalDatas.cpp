@@ -11,6 +11,7 @@
 #include "race_ui/league/DepartureTimerBar.h"
 #include "rewards/chests/LConstants.h"
 #include "rewards/chests/LootProfile.h"
+#include "rewards/wheel/LuckyWheelProfile.h"
 
 #include <set>
 
@@ -159,7 +160,7 @@ void LocalDatas::SendProgressClaimedDatas()
 
 void LocalDatas::SendLuckyWheelDatas()
 {
-    SendEachIfPresent({"SpinWheelDatas"});
+    LuckyWheelProfile::SaveLuckyWheel(LuckyWheelProfile::GetLuckyWheelData());
     PlayerProfile::SetIsShowedAppRateMessageEvent(PlayerProfile::IsShowedAppRateMessageEvent());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "events/remote/EventRemoteController.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
@@ -23,6 +24,7 @@
 #include "race/flow/GameController.h"
 #include "services/backend/Backend.h"
 #include "shop/AppPurchaseController.h"
+#include "shop/VipSubscriptionController.h"
 
 REFLECT(SyncController, FIELDS(syncMessageBoxParent, LoadingAnimation, sureOverrideDatas, tryAgainOverride, areYouSure),
         HANDLERS(SignInWithAppleDeviceId, SkipWithNoLogin))
@@ -104,6 +106,7 @@ void SyncController::OnStart()
     AppPurchaseController::ShopPacks.clear();
     AppPurchaseController::IsCatalogInitiliazed = false;
     Device::KeepScreenAwake(true);
+    VipSubscriptionController::CreateVipSubscriptionController();
     openingWait.Stop();
     openingWait = StartRoutine(CorutineFirebase());
     ShowState("StateText_Loading");
@@ -319,6 +322,7 @@ Routine SyncController::FinishingChain()
     // Meant: the same wait twice, so a player below the tournament's level waits 3 s in all.
     co_await WaitAtMost(tournamentReady, TournamentWait);
     co_await WaitAtMost(tournamentReady, TournamentWait);
+    EventRemoteController::InitiliazeRemoteData();
     remoteData = true;
 }
 

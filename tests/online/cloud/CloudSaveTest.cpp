@@ -108,6 +108,7 @@ TEST_F(CloudSave, AnUploadLeavesEveryGroupInTheCloudToTheCharacter)
         {"RACECOUNT", "System.Int32_4"},
         {"RatePopupShowed", "System.Int32_0"},
         {"ShowedPerfectLaunchToolTip", "System.Int32_0"},
+        {"SpinWheelDatas", R"(System.String_{"currentOrder":1,"nextOpenTime":"","havePayment":false})"},
         {"Star", "System.Int32_3"},
         {"TotalTransaction", "System.Single_4.99"},
         {"VipCycleDate", "System.String_01/06/2025 12:00:00"},

@@ -1,0 +1,3 @@
+#include "events/remote/EventRemoteController.h"
+
+void EventRemoteController::InitiliazeRemoteData() {}

@@ -1,0 +1,3 @@
+#include "shop/VipSubscriptionController.h"
+
+void VipSubscriptionController::CreateVipSubscriptionController() {}
