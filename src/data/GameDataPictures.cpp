@@ -21,11 +21,10 @@ bool IsColorable(const CarPreset& car, const std::string& skinId)
     return skin && skin->isColorable;
 }
 
+/// The copy keeps the picture's own interface shader: an image paints its car picture by "_MainColor".
 std::shared_ptr<Material> UntintedPicture(const CarPreset& car)
 {
-    const auto material = car.spriteMaterial->Copy();
-    material->shader = "Game/Car Sprite";
-    return material;
+    return car.spriteMaterial->Copy();
 }
 
 /// A colour that the car does not have, as in a damaged save, shows as its first.

@@ -8,6 +8,7 @@
 #include "data/leagues/RegimeTrophyPreset.h"
 #include "data/racing/CoinRatePreset.h"
 #include "data/racing/OpponentProfiles.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
@@ -137,7 +138,12 @@ TEST(BalanceTables, PicturesFollowSkinAndPaint)
     PlayerCarData car = PlayerProfile::GetPlayerCarData("s_14").value();
     for (const auto& [colorId, index] : {std::pair{"2", 2}, {"99", 0}, {"-1", 0}, {"damaged", 0}}) {
         car.currentColorId = colorId;
-        EXPECT_EQ(GameData::GetSpriteColor(preset, car)->GetColor("_CarColor"), paintOf(index));
+        const auto picture = GameData::GetSpriteColor(preset, car);
+        EXPECT_EQ(picture->GetColor("_CarColor"), paintOf(index));
+        EXPECT_EQ(picture->GetColor("_MainColor"), paintOf(index));
+        // A shader that does not exist draws nothing at all.
+        EXPECT_EQ(picture->shader, preset->spriteMaterial->shader);
+        EXPECT_TRUE(Resources::Locate("Shaders/" + picture->shader + ".frag"));
     }
     EXPECT_FALSE(preset->spriteMaterial->Has("_CarColor")) << "the shared material is left alone";
     car.currentSkinId = "flames";

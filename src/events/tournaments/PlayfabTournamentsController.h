@@ -19,6 +19,11 @@ public:
     /// Waits for the signed-in account's details, then opens the tournament to a player of the opening level.
     void StartInitCoroutine();
 
+    /// Give the player's row of the cached top ten the new name, or the new flag's country; without a cached row,
+    /// nothing. The top ten is fetched by the tournament screens, so until they come there is no row.
+    void NameUpdated() {}
+    void FlagUpdated() {}
+
     /// The start-up waits a bounded time for it.
     bool TournamentControllerInitiliazed = false;
 

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
 #include "menu/frame/MenuController.h"
@@ -145,7 +146,10 @@ void RegimeSelect::OnDisable()
 
 void RegimeSelect::Init()
 {
-    // The trophy bar is the player's strip, which shows the street regime by itself.
+    // The trophy bar is on the player's strip, which is shown just after the tab.
+    if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->profileBar)
+        if (const auto ribbon = menu->profileBar->GetComponentInChildren<ProgressRibbon>(Hidden::Include))
+            ribbon->InitView(RegimeProfile::GetRegimeData(GameData::StreetRegimeId));
     EvaluateAcceptButton();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/RegimeProfile.h"
 #include "online/leaderboards/LeaderBoardController.h"
 #include "online/login/PlayFabLoginController.h"
@@ -87,12 +88,16 @@ void ProfileBadget::OnPlayerNameChange(std::string playerName)
     PlayerProfile::SetCencoredRealName(playerName);
     PlayerProfile::SetNickNameWithId(playerName);
     PlayFabLoginController::Instance()->SetDisplayNameForPlayer(PlayerProfile::NickNameWithId(), true);
+    if (const auto tournaments = PlayfabTournamentsController::Existing())
+        tournaments->NameUpdated();
     ShowName();
 }
 
 void ProfileBadget::HandleChangedFlag()
 {
     flag->SetSprite(GameData::GetFlagSprite(PlayerProfile::FlagName()));
+    if (const auto tournaments = PlayfabTournamentsController::Existing())
+        tournaments->FlagUpdated();
     if (const auto boards = LeaderBoardController::Existing())
         boards->InitLeaderboards();
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
 #include "menu/frame/BottomButton.h"
@@ -405,4 +406,21 @@ TEST_F(MenuFrame, ANewerLiveVersionIsAnnouncedOnceARun)
     const int before = int(updates());
     menu->OpenScreen(menu->FindScreen<PlayScreen>());
     EXPECT_LE(int(updates()), before) << "a second showing queues no second notice";
+}
+
+TEST_F(MenuFrame, BackOnTheHomeTabTheTrophyBarShowsTheStoredStanding)
+{
+    Open();
+    const Ref<ProgressRibbon> ribbon = menu->profileBar->GetComponentInChildren<ProgressRibbon>();
+    ASSERT_TRUE(ribbon);
+    EXPECT_EQ(ribbon->ViewPercentage(), 0);
+    const int trophies = RegimeProfile::GetNeededTrophyForThisLevel(4) + 7;
+    RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, trophies);
+    menu->OpenScreen(AddTab(MenuTab::Garage, "Tab"));
+    RunFrames(1);
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    RunFrames(1);
+    EXPECT_EQ(ribbon->ViewPercentage(), trophies);
+    EXPECT_EQ(ribbon->ViewLevel(), RegimeProfile::GetRegimeTrophyLevel(trophies));
+    EXPECT_EQ(ribbon->ViewLevelPercentage(), RegimeProfile::RegimeTrophyLevelPercentage(trophies));
 }
