@@ -12,6 +12,7 @@
 #include "menu/notifications/NotifyPopupController.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "rewards/wheel/LuckyWheelProfile.h"
 
 REFLECT(PlayScreen, FIELDS(regimeSelect), OPTIONAL(raceSetupUi, leagueBGImage, luckyWheelSign),
         HANDLERS(SkipRaceSetupScreen, SkipBackFromLootsScreen, SkipTestScreen, SkipBackFromTest, AcceptLoot))
@@ -31,9 +32,9 @@ void PlayScreen::Init()
 
 void PlayScreen::EvaluateLuckyWheel()
 {
-    // The wheel's spin times come with the wheel: until then no spin is waiting, and its button stands inert.
+    // A spin waits once the running cycle's day is over, or when no readable cycle runs.
     if (luckyWheelSign)
-        luckyWheelSign->SetActive(false);
+        luckyWheelSign->SetActive(LuckyWheelProfile::IsClaimable());
 }
 
 void PlayScreen::SkipRaceSetupScreen()

@@ -58,5 +58,6 @@ void TopButton::OnPressedTopButton()
             menu->OpenScreen(screen);
         break;
     }
+    menu->CloseRaceTypeScreen();
     menu->CheckDailyRewardsPop();
 }

@@ -14,9 +14,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "race/setup/RaceProfile.h"
 
-REFLECT(RegimeUI, FIELDS(regimeId, leagueName, carParentObject, carParentClone), OPTIONAL(turnSpeed))
+#include <algorithm>
+
+REFLECT(RegimeUI, FIELDS(regimeId, leagueName, carParentObject, carParentClone), OPTIONAL(turnSpeed, fitWidth))
 
 namespace {
 
@@ -81,11 +84,22 @@ std::shared_ptr<LeagueData> ShownLeague()
 
 void RegimeUI::OnEnable()
 {
+    FitStand();
     SetCarUI();
+}
+
+void RegimeUI::FitStand()
+{
+    if (fitWidth <= 0 || !carParentObject || fittedSizes == RectLayout::SizeVersion())
+        return;
+    fittedSizes = RectLayout::SizeVersion();
+    const float width = RectOf(carParentObject)->Size().x;
+    carParentObject->SetLocalScale(width > 0 ? std::min(1.0f, width / fitWidth) : 1.0f);
 }
 
 void RegimeUI::OnFrame()
 {
+    FitStand();
     if (currentCarObject && turnSpeed != 0)
         currentCarObject->Rotate({0, turnSpeed * Time::Delta(), 0});
 }

@@ -30,8 +30,14 @@ public:
     Ref<Object> currentCarObject;
     /// Degrees a second about the stand's upright axis.
     float turnSpeed = 12;
+    /// The width the car and its stand take at their own size; on a narrower rectangle of `carParentObject` they
+    /// shrink to fit it. 0 leaves them as they are.
+    float fitWidth = 0;
 
 private:
     void OnEnable() override;
     void OnFrame() override;
+    void FitStand();
+
+    unsigned fittedSizes = ~0u;
 };

@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
@@ -23,10 +24,13 @@
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "menu/popups/CollectablesView.h"
 #include "online/SignIn.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
+#include "rewards/wheel/LuckyWheelProfile.h"
+#include "services/clock/IndependentClock.h"
 #include "shop/ShopProfile.h"
 #include "support/GameScreen.h"
 
@@ -243,6 +247,63 @@ TEST_F(MenuFrame, TheTabBarsSeparatorStandsOutBelowThreeToTwo)
     }
 }
 
+TEST_F(MenuFrame, TheWheelSignShowsWhileASpinWaits)
+{
+    Open();
+    const Ref<PlayScreen> home = menu->FindScreen<PlayScreen>();
+    home->luckyWheelSign = Object::Create("Sign", home->GetObject());
+    const struct {
+        std::string nextOpenTime;
+        bool shown;
+    } cases[] = {{IndependentClock::Now().AddHours(3).ToString(), false},
+                 {IndependentClock::Now().AddSeconds(-1).ToString(), true},
+                 {"", true},
+                 {"soon", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.nextOpenTime);
+        LuckyWheel wheel;
+        wheel.nextOpenTime = each.nextOpenTime;
+        LuckyWheelProfile::SaveLuckyWheel(wheel);
+        home->luckyWheelSign->SetActive(!each.shown);
+        home->EvaluateLuckyWheel();
+        EXPECT_EQ(home->luckyWheelSign->IsActiveSelf(), each.shown);
+    }
+}
+
+TEST_F(MenuFrame, TheHomeCarAndItsStandKeepBetweenTheShortcuts)
+{
+    const struct {
+        int width, height;
+    } cases[] = {{720, 1280}, {1080, 2340}, {768, 1024}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", each.width, each.height));
+        Display::SetSize(each.width, each.height);
+        Open();
+        const Ref<RegimeUI> card = Regime()->GetComponent<RegimeUI>();
+        ASSERT_GT(card->fitWidth, 0);
+        const Ref<Object> stand = card->carParentObject;
+        const float left = stand->TransformPoint(Vec3{-card->fitWidth / 2, 0, 0}).x;
+        const float right = stand->TransformPoint(Vec3{card->fitWidth / 2, 0, 0}).x;
+        const auto edge = [&](const char* column, bool inner) {
+            const Ref<Object> object = Regime()->GetObject()->FindDescendant(column);
+            const Rect rect = RectOf(object)->LocalRect();
+            return object->TransformPoint(Vec3{inner ? rect.max.x : rect.min.x, 0, 0}).x;
+        };
+        EXPECT_GE(left, edge("LeftShortcuts", true));
+        EXPECT_LE(right, edge("RightShortcuts", false));
+        EXPECT_LE(stand->LocalScale().x, 1.0f);
+        // Nor do the shortcuts run under the player's strip or into the card's arrows.
+        const auto worldY = [&](const char* name, bool top, float below = 0) {
+            const Ref<Object> object = Scenes::FindObject(name);
+            const Rect rect = RectOf(object)->LocalRect();
+            return object->TransformPoint(Vec3{0, top ? rect.max.y : rect.min.y - below, 0}).y;
+        };
+        for (const char* column : {"LeftShortcuts", "RightShortcuts"})
+            EXPECT_LE(worldY(column, true), worldY("ProfileStrip", false)) << column;
+        EXPECT_GE(worldY("RoadGiftsButton", false, 28), worldY("NextLeague", true)) << "the label under the last";
+    }
+}
+
 TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)
 {
     const Ref<Object> first = Object::Create("Banners");
@@ -374,14 +435,19 @@ TEST_F(MenuFrame, CoinsWaitingTakeThePlayAreaAndAreCollectedOnce)
     PlayerProfile::SetIsFirstOpenGame(false);
     PlayerProfile::SetRaceCount(3);
     NotifyController::messages.push_back(std::make_shared<CoinMessage>(500));
+    const auto collecting = [] {
+        return int(std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& m) {
+            return bool(std::dynamic_pointer_cast<AutomaticCollectMessageEvent>(m));
+        }));
+    };
+    int announced = 0;
+    NotifyController::OnNotifyAdded.Add([&] { announced = std::max(announced, collecting()); });
     Open();
     const Ref<RegimeSelect> regime = Regime();
     EXPECT_FALSE(Shows("PlayPanel"));
-    const auto collecting = [] {
-        return std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& m) {
-            return bool(std::dynamic_pointer_cast<AutomaticCollectMessageEvent>(m));
-        });
-    };
+    EXPECT_EQ(announced, 1) << "the waiting coins are handed to the automatic collection, announced";
+    ASSERT_TRUE(regime->CollectablesView);
+    EXPECT_TRUE(regime->CollectablesView->GetObject()->IsActiveSelf()) << "shown in the play area's place";
     regime->EvaluateAcceptButton();
     EXPECT_LE(collecting(), 1) << "one collection at a time";
     EXPECT_EQ(regime->acceptButton->GetObject()->Parent()->IsActiveSelf(), false);
