@@ -249,6 +249,15 @@ KeyOutcome PressKey(Key key)
     return KeyOutcome::Pressed;
 }
 
+/// A control that has the key stands on the screen but something lies over it, such as a screen that is taken away
+/// at the end of this very frame. Its key gets one more frame to find it uncovered.
+bool IsUnderCover(Key key)
+{
+    return std::ranges::any_of(Control::All(), [key](const Control* control) {
+        return Lists::Contains(control->key.keys, key) && control->AcceptsInput();
+    });
+}
+
 bool IsTypedIntoField(Key key)
 {
     return InputField::Focused() && key != Key::Return;
@@ -311,7 +320,10 @@ void DispatchKeys()
         switch (PressKey(key)) {
         case KeyOutcome::Pressed: waitingKeys.clear(); break;
         case KeyOutcome::Waits: waitingKeys.push_back({key, Time::RealNow()}); break;
-        case KeyOutcome::Lost: break;
+        case KeyOutcome::Lost:
+            if (IsUnderCover(key))
+                waitingKeys.push_back({key, Time::RealNow()});
+            break;
         }
     }
 }
