@@ -4,6 +4,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Template.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class NotifyPopupController;
 class ProfileBadget;
 class RequestLoadingUI;
 class TopHeader;
+struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
 /// share. Every change of tab goes through OpenScreen.
@@ -108,6 +110,23 @@ public:
     void OnPressedOpenMissionPopup();
     void OnPressedTournamentScreenOpentButton();
     void OnPressedViewTeamInfoFromRegimeSelect() {}
+
+    // Getting a league race ready (MenuControllerRace.cpp).
+
+    /// The home tab's play: the race-type choice, or the normal leagues while the player is new to them.
+    void SetRaceTypeScreen();
+    /// Non-countable boosters are always the player's.
+    void CheckNonCoutables();
+    void CloseRaceTypeScreen();
+    void BackFromRaceTypeScreen();
+    void BackFromRaceSetupScreen();
+    /// Fills the hand-over for RaceSettings::selectedLeague, one of `leagueDatas`, and shows the race setup, or before
+    /// the first league race goes straight to it.
+    void SetRaceSetupScreen(std::vector<std::shared_ptr<LeagueData>> leagueDatas, bool openRaceSetupScreen);
+    /// The first league race: stores its set-up, not accepted, and passes it on to the race.
+    Routine DelayPass();
+    /// The race-type choice, where the scene has one.
+    Ref<Object> raceTypeSelectionScreen;
 
     /// The first tab of the given type, or an empty handle.
     template <class Screen>
