@@ -23,6 +23,8 @@ void BossDefeatedPopup::SetBossDefeatedPopup(const BossScriptableObject& boss)
     if (boss.bossSprite)
         bossCharacterImage->SetSprite(boss.bossSprite);
     const std::string name = boss.bossName;
+    // Without the word the boss's name stands alone.
+    bossName->SetText(name);
     LocalizationController::GetTranslateText(
         "UIPrefabs", "BossLeagueSelectUI_DefeatedText",
         [this, name](const std::string& text) { bossName->SetText(text + " " + name); });
