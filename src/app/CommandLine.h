@@ -38,7 +38,10 @@ public:
     }
 
     /// The size asked for, or the front end's own on a desktop of that height.
-    ScreenSize SizeOn(int desktopHeight) const { return size.value_or(ScreenSize::Default(game.frontEnd, desktopHeight)); }
+    ScreenSize SizeOn(int desktopHeight) const
+    {
+        return size.value_or(ScreenSize::Default(game.frontEnd, desktopHeight));
+    }
 
     LaunchOptions game;
     std::optional<ScreenSize> size;

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "garage/customize/CustomaztionPanelView.h"
 #include "menu/hub/MenuPanel.h"
+#include "menu/hub/QuitGamePopup.h"
 #include "menu/hub/RaceView.h"
 #include "race/road/RoadController.h"
 #include "race/spawn/SpawnPoint.h"
@@ -21,7 +22,7 @@ REFLECT(GarageView,
                unlockImage, warningIcon, garageIcon, garageIconImage, moneyIcon, carStaticsParent,
                carGarageButtonParent, carNameparent, carBuyToolTip, maskMenu, listOfStar, customaztionPanelView),
         // These lie outside the garage's template, so the hub binds them.
-        OPTIONAL(raceView, garageObjectParent, garageStartPoint, garageEscapePoint),
+        OPTIONAL(raceView, garageObjectParent, garageStartPoint, garageEscapePoint, quitButton),
         HANDLERS(OnPressedStatsButton, OnPressedBackButton, OnPressedFastRace, OnPressedLeft, OnPressedRight,
                  OnPressedCustomizeBack, OnPressedBuy, OnPressedUpgradeButton, OnPressedWatchCoinAd,
                  OnPressedCloseTooltip))
@@ -39,6 +40,7 @@ constexpr Vec2 OpenMenuSize{420, 220};
 void GarageView::OnEnable()
 {
     SetInfo();
+    ShowQuitButton();
     HandleCoinChanged(CoinCollector::Coin());
     CoinCollector::OnCoinValueChanged.Add(this, &GarageView::HandleCoinChanged);
 }
@@ -97,9 +99,16 @@ void GarageView::SetOpened(bool opened)
     SetCarStates(opened);
     SetEntrances(!opened);
     backButton->SetActive(opened);
+    ShowQuitButton();
     RectOf(maskMenu)->SetSizeDelta(opened ? OpenMenuSize : ClosedMenuSize);
     const Vec3 place = (opened ? garageStartPoint : garageEscapePoint)->Position();
     Tween::Move(garageObjectParent, place, SetMoveSeconds).SetEase(Ease::InOutQuad);
+}
+
+void GarageView::ShowQuitButton()
+{
+    if (quitButton)
+        quitButton->SetActive(!IsGarageOpened && QuitGamePopup::IsOffered());
 }
 
 void GarageView::SetEntrances(bool shown)

@@ -32,6 +32,8 @@ public:
     void SetCustomPanel(bool state);
     /// Shows or hides the hub's ways into the garage.
     void SetEntrances(bool shown);
+    /// The hub's way out of the game stands where the garage's way back does.
+    void ShowQuitButton();
     /// Puts away what would be left over from the garage when the hub is next shown.
     void CloseGarageRaceElements();
 
@@ -78,6 +80,14 @@ private:
     // Coins (GarageViewCoins.cpp)
     void HandleCoinChanged(int coins);
     bool Pay(int price);
+    /// Writes the price, and shows a price beyond the wallet as such; the button still takes the press, to say no.
+    struct Price {
+        int amount = 0;
+        /// The label's own, taken before it is first coloured.
+        std::optional<Color> color;
+    };
+    static void ShowPrice(Button& button, Label& label, Price& price);
+    void ShowAffordability();
     void OpenPadlock();
     void ResetPadlock();
     void MakeCoinAnimation(int amount);
@@ -113,8 +123,11 @@ private:
     Ref<Object> garageStartPoint;
     Ref<Object> garageEscapePoint;
     Ref<CustomaztionPanelView> customaztionPanelView;
+    Ref<Object> quitButton;
 
     /// Runs once, when the garage has closed.
     Action backing;
     Tween padlockOpening;
+    Price upgradePrice;
+    Price buyPrice;
 };

@@ -101,13 +101,15 @@ void GarageView::OfferOwnedCar(int carLevel)
     raceView->raceButton->SetActive(true);
     beatBossForCarText->SetActive(false);
     buyCarButton->SetActive(false);
-    upgradePriceText->SetText(std::to_string(GameData::GetCoinAmountThisLevel(carLevel)));
+    upgradePrice.amount = GameData::GetCoinAmountThisLevel(carLevel);
+    ShowPrice(*upgradeButton, *upgradePriceText, upgradePrice);
 }
 
 void GarageView::OfferLockedCar(const CarPreset& preset)
 {
     const bool heldByBoss = preset.isPlayerBossCar && (MakeBossCarOpenedAnim || !IsBossBeat(preset.m_CarId));
-    carPriceText->SetText(WithThousands(preset.coinAmountForBuy));
+    buyPrice.amount = preset.coinAmountForBuy;
+    ShowPrice(*buyCarButton, *carPriceText, buyPrice);
     buyCarButton->SetActive(!heldByBoss);
     beatBossForCarText->SetActive(heldByBoss);
     if (!heldByBoss)

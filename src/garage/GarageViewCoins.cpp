@@ -1,9 +1,12 @@
 #include "core/profile/ZorvathsProfile.h"
 #include "core/sound/SoundController.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "garage/GarageView.h"
 #include "garage/ShownCar.h"
 #include "menu/hub/HubAnimations.h"
@@ -20,12 +23,37 @@ constexpr float UpgradeButtonScale = 0.9f;
 constexpr Vec3 PadlockRest{0, 295, 0};
 constexpr float PadlockTop = 350;
 constexpr float PadlockBottom = -500;
+/// The interface's colour for what is wrong, and a face that has lost its light.
+constexpr Color ShortColor{1, 0.302f, 0.369f, 1};
+constexpr Color DimmedFace{0.75f, 0.75f, 0.8f, 1};
 
 } // namespace
 
 void GarageView::HandleCoinChanged(int coins)
 {
     warningIcon->SetActive(coins >= CheapestUpgrade);
+    ShowAffordability();
+}
+
+void GarageView::ShowPrice(Button& button, Label& label, Price& price)
+{
+    if (!price.color)
+        price.color = label.GetColor();
+    const bool affordable = CoinCollector::Coin() >= price.amount;
+    label.SetText(WithThousands(price.amount));
+    label.SetColor(affordable ? *price.color : ShortColor);
+    if (const Ref<Image> face = button.GetComponent<Image>()) {
+        face->grey = !affordable;
+        face->SetColor(affordable ? Colors::White : DimmedFace);
+    }
+}
+
+void GarageView::ShowAffordability()
+{
+    if (upgradeButton->GetObject()->IsActiveSelf())
+        ShowPrice(*upgradeButton, *upgradePriceText, upgradePrice);
+    if (buyCarButton->GetObject()->IsActiveSelf())
+        ShowPrice(*buyCarButton, *carPriceText, buyPrice);
 }
 
 bool GarageView::Pay(int price)

@@ -1,13 +1,18 @@
 #include "garage/GarageView.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "garage/LockedCarVisualManager.h"
 #include "garage/ShownCar.h"
 #include "menu/hub/LevelProfile.h"
 #include "menu/hub/MenuPanel.h"
 #include "race/spawn/SpawnPoint.h"
+#include "race/stage/CoinCollector.h"
 #include "support/ScriptedGame.h"
 #include "vehicles/physics/CarController.h"
 
@@ -148,4 +153,38 @@ TEST_F(Garage, ADragThatLosingTheFocusEndsKeepsTheColourOfItsTouchDown)
     InputFeed::FingerUp();
     RunFrames(2);
     EXPECT_GT(StoredColor().b, 0.9f);
+}
+
+// The press still gets its refusal, but the player is told before it.
+TEST_F(Garage, APriceBeyondTheWalletLooksItAndFollowsTheWallet)
+{
+    CoinCollector::SetCoin(150);
+    ASSERT_TRUE(Play("tap GarageButton\nuntil UpgradeButton 2"));
+    const Ref<Object> upgrade = Scenes::FindObject("UpgradeButton");
+    const Label& price = *upgrade->FindDescendant("label")->GetComponent<Label>();
+    const Image& face = *upgrade->GetComponent<Image>();
+    const Color own = Color::FromHtml("#FFFFFF").value();
+    EXPECT_EQ(price.Text(), "500");
+    EXPECT_NE(price.GetColor(), own);
+    EXPECT_TRUE(face.grey);
+
+    CoinCollector::SetCoin(1'500);
+    EXPECT_EQ(price.GetColor(), own);
+    EXPECT_FALSE(face.grey);
+    ASSERT_TRUE(Play("wait 1\nswipe left\nuntil BuyButton 2"));
+    EXPECT_EQ(Scenes::FindObject("BuyButton")->FindDescendant("label")->GetComponent<Label>()->Text(), "14,000");
+    EXPECT_TRUE(Scenes::FindObject("BuyButton")->GetComponent<Image>()->grey);
+}
+
+TEST_F(Garage, TheChartOpensWithItsCursorOnTheCarsPaint)
+{
+    ASSERT_TRUE(Play("tap GarageButton\ntap PaintButton\ntap \"Picker\""));
+    const Rect chart = UiQuery::ScreenRect(*Scenes::FindObject("ColorChart")).value();
+    const Vec2 cursor = UiQuery::ScreenRect(*Scenes::FindObject("ChartCursor")).value().Center();
+    const Vec2 share = (cursor - chart.min) / chart.Size();
+    const Bitmap pixels = Scenes::FindObject("ColorChart")->GetComponent<Image>()->GetSprite()->Rasterize(1);
+    const Color under = pixels.ColorAt(int(share.x * float(pixels.width)), int((1 - share.y) * float(pixels.height)));
+    const Color worn = ShownColor();
+    EXPECT_LT(std::abs(under.r - worn.r) + std::abs(under.g - worn.g) + std::abs(under.b - worn.b), 0.2f)
+        << under.ToHtml() << " under the cursor, the car in " << worn.ToHtml();
 }

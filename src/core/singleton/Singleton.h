@@ -19,7 +19,8 @@ protected:
     void Register();
 };
 
-/// A service with one instance: the first to wake is kept, and a later copy removes itself from its object.
+/// A service with one instance: the first to wake is kept, and a later copy removes itself from its object. An
+/// instance that has been destroyed counts as absent, so a scene built anew after everything was cleared finds its own.
 ///
 ///     class GameManager : public Singleton<GameManager> {
 ///         COMPONENT(GameManager, Singleton<GameManager>)

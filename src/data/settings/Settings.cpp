@@ -8,7 +8,7 @@
 #include "online/leaderboards/LeaderBoardController.h"
 
 DEFINE_RECORD(GameSettings, m_MainMenuSceneIndex, m_AppLink, m_PrivacyPolicyLink, m_TermsOfUseLink,
-              m_DefaultRegimeSettings, m_RaceRegimeSettings, m_DriftRegimeSettings, m_Tracks)
+              m_ConnectivityProbeLink, m_DefaultRegimeSettings, m_RaceRegimeSettings, m_DriftRegimeSettings, m_Tracks)
 DEFINE_RECORD(SoundSettings, m_AsphaltSlip, m_GroundSlip, m_CollisionSoundMultiplier, m_Layers, m_AudioClips)
 DEFINE_RECORD(Settings, m_GameSettings, m_GraphicsSettings, m_LayerSettings, m_SoundSettings, m_ResourcesSettings)
 

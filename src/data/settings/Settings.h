@@ -15,6 +15,8 @@ struct GameSettings {
     std::string m_AppLink;
     std::string m_PrivacyPolicyLink;
     std::string m_TermsOfUseLink;
+    /// A page that the connectivity probe asks for.
+    std::string m_ConnectivityProbeLink;
     std::shared_ptr<RegimeSettings> m_DefaultRegimeSettings;
     std::shared_ptr<RegimeSettings> m_RaceRegimeSettings;
     std::shared_ptr<::DriftRegimeSettings> m_DriftRegimeSettings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 /// Keeps the view of the camera beside it clear: a mesh fades out as it nears a level line that runs ahead from the
 /// lens. Scenery does not, and the mesh still casts its shadow.
@@ -22,4 +23,11 @@ public:
     float outerRadius = 2.6f;
     /// A sign is whole from this far ahead on, and gone at half of it.
     float signDepth = 8;
+    /// What stands on `besideLayers` beside the lens, its middle within `besideReach` of its line, is whole only from
+    /// `besideDepth` ahead on, and gone `besideFade` nearer: seen from so close, at the side of a wide screen, it would
+    /// fill that side. A depth of 0 turns it off.
+    float besideDepth = 0;
+    float besideFade = 2;
+    float besideReach = 7;
+    LayerMask besideLayers;
 };

@@ -73,7 +73,7 @@ void WriteWholeFile(const fs::path& file, const SaveFolder::Values& values)
 {
     const fs::path draft = file.string() + ".new";
     fs::remove(draft);
-    {
+    try {
         Sqlite database(draft, Sqlite::Missing::Create);
         database.Execute("PRAGMA journal_mode = MEMORY");
         database.Transaction([&] {
@@ -81,6 +81,11 @@ void WriteWholeFile(const fs::path& file, const SaveFolder::Values& values)
             for (const auto& [key, value] : values)
                 WriteValue(database, key, value);
         });
+    } catch (...) {
+        // A disk without room leaves a draft that is no save at all.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
     }
     fs::remove(JournalOf(file));
     fs::rename(draft, file);

@@ -15,6 +15,11 @@ int PixelAt(float share, int length)
     return std::clamp(int(share * float(length)), 0, length - 1);
 }
 
+float Distance(Color a, Color b)
+{
+    return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+}
+
 } // namespace
 
 bool ColorPicker::PickColor(const PointerEvent& event)
@@ -36,6 +41,38 @@ void ColorPicker::PickColorAt(Vec2 position)
     const Rect rect = ColorChart->Layout().LocalRect();
     const Vec2 share = (Vec2{chart->InverseTransformPoint(point)} - rect.min) / (rect.max - rect.min);
     targetColor = pixels.ColorAt(PixelAt(share.x, pixels.width), PixelAt(1 - share.y, pixels.height));
+}
+
+void ColorPicker::OnEnable()
+{
+    ShowCarColor();
+}
+
+void ColorPicker::ShowCarColor()
+{
+    const Ref<CarController> car = ShownCar::Controller();
+    if (!car || !car->BaseView)
+        return;
+    const MeshRenderer& body = *car->BaseView;
+    const auto& paint = body.Overrides().Has("_MainColor") ? body.Overrides() : *body.SharedMaterial();
+    const Color worn = paint.GetColor("_MainColor");
+    if (pixels.IsEmpty())
+        pixels = ColorChart->GetSprite()->Rasterize(1);
+    if (pixels.IsEmpty())
+        return;
+
+    // Every other pixel is near enough, and a quarter of the work.
+    Vec2 nearest{};
+    float best = std::numeric_limits<float>::max();
+    for (int y = 0; y < pixels.height; y += 2)
+        for (int x = 0; x < pixels.width; x += 2)
+            if (const float distance = Distance(pixels.ColorAt(x, y), worn); distance < best) {
+                best = distance;
+                nearest = {(float(x) + 0.5f) / float(pixels.width), 1 - (float(y) + 0.5f) / float(pixels.height)};
+            }
+    const Rect rect = ColorChart->Layout().LocalRect();
+    const Vec2 local = rect.min + (rect.max - rect.min) * nearest;
+    CursorRect->SetPosition(ColorChart->GetObject()->TransformPoint(Vec3{local, 0}));
 }
 
 void ColorPicker::OnPointerDown(const PointerEvent& event)

@@ -18,7 +18,10 @@ public:
     Event<Color> OnColorChanged;
 
 private:
+    void OnEnable() override;
     void OnDisable() override { isDraging = false; }
+    /// Puts the cursor on the chart's colour nearest to the one that the car wears.
+    void ShowCarColor();
     /// Moves the cursor there and takes the colour beneath it. False, and nothing changes, off the chart.
     bool PickColor(const PointerEvent& event);
     void PickColorAt(Vec2 position);

@@ -1,6 +1,7 @@
 #include "menu/hub/WelcomeGiftPopup.h"
 
 #include "core/profile/ZorvathsProfile.h"
+#include "core/util/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "garage/GarageView.h"
@@ -19,7 +20,7 @@ constexpr float FlightSeconds = 1.5f;
 
 void WelcomeGiftPopup::OnEnable()
 {
-    coinAmount->SetText(std::to_string(ZorvathsProfile::GiftCoinAmount));
+    coinAmount->SetText(WithThousands(ZorvathsProfile::GiftCoinAmount));
     InOnboarding = true;
 }
 

@@ -13,6 +13,7 @@
 REFLECT(SettingsPopup,
         FIELDS(musicOnButton, musicOffButton, sfxOnButton, sfxOffButton, shakeOnButton, shakeOffButton, touchOnButton,
                touchOffButton, buttonOnSprite, buttonOffSprite, privacyLink, termsLink),
+        OPTIONAL(swipeLockedNote),
         HANDLERS(OnPressedMusicOnButton, OnPressedMusicOffButton, OnPressedSoundOnButton, OnPressedSoundOffButton,
                  ShakeSet, OnPressedTouchControlOnButton, OnPressedTouchControlOffButton, OnPressedPrivacyButton,
                  OnPressedPrivacyPolicy, OnPressedTermsOfUse, OnPressedResetButton, OnPressedClose))
@@ -23,8 +24,11 @@ void SettingsPopup::OnEnable()
     SetMusicButton(SettingsProfile::IsGameMusicOpen());
     SetSoundButton(SettingsProfile::IsGameSoundOpen());
     SetShakeButton(SettingsProfile::IsShake());
+    const bool swipesOpen = ZorvathsProfile::IsOnboardingCompleted();
     for (const Ref<Image>& face : {touchOnButton, touchOffButton})
-        face->GetComponent<Button>()->SetInteractable(ZorvathsProfile::IsOnboardingCompleted());
+        face->GetComponent<Button>()->SetInteractable(swipesOpen);
+    if (swipeLockedNote)
+        swipeLockedNote->SetActive(!swipesOpen);
     privacyLink->SetActive(!B::GameSettings().m_PrivacyPolicyLink.empty());
     termsLink->SetActive(!B::GameSettings().m_TermsOfUseLink.empty());
 }

@@ -54,4 +54,6 @@ private:
     /// A link without an address in the settings is hidden.
     Ref<Object> privacyLink;
     Ref<Object> termsLink;
+    /// Says why the swipe pair is greyed out.
+    Ref<Object> swipeLockedNote;
 };

@@ -28,8 +28,10 @@ public:
     void Reset();
 
     // The steps of the result. Once the player has skipped one, the rest take no time.
-    /// `completed` runs when the coins have been counted; the banner stays up.
-    void ShowMissionSuccess(Action completed, bool isShowCupImage, int gainedCoinFromRace, int playerOrder);
+    /// `completed` runs when the coins have been counted; the banner stays up. A missed goal is shown the cup of the
+    /// back places, whatever the place, and is not cheered.
+    void ShowMissionSuccess(Action completed, bool isShowCupImage, int gainedCoinFromRace, int playerOrder,
+                            bool goalMet = true);
     /// Flies a new cup in beside the `playerCup` that the player had.
     void ShowCupTab(int playerCup, const std::shared_ptr<BossScriptableObject>& boss, Action completed);
     void CloseMissionSuccess(Action close);

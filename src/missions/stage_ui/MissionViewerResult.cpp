@@ -1,3 +1,4 @@
+#include "core/util/Numbers.h"
 #include "data/cars/CarPreset.h"
 #include "data/content/BossScriptableObject.h"
 #include "engine/base/Text.h"
@@ -56,14 +57,15 @@ MissionViewer::Outcome MissionViewer::OutcomeOf(const MissionViewerTab& tab)
 }
 
 void MissionViewer::ShowMissionSuccess(Action completed, bool /*isShowCupImage*/, int gainedCoinFromRace,
-                                       int playerOrder)
+                                       int playerOrder, bool goalMet)
 {
     HideBanner();
     skipFast = false;
     Blocker->SetActive(true);
     Unfold(missionSuccessText, HeadlineGrowTime);
-    CupImageTransform->SetSprite(cupSprites.at(size_t(std::clamp(playerOrder - 1, 0, int(cupSprites.size()) - 1))));
-    if (playerOrder <= 1)
+    const int lastCup = int(cupSprites.size()) - 1;
+    CupImageTransform->SetSprite(cupSprites.at(size_t(goalMet ? std::clamp(playerOrder - 1, 0, lastCup) : lastCup)));
+    if (goalMet && playerOrder <= 1)
         confetti->Play();
     SetDescriptionText(std::max(playerOrder, 1));
     OfferSkip([this, completed] {
@@ -84,7 +86,9 @@ Routine MissionViewer::RevealResult(int coins, Action completed)
     gainedCoinObject->SetActive(true);
     gainedText->SetText("0");
     gainedText->SetColor(CountingCoinsColor);
-    co_await Tween::Counter(gainedText, 0, coins, missionTextDuration);
+    co_await Tween::Float(gainedText, 0, float(coins), missionTextDuration, [label = gainedText](float value) {
+        label->SetText(WithThousands(Math::RoundToInt(value)));
+    });
     co_await Tween::Tint(gainedText, Colors::White, CoinSettleTime);
     SkipPastRaceResult->OnClick.Clear();
     completed();

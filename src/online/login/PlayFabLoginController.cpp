@@ -1,12 +1,15 @@
 #include "online/login/PlayFabLoginController.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "data/B.h"
+#include "data/settings/Settings.h"
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "online/leaderboards/LeaderBoardController.h"
+#include "race/flow/GameController.h"
 #include "services/Reachability.h"
 #include "services/analytics/Analytics.h"
 #include "services/backend/Backend.h"
@@ -158,10 +161,13 @@ void PlayFabLoginController::CheckInternetConnection(std::function<void(bool)> s
 
 Routine PlayFabLoginController::CheckInternetConnectionCoroutine(std::function<void(bool)> action, float delayTime)
 {
-    // The embedded network answers within a frame, so the probe needs no time limit.
+    // The embedded network answers within a frame, so the probe's five seconds never run out: a probe still waiting
+    // then would count as connected.
     co_await Seconds(delayTime);
+    const bool online = Reachability::IsOnline();
+    Log::Debug("Probed {}: {}", B::GameSettings().m_ConnectivityProbeLink, online ? "reached" : "unreachable");
     if (action)
-        action(Reachability::IsOnline());
+        action(online);
 }
 
 void PlayFabLoginController::CheckInterStateLoop()
@@ -173,7 +179,11 @@ void PlayFabLoginController::CheckInterStateLoop()
 
 Routine PlayFabLoginController::ProbeForEver()
 {
-    const std::function<void(bool)> announce = [](bool online) { HandleInternetConnectionStatus.SafeInvoke(online); };
+    const std::function<void(bool)> announce = [](bool online) {
+        // Rewarded ads in the menu need it, not only in a race.
+        GameController::haveInternet = online;
+        HandleInternetConnectionStatus.SafeInvoke(online);
+    };
     for (;;)
         co_await CheckInternetConnectionCoroutine(announce, ProbeInterval);
 }

@@ -123,7 +123,8 @@ const std::vector<std::string>& TitleDataReceivers::Keys()
 void TitleDataReceivers::Apply(const DataRecords& answer)
 {
     for (const auto& [key, value] : answer) {
-        const auto entry = std::ranges::find(Entries, key, [](const Entry& each) { return std::string_view(each.key); });
+        const auto entry =
+            std::ranges::find(Entries, key, [](const Entry& each) { return std::string_view(each.key); });
         if (entry == std::end(Entries))
             continue;
         try {

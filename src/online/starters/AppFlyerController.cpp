@@ -21,6 +21,8 @@ Ref<AppFlyerController> AppFlyerController::Instance()
 
 void AppFlyerController::OnWake()
 {
+    if (Instance() != this)
+        return Destroy(GetObject());
     Scenes::KeepAcrossScenes(*GetObject());
     // The game goes on without attribution whatever goes wrong here.
     try {
@@ -56,8 +58,9 @@ void AppFlyerController::LevelAchievedEvent(int completedLevel, const std::strin
 void AppFlyerController::SendTutorialCompletedEvents(const std::string& tutorialName, const std::string& tutorialId,
                                                      bool completed)
 {
-    SendEvent("af_tutorial_completion",
-              {{"af_success", completed ? "true" : "false"}, {"af_content", tutorialName}, {"af_tutorial_id", tutorialId}});
+    SendEvent(
+        "af_tutorial_completion",
+        {{"af_success", completed ? "true" : "false"}, {"af_content", tutorialName}, {"af_tutorial_id", tutorialId}});
 }
 
 void AppFlyerController::SendIntersitialShow(int shownCount)
@@ -72,8 +75,9 @@ void AppFlyerController::SendShowRewarded(const std::string& rewardedType, int s
 
 void AppFlyerController::LevelCompletedEvent(int level, const std::string& raceType, int earnedXp)
 {
-    SendEvent("af_level_completion",
-              {{"af_level", std::to_string(level)}, {"af_param_1", raceType}, {"af_param_2", std::to_string(earnedXp)}});
+    SendEvent(
+        "af_level_completion",
+        {{"af_level", std::to_string(level)}, {"af_param_1", raceType}, {"af_param_2", std::to_string(earnedXp)}});
 }
 
 void AppFlyerController::onConversionDataSuccess(const std::string& data)

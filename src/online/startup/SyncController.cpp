@@ -64,6 +64,15 @@ Routine WaitAtMost(std::function<bool()> condition, float seconds)
     }
 }
 
+/// A call back into the start scene from a service that outlives it: nothing once the scene has gone.
+Action WhileHere(SyncController* sync, void (SyncController::*step)())
+{
+    return [self = Ref<SyncController>(sync), step] {
+        if (self)
+            (self.Get()->*step)();
+    };
+}
+
 } // namespace
 
 SyncController::Reconcile SyncController::ConflictRule(bool firstOpen, std::optional<int> cloudTrophies,
@@ -159,17 +168,23 @@ void SyncController::HandleSuccessfullLogin(const LoginResult& loginResult)
         SendAllDatasToPlayfab();
         return;
     }
-    const auto settle = [this](std::optional<int> cloud) {
-        switch (ConflictRule(PlayerProfile::IsFirstOpenGame(), cloud,
-                             RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId))) {
-        case Reconcile::Upload: return SendAllDatasToPlayfab();
-        case Reconcile::Ask: return Ask(cloud.value_or(0));
-        case Reconcile::FailurePopup: PlayerProfile::SetIsOverrideDatas(false); return OpenSyncPopup();
-        }
+    const auto settle = [self = Ref<SyncController>(this)](std::optional<int> cloud) {
+        if (self)
+            self->Settle(cloud);
     };
     PlayfabCloudStorageController::Instance()->ReturnAllDatasFromPlayfab(
         [settle](const DataRecords& records) { settle(CloudTrophies(records)); },
         [settle](const BackendError&) { settle(std::nullopt); });
+}
+
+void SyncController::Settle(std::optional<int> cloud)
+{
+    switch (ConflictRule(PlayerProfile::IsFirstOpenGame(), cloud,
+                         RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId))) {
+    case Reconcile::Upload: return SendAllDatasToPlayfab();
+    case Reconcile::Ask: return Ask(cloud.value_or(0));
+    case Reconcile::FailurePopup: PlayerProfile::SetIsOverrideDatas(false); return OpenSyncPopup();
+    }
 }
 
 void SyncController::Ask(int cloudTrophies)
@@ -189,7 +204,7 @@ void SyncController::SendAllDatasToPlayfab()
     ShowState("StateText_Loading");
     LoadingAnimation->SetProgress(UploadStep);
     PlayfabCloudStorageController::Instance()->SendAllDatasToPlayfab(
-        [this] { OnSendDataToCloudCompletedSuccessfull(); });
+        WhileHere(this, &SyncController::OnSendDataToCloudCompletedSuccessfull));
 }
 
 void SyncController::OnSendDataToCloudCompletedSuccessfull()
@@ -203,8 +218,9 @@ void SyncController::DowlandPlayfabDatas()
     ShowState("StateText_LoadingCloudDatas");
     // The cloud's copy is read whole before this save is wiped, and put in its place in one frame: a failed read
     // leaves the save as it was.
-    PlayfabCloudStorageController::Instance()->GetAllDatasFromPlayFab([this] { SuccesfullGettingDatasFromPlayFab(); },
-                                                                      [this] { FailGettingDatasFromPlayFab(); }, true);
+    PlayfabCloudStorageController::Instance()->GetAllDatasFromPlayFab(
+        WhileHere(this, &SyncController::SuccesfullGettingDatasFromPlayFab),
+        WhileHere(this, &SyncController::FailGettingDatasFromPlayFab), true);
 }
 
 void SyncController::SuccesfullGettingDatasFromPlayFab()
@@ -229,33 +245,32 @@ void SyncController::FailGettingDatasFromPlayFab()
 void SyncController::OverrideLocalDatasToPlayfab()
 {
     PlayfabCloudStorageController::Instance()->RemoveAllDatasFromCloudAndSendLocalDatas(
-        [this] {
-            LoadingAnimation->SetProgress(TransferStep);
-            PlayerProfile::SetIsOverrideDatas(false);
-            SendAllDatasToPlayfab();
-        },
-        [this] {
-            PlayerProfile::SetIsOverrideDatas(true);
-            tryAgainOverride->SetActive(true);
-        });
+        WhileHere(this, &SyncController::CloudOverridden), WhileHere(this, &SyncController::CloudNotOverridden));
+}
+
+void SyncController::CloudOverridden()
+{
+    LoadingAnimation->SetProgress(TransferStep);
+    PlayerProfile::SetIsOverrideDatas(false);
+    SendAllDatasToPlayfab();
+}
+
+void SyncController::CloudNotOverridden()
+{
+    // Per-key mirroring stays off, so that no single value goes over the cloud's copy before a whole one has.
+    PlayerProfile::SetIsOverrideDatas(true);
+    tryAgainOverride->SetActive(true);
 }
 
 void SyncController::CoinLeaderboardStep(bool afterUpload)
 {
-    const auto board = LeaderBoardController::Instance();
-    const auto init = [board] { board->InitLeaderboards(); };
-    const auto settled = [this, afterUpload, init](bool posted) {
-        // After an upload the boards are read whatever became of the post; after a download only once it went in.
-        if (afterUpload || posted)
-            init();
-        SkipLater();
-    };
-    board->ResetPlayerCoinLearderBoard(
-        [board, settled] {
-            board->SendDataToCoinLeaderboard(
-                PlayerProfile::EarnedCoin(), [settled] { settled(true); }, [settled] { settled(false); });
-        },
-        [settled] { settled(false); });
+    using Transfer = LeaderBoardController::Transfer;
+    const Ref<SyncController> self = this;
+    LeaderBoardController::Instance()->SendEarnedCoinsAfter(afterUpload ? Transfer::Upload : Transfer::Download,
+                                                            [self] {
+                                                                if (self)
+                                                                    self->SkipMenuScene();
+                                                            });
 }
 
 void SyncController::SkipLater()

@@ -62,7 +62,10 @@ private:
 
     Routine CorutineFirebase();
     void ShowState(const std::string& key);
+    void Settle(std::optional<int> cloudTrophies);
     void Ask(int cloudTrophies);
+    void CloudOverridden();
+    void CloudNotOverridden();
     void OnSendDataToCloudCompletedSuccessfull();
     void SuccesfullGettingDatasFromPlayFab();
     void FailGettingDatasFromPlayFab();

@@ -72,10 +72,16 @@ void CoinCollector::SetCoinAmount(bool isTextAnim)
     const int coins = Coin();
     // A count that is still running would end on a sum that no longer holds.
     Tween::Kill(this);
-    if (!isTextAnim)
-        return label->SetText(std::to_string(coins));
-    Tween::Float(this, float(std::min(coins, DefaultCoinAmount)), 0, CountUpSeconds,
-                 [=](float missing) { label->SetText(WithThousands(coins - int(missing))); });
+    const auto show = [this, label](int shown) {
+        shownCoins = shown;
+        label->SetText(WithThousands(shown));
+    };
+    // It counts up from what it reads, and never back down: a payment that comes during a count goes on from there.
+    if (!isTextAnim || coins <= shownCoins)
+        return show(coins);
+    const int from = std::max(shownCoins, coins - std::min(coins, DefaultCoinAmount));
+    Tween::Float(this, 0, 1, CountUpSeconds,
+                 [=](float share) { show(from + int(std::lround(double(coins - from) * double(share)))); });
 }
 
 void CoinCollector::CreditExplodedCar()

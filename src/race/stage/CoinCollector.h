@@ -47,4 +47,7 @@ public:
 
 private:
     void OnStart() override { Init(); }
+
+    /// What the coin label reads, which a count that is cut short leaves between two sums.
+    int shownCoins = 0;
 };

@@ -73,7 +73,8 @@ void StageResult::FinishNormalStage()
 
     const Action close = [this] { CloseBanner(); };
     const Action showNewCup = [this, close] { Viewer()->ShowCupTab(LevelProfile::CupCount() - 1, boss, close); };
-    Viewer()->ShowMissionSuccess(winsCup ? showNewCup : close, winsCup, stage.GetOrderCoin(), stage.GetOrderAtRace());
+    Viewer()->ShowMissionSuccess(winsCup ? showNewCup : close, winsCup, stage.GetOrderCoin(), stage.GetOrderAtRace(),
+                                 won);
 }
 
 void StageResult::CloseBanner()
@@ -146,10 +147,12 @@ void StageResult::OpenEndPanel()
 
     const auto panel = GamePlayUi::Instance()->GetStaticsPanel();
     panel->showCup = cups != Cups::Nothing;
+    panel->placeCoins = stage.GetOrderCoin();
     if (panel->showCup)
         ShowCups(*panel);
     panel->ActivateShareButton();
-    panel->SetStageEndPanel(stage.currentStageStaticData, true,
+    // A missed goal is not cheered, though the level rises and the coins are paid.
+    panel->SetStageEndPanel(stage.currentStageStaticData, won,
                             !isBossStage ? LevelCompleted
                             : won        ? BossDefated
                                          : BossWin);

@@ -16,7 +16,7 @@ REFLECT(CustomAbilityView,
         FIELDS(lockGameObject, abilityImage, cooldonwText, countOfBooster, AdsButton, activeAbilityFX, countZeroSprite,
                ablityBackgroundImage, backgroundImage, backgroundFillImage, cancelImage, boosterStateNo,
                boosterStateYes, AbiltyActiveCircle, AbiltyFrame, boosterInfoText, boosterBG, boosterBGGray),
-        OPTIONAL(oneTouchActivate), HANDLERS(HandePressedAdButton, OnPressedOneTouch))
+        OPTIONAL(oneTouchActivate, coolDownPill), HANDLERS(HandePressedAdButton, OnPressedOneTouch))
 
 namespace {
 
@@ -104,8 +104,8 @@ void CustomAbilityView::StartTimer(float maxTime, float time)
 Routine CustomAbilityView::Slide(float maxTime, float time)
 {
     inSlide = true;
-    cooldonwText->SetActive(true);
     cooldonwText->SetText(std::to_string(int(time)));
+    RefreshState();
     while (time > 0) {
         co_await NextFrame();
         time -= Time::Delta() * crossValue;
@@ -113,7 +113,6 @@ Routine CustomAbilityView::Slide(float maxTime, float time)
         cooldonwText->SetText(std::to_string(int(time) + 1));
     }
     inSlide = false;
-    cooldonwText->SetActive(false);
     ShowProgress(1);
     activeAbilityFX->SetActive(!remainingCountisZero);
     ShowStateMark(true);
@@ -130,14 +129,15 @@ void CustomAbilityView::TimerFinished()
 {
     slideEnum.Stop();
     inSlide = false;
-    cooldonwText->SetActive(false);
+    RefreshState();
     ShowProgress(1);
 }
 
 void CustomAbilityView::SetViewDefault()
 {
     viewInteractable = true;
-    cooldonwText->SetActive(false);
+    inSlide = false;
+    RefreshState();
     ShowProgress(1);
 }
 
@@ -148,8 +148,27 @@ void CustomAbilityView::ShowAbilityView()
 
 void CustomAbilityView::ShowStateMark(bool yes)
 {
-    boosterStateYes->SetActive(yes);
-    boosterStateNo->SetActive(!yes);
+    stateMarkYes = yes;
+    RefreshState();
+}
+
+void CustomAbilityView::ShowLocked(bool isLocked)
+{
+    locked = isLocked;
+    RefreshState();
+}
+
+// Locked, empty and cooling each take the button alone, in that order: their marks over one another cannot be read.
+void CustomAbilityView::RefreshState()
+{
+    const bool empty = remainingCountisZero;
+    const bool usable = !empty && !locked;
+    (coolDownPill ? coolDownPill : cooldonwText->GetObject())->SetActive(inSlide && usable);
+    countOfBooster->GetObject()->Parent()->SetActive(usable);
+    countZeroSprite->SetActive(false);
+    AdsButton->SetActive(empty && !locked);
+    boosterStateYes->SetActive(usable && stateMarkYes);
+    boosterStateNo->SetActive(usable && !stateMarkYes);
 }
 
 void CustomAbilityView::ShowAiming(bool aiming)
@@ -172,8 +191,6 @@ void CustomAbilityView::ShowRemaining(int amount)
     countOfBooster->SetColor(empty ? Colors::Red : Colors::White);
     if (std::exchange(remainingCountisZero, empty) == empty)
         return;
-    countZeroSprite->SetActive(empty);
-    AdsButton->SetActive(empty);
     backgroundImage->SetSprite(empty ? boosterBGGray : boosterBG);
     backgroundFillImage->SetSprite(empty ? boosterBGGray : boosterBG);
     abilityImage->grey = empty;

@@ -46,6 +46,8 @@ public:
     void ShowStateMark(bool yes);
     /// Shows the uses left, with the empty look and the refill button when there are none.
     void ShowRemaining(int amount);
+    /// While the lock covers it, it shows nothing of its own state.
+    void ShowLocked(bool isLocked);
     void ShowUnlimited();
 
     ViewEvent OnPressedDonwCustomAbilityView;
@@ -91,6 +93,7 @@ private:
     /// Only the lack of an instant booster keeps it from firing early.
     bool LacksInstant() const { return !HoldsInstant() && isFirstCompleted && !isNotUsableInstantBooster; }
     void ShowAiming(bool aiming);
+    void RefreshState();
     /// False when the booster refused.
     bool Fire();
     bool FireWithInstant();
@@ -114,10 +117,14 @@ private:
     Ref<Image> AbiltyFrame;
     Ref<Object> oneTouchActivate;
     Ref<Label> boosterInfoText;
+    /// Holds the cooldown's seconds, beside the icon rather than over it.
+    Ref<Object> coolDownPill;
     std::shared_ptr<Sprite> boosterBG;
     std::shared_ptr<Sprite> boosterBGGray;
 
     RoutineHandle slideEnum;
     RoutineHandle ringDrain;
     int firings = 0;
+    bool locked = false;
+    bool stateMarkYes = false;
 };

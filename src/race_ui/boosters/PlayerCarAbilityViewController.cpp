@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "menu/widgets/Pinned.h"
+#include "menu/widgets/ZorvathsCanvasScaler.h"
 #include "missions/menu/MissionController.h"
 #include "race/setup/Racer.h"
 #include "race_ui/GameUiController.h"
@@ -33,6 +34,9 @@ REFLECT(PlayerCarAbilityViewController,
 namespace {
 /// Each button waits this much longer than the one before it at the start of a race.
 constexpr float FirstCoolDownStep = 5;
+/// The slots stand round the right steering arrow; a squarer screen has the height to stand them further out.
+constexpr Vec2 ArrowCentre{-140, 140};
+constexpr float TabletSpread = 1.16f;
 } // namespace
 
 void PlayerCarAbilityViewController::OnDisable()
@@ -47,6 +51,7 @@ void PlayerCarAbilityViewController::InitPlayerCarAbilityViewController(Ref<CarA
     abilities.OnCancelUsage.Add(this, &Self::BreakAllShow);
     abilities.OnNewBoosterAdded.Add(this, &Self::SetBooster);
     abilities.OnExposedStateChanged.Add(this, &Self::OnStateChangedNonExposable);
+    SpreadForScreen();
     for (const Ref<Booster>& booster : abilities.CarAbilities)
         SetBooster(booster);
     SetInstantBoosterView();
@@ -62,6 +67,20 @@ void PlayerCarAbilityViewController::InitPlayerCarAbilityViewController(Ref<CarA
         seconds += FirstCoolDownStep;
         view->StartTimer(seconds, seconds);
     }
+}
+
+void PlayerCarAbilityViewController::SpreadForScreen()
+{
+    const std::array<Ref<Object>, 5> around{BoosterFirstSlot->Parent(), BoosterSecondSlot->Parent(),
+                                            BoosterThirdSlot->Parent(), instantBoosterParent,
+                                            specialAbilityView->GetObject()};
+    if (authoredPlaces.empty())
+        for (const Ref<Object>& part : around)
+            authoredPlaces.push_back(part->GetComponent<RectLayout>()->AnchoredPosition());
+    const float spread = ZorvathsCanvasScaler::isTablet ? TabletSpread : 1;
+    for (size_t index = 0; index < around.size(); ++index)
+        around[index]->GetComponent<RectLayout>()->SetAnchoredPosition(ArrowCentre +
+                                                                       (authoredPlaces[index] - ArrowCentre) * spread);
 }
 
 void PlayerCarAbilityViewController::BindRage(Ref<RageObserver> rage)
@@ -252,4 +271,5 @@ void PlayerCarAbilityViewController::HandleLockedState(Ref<Booster> booster, boo
     Pinned::To(view->lockGameObject, view->GetObject());
     view->lockGameObject->SetLocalScale(1);
     view->lockGameObject->SetActive(state);
+    view->ShowLocked(state);
 }

@@ -103,6 +103,8 @@ private:
     void ResumeAfterAd();
 
     void HandleRageSliderFull();
+    /// Stands the slots round the arrow for the screen's shape.
+    void SpreadForScreen();
 
     Prefab<CustomAbilityView> customButtonPrefab;
     Ref<Object> BoosterFirstSlot;
@@ -136,4 +138,6 @@ private:
     Ref<CountdownPanel> countdownPanel;
     RoutineHandle instantBoosterCoolDown;
     RoutineHandle cantUseTimer;
+    /// Of the slots and the pieces beside them, as the template has them.
+    std::vector<Vec2> authoredPlaces;
 };

@@ -68,6 +68,9 @@ void GameplayReactionManager::React(ReactionType type)
 
 void GameplayReactionManager::PlayReaction(ReactionType type)
 {
+    // A rage that has been fired is no longer ready, whatever else is shown.
+    if (type == ReactionType::RageUsed && shownPreset == &SpecialReactionPresets.at(RageReadySticker))
+        CutShort();
     if (IsStageEnding())
         return;
     switch (type) {
@@ -109,11 +112,21 @@ void GameplayReactionManager::PlayReaction(const ReactionPreset& preset, const B
         BoosterImage->SetSprite(booster->abilitySprite);
         BoosterNameText->SetText(booster->AbilityName);
     }
+    shownPreset = &preset;
     ReactionImage->SetSprite(preset.sprite);
     captionText->SetText(preset.caption);
     ReactionSource->SetClip(preset.clip);
     ReactionSource->Play();
     Animate(preset.scaleFactor);
+}
+
+void GameplayReactionManager::CutShort()
+{
+    Tween::KillOn(DelayTransform);
+    Tween::KillOn(ReactionImage);
+    ReactionImage->GetObject()->SetLocalScale(0);
+    shownPreset = nullptr;
+    InAnimation = false;
 }
 
 void GameplayReactionManager::Animate(float fullScale)
@@ -125,6 +138,7 @@ void GameplayReactionManager::Animate(float fullScale)
     ReactionImage->GetObject()->SetLocalScale(0);
     Tween::Scale(DelayTransform, 0, ShrinkTime).SetDelay(BlockSeconds).OnComplete(this, [this] {
         InAnimation = false;
+        shownPreset = nullptr;
     });
     Tween::Sequence(ReactionImage)
         .Append(Tween::Scale(ReactionImage, fullScale, GrowTime).SetEase(Ease::OutBounce))

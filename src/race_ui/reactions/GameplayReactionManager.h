@@ -54,6 +54,8 @@ private:
     void OnWake() override;
     void OnStart() override;
     void Animate(float fullScale);
+    /// Takes the sticker off at once.
+    void CutShort();
 
     inline static Ref<GameplayReactionManager> instance;
 
@@ -62,6 +64,8 @@ private:
     Ref<Label> BoosterNameText;
     /// Holds the sticker; the end of its shrinking lets the next one play.
     Ref<Object> DelayTransform;
+    /// The sticker on screen, if any.
+    const ReactionPreset* shownPreset = nullptr;
     int _TrafficExplosionCounter = 0;
     size_t _ReactionIndex = 0;
 };

@@ -1,6 +1,7 @@
 #include "race_ui/results/StatisticAnimationGroupController.h"
 
 #include "core/util/ActionExtentions.h"
+#include "core/util/Numbers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,7 @@ constexpr float SecondsBetweenTicks = 0.07f;
 void ShowCount(const StatisticAnimationItem& item, int value)
 {
     if (item.singularText)
-        item.text->SetText(std::to_string(value));
+        item.text->SetText(WithThousands(value));
     else
         item.text->SetText(
             fmt::format("<color={}>{}</color>/{}", value >= item.target ? "green" : "red", value, item.target));

@@ -21,7 +21,7 @@ REFLECT(StatisticsPanel,
                glassImage, PlayerInfoGroup, AnimationGroupController, DiamondInfoGroup, CarExplodedGroup, OvertakeGroup,
                NearMissGroup, ConfettiObject, touchToSkipText, touchToContinueText, skipButton, continueButton,
                shareButton, moneyAnimIcon, shareCoinLabel, ShareCoinGroup, ShareButtonTransform, sharedNotice, cupTab),
-        HANDLERS(OnPressedShareButton, OnPressedPassStatsButton))
+        OPTIONAL(pickedUpCoinText, placeCoinText), HANDLERS(OnPressedShareButton, OnPressedPassStatsButton))
 
 namespace {
 
@@ -95,9 +95,17 @@ void StatisticsPanel::SetStageEndPanel(const std::shared_ptr<ZorvathStageStaticD
     for (const auto& [condition, header] : seriazablePairHeader)
         if (condition == panelConditionType)
             header->SetActive(true);
-    StageStartCoin->SetText(std::to_string(coins._stageStartCoinAmount));
+    StageStartCoin->SetText(WithThousands(coins._stageStartCoinAmount));
     IsShareButton = true;
     ShowShareReward(ZorvathsProfile::IsShareGiveCoin());
+
+    // With the rows of the bonuses, these add up to the coins won.
+    if (pickedUpCoinText)
+        pickedUpCoinText->SetText("Picked up  " + WithThousands(coins.GetCollectedCoinAmount() - placeCoins));
+    if (placeCoinText) {
+        placeCoinText->SetActive(placeCoins > 0);
+        placeCoinText->SetText("Place prize  " + WithThousands(placeCoins));
+    }
 
     StatisticAnimationGroupController& sequencer = *AnimationGroupController;
     int total = coins.GetCollectedCoinAmount();
@@ -169,8 +177,8 @@ void StatisticsPanel::SetGameOverPanel(const std::string& header, const std::str
 
     const CoinCollector& coins = *CoinCollector::Instance();
     DiamondInfoGroup->SetActive(true);
-    StageStartCoin->SetText(std::to_string(coins._stageStartCoinAmount));
-    StageCollectedCoin->SetText(fmt::format("+{}", coins.GetCollectedCoinAmount()));
+    StageStartCoin->SetText(WithThousands(coins._stageStartCoinAmount));
+    StageCollectedCoin->SetText("+" + WithThousands(coins.GetCollectedCoinAmount()));
 }
 
 void StatisticsPanel::SetCheckBox(Ref<EndStatisticMissionView> view, bool isSuccess)

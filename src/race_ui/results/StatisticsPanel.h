@@ -48,8 +48,10 @@ public:
     void OfferContinue();
 
     Event<> OnPressedContinue;
-    /// Set it before SetStageEndPanel.
+    /// Set these before SetStageEndPanel.
     bool showCup = false;
+    /// Of the coins collected in the stage, those paid for the place; the rest were picked up on the road.
+    int placeCoins = 0;
     Ref<CupTab> cupTab;
     bool IsShareButton = false;
     Ref<Button> shareButton;
@@ -76,6 +78,9 @@ private:
     Ref<Label> carExplodedText;
     Ref<Label> StageStartCoin;
     Ref<Label> StageCollectedCoin;
+    /// The parts of the coins won that the rows below them do not show.
+    Ref<Label> pickedUpCoinText;
+    Ref<Label> placeCoinText;
     Ref<Label> explodedCoinText;
     Ref<Label> nearMissCoinText;
     Ref<Label> overTakeCoinText;

@@ -53,6 +53,8 @@ void Remember(DateTime bound)
     std::error_code error;
     if (std::ofstream(draft) << Json::Write(memory) << std::endl)
         std::filesystem::rename(draft, state.file, error);
+    // A full disk leaves the draft cut short, or empty.
+    std::filesystem::remove(draft, error);
 }
 
 } // namespace

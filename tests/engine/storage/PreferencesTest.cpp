@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 
 #include "engine/base/Random.h"
 #include "engine/base/Sqlite.h"
@@ -178,6 +179,20 @@ TEST_F(SavedPreferences, AFailedWriteIsReportedOnceAndTriedAgain)
     }));
     const auto rows = Sqlite(save, Sqlite::Missing::Refuse).Query("SELECT sum(value) FROM preferences");
     EXPECT_EQ(rows.at(0).Integer(0), 51);
+}
+
+TEST_F(SavedPreferences, AWholeFileThatFindsNoRoomLeavesNoDraftBehind)
+{
+    SaveCoins(250);
+    const SaveFolder files(folder);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit full{0, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_ANY_THROW(files.StoreGoodCopy({{"Coin", 50}}));
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_FALSE(fs::exists(folder / "save.good.db.new"));
 }
 
 TEST_F(SavedPreferences, ASecondProcessIsRefusedUntilTheFirstIsGone)

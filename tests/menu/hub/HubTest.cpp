@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -124,4 +125,17 @@ TEST(HubDrawn, ShowsNothingThatItsWarmUpsDidNotCompile)
     ASSERT_TRUE(played);
     EXPECT_GE(warmUpFrames.size(), 3u);
     EXPECT_EQ(unwarmed, std::vector<std::string>{});
+}
+
+// Escape leaves the garage first, and the game only from the hub and only once the player has said so.
+TEST_F(Hub, EscapeAsksBeforeTheGameIsLeft)
+{
+    ASSERT_TRUE(Play("wait 1.5\nkey Escape\nuntil \"QUIT THE GAME?\" 2\nkey Escape\nwait 0.5"));
+    EXPECT_FALSE(Shows("QuitPanel"));
+    ASSERT_TRUE(Play("tap GarageButton\nuntil GarageBack 2\nwait 1\nkey Escape\nuntil RaceButton 3\nwait 0.5"));
+    EXPECT_FALSE(Shows("QuitPanel") || Device::QuitRequested());
+    ASSERT_TRUE(Play("key Escape\ntap QuitNo\nwait 0.5"));
+    EXPECT_FALSE(Device::QuitRequested());
+    ASSERT_TRUE(Play("tap QuitGame\ntap QuitYes"));
+    EXPECT_TRUE(Device::QuitRequested());
 }

@@ -16,6 +16,7 @@ TEST_F(SettingsPanel, StoresEachChoiceAndOffersSwipesAfterTheOnboarding)
                  SettingsProfile::IsShake());
     EXPECT_EQ(AudioMixer::Volume("music"), AudioMixer::Silence);
     EXPECT_EQ(Preferences::GetInt("is_Swipe"), 0);
+    EXPECT_TRUE(Shows("Opens after the first stages"));
     Press(Key::Escape);
 
     std::vector<bool> heard;
@@ -24,6 +25,7 @@ TEST_F(SettingsPanel, StoresEachChoiceAndOffersSwipesAfterTheOnboarding)
     for (const char* control : {"SettingsButton", "SwipeOn", "CloseSettings", "SettingsButton"})
         Tap(control);
     EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_FALSE(Shows("Opens after the first stages"));
     EXPECT_EQ(Preferences::GetInt("is_Swipe"), 1);
     EXPECT_FALSE(SettingsProfile::IsShake()) << "opening the panel changes nothing";
 }

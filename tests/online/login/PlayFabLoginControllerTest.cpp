@@ -2,6 +2,7 @@
 #include "engine/storage/Preferences.h"
 #include "online/ServiceHost.h"
 #include "online/SignIn.h"
+#include "race/flow/GameController.h"
 
 TEST(Login, ANewAccountTakesItsFlagFromItsLocationAndGetsAFullName)
 {
@@ -37,6 +38,7 @@ TEST(Login, OfflineItFailsAndTheLoopSaysSoEveryFiveSeconds)
     login->CheckInterStateLoop();
     login->CheckInterStateLoop();
     RunSeconds(6);
+    EXPECT_TRUE(GameController::haveInternet);
 
     bool failed = false;
     ServiceHost::SetUp("network", false);
@@ -44,4 +46,5 @@ TEST(Login, OfflineItFailsAndTheLoopSaysSoEveryFiveSeconds)
     RunSeconds(6);
     EXPECT_TRUE(failed && !login->IsPlayfabLogged());
     EXPECT_EQ(statuses, (std::vector{true, false}));
+    EXPECT_FALSE(GameController::haveInternet);
 }

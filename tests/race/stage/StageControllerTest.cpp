@@ -2,8 +2,11 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/profile/ZorvathsProfile.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "menu/hub/LevelProfile.h"
+#include "menu/widgets/Confetti.h"
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "online/ServiceHost.h"
 #include "race/flow/GameController.h"
@@ -11,6 +14,7 @@
 #include "race/spawn/SpawnPoint.h"
 #include "race/stage/CoinCollector.h"
 #include "race/stage/FinishLineObserver.h"
+#include "race_ui/results/StatisticsPanel.h"
 #include "support/StageGame.h"
 #include "vehicles/physics/CarController.h"
 
@@ -79,6 +83,48 @@ TEST(StageController, AFinishedStageOwesItsCoinsInTheSaveOfItsResultUntilItsPane
     EXPECT_EQ(CoinCollector::Coin(), coins + 335);
     EXPECT_EQ(ZorvathsProfile::StageCoinsDue(), 0);
 }
+
+struct CheerCase {
+    const char* name;
+    MissionInfo stage;
+    bool ahead;
+    const char* cup;
+    bool cheered;
+};
+
+class StageCheers : public testing::TestWithParam<CheerCase> {};
+
+// A goal that counts leaves no place behind it, which must not read as a win.
+TEST_P(StageCheers, OnlyAMetGoalGetsTheWinnersCupAndConfetti)
+{
+    const CheerCase& expected = GetParam();
+    StageGame game(3);
+    game.StartStage(expected.stage);
+    game.EndStage(expected.ahead);
+    if (expected.stage.targetOverTakeCount > 0)
+        game.Tap("DeclineTime");
+    ASSERT_TRUE(game.Shows("ResultCup"));
+    EXPECT_EQ(Scenes::FindObject("ResultCup")->GetComponent<Image>()->GetSprite()->AssetName(), expected.cup);
+    EXPECT_EQ(Scenes::FindObject("ResultConfetti")->GetComponent<Confetti>()->IsPlaying(), expected.cheered);
+    ASSERT_TRUE(game.Shows("CollectedCoins"));
+    EXPECT_EQ(Scenes::Find<StatisticsPanel>()->GetObject()->FindDescendant("Cheers")->IsActiveSelf(), expected.cheered);
+    EXPECT_TRUE(game.Shows("\"LEVEL COMPLETE\"", 0));
+    game.Tap("ContinueStatistics");
+    EXPECT_EQ(LevelProfile::CurrentLevel(), 4);
+}
+
+MissionInfo Overtakes()
+{
+    MissionInfo stage = EmptyStage();
+    stage.targetOverTakeCount = 5;
+    return stage;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StageCheers,
+                         testing::Values(CheerCase{"Won", MustWin(), true, "Cup", true},
+                                         CheerCase{"SecondWhenFirstWasNeeded", MustWin(), false, "CupBronze", false},
+                                         CheerCase{"NoOvertakes", Overtakes(), true, "CupBronze", false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(StageController, LosingToABossAllowsTwoRestartsAndThenTakesTheCups)
 {

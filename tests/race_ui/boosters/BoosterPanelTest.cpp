@@ -122,6 +122,22 @@ TEST_F(BoosterPanel, AnUnlimitedBoosterKeepsItsStoredUses)
     EXPECT_EQ(StoredUses("shield_01"), 0);
 }
 
+TEST_F(BoosterPanel, ASlotShowsOneStateAtATime)
+{
+    StoreUses("missile_01", 0);
+    StartStage(SoloLevel, {"turbo_1", "missile_01"});
+    RunSeconds(0.5f);
+    const auto shows = [this](int slot, std::string_view part) {
+        return Button(slot)->GetObject()->FindDescendant(part)->IsActiveSelf();
+    };
+    EXPECT_TRUE(shows(0, "CoolDownSeconds") && shows(0, "UsesLeft"));
+    EXPECT_FALSE(shows(0, "RefillBooster"));
+    EXPECT_TRUE(shows(1, "RefillBooster"));
+    EXPECT_FALSE(shows(1, "CoolDownSeconds") || shows(1, "UsesLeft"));
+    ASSERT_TRUE(RunUntil([&] { return !shows(0, "CoolDownSeconds"); }, 6));
+    EXPECT_TRUE(shows(1, "RefillBooster"));
+}
+
 TEST_F(BoosterPanel, OnlyAWatchedAdRefillsAndTheRaceAlwaysResumes)
 {
     bool displays = false;
@@ -207,6 +223,24 @@ TEST_F(BoosterPanel, TheFirstFullRageMeterStopsTheRaceUntilItIsPressed)
     EXPECT_EQ(Time::Scale(), 1);
     Tap("RageButton");
     EXPECT_TRUE(rage.rageActivated);
+}
+
+TEST_F(BoosterPanel, RageIsCalledReadyOnlyUntilItIsFired)
+{
+    StartStage(SoloLevel);
+    RageObserver& rage = *Abilities().rageObserver;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            rage.AddRageValue(RageObserver::MaximumRageValue);
+            return ui->rageView->inRage;
+        },
+        10));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Shows("RAGE READY!"));
+    Press(Key::R);
+    ASSERT_TRUE(rage.rageActivated);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("RAGE READY!"));
 }
 
 } // namespace

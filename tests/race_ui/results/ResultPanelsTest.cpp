@@ -10,6 +10,7 @@
 #include "online/ServiceHost.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/stage/CoinCollector.h"
+#include "race_ui/GameUiController.h"
 #include "race_ui/RaceScreen.h"
 #include "race_ui/TimeScaleController.h"
 #include "race_ui/results/CountdownPanel.h"
@@ -56,6 +57,35 @@ TEST_F(ResultPanels, TheBonusIsPaidWhenTheCountEnds)
     ASSERT_TRUE(RunUntil([] { return CanReach("ContinueStatistics"); }));
     EXPECT_EQ(Collected(), "185");
     EXPECT_EQ(CoinCollector::Coin(), 1045);
+}
+
+TEST_F(ResultPanels, TheWalletOnlyCountsUpAndTheRowsAddUpToTheCoinsWon)
+{
+    CoinCollector& coins = *CoinCollector::Instance();
+    CoinCollector::SetCoin(21'900);
+    coins._collectedCoinAmount = 40;
+    coins.nearMissCoin = 35;
+    // As the stage's end pays the place just before it opens the panel.
+    coins.AddCoin(100, true);
+    const auto panel = ui->GetStaticsPanel();
+    panel->placeCoins = 100;
+    panel->SetStageEndPanel(std::make_shared<ZorvathStageStaticData>(), true,
+                            StatisticsPanel::EndPanelConditionType::LevelCompleted);
+    panel->SetActive(true);
+
+    const Label& wallet = *GameUiController::Instance()->CoinText;
+    std::vector<int> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        std::string digits = wallet.Text();
+        std::erase(digits, ',');
+        shown.push_back(std::stoi(digits));
+        return CanReach("ContinueStatistics");
+    }));
+    RunSeconds(1);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(wallet.Text(), "22,035");
+    EXPECT_EQ(Collected(), "175");
+    EXPECT_TRUE(Shows("Picked up  40") && Shows("Place prize  100") && Shows("35"));
 }
 
 TEST_F(ResultPanels, SkippingPaysTheBonusOnce)

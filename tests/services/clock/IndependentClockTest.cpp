@@ -2,6 +2,10 @@
 
 #include "support/Harness.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 TEST(IndependentClock, IgnoresTheDeviceClockAndNeverRunsBackwards)
 {
     const DateTime noon{2025, 6, 1, 12};
@@ -35,4 +39,19 @@ TEST(IndependentClock, IgnoresTheDeviceClockAndNeverRunsBackwards)
     device = noon.AddDays(2);
     launch("third boot");
     EXPECT_EQ(IndependentClock::Now(), device);
+}
+
+TEST(IndependentClock, AFileThatFindsNoRoomLeavesNoDraftBehind)
+{
+    const auto file = TestFolder() / "clock.json";
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit full{0, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    IndependentClock::Start({"a boot", [] { return TimeSpan::FromHours(1); }}, file);
+    IndependentClock::Now();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    IndependentClock::Stop();
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 }

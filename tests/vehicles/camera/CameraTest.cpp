@@ -183,6 +183,29 @@ TEST_F(ChaseCamera, OnlyWhatComesBetweenItAndThePlayerFades)
     EXPECT_EQ(lorryAt({1, 3, -3}), 0);
 }
 
+// From so near, at the side of a wide screen, it would cover the controls there; beside the player it is raced.
+TEST_F(ChaseCamera, ACarOneLaneOverFadesBesideTheLensButNotBesideThePlayer)
+{
+    Chase({.driving = false});
+    const Ref<CarController> rival = road.AddCar({.lane = 1, .opponent = true, .driving = false});
+    RunSeconds(4);
+    const auto rivalAt = [&](float z) {
+        rival->ResetPhysicsAndTransform({LaneX(1), 0, z}, {}, 0);
+        RunFrames(1);
+        return rig->GetComponent<CameraClearing>()->OpacityOf(*rival->BaseView->GetObject(),
+                                                              rival->BaseView->WorldBounds());
+    };
+    EXPECT_EQ(rivalAt(-5), 0);
+    EXPECT_GT(rivalAt(-2), 0);
+    EXPECT_LT(rivalAt(-2), 1);
+    EXPECT_EQ(rivalAt(0), 1);
+    EXPECT_EQ(rivalAt(6), 1);
+    // The wheels go with the body.
+    rivalAt(-5);
+    for (const auto& part : rival->GetObject()->GetComponentsInChildren<MeshRenderer>())
+        EXPECT_EQ(rig->GetComponent<CameraClearing>()->OpacityOf(*part->GetObject(), part->WorldBounds()), 0);
+}
+
 TEST_F(ChaseCamera, TheFrontViewLooksBackForAWhileInEitherStyle)
 {
     const Ref<CarController> car = Chase({.speed = 185});
