@@ -1,10 +1,10 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
+#include "data/racing/TrackPreset.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "data/racing/TrackPreset.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/ScrollSnap.h"
@@ -60,7 +60,10 @@ protected:
     Ref<LeagueSelectUi> Card(const std::string& leagueId) const { return carousel->CardOf(leagueId); }
     bool Shown(std::string_view name) const { return Named(name)->IsActiveInHierarchy(); }
     Ref<OpenedElementsInLeagueTab> Info() const { return carousel->openedElementsInLeagueTab; }
-    std::vector<Ref<LeagueMissionInfoTab>> Conditions() const { return Info()->leagueOpenTargetView->leagueMissionInfoTabs; }
+    std::vector<Ref<LeagueMissionInfoTab>> Conditions() const
+    {
+        return Info()->leagueOpenTargetView->leagueMissionInfoTabs;
+    }
 
     static void SetLevel(int level)
     {
@@ -176,7 +179,6 @@ TEST_F(LeagueCarousel, NewLeagueUnlocksBeforeOkAndBackReturn)
     EXPECT_FALSE(LeaguesSelectionTab::IsNewLeague);
     EXPECT_EQ(Leagues::GetLastLeagueId(), "league2");
 }
-
 
 TEST_F(LeagueCarousel, BossCardsOpenByLevelAndBeatenOnesAreStruckOff)
 {

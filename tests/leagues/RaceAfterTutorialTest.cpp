@@ -6,10 +6,10 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
-#include "race/setup/Racer.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "race/setup/Racer.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>

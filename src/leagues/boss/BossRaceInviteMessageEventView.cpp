@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "leagues/ui/RarityBackdrop.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/notifications/NotifyPopupController.h"
@@ -45,8 +46,7 @@ void BossRaceInviteMessageEventView::SetBossRaceInviteMessageEvent(std::shared_p
             if (!car->carSkins.empty() && car->carSkins.front().skinSprite)
                 carImage->SetSprite(car->carSkins.front().skinSprite);
             if (const auto record = PlayerProfile::GetPlayerCarData(carId))
-                if (const auto rarity = GameData::GetRaritySpritesWithName(
-                        GameData::GetCarRaretyName(int(record->playerCarRaretiyValue()))))
+                if (const auto rarity = RarityBackdrop(int(record->playerCarRaretiyValue())))
                     carRarityImage->SetSprite(rarity);
             break;
         }

@@ -1,5 +1,7 @@
 #include "leagues/ui/LeagueSelectUi.h"
 
+#include "leagues/ui/RarityBackdrop.h"
+
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerCarData.h"
 #include "core/profile/PlayerProfile.h"
@@ -93,7 +95,7 @@ void LeagueSelectUi::SetBossLegue(const ::LeagueData& leagueData)
                 carName->SetColor(GameData::GetCarRaretyColor(rarity));
             }
             if (bossCarBg)
-                if (const auto backdrop = GameData::GetRaritySpritesWithName(GameData::GetCarRaretyName(rarity)))
+                if (const auto backdrop = RarityBackdrop(rarity))
                     bossCarBg->SetSprite(backdrop);
         }
     }

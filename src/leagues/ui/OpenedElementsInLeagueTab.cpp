@@ -117,8 +117,6 @@ void OpenedElementsInLeagueTab::ShowCars(const LeagueData& leagueData)
         if (const Ref<Image> picture = Part<Image>(entry, "CarImage")) {
             if (const auto sprite = FirstSkin(*car))
                 picture->SetSprite(sprite);
-            if (record)
-                picture->SetMaterial(GameData::GetSpriteColor(car, *record));
         }
         if (const Ref<Label> name = Part<Label>(entry, "CarName")) {
             name->SetText(car->CarName());
