@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/content/BossScriptableObject.h"
+#include "data/content/EmojiType.h"
 #include "data/leagues/Leagues.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/render/Sprite.h"
@@ -149,4 +150,27 @@ TEST(BossMarker, ShowsItsArrowOnlyWhileTheBossIsWellAheadUnderTheChaseCamera)
     for (const Case& c : {Case{50, true, true}, Case{150, true, false}, Case{3, true, false}, Case{5, true, false},
                           Case{-20, true, false}, Case{150, false, true}, Case{-20, false, true}})
         EXPECT_EQ(BossIndicator::ArrowShown(c.ahead, c.thirdPerson), c.shown) << c.ahead << " " << c.thirdPerson;
+}
+
+TEST_F(BossPopups, ASecondReactionReplacesTheFirstAndRestartsItsTime)
+{
+    Show(R"(<Object name="Marker"><BossIndicator bossHeadImage="#head" emojiImage="#emoji" arrowImage="#arrow"/>
+              <Object id="head" name="Head"><Image/></Object>
+              <Object id="emoji" name="Emoji"><Image/></Object>
+              <Object id="arrow" name="Arrow" scale="2"><Image/></Object>
+            </Object>)");
+    const auto marker = The<BossIndicator>("Marker");
+    marker->SetNormalRacerIndicator({});
+    EXPECT_FALSE(Named("Arrow")->IsActiveSelf());
+
+    marker->OnShowEmoji(EmojiType::Laugh);
+    RunSeconds(2);
+    EXPECT_TRUE(Named("Arrow")->IsActiveSelf());
+    EXPECT_TRUE(Named("Emoji")->IsActiveSelf());
+    EXPECT_NEAR(Named("Arrow")->LocalScale().x, 2, 1e-3);
+    marker->OnShowEmoji(EmojiType::Cry);
+    RunSeconds(2);
+    EXPECT_TRUE(Named("Arrow")->IsActiveSelf());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(Named("Arrow")->IsActiveSelf());
 }
