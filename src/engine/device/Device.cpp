@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <SDL.h>
+#include <sys/utsname.h>
 
 namespace Device {
 namespace {
@@ -61,6 +62,36 @@ bool IsMobile()
 std::string AppVersion()
 {
     return FIVELANE_VERSION;
+}
+
+std::string Platform()
+{
+    return SDL_GetPlatform();
+}
+
+std::string OperatingSystem()
+{
+    utsname system{};
+    if (uname(&system) != 0)
+        return Platform();
+    return fmt::format("{} {} {}", system.sysname, system.release, system.version);
+}
+
+int SystemMemoryMegabytes()
+{
+    return SDL_GetSystemRAM();
+}
+
+std::string Model()
+{
+    utsname system{};
+    return uname(&system) == 0 ? system.machine : "";
+}
+
+std::string Name()
+{
+    utsname system{};
+    return uname(&system) == 0 ? system.nodename : "";
 }
 
 std::string Language()

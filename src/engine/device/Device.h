@@ -15,6 +15,18 @@ void KeepIdIn(const std::filesystem::path& folder);
 bool IsMobile();
 /// Such as "1.0.0".
 std::string AppVersion();
+
+/// What a player's report to the game team tells of the machine.
+/// Such as "Linux".
+std::string Platform();
+/// The system's name, release and version.
+std::string OperatingSystem();
+/// The installed memory in megabytes.
+int SystemMemoryMegabytes();
+/// The machine's hardware, such as "x86_64".
+std::string Model();
+/// The machine's own name.
+std::string Name();
 /// The system language's English name, such as "Turkish"; "English" when it is unknown.
 std::string Language();
 /// The region of the system's locale, such as "TR"; empty when it names none.

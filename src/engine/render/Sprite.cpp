@@ -145,7 +145,9 @@ public:
     static std::shared_ptr<Sprite> Find(std::string_view country)
     {
         const std::string code = Text::Lower(country);
-        const bool isCode = code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; });
+        // The package's "zz" is a blank placeholder, not a country.
+        const bool isCode =
+            code.size() == 2 && code != "zz" && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; });
         const std::filesystem::path file = FlagFolder / (code + ".png");
         return isCode && std::filesystem::exists(file) ? std::make_shared<FlagSprite>(file) : nullptr;
     }

@@ -13,6 +13,9 @@
 
 void MenuController::OpenSettingsPopup()
 {
+    // One that a tab press hid is not opened again: each opening makes a new popup.
+    if (settingsPopupTransfom && !settingsPopupTransfom->IsActiveSelf())
+        Destroy(settingsPopupTransfom);
     const Ref<Object> popup = Instantiate(GameData::GetGameObjectFromResources(SettingsPopupPath), lootSelectionMode);
     popup->SetActive(true);
     settingsPopupTransfom = popup;

@@ -12,19 +12,25 @@
 #include "leagues/ui/LeagueSelectUi.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
+#include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "menu/notifications/RewardMessages.h"
+#include "menu/notifications/WelcomeMessages.h"
+#include "menu/popups/CollectablesView.h"
 #include "missions/menu/MissionController.h"
 #include "missions/menu/MissionProfile.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
+#include "rewards/chests/LootProfile.h"
 #include "shop/ShopProfile.h"
 
 #include <algorithm>
 
 REFLECT(RegimeSelect, FIELDS(leftArrow, rightArrow, acceptButton, leagueSelectUi),
         OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, dailyRewardButton, VipButton,
-                 progressButton, secondProgressButton, quickRaceButton, crownImage, playScreen, kesit),
+                 progressButton, secondProgressButton, quickRaceButton, crownImage, playScreen, kesit,
+                 CollectablesView),
         HANDLERS(OnPressedQuickRaceButton, OnPressedDoubleCoinButton, OnPressedRightArrow, OnPressedLeftArrow,
                  OnPressedBossEventsButton, PressedLuckWheel, OnPressedTournamentLeague, OnPressedTestButton,
                  OnPressedAcceptButton))
@@ -37,6 +43,9 @@ constexpr int StarterPackRace = 4;
 constexpr int QuickRaceFromLevel = 2;
 constexpr int TournamentFromLevel = 3;
 constexpr float DoubleCoinDelay = 1;
+constexpr int WelcomeChestFromRace = 2;
+constexpr const char* WelcomeCarId = "s_72";
+constexpr size_t StarSlots = 4;
 
 void SetShown(const Ref<Button>& button, bool shown)
 {
@@ -124,6 +133,7 @@ void RegimeSelect::OnEnable()
     if (const Ref<MenuController> menu = MenuController::Existing())
         menu->UpdateEventMessage();
     CheckButtons();
+    OfferWelcomeChest();
 }
 
 void RegimeSelect::OnDisable()
@@ -161,7 +171,19 @@ void RegimeSelect::EvaluateAcceptButton()
     }
     if (const Ref<Object> area = PlayArea())
         area->SetActive(false);
-    // The collectables' view and their automatic collection come with the notification popup's views.
+    const std::vector<NotifyController::Message> collectables = NotifyController::GetCollectableMessages();
+    if (CollectablesView) {
+        CollectablesView->SetActive(true);
+        CollectablesView->SetView();
+    }
+    const bool collecting = std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& m) {
+        return bool(std::dynamic_pointer_cast<AutomaticCollectMessageEvent>(m));
+    });
+    if (collectables.empty() || collecting)
+        return;
+    auto collect = std::make_shared<AutomaticCollectMessageEvent>();
+    collect->collectableMesages = collectables;
+    NotifyController::PlayerProfileEventListener(collect, true);
 }
 
 void RegimeSelect::SetStateAcceptButton(bool playButtonState)
@@ -248,8 +270,10 @@ void RegimeSelect::OnPressedDoubleCoinButton()
 {
     AnalyticController::Instance()->AdClick("X2(RaceEnd)");
     const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
+    if (!ads->IsRewardedVideoAvailable()) {
+        NotifyController::Append<NoAdMessage>();
         return;
+    }
     ads->CoinRewardSuccesfullEvent.Clear();
     ads->rewardCoinAmount = 0;
     ads->CoinRewardSuccesfullEvent.Add(this, &RegimeSelect::OnAdCompletedSuccesfully);
@@ -336,9 +360,33 @@ void RegimeSelect::CheckApplicationVersion()
     if (isCheckhedApplicationVersion)
         return;
     const auto newer = IsNewerVersionLive(GameData::GetCurrentVersionData(), VersionScriptaleObject::playfabVersions);
-    if (newer && *newer)
-        isCheckhedApplicationVersion = true;
-    // The update notice is queued here once its kind has its view.
+    if (!newer || !*newer)
+        return;
+    isCheckhedApplicationVersion = true;
+    NotifyController::Append<NewUpdateAvailableMessageEvent>();
+}
+
+void RegimeSelect::OfferWelcomeChest()
+{
+    const auto queued = [](auto* kind) {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        return std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& m) {
+            return bool(std::dynamic_pointer_cast<Kind>(m));
+        });
+    };
+    if (PlayerProfile::RaceCount() < WelcomeChestFromRace || PlayerProfile::WelcomeChestGived() ||
+        welcomeMessageAdded || queued(static_cast<WelcomeChestMessageEvent*>(nullptr)) ||
+        queued(static_cast<WelcomeCarClaimMessageEvent*>(nullptr)))
+        return;
+    const std::vector<StarLoot> slots = LootProfile::GetAllStarLoot();
+    const auto isWelcome = [](const LootData& loot) { return loot.ChestType == ChestType::WelcomeChest; };
+    if (std::ranges::any_of(slots, [&](const StarLoot& slot) { return isWelcome(slot.lootData); }) ||
+        std::ranges::any_of(LootProfile::GetAllLoots(), isWelcome) || slots.size() >= StarSlots)
+        return;
+    if (const auto car = PlayerProfile::GetPlayerCarData(WelcomeCarId); car && car->carCollectedAmount > 0)
+        return;
+    welcomeMessageAdded = true;
+    NotifyController::Append<WelcomeChestMessageEvent>();
 }
 
 void RegimeSelect::CheckButtons()

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Button;
+class CollectablesView;
 class Image;
 class LeagueSelectUi;
 class PlayScreen;
@@ -72,6 +73,8 @@ public:
     Ref<Object> kesit;
     /// The league on the card.
     std::shared_ptr<LeagueData> CurrentLeagueData;
+    /// The coins and stars waiting to be collected, shown in the play area's place.
+    Ref<::CollectablesView> CollectablesView;
     Ref<LeagueSelectUi> leagueSelectUi;
 
 private:
@@ -83,6 +86,7 @@ private:
     void OnRegimeUpdated();
     void EvaluateTournamentMark();
     void CheckApplicationVersion();
+    void OfferWelcomeChest();
     void HandleCollectAfterCoin2xAd();
     void OnAdCompletedSuccesfully();
     Ref<Object> PlayArea() const;

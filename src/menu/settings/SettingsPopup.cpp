@@ -1,5 +1,6 @@
 #include "menu/settings/SettingsPopup.h"
 
+#include "core/profile/PlayerProfile.h"
 #include "core/profile/ZorvathsProfile.h"
 #include "core/settings/SettingsProfile.h"
 #include "data/B.h"
@@ -9,10 +10,11 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "menu/frame/MenuController.h"
 
 REFLECT(SettingsPopup,
         FIELDS(musicOnButton, musicOffButton, sfxOnButton, sfxOffButton, shakeOnButton, shakeOffButton, touchOnButton,
-               touchOffButton, buttonOnSprite, buttonOffSprite, privacyLink, termsLink),
+               touchOffButton, buttonOnSprite, buttonOffSprite, privacyLink, termsLink, leagueMenu),
         OPTIONAL(swipeLockedNote),
         HANDLERS(OnPressedMusicOnButton, OnPressedMusicOffButton, OnPressedSoundOnButton, OnPressedSoundOffButton,
                  ShakeSet, OnPressedTouchControlOnButton, OnPressedTouchControlOffButton, OnPressedPrivacyButton,
@@ -24,13 +26,31 @@ void SettingsPopup::OnEnable()
     SetMusicButton(SettingsProfile::IsGameMusicOpen());
     SetSoundButton(SettingsProfile::IsGameSoundOpen());
     SetShakeButton(SettingsProfile::IsShake());
-    const bool swipesOpen = ZorvathsProfile::IsOnboardingCompleted();
+    const bool swipesOpen = SwipesOffered();
     for (const Ref<Image>& face : {touchOnButton, touchOffButton})
         face->GetComponent<Button>()->SetInteractable(swipesOpen);
     if (swipeLockedNote)
         swipeLockedNote->SetActive(!swipesOpen);
+    // A league popup is made anew at each opening, so it shows the stored choice.
+    if (leagueMenu)
+        ShowPair(touchOnButton, touchOffButton, Preferences::GetInt("is_Swipe") == 1);
     privacyLink->SetActive(!B::GameSettings().m_PrivacyPolicyLink.empty());
     termsLink->SetActive(!B::GameSettings().m_TermsOfUseLink.empty());
+}
+
+void SettingsPopup::OnDisable()
+{
+    if (!leagueMenu)
+        return;
+    GetObject()->SetActive(false);
+    if (const auto menu = MenuController::Existing(); menu && menu->settingsButton)
+        menu->settingsButton->GetObject()->SetActive(true);
+}
+
+bool SettingsPopup::SwipesOffered() const
+{
+    // The onboarding teaches the arrow buttons; the league's first opening sets the player up first.
+    return leagueMenu ? !PlayerProfile::IsFirstOpenGame() : ZorvathsProfile::IsOnboardingCompleted();
 }
 
 void SettingsPopup::ShowPair(Ref<Image> onButton, Ref<Image> offButton, bool state) const
@@ -66,9 +86,15 @@ void SettingsPopup::ChooseSound(bool on)
 
 void SettingsPopup::ChooseSwipes(bool on)
 {
-    // The onboarding teaches the arrow buttons.
-    if (ZorvathsProfile::IsOnboardingCompleted())
+    if (!SwipesOffered())
+        return;
+    if (!leagueMenu) {
         SetControlButton(on);
+        return;
+    }
+    // The stage game starts every run with the arrows, but the league keeps the player's choice: show what is stored.
+    SettingsProfile::SetIsSwipeControl(on);
+    SetControlButton(Preferences::GetInt("is_Swipe") == 1);
 }
 
 void SettingsPopup::OnPressedPrivacyPolicy()

@@ -33,8 +33,14 @@ public:
     void OnPressedResetButton();
     void OnPressedClose() { Destroy(GetObject()); }
 
+    /// The league's popup: swipes are offered once the first opening is over, and the menu's settings button comes
+    /// back when the popup goes.
+    bool leagueMenu = false;
+
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    bool SwipesOffered() const;
     void ShowPair(Ref<Image> onButton, Ref<Image> offButton, bool state) const;
     void ChooseMusic(bool on);
     void ChooseSound(bool on);

@@ -18,9 +18,15 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
+#include "menu/notifications/MenuMessages.h"
+#include "menu/notifications/NotifyController.h"
+#include "menu/notifications/NotifyPopupController.h"
+#include "menu/notifications/ProfileMessages.h"
+#include "online/SignIn.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
+#include "shop/ShopProfile.h"
 #include "support/GameScreen.h"
 
 namespace {
@@ -39,13 +45,6 @@ public:
 };
 
 REFLECT(StandInTab)
-
-constexpr const char* SyncBox = R"xml(<Object name="SyncBox" use="Kit/LeagueScreen" mode="Overlay" order="70">
-  <SyncMessageBox syncMessageBox="#message" syncButton="#restart" closeButton="#close"/>
-  <Label id="message" text="The connection was lost."/>
-  <Object id="restart" name="SyncRestart" use="Kit/PrimaryButton" text="RESTART" onClick="SyncMessageBox.OnPressedMessageBox"/>
-  <Object id="close" name="SyncClose" use="Kit/CloseButton" at="300 300"/>
-</Object>)xml";
 
 constexpr const char* Settings =
     R"xml(<Object id="root" name="LeagueSettings" use="Kit/LeagueScreen" mode="Overlay" order="55">
@@ -166,13 +165,12 @@ TEST_F(MenuFrame, EachTabSetsTheBarsAndItsButton)
 
 TEST_F(MenuFrame, TheShopNeedsALoginAndIsNotOpenedTwice)
 {
-    WriteResource("Popups/MenuScenePopups/SyncMessageBox.xml", SyncBox);
     Open();
     const Ref<StandInTab> shop = AddTab(MenuTab::Shop, "Shop");
     menu->OpenScreen(shop);
     RunFrames(1);
-    EXPECT_TRUE(Shows("SyncRestart")) << "the cloud-sync popup stands in for the shop";
-    EXPECT_FALSE(Shows("SyncClose"));
+    EXPECT_TRUE(Shows("SyncMessageBox")) << "the cloud-sync popup stands in for the shop";
+    EXPECT_TRUE(Shows("\"RESTART\"")) << "its one way out is a restart";
     EXPECT_TRUE(Shows("HomeTab") && Shows("TabBar") && Shows("ProfileStrip"));
     EXPECT_FALSE(menu->shopButton);
     EXPECT_EQ(shop->opened, 0);
@@ -186,16 +184,16 @@ TEST_F(MenuFrame, TheShopNeedsALoginAndIsNotOpenedTwice)
 
 TEST_F(MenuFrame, ALostConnectionOpensTheSyncPopupOnce)
 {
-    WriteResource("Popups/MenuScenePopups/SyncMessageBox.xml", SyncBox);
     Open();
     PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(true);
     RunFrames(1);
-    EXPECT_FALSE(Shows("SyncBox"));
+    EXPECT_FALSE(Shows("SyncMessageBox"));
     for (int i = 0; i < 2; ++i)
         PlayFabLoginController::HandleInternetConnectionStatus.SafeInvoke(false);
     RunFrames(1);
     EXPECT_EQ(Scenes::FindAll<SyncMessageBox>().size(), 1u);
-    EXPECT_FALSE(Shows("SyncClose")) << "it cannot be closed, only restart";
+    EXPECT_FALSE(Scenes::FindAll<SyncMessageBox>().front()->closeButton->GetObject()->IsActiveSelf())
+        << "it cannot be closed, only restart";
 }
 
 TEST_F(MenuFrame, TheSettingsButtonComesBackWhenThePopupGoes)
@@ -302,4 +300,105 @@ TEST(GarageBadge, CountsNewItemsInRedBeforeUpgradeableOnesInGreen)
     none.usedCount = 0;
     none.abilityCollected = 1;
     EXPECT_TRUE(BottomHeader::GarageBadge({}, {none}).isNew) << "a booster never used, with a card, is new";
+}
+
+TEST_F(MenuFrame, SignedInTheSyncButtonStaysAwayAndTheShopOpens)
+{
+    SignIn();
+    Open();
+    EXPECT_FALSE(Shows("SyncButton"));
+    const Ref<StandInTab> shop = AddTab(MenuTab::Shop, "Shop");
+    menu->OpenScreen(shop);
+    EXPECT_EQ(shop->opened, 1);
+    EXPECT_TRUE(menu->shopButton);
+    EXPECT_TRUE(menu->topHeader->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(menu->bottomHeader->GetObject()->IsActiveSelf());
+    menu->OpenScreen(shop);
+    EXPECT_EQ(shop->opened, 1) << "the shop is not opened over itself";
+}
+
+TEST_F(MenuFrame, TheBalancesCountToEachNewValue)
+{
+    PlayerProfile::SetCoin(1000);
+    Open();
+    EXPECT_TRUE(Shows("\"1000\""));
+    PlayerProfile::SetCoin(2500);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("\"1000\"") || Shows("\"2500\"")) << "it counts on the way";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Shows("\"2500\""));
+    PlayerProfile::SetDiamond(7);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shows("\"7\""));
+}
+
+TEST_F(MenuFrame, EachPopupFactoryMakesANewCopyUnderItsParent)
+{
+    const char* popup = R"xml(<Object name="Made" use="Kit/LeagueScreen" mode="Overlay" order="45"/>)xml";
+    for (const char* path : {MenuController::NeedCardPopupPath, MenuController::AdditionalBoosterPopUpPath,
+                             MenuController::NeedDiamondPopupPath})
+        WriteResource(std::string(path) + ".xml", popup);
+    Open();
+    const Ref<Object> first = menu->GetNeedCardPopup<Object>();
+    const Ref<Object> second = menu->GetNeedCardPopup<Object>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Parent(), menu->gamepPlayScreen);
+    EXPECT_EQ(menu->GetAdditionalBoosterPopUp<Object>()->Parent(), menu->gamepPlayScreen);
+    EXPECT_FALSE(menu->GetNeedDiamondPopup<Object>()->Parent()) << "the diamonds' popup stands at the scene's root";
+    EXPECT_FALSE(menu->GetNeedDiamondPopupResourceFile<Object>()->IsActiveInHierarchy()) << "the template itself";
+}
+
+TEST_F(MenuFrame, ANotificationWaitsForATabAndOneWaitServesThemAll)
+{
+    Open();
+    menu->notifyPopup->SetActive(false);
+    menu->CloseAll();
+    PlayerProfile::SetRaceCount(3);
+    NotifyController::messages.push_back(std::make_shared<AppRateMessageEvent>());
+    menu->ShowNotify();
+    menu->ShowNotify();
+    RunFrames(3);
+    EXPECT_FALSE(menu->notifyPopup->GetObject()->IsActiveSelf()) << "no tab is up";
+    AddTab(MenuTab::Other, "Tab")->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(menu->notifyPopup->GetObject()->IsActiveSelf()) << "the rating request is shown on the home tab";
+}
+
+TEST_F(MenuFrame, CoinsWaitingTakeThePlayAreaAndAreCollectedOnce)
+{
+    PlayerProfile::SetIsFirstOpenGame(false);
+    PlayerProfile::SetRaceCount(3);
+    NotifyController::messages.push_back(std::make_shared<CoinMessage>(500));
+    Open();
+    const Ref<RegimeSelect> regime = Regime();
+    EXPECT_FALSE(Shows("PlayPanel"));
+    const auto collecting = [] {
+        return std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& m) {
+            return bool(std::dynamic_pointer_cast<AutomaticCollectMessageEvent>(m));
+        });
+    };
+    regime->EvaluateAcceptButton();
+    EXPECT_LE(collecting(), 1) << "one collection at a time";
+    EXPECT_EQ(regime->acceptButton->GetObject()->Parent()->IsActiveSelf(), false);
+}
+
+TEST_F(MenuFrame, ANewerLiveVersionIsAnnouncedOnceARun)
+{
+    VersionScriptaleObject::playfabVersions = {GameData::GetCurrentVersionData()};
+    VersionScriptaleObject::playfabVersions[0].buildNumber = "999999";
+    VersionScriptaleObject::playfabVersions[0].isLive = true;
+    const auto updates = [] {
+        return std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& m) {
+            return bool(std::dynamic_pointer_cast<NewUpdateAvailableMessageEvent>(m));
+        });
+    };
+    int seen = 0;
+    NotifyController::OnNotifyAdded.Add([&] { seen += updates() > 0; });
+    Open();
+    EXPECT_TRUE(RegimeSelect::isCheckhedApplicationVersion);
+    EXPECT_GE(seen, 1);
+    menu->OpenScreen(AddTab(MenuTab::Other, "Tab"));
+    const int before = int(updates());
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    EXPECT_LE(int(updates()), before) << "a second showing queues no second notice";
 }
