@@ -6,10 +6,13 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
+#include "engine/scene/Template.h"
+#include "leagues/RegimeProfile.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race/setup/Racer.h"
+#include "support/GameScreen.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -84,4 +87,27 @@ TEST(RaceTypeChoice, FallsBackToTheFirstLeagueAndSquaresTheBackgroundOfWideScree
     EXPECT_FALSE(RaceTypeSelectionScreen::NeedsSquareBackground(1080, 2340));
     EXPECT_TRUE(RaceTypeSelectionScreen::NeedsSquareBackground(1080, 1920));
     EXPECT_TRUE(RaceTypeSelectionScreen::NeedsSquareBackground(768, 1024));
+}
+
+TEST(RaceTypeScreen, BelowLevelTwoThePadlockTakesTheBossPressAndShakes)
+{
+    struct Case {
+        int level;
+        bool locked;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}}) {
+        RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(c.level));
+        WriteResource("Fixtures/RaceType.xml", R"(<Object use="Kit/LeagueScreen" mode="Overlay">
+                        <Object use="Menu/Leagues/RaceTypeSelectionScreen" active="true"/></Object>)");
+        const Ref<Object> screen = Instantiate("Fixtures/RaceType");
+        RunFrames(2);
+        EXPECT_EQ(screen->FindDescendant("BossLock")->IsActiveInHierarchy(), c.locked) << c.level;
+        if (c.locked) {
+            GameScreen::Tap("BossLock");
+            RunFrames(5);
+            EXPECT_NE(screen->FindDescendant("BossPadlock")->LocalRotation(), Quat{}) << "the padlock shakes";
+            EXPECT_EQ(RaceSettings::selectedLeague, nullptr) << "and nothing opens";
+        }
+        DestroyNow(screen);
+    }
 }
