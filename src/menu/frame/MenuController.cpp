@@ -24,7 +24,8 @@
 #include "shop/AppPurchaseController.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
-        OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup),
+        OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
+                 raceTypeSelectionScreen),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
                  OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
