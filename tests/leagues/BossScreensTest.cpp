@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
+#include "garage/setup/RaceSetupScreen.h"
 #include "leagues/boss/BossCarTakePopup.h"
 #include "leagues/boss/BossDefeatedPopup.h"
 #include "leagues/boss/BossIndicator.h"
@@ -70,6 +71,10 @@ TEST_F(BossInvitation, IsMarkedSentWhenShownAndItsRaceOpensTheBossLeague)
     EXPECT_FALSE(view);
     EXPECT_FALSE(menu->notifyPopup->GetObject()->IsActiveSelf());
     EXPECT_EQ(RaceSettings::selectedLeague->leagueId, "boss1");
+    // The boss's set-up opens, even before a first race and with no car of the boss's types.
+    const Ref<RaceSetupScreen> setup = menu->FindScreen<RaceSetupScreen>();
+    ASSERT_TRUE(setup);
+    EXPECT_TRUE(setup->GetObject()->IsActiveSelf());
 }
 
 TEST_F(BossInvitation, DeclinedStaysSentSoTheNextLevelDoesNotInviteAgain)
