@@ -378,6 +378,8 @@ void RaceSetupScreen::LeagueChanged(const std::vector<std::shared_ptr<LeagueData
         Show(raceInfoTab, race);
         Show(bossRaceInfoTab, boss);
         Show(OpenedElementsInLeagueTab, opened);
+        // What a closed league needs reaches over the booster band, which has nothing to offer it.
+        Show(boosterSelectedTab, !opened);
     };
     const Ref<::OpenedElementsInLeagueTab> leagueInfo = LeagueInfo();
     if (!league.isBoss) {
@@ -416,6 +418,7 @@ void RaceSetupScreen::SetUnlockedLevel(const std::shared_ptr<LeagueData>& league
         leagueInfo->SetOpenedElementsInLeagueTab(leagueData);
     }
     Show(OpenedElementsInLeagueTab, true);
+    Show(boosterSelectedTab, false);
     Show(bossRaceInfoTab, false);
     Show(raceInfoTab, false);
     acceptButton->SetActive(false);
