@@ -21,15 +21,15 @@ run() { "$playtest" --seed 1 --front-end league --profile "$folder/$1" - <<<"$pr
 run first $'set RACECOUNT 0\nset Coin 5000\nuntil PlayButton 40\ntap PlayButton\nuntil "LOADED TrackOsaka" 10\nexpect Coin 5000' >/dev/null ||
     { echo "The first league race did not go straight to its track without a fee"; exit 1; }
 
-run twice $'set RACECOUNT 2\nset Coin 5000\nuntil PlayButton 40\ntap PlayButton\ntap SetupOk\nuntil RaceButton 10\ntap RaceButton\nkey Return\nwait 0.5\nkey Return\nuntil "LOADED TrackOsaka" 10\nexpect Coin 4800' >/dev/null ||
+run twice $'set RACECOUNT 2\nset Coin 5000\nuntil PlayButton 40\ntap PlayButton\ntap NormalLeaguesButton\ntap SetupOk\nuntil RaceButton 10\ntap RaceButton\nkey Return\nwait 0.5\nkey Return\nuntil "LOADED TrackOsaka" 10\nexpect Coin 4800' >/dev/null ||
     { echo "Accept did not take the fee exactly once before the track loaded"; exit 1; }
 
-short=$'set RACECOUNT 2\nset Coin 199\nuntil PlayButton 40\ntap PlayButton\ntap SetupOk\n'
+short=$'set RACECOUNT 2\nset Coin 199\nuntil PlayButton 40\ntap PlayButton\ntap NormalLeaguesButton\ntap SetupOk\n'
 run no-ad "$short"$'service ads down\ntap WatchAdForCoins\nwait 1\nexpect Coin 199\ntap SetupOk\nuntil WatchAdForCoins' >/dev/null ||
     { echo "The coin shortage paid without an ad"; exit 1; }
 run ad "$short"$'tap WatchAdForCoins\nwait 8\nexpect Coin 1199\ntap SetupOk\nuntil RaceButton 10' >/dev/null ||
     { echo "The coin shortage's ad did not pay 1000 and open the grid"; exit 1; }
 
 # From level 3 the welcome gift of instant boosters grants three, and the race still starts and pays its fee.
-run welcome $'set RACECOUNT 2\nset Coin 5000\nset streetRegime_1_regime_trophy 900\nset RatePopupShowed 1\nuntil ClaimInstant 40\ntap ClaimInstant\nexpect InstantBoosterCount 3\ntap "LATER"\ntap PlayButton\ntap SetupOk\nuntil RaceButton 10\ntap RaceButton\nuntil "LOADED TrackOsaka" 10\nexpect Coin 4800' >/dev/null ||
+run welcome $'set RACECOUNT 2\nset Coin 5000\nset streetRegime_1_regime_trophy 900\nset RatePopupShowed 1\nuntil ClaimInstant 40\ntap ClaimInstant\nexpect InstantBoosterCount 3\ntap "LATER"\ntap PlayButton\ntap NormalLeaguesButton\ntap SetupOk\nuntil RaceButton 10\ntap RaceButton\nuntil "LOADED TrackOsaka" 10\nexpect Coin 4800' >/dev/null ||
     { echo "The instant welcome did not grant its boosters, or the race did not start after it"; exit 1; }

@@ -23,7 +23,9 @@
 #include "garage/setup/SelectedCarTab.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
-#include "leagues/ui/LeagueSelectUi.h"
+#include "leagues/boss/BossRaceInfoTab.h"
+#include "leagues/select/LeaguesSelectionTab.h"
+#include "leagues/ui/OpenedElementsInLeagueTab.h"
 #include "menu/frame/MenuController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/ads/GetYourPerfectLaunch.h"
@@ -41,7 +43,7 @@ REFLECT(RaceInfoTabSlot, FIELDS(trackNameText, trackNameSingleText, raceNumberTe
 REFLECT(RaceInfoTab, FIELDS(raceInfoTabSlotPrefab, tabSlotsParent))
 REFLECT(RaceSetupScreen,
         FIELDS(acceptButton, cancelButton, raceSetupParent, selectedCarTab, boosterSelectedTab, betSelectTab),
-        OPTIONAL(backButton, perfectPopup, bossRaceInfoTab, raceInfoTab, OpenedElementsInLeagueTab, leagueCard),
+        OPTIONAL(backButton, perfectPopup, bossRaceInfoTab, raceInfoTab, OpenedElementsInLeagueTab, leagueSelectionTab),
         HANDLERS(OnPressedOkButton, OnPressedCancelButton, OnPressedBackFromBet, OnPressedAcceptRace))
 REFLECT(NeedLeagueTypeCarPopup, OPTIONAL(shopButton), HANDLERS(OnPressedClose))
 
@@ -163,17 +165,13 @@ void RaceSetupScreen::OnEnable()
     selectedCarTab->SetActive(true);
     boosterSelectedTab->SetActive(true);
     acceptButton->SetActive(true);
-    if (leagueCard && RaceSettings::selectedLeague) {
-        leagueCard->SetLegue(RaceSettings::selectedLeague, false);
-        leagueCard->SetLockedState(false);
-    }
-    // Until the league carousel stands here, the league of the hand-over is shown as it stands.
     if (RaceSettings::selectedLeague) {
         const auto& league = RaceSettings::selectedLeague;
         Show(raceInfoTab, !league->isBoss);
         Show(bossRaceInfoTab, league->isBoss);
         Show(OpenedElementsInLeagueTab, false);
     }
+    OpenCarousel();
     if (goShowRom) {
         isFromShowRoomScreen = true;
         OnPressedOkButton();
@@ -191,7 +189,57 @@ void RaceSetupScreen::OnDisable()
     betSelectTab->SetActive(false);
     Show(bossRaceInfoTab, false);
     Show(raceInfoTab, false);
+    Show(leagueSelectionTab, false);
     fromQuickRace = false;
+}
+
+Ref<::OpenedElementsInLeagueTab> RaceSetupScreen::LeagueInfo() const
+{
+    return OpenedElementsInLeagueTab ? OpenedElementsInLeagueTab->GetComponent<::OpenedElementsInLeagueTab>()
+                                     : Ref<::OpenedElementsInLeagueTab>();
+}
+
+void RaceSetupScreen::OpenCarousel()
+{
+    if (!leagueSelectionTab)
+        return;
+    LeaguesSelectionTab& carousel = *leagueSelectionTab;
+    carousel.acceptButton = acceptButton;
+    carousel.backButton = cancelButton ? Ref<Object>(cancelButton->GetObject()) : Ref<Object>();
+    carousel.raceInfoTab = raceInfoTab ? Ref<Object>(raceInfoTab->GetObject()) : Ref<Object>();
+    carousel.openedElementsInLeagueTab = LeagueInfo();
+    carousel.host.pressedOk = [this] { OnPressedOkButton(); };
+    carousel.host.leagueChanged = [this](const std::vector<std::shared_ptr<LeagueData>>& leagues,
+                                         std::function<void(bool)> answer) { LeagueChanged(leagues, answer); };
+    carousel.host.setUnlockedLevel = [this](const std::shared_ptr<LeagueData>& league) { SetUnlockedLevel(league); };
+    carousel.host.trackSlots = [this] {
+        std::vector<std::pair<Ref<Image>, Ref<Image>>> slots;
+        if (raceInfoTab)
+            for (const Ref<RaceInfoTabSlot>& slot : raceInfoTab->raceInfoTabSlots)
+                if (slot)
+                    slots.emplace_back(slot->singleBody, slot->mainBG);
+        return slots;
+    };
+    carousel.host.refill = [this](const std::vector<std::shared_ptr<LeagueData>>& leagues) { Refill(leagues); };
+    // Shown again, so that it builds its cards for the league kind of this opening.
+    carousel.SetActive(false);
+    carousel.SetActive(true);
+}
+
+void RaceSetupScreen::Refill(const std::vector<std::shared_ptr<LeagueData>>& leagueDatas)
+{
+    MenuController::Instance()->SetRaceSetupScreen(leagueDatas, false);
+    // The choosers show the car and boosters prepared for the league now selected.
+    for (const Ref<Object>& chooser :
+         {selectedCarTab ? Ref<Object>(selectedCarTab->GetObject()) : Ref<Object>(),
+          boosterSelectedTab ? Ref<Object>(boosterSelectedTab->GetObject()) : Ref<Object>()})
+        if (chooser && chooser->IsActiveSelf()) {
+            chooser->SetActive(false);
+            chooser->SetActive(true);
+        }
+    if (RaceSettings::selectedLeague && bossRaceInfoTab && RaceSettings::selectedLeague->isBoss)
+        if (const auto boss = bossRaceInfoTab->GetComponent<BossRaceInfoTab>())
+            boss->SetBossRaceInfoTab();
 }
 
 void RaceSetupScreen::OnPressedOkButton()
@@ -330,25 +378,47 @@ void RaceSetupScreen::LeagueChanged(const std::vector<std::shared_ptr<LeagueData
         Show(raceInfoTab, race);
         Show(bossRaceInfoTab, boss);
         Show(OpenedElementsInLeagueTab, opened);
+        // What a closed league needs reaches over the booster band, which has nothing to offer it.
+        Show(boosterSelectedTab, !opened);
     };
+    const Ref<::OpenedElementsInLeagueTab> leagueInfo = LeagueInfo();
     if (!league.isBoss) {
         const bool open = LeaguesProfile::IsLeagueCompleted(league.leagueId);
+        if (!open && leagueInfo)
+            leagueInfo->SetOpenedElementsInLeagueTab(*at);
         info(open, false, !open);
         if (open && raceInfoTab)
             raceInfoTab->Set(RaceSettings::selectedLeague->bodyMaterial);
         state(open);
         return;
     }
+    if (beaten(league)) {
+        if (leagueInfo)
+            leagueInfo->SetBossLastSpech(*at);
+        info(false, false, true);
+        state(false);
+        return;
+    }
     const bool earlierBeaten = std::all_of(leagueDatas.begin(), leagueDatas.begin() + i,
                                            [&](const auto& earlier) { return beaten(*earlier); });
-    const bool open = !beaten(league) && StreetTrophyLevel() >= i + 2 && earlierBeaten;
+    const bool open = StreetTrophyLevel() >= i + 2 && earlierBeaten;
+    if (!open && leagueInfo) {
+        if (StreetTrophyLevel() >= i + 2)
+            leagueInfo->SetBeatBefore(*at, leagueDatas[size_t(i - 1)]);
+        else
+            leagueInfo->SetOpenedElementsInLeagueTab(*at);
+    }
     info(false, open, !open);
     state(open);
 }
 
-void RaceSetupScreen::SetUnlockedLevel(const std::shared_ptr<LeagueData>& /*leagueData*/)
+void RaceSetupScreen::SetUnlockedLevel(const std::shared_ptr<LeagueData>& leagueData)
 {
+    if (const Ref<::OpenedElementsInLeagueTab> leagueInfo = LeagueInfo(); leagueInfo && leagueData) {
+        leagueInfo->SetOpenedElementsInLeagueTab(leagueData);
+    }
     Show(OpenedElementsInLeagueTab, true);
+    Show(boosterSelectedTab, false);
     Show(bossRaceInfoTab, false);
     Show(raceInfoTab, false);
     acceptButton->SetActive(false);

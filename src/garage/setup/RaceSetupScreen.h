@@ -12,7 +12,7 @@ class BoosterSelectTab;
 class Button;
 class Image;
 class Label;
-class LeagueSelectUi;
+class LeaguesSelectionTab;
 class Material;
 class SelectedCarTab;
 struct LeagueData;
@@ -67,10 +67,6 @@ public:
 
     inline static bool goShowRom = false;
     inline static bool fromQuickRace = false;
-    /// The set-up shows the boss leagues.
-    inline static bool isBossLeagues = false;
-    /// The selected league has just opened.
-    inline static bool IsNewLeague = false;
 
     void OpenScreen() override {}
     void CloseScreen() override {}
@@ -104,13 +100,17 @@ public:
     Ref<SelectedCarTab> selectedCarTab;
     Ref<BoosterSelectTab> boosterSelectedTab;
     Ref<BetSelectTab> betSelectTab;
-    /// The league of the set-up, until the league carousel takes its place.
-    Ref<LeagueSelectUi> leagueCard;
+    /// The carousel of leagues at the top of the set-up page.
+    Ref<LeaguesSelectionTab> leagueSelectionTab;
     bool isFromShowRoomScreen = false;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// Fills the carousel's calls back into this screen and shows it.
+    void OpenCarousel();
+    void Refill(const std::vector<std::shared_ptr<LeagueData>>& leagueDatas);
+    Ref<class OpenedElementsInLeagueTab> LeagueInfo() const;
 };
 
 /// No owned car is of the league's types.

@@ -30,7 +30,7 @@
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
-                 garageBoosterPopup, rarityMaterialHolder),
+                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
                  OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))

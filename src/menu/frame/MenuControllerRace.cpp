@@ -11,6 +11,7 @@
 #include "garage/setup/RaceSetupRules.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/select/LeaguesSelectionTab.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -93,7 +94,7 @@ void MenuController::SetRaceSetupScreen(std::vector<std::shared_ptr<LeagueData>>
         return;
     CloseRaceTypeScreen();
     const bool boss = leagueDatas.front()->isBoss;
-    RaceSetupScreen::isBossLeagues = boss;
+    LeaguesSelectionTab::isBossLeagues = boss;
 
     if (!SaveSystem::HasKey(PlayerProfile::TargetLeagueComplete)) {
         const int level =
@@ -115,13 +116,15 @@ void MenuController::SetRaceSetupScreen(std::vector<std::shared_ptr<LeagueData>>
             else
                 Leagues::LastLeagueOpenedId("");
             RaceSettings::selectedLeague = *found;
-            RaceSetupScreen::IsNewLeague = true;
+            LeaguesSelectionTab::IsNewLeague = true;
         }
     }
 
     RaceSetupRules::PrepareRace(leagueDatas);
 
-    if (PlayerProfile::RaceCount() == 0) {
+    // The first league race goes straight to its track, but only a normal league's race with a car to drive: a boss
+    // invitation opens its set-up, and a league no owned car fits shows the set-up that says so.
+    if (PlayerProfile::RaceCount() == 0 && !boss && !RaceSetupSettings::selectedCarId.empty()) {
         try {
             StartRoutine(DelayPass());
         } catch (const std::exception& error) {

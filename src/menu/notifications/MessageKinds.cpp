@@ -1,7 +1,10 @@
 // The test of every kind, and what the kinds whose views come in later versions do meanwhile. The kinds whose views
 // exist are in MenuMessageKinds.cpp.
 
+#include "core/profile/PlayerProfile.h"
+#include "engine/scene/Template.h"
 #include "leagues/LevelMessages.h"
+#include "leagues/boss/BossRaceInviteMessageEventView.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/EventMessages.h"
 #include "menu/notifications/FrameRateMessageEventView.h"
@@ -130,7 +133,7 @@ void StarMessage::ImplementMessage(NotifyPopupController&)
     completed = true;
 }
 
-// The invitation's own view comes with the boss leagues, but it gives way to the others already.
+// The invitation gives way to the others that can show, at most three times in a row.
 void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
 {
     constexpr int MostDeferrals = 3;
@@ -144,6 +147,9 @@ void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyP
         return;
     }
     looped = 0;
-    // The league stays in ShowBossInviteMessage, so the next run invites again.
-    PassOnWithoutView(notifyPopup, "BossRaceInviteMessageEvent");
+    const auto view = Instantiate<BossRaceInviteMessageEventView>(BossRaceInviteMessageEventView::Path,
+                                                                  Placement(notifyPopup.GetObject()));
+    view->SetBossRaceInviteMessageEvent(targetLeague);
+    view->SetActive(true);
+    PlayerProfile::SetShowBossInviteMessage("");
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 #include "leagues/LevelMessages.h"
+#include "leagues/boss/BossRaceInviteMessageEventView.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/notifications/AutomaticCollectMessageEventPopup.h"
@@ -224,11 +225,15 @@ TEST_F(NotifyPopup, ABossInvitationGivesWayAtMostThreeTimesInARow)
             else
                 Queue(std::make_shared<Held>(name));
         Open();
-        while (!shown.empty() && shown.size() < test.expectShownFirst.size() + 1 && PopupShown() &&
-               !log.Contains("BossRaceInviteMessageEvent has no view"))
+        const auto invited = [this] {
+            return popup->GetComponentInChildren<BossRaceInviteMessageEventView>(Hidden::Include).Get() != nullptr;
+        };
+        while (!shown.empty() && shown.size() < test.expectShownFirst.size() + 1 && PopupShown() && !invited())
             PassOn();
         EXPECT_EQ(shown, test.expectShownFirst) << test.name;
-        EXPECT_TRUE(log.Contains("BossRaceInviteMessageEvent has no view")) << test.name;
+        EXPECT_TRUE(invited()) << test.name;
+        if (const auto view = popup->GetComponentInChildren<BossRaceInviteMessageEventView>(Hidden::Include))
+            DestroyNow(view->GetObject());
         EXPECT_EQ(BossRaceInviteMessageEvent::looped, 0) << test.name;
         EXPECT_FALSE(std::ranges::any_of(NotifyController::messages, [](const auto& message) {
             return dynamic_cast<BossRaceInviteMessageEvent*>(message.get()) != nullptr;

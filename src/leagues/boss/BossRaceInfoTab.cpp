@@ -1,0 +1,26 @@
+#include "leagues/boss/BossRaceInfoTab.h"
+
+#include "data/content/BossScriptableObject.h"
+#include "data/leagues/Leagues.h"
+#include "data/racing/TrackPreset.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
+
+REFLECT(BossRaceInfoTab, FIELDS(bossCharacterImage, bossNameText, trackNameText, lapCountText))
+
+void BossRaceInfoTab::SetBossRaceInfoTab()
+{
+    if (!RaceSetupSettings::selectedTracks.empty() && RaceSetupSettings::selectedTracks.front().key) {
+        const RaceTrack& track = RaceSetupSettings::selectedTracks.front();
+        lapCountText->SetText(std::to_string(track.value));
+        trackNameText->SetText(track.key->TrackName());
+    }
+    if (const auto& league = RaceSettings::selectedLeague; league && league->boss) {
+        if (league->boss->bossSprite)
+            bossCharacterImage->SetSprite(league->boss->bossSprite);
+        bossNameText->SetText(league->boss->bossName);
+    }
+}

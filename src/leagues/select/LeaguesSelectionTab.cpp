@@ -1,0 +1,384 @@
+#include "leagues/select/LeaguesSelectionTab.h"
+
+#include "core/localization/LocalizationController.h"
+#include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "data/leagues/Leagues.h"
+#include "engine/base/Lists.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollSnap.h"
+#include "leagues/LeaguesProfile.h"
+#include "leagues/RegimeProfile.h"
+#include "leagues/ui/LeagueSelectUi.h"
+#include "leagues/ui/OpenedElementsInLeagueTab.h"
+#include "menu/frame/MenuController.h"
+#include "race/setup/RaceProfile.h"
+#include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
+
+#include <algorithm>
+
+REFLECT(LeaguesSelectionTab, FIELDS(LeagueSelectUiPrefab, BossLeagueSelectUiPrefab, scrollSnap),
+        OPTIONAL(nextButton, previousButton, animationBlocker, scrollBlocker, acceptButton, backButton, raceInfoTab,
+                 openedElementsInLeagueTab),
+        HANDLERS(OnScrollChanged, OnPressedNextPanel, OnPressedPreviousPanel))
+
+void LeaguesSelectionTab::Show(const Ref<Object>& object, bool shown) const
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+int LeaguesSelectionTab::PlayerLevel() const
+{
+    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
+}
+
+void LeaguesSelectionTab::OnEnable()
+{
+    active = true;
+    Show(scrollBlocker, true);
+    Show(animationBlocker, false);
+    Show(nextButton, true);
+    Show(previousButton, true);
+    scrollSnap->OnPanelSelected.Add(this, [this](int) { OnScrollChanged(); });
+    const Leagues& leagues = *GameData::GetLeagues();
+    targetLeagues = isBossLeagues ? leagues.BossLeagues() : leagues.NormalLeagues();
+    if (isBossLeagues)
+        BuildBoss();
+    else
+        BuildNormal();
+}
+
+void LeaguesSelectionTab::OnDisable()
+{
+    active = false;
+    scrollSnap->OnPanelSelected.RemoveAll(this);
+    while (scrollSnap->NumberOfPanels() > 0)
+        scrollSnap->Remove(0);
+    leaguesPair.clear();
+    selected = {};
+    OnScrollAnimCompleted = nullptr;
+    Show(nextButton, false);
+    Show(previousButton, false);
+}
+
+Ref<LeagueSelectUi> LeaguesSelectionTab::AddCard(const Prefab<LeagueSelectUi>& prefab,
+                                                 const std::shared_ptr<LeagueData>& /*league*/, int index)
+{
+    const Ref<Object> panel = scrollSnap->Add(prefab->GetObject(), index);
+    panel->SetActive(true);
+    const Ref<LeagueSelectUi> card = panel->GetComponent<LeagueSelectUi>();
+    if (card->selectButton)
+        card->selectButton->OnClick.Add(this, [this] {
+            if (host.pressedOk)
+                host.pressedOk();
+        });
+    return card;
+}
+
+int LeaguesSelectionTab::SelectedIndex() const
+{
+    if (!RaceSettings::selectedLeague)
+        return 0;
+    const auto found =
+        std::ranges::find(targetLeagues, RaceSettings::selectedLeague->LeagueName, &LeagueData::LeagueName);
+    return found == targetLeagues.end() ? 0 : int(found - targetLeagues.begin());
+}
+
+Ref<LeagueSelectUi> LeaguesSelectionTab::CardOf(const std::string& leagueId) const
+{
+    for (const auto& [league, card] : leaguesPair)
+        if (league->leagueId == leagueId)
+            return card;
+    return {};
+}
+
+void LeaguesSelectionTab::BuildNormal()
+{
+    inAnimation = true;
+    if (acceptButton)
+        acceptButton->SetActive(false);
+    Show(backButton, false);
+    for (int i = 0; i < int(targetLeagues.size()); ++i) {
+        const auto& league = targetLeagues[size_t(i)];
+        const Ref<LeagueSelectUi> card = AddCard(LeagueSelectUiPrefab, league, i);
+        const bool open = LeaguesProfile::IsLeagueCompleted(league->leagueId);
+        card->SetLegue(league, !open);
+        card->SetLockedState(!open);
+        card->raceButton = acceptButton;
+        leaguesPair[league] = card;
+        card->SetActive(true);
+    }
+    if (targetLeagues.empty())
+        return;
+    const int index = SelectedIndex();
+    const Ref<LeagueSelectUi> card = leaguesPair[targetLeagues[size_t(index)]];
+    if (IsNewLeague) {
+        IsNewLeague = false;
+        Show(animationBlocker, true);
+        Show(raceInfoTab, false);
+        card->SetLockedState(true);
+        if (host.trackSlots)
+            for (const auto& [body, background] : host.trackSlots()) {
+                for (const Ref<Image>& part : {body, background})
+                    if (part && card->lockedMaterial)
+                        part->SetMaterial(card->lockedMaterial);
+                if (body) {
+                    const Ref<Object> slot = body->GetObject();
+                    slot->SetActive(false);
+                    slot->SetLocalScale(0);
+                }
+            }
+        OnScrollAnimCompleted = [this, card] { NormalUnlockSequence(card); };
+    } else {
+        inAnimation = false;
+    }
+    StartRoutine(GoToPanel(index, card));
+}
+
+void LeaguesSelectionTab::BuildBoss()
+{
+    inAnimation = true;
+    if (acceptButton)
+        acceptButton->SetActive(false);
+    Show(backButton, false);
+    const int level = PlayerLevel();
+    const std::vector<std::string> beaten = PlayerProfile::GetCompletedBossLeagues();
+    std::string unlockedLevelText;
+    LocalizationController::GetTranslateText("UIPrefabs", "AbilityCardPrefab_unlockedLevelText",
+                                             [&](const std::string& text) { unlockedLevelText = text; });
+    for (int i = 0; i < int(targetLeagues.size()); ++i) {
+        const auto& league = targetLeagues[size_t(i)];
+        const Ref<LeagueSelectUi> card = AddCard(BossLeagueSelectUiPrefab, league, i);
+        card->SetLegue(league, false);
+        const int required = RequiredLevel(i);
+        if (level < required) {
+            card->SetLockedState(true);
+            card->needToPass->SetActive(true);
+            card->needToPass->SetText(unlockedLevelText + " " + std::to_string(required));
+        } else {
+            card->SetLockedState(false);
+        }
+        if (Lists::Contains(beaten, league->leagueId)) {
+            if (card->selectButton)
+                card->selectButton->SetActive(false);
+            card->SetAsBossCompleted();
+        }
+        card->raceButton = acceptButton;
+        leaguesPair[league] = card;
+        card->SetActive(true);
+    }
+    if (targetLeagues.empty())
+        return;
+    const int index = SelectedIndex();
+    const Ref<LeagueSelectUi> card = leaguesPair[targetLeagues[size_t(index)]];
+    if (IsNewLeague) {
+        IsNewLeague = false;
+        Show(animationBlocker, true);
+        card->MakeUnLockedAnimation([this] { inAnimation = false; },
+                                    [this] {
+                                        Show(animationBlocker, false);
+                                        inAnimation = false;
+                                    });
+    } else {
+        inAnimation = false;
+    }
+    StartRoutine(GoToPanel(index, card));
+}
+
+void LeaguesSelectionTab::HideSelectButtons()
+{
+    for (const auto& [league, card] : leaguesPair)
+        if (card && card->selectButton)
+            card->selectButton->SetActive(false);
+}
+
+Routine LeaguesSelectionTab::GoToPanel(int index, Ref<LeagueSelectUi> card)
+{
+    if (acceptButton)
+        acceptButton->SetInteractable(false);
+    HideSelectButtons();
+    co_await Until([this] { return scrollSnap->IsActiveAndEnabled(); });
+    scrollSnap->GoToPanel(index);
+    OnPressedLeageuUi(card);
+    Show(scrollBlocker, false);
+    // A new league already in the middle does not move the row, and yet its unlock must run.
+    if (OnScrollAnimCompleted)
+        OnScrollAnimCompleted();
+}
+
+void LeaguesSelectionTab::OnScrollChanged()
+{
+    if (active && scrollSnap) {
+        const int index = scrollSnap->SelectedPanel();
+        if (index >= 0 && index < int(targetLeagues.size()))
+            if (const Ref<LeagueSelectUi>* card = leaguesPair.Find(targetLeagues[size_t(index)]))
+                OnPressedLeageuUi(*card);
+    }
+    if (OnScrollAnimCompleted)
+        OnScrollAnimCompleted();
+}
+
+void LeaguesSelectionTab::OnPressedLeageuUi(Ref<LeagueSelectUi> leagueSelectUi)
+{
+    if (!leagueSelectUi)
+        return;
+    if (acceptButton)
+        acceptButton->SetInteractable(false);
+    HideSelectButtons();
+    if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime) {
+        RaceSetupSettingsData current = RaceSetupSettings::GetRaceSetupSettingsCurrent();
+        current.accepted = false;
+        RaceProfile::SaveRaceSetupSettings(current, *RaceSettings::selectedLeague);
+    }
+    std::shared_ptr<LeagueData> league;
+    for (const auto& [entry, card] : leaguesPair)
+        if (card == leagueSelectUi)
+            league = entry;
+    if (!league)
+        return;
+    selected = leagueSelectUi;
+
+    bool closed = false;
+    if (isBossLeagues) {
+        const auto at = std::ranges::find(targetLeagues, league->LeagueName, &LeagueData::LeagueName);
+        const int i = at == targetLeagues.end() ? 0 : int(at - targetLeagues.begin());
+        closed = PlayerLevel() < RequiredLevel(i);
+    } else {
+        closed = !LeaguesProfile::IsLeagueCompleted(league->leagueId);
+    }
+    if (closed) {
+        if (host.setUnlockedLevel)
+            host.setUnlockedLevel(league);
+        else if (openedElementsInLeagueTab) {
+            openedElementsInLeagueTab->SetOpenedElementsInLeagueTab(league);
+            openedElementsInLeagueTab->SetActive(true);
+            Show(raceInfoTab, false);
+            if (acceptButton)
+                acceptButton->SetActive(false);
+        }
+        // Back stays within reach, or a carousel of closed leagues would have no way out.
+        nextButtonState = false;
+        StartRoutine(ButtonRoutine(nullptr));
+        return;
+    }
+
+    if (isBossLeagues)
+        Leagues::SaveLastBossLeague(league->leagueId);
+    else
+        Leagues::SaveLastLeagueId(league->leagueId);
+    RaceSettings::selectedLeague = league;
+    const List list = isBossLeagues ? targetLeagues : GameData::GetLeagues()->NormalLeagues();
+    if (host.refill)
+        host.refill(list);
+    else if (const Ref<MenuController> menu = MenuController::Existing())
+        menu->SetRaceSetupScreen(list, false);
+    const auto answer = [this, card = leagueSelectUi](bool open) {
+        nextButtonState = open;
+        StartRoutine(ButtonRoutine([this, card, open] {
+            if (acceptButton)
+                acceptButton->SetInteractable(true);
+            if (card && card->selectButton)
+                card->selectButton->SetActive(open);
+        }));
+    };
+    if (host.leagueChanged)
+        host.leagueChanged(targetLeagues, answer);
+    else
+        answer(true);
+}
+
+Routine LeaguesSelectionTab::ButtonRoutine(std::function<void()> completion)
+{
+    co_await Until([this] { return !inAnimation; });
+    if (acceptButton)
+        acceptButton->SetActive(nextButtonState);
+    Show(backButton, true);
+    if (completion)
+        completion();
+}
+
+void LeaguesSelectionTab::SetStateOfButton(bool completed)
+{
+    StartRoutine(ButtonRoutine(completed ? std::function<void()>([] {}) : nullptr));
+}
+
+void LeaguesSelectionTab::NormalUnlockSequence(Ref<LeagueSelectUi> card)
+{
+    OnScrollAnimCompleted = nullptr;
+    if (!card)
+        return;
+    if (openedElementsInLeagueTab) {
+        openedElementsInLeagueTab->CloseAllBossParent();
+        openedElementsInLeagueTab->SetActive(true);
+    }
+    Show(raceInfoTab, false);
+    const auto afterConditions = [this, card] {
+        if (openedElementsInLeagueTab)
+            openedElementsInLeagueTab->SetActive(false);
+        Show(raceInfoTab, true);
+        ScaleInSlots();
+        if (card)
+            card->MakeUnLockedAnimation([this] { inAnimation = false; },
+                                        [this] {
+                                            Show(animationBlocker, false);
+                                            inAnimation = false;
+                                        });
+    };
+    if (openedElementsInLeagueTab && card->LeagueData)
+        openedElementsInLeagueTab->MakeLeagueMissionCompletedAnim(card->LeagueData, afterConditions);
+    else
+        afterConditions();
+}
+
+void LeaguesSelectionTab::ScaleInSlots()
+{
+    if (!host.trackSlots || !RaceSettings::selectedLeague)
+        return;
+    for (const auto& [body, background] : host.trackSlots()) {
+        for (const Ref<Image>& part : {body, background})
+            if (part)
+                part->SetMaterial(RaceSettings::selectedLeague->bodyMaterial);
+        if (!body)
+            continue;
+        const Ref<Object> slot = body->GetObject();
+        slot->SetActive(true);
+        Tween::Scale(slot, 1, SlotScaleTime).SetEase(Ease::OutQuad);
+    }
+}
+
+void LeaguesSelectionTab::UpdateLeagueState()
+{
+    if (RaceSettings::selectedLeague)
+        selected = CardOf(RaceSettings::selectedLeague->leagueId);
+}
+
+void LeaguesSelectionTab::OnSelecting()
+{
+    HideSelectButtons();
+}
+
+void LeaguesSelectionTab::SlideTargetPanel(const std::string& leagueId)
+{
+    for (int i = 0; i < int(targetLeagues.size()); ++i)
+        if (targetLeagues[size_t(i)]->leagueId == leagueId) {
+            StartRoutine(GoToPanel(i, leaguesPair[targetLeagues[size_t(i)]]));
+            return;
+        }
+}
+
+void LeaguesSelectionTab::OnPressedNextPanel()
+{
+    scrollSnap->GoToNextPanel();
+}
+
+void LeaguesSelectionTab::OnPressedPreviousPanel()
+{
+    scrollSnap->GoToPreviousPanel();
+}
