@@ -121,7 +121,8 @@ void MenuController::SetRaceSetupScreen(std::vector<std::shared_ptr<LeagueData>>
 
     RaceSetupRules::PrepareRace(leagueDatas);
 
-    if (PlayerProfile::RaceCount() == 0) {
+    // Without a car that fits there is nothing to hand over: the set-up screen shows its own need for a car.
+    if (PlayerProfile::RaceCount() == 0 && !RaceSetupSettings::selectedCarId.empty()) {
         try {
             StartRoutine(DelayPass());
         } catch (const std::exception& error) {
