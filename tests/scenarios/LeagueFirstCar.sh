@@ -25,7 +25,7 @@ until StartLine 20
 SCRIPT
     { cat "$folder/first.txt"; echo "The new player's first car was not chosen and raced"; exit 1; }
 # The race's own interface is not there yet; anything else that goes wrong on the way is a fault.
-if grep -v "RaceInterface" "$folder/first.txt" | grep -q "^Error"; then
+if grep -v "RaceInterface" "$folder/first.txt" | grep -qi "^error"; then
     cat "$folder/first.txt"
     echo "The way from the first car to its race went wrong"
     exit 1
@@ -53,7 +53,7 @@ tap PlayButton
 until "None of your cars fits this league." 10
 SCRIPT
 ) || { echo "$out"; echo "A player without a car was not shown the need for one"; exit 1; }
-if grep -q "^Error" <<<"$out"; then
+if grep -qi "^error" <<<"$out"; then
     echo "$out"
     echo "PLAY without a car went wrong"
     exit 1
