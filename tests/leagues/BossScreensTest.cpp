@@ -36,7 +36,9 @@ class BossInvitation : public testing::Test, protected GameScreen {
 protected:
     BossInvitation()
     {
+        // A returning player: the frame rate answered, the first open and its car choice behind them.
         Preferences::SetInt("isFramteRateMessageShow", 1);
+        PlayerProfile::SetIsFirstOpenGame(false);
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         menu = MenuController::Instance();

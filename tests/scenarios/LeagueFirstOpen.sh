@@ -7,6 +7,8 @@ playtest=$1
 "$playtest" --front-end league --seed 1 - <<'SCRIPT'
 tap Fps30 20
 tap FrameRateDone
+tap FirstCar1
+tap FirstCarDone
 expect isFramteRateMessageShow 1
 until PlayButton
 expect IsFirstOpenGame No

@@ -19,6 +19,8 @@ tap Fps30
 expect isFramteRateMessageShow 1
 expect is_30FPS 1
 tap FrameRateDone
+tap FirstCar1
+tap FirstCarDone
 until PlayButton
 tap NextLeague
 expect LastLeagueId league2

@@ -22,6 +22,8 @@ until FrameRateDone 10
 expect isOverrideDatas 1
 tap Fps60
 tap FrameRateDone
+tap FirstCar1
+tap FirstCarDone
 until PlayButton
 service backend up
 tap SyncButton

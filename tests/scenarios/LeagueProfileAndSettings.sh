@@ -10,6 +10,8 @@ trap 'rm -rf "$folder"' EXIT
 "$playtest" --front-end league --seed 1 --profile "$folder" - <<'SCRIPT'
 until FrameRateDone 40
 tap FrameRateDone
+tap FirstCar1
+tap FirstCarDone
 until PlayButton
 expect IsFirstOpenGame No
 tap SettingsButton

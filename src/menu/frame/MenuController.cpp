@@ -17,6 +17,7 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CoinSwapPopup.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/widgets/RequestLoadingUI.h"
@@ -148,6 +149,9 @@ void MenuController::StartView()
         PlayerProfile::SetIsShowGiftTime(false);
         // The first-open lesson comes with the first race's; until then a first open goes on as back from that race.
         PlayerProfile::SetRaceCount(0);
+        // Stands where the scripted first race's exit will: that race leaves the first-car choice to the menu.
+        PlayerProfile::SetShowSelectedFirstCar(true);
+        NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();
         SavePlayerNickNameAndFlag(PlayerProfile::NickNameWithId(), PlayerProfile::FlagName());
     }
     StartScreen();

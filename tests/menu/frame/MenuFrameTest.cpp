@@ -33,6 +33,7 @@
 #include "services/clock/IndependentClock.h"
 #include "shop/ShopProfile.h"
 #include "support/GameScreen.h"
+#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
 namespace {
 
@@ -60,10 +61,15 @@ class MenuFrame : public testing::Test, protected GameScreen {
 protected:
     void Open()
     {
-        // A new player is asked the frame rate first; these tests begin once that is answered.
+        // A new player is asked the frame rate and the first car first; these tests begin once both are answered.
         Preferences::SetInt("isFramteRateMessageShow", 1);
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
+        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
+            choice->SelectRight();
+            choice->OnPressedDone();
+            RunFrames(2);
+        }
         menu = MenuController::Instance();
     }
 
@@ -87,6 +93,8 @@ protected:
 TEST_F(MenuFrame, ANewProfileReachesTheHomeTabAndClosesTheFirstOpen)
 {
     Open();
+    EXPECT_EQ(PlayerProfile::SelectedFirstCarId(), GameData::selectableThreeCars.front());
+    EXPECT_EQ(RegimeUI::currentCarId, PlayerProfile::SelectedFirstCarId()) << "the podium shows the first car";
     EXPECT_FALSE(PlayerProfile::IsFirstOpenGame());
     EXPECT_EQ(Preferences::GetString("IsFirstOpenGame"), "No");
     EXPECT_EQ(PlayerProfile::RaceCount(), 0);

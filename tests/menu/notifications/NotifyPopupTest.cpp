@@ -15,6 +15,7 @@
 #include "menu/popups/CollectablesView.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "shop/ShopProfile.h"
+#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
 #include <gmock/gmock.h>
 
@@ -335,6 +336,12 @@ TEST(MessageKinds, TheMenuKeepsPlayAwayWhileANoticeShows)
     ASSERT_TRUE(choice) << "a new profile is asked the frame rate first";
     EXPECT_FALSE(Scenes::FindObject("PlayButton"));
     choice->ONPressedDone();
+    RunFrames(1);
+    const auto firstCar = Scenes::Find<SelectYourFirstCarMessageEventView>();
+    ASSERT_TRUE(firstCar) << "then the first car";
+    EXPECT_FALSE(Scenes::FindObject("PlayButton"));
+    firstCar->SelectRight();
+    firstCar->OnPressedDone();
     RunFrames(1);
     EXPECT_TRUE(Scenes::FindObject("PlayButton"));
 }

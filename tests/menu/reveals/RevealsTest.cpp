@@ -28,7 +28,9 @@ class Reveals : public testing::Test, protected GameScreen {
 protected:
     void Open()
     {
+        // A returning player: the frame rate answered, the first open and its car choice behind them.
         Preferences::SetInt("isFramteRateMessageShow", 1);
+        PlayerProfile::SetIsFirstOpenGame(false);
         Scenes::LoadNow("MenuScene");
         RunSeconds(1);
     }

@@ -21,6 +21,7 @@
 #include "services/backend/Backend.h"
 #include "shop/AppPurchaseController.h"
 #include "support/GameScreen.h"
+#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
 #include <sstream>
 
@@ -115,6 +116,10 @@ TEST(StartUp, ANewPlayerSeesEachStepAndTheirIdAndReachesTheMenu)
     // The menu's restart builds the same menu, with each service once. The menu has marked the first open done by then,
     // or the start-up would ask which save to keep.
     PlayerProfile::SetIsFirstOpenGame(false);
+    if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
+        choice->SelectRight();
+        choice->OnPressedDone();
+    }
     RunSeconds(1);
     const int menuObjects = Object::LiveCount();
     Scenes::Load("DestroyScene");
