@@ -155,8 +155,9 @@ protected:
                         next, [] { _exit(3); }, true);
                     break;
                 case Transfer::Overwrite:
-                    cloud->RemoveAllDatasFromCloudAndSendLocalDatas([&] { cloud->SendAllDatasToPlayfab(next); },
-                                                                    [] { _exit(3); });
+                    // The upload follows in a later frame, after this turn's `next` has gone.
+                    cloud->RemoveAllDatasFromCloudAndSendLocalDatas(
+                        [cloud, next] { cloud->SendAllDatasToPlayfab(next); }, [] { _exit(3); });
                     break;
                 }
             }
