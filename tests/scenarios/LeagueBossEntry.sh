@@ -5,12 +5,8 @@ set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-mkdir -p "$folder/res/Scenes"
-for scene in TrackOsaka RaceInterface; do
-    cat >"$folder/res/Scenes/$scene.xml" <<XML
-<Scene><Object use="Kit/LeagueScreen" mode="Overlay"><Label text="LOADED $scene"/></Object></Scene>
-XML
-done
+source "$(dirname "$0")/support/StandInTracks.bash"
+stand_in_track_scenes "$folder/res"
 pre=$'resources '"$folder/res"$'\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset streetRegime_1_regime_trophy 900\nset RatePopupShowed 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\n'
 boss=$'until ClaimInstant 40\ntap ClaimInstant\ntap "LATER"\ntap PlayButton\ntap BossLeaguesButton\ntap SetupOk\n'
 

@@ -7,13 +7,8 @@ playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-# The track scenes stand in for the real ones, which show only that they were loaded.
-mkdir -p "$folder/res/Scenes"
-for scene in TrackOsaka RaceInterface; do
-    cat >"$folder/res/Scenes/$scene.xml" <<XML
-<Scene><Object use="Kit/LeagueScreen" mode="Overlay"><Label text="LOADED $scene"/></Object></Scene>
-XML
-done
+source "$(dirname "$0")/support/StandInTracks.bash"
+stand_in_track_scenes "$folder/res"
 
 profile=$'resources '"$folder/res"$'\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset PerfectLaunchBoosterCount 1'
 run() { "$playtest" --seed 1 --front-end league --profile "$folder/$1" - <<<"$profile"$'\n'"$2"; }
