@@ -12,7 +12,14 @@ public:
 
     static void LoadScene(const std::string& raceTrackSceneName, const std::string& raceUiSceneName)
     {
+        CurrentLevelName = raceTrackSceneName;
+        CurrentRegimeSceneName = raceUiSceneName;
         LoadScene(raceTrackSceneName, LoadMode::Single);
         LoadScene(raceUiSceneName, LoadMode::Added);
     }
+
+    static void ReloadCurrentScene() { LoadScene(CurrentLevelName, CurrentRegimeSceneName); }
+
+    inline static std::string CurrentLevelName;
+    inline static std::string CurrentRegimeSceneName;
 };

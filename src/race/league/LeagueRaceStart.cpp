@@ -25,6 +25,7 @@
 #include "race/spawn/SpawnPoint.h"
 #include "race_ui/GameUiController.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "race_ui/league/RacePanelUI.h"
 #include "vehicles/camera/CameraController.h"
 #include "vehicles/driving/CarResetter.h"
 #include "vehicles/driving/CatchupSpeedMultiplierModifier.h"
@@ -164,16 +165,23 @@ Routine LeagueRaceStart::Run()
     const Ref<CarController> player = game.m_PlayerCar;
     for (const PlayerBoosterData& booster : Race().playerRace->AbilityDatas)
         player->CarAbilityController()->SetAbility(booster);
-    if (ui)
+    if (ui) {
         ui->playerCarAbilityViewController->InitPlayerCarAbilityViewController(player->CarAbilityController());
+        ui->playerCarAbilityViewController->SetActive(true);
+        // The player's rage was readied with the car, before the panel could hear of it.
+        ui->RageView->SetActive(true);
+    }
     if (const Ref<CameraController> camera = CameraController::Instance())
         camera->SetNewTargetCar(player->GetObject());
-    if (ui)
+    if (ui) {
+        ui->racePanelUI->SetBossIndicators();
         ui->SetCarStateUi(player);
+    }
     game.InitiliazeSpeedCross();
 
     ReadyTrackers();
     game.OnStartRaceAction.Add(this, &LeagueRaceStart::ReleaseCars);
+    game.OnEndGameAction.Add(this, &LeagueRaceStart::HandleGameFinished);
     player->PositioningCar()->OnFinishRaceAction.Add(this, &LeagueRaceStart::HandlePlayerFinished);
     if (const Ref<MusicAmbientController> music = MusicAmbientController::Instance())
         music->StartMusicPlayer();
@@ -348,6 +356,14 @@ Routine LeagueRaceStart::BrakeAfterFinish(Ref<CarController> car)
     car->DriftAIControlComponent->SetEnabled(false);
     car->ResetCar();
     car->UpdateControls(0, 0, true);
+}
+
+// An elimination race ends in its own result, which the race controller opens.
+void LeagueRaceStart::HandleGameFinished()
+{
+    const Ref<GameUiController> ui = GameUiController::Instance();
+    if (ui && !Game().IsEliminationRace())
+        ui->HandleGameFinished();
 }
 
 void LeagueRaceStart::HandlePlayerFinished()

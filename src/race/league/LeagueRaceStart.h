@@ -73,6 +73,7 @@ private:
     void ReleaseCars();
     void GiveAgents(const std::vector<Ref<CarController>>& opponents);
     void HandleCarWrecked(Ref<CarController> car);
+    void HandleGameFinished();
     void HandlePlayerFinished();
     Routine BrakeAfterFinish(Ref<CarController> car);
 
