@@ -11,6 +11,7 @@
 #include "engine/base/Lists.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "menu/loading/LoadingScreenUI.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/PositioningSystem.h"
 #include "race/entity/RaceEntity.h"
@@ -187,8 +188,18 @@ Routine LeagueRaceStart::Run()
         music->StartMusicPlayer();
     Renderer::Prewarm();
     game.StartRace();
-    if (!ui)
+    if (ui)
+        StartRoutine(RevOnTheLine());
+    else
         StartRoutine(CountDownAlone());
+}
+
+// The car revs on the line from the moment the loading screen lifts, so the perfect launch is ready for the last
+// second before GO.
+Routine LeagueRaceStart::RevOnTheLine()
+{
+    co_await Until(&LoadingScreenUI::IsLoaded);
+    Game().StartPerfectLaunchForPlayerCar();
 }
 
 // Without an interface nothing counts down, so the countdown's length passes here.
@@ -306,6 +317,7 @@ void LeagueRaceStart::ReleaseCars()
     GameController& game = Game();
     for (const auto& record : GameController::RaceEntity->CarsStatistics) {
         record->PositioningCar->SetMoveState();
+        record->Car->RevOnLine(false);
         DriftAIControl& driver = *record->Car->DriftAIControlComponent;
         driver.SetMoveState();
         if (record->Car->IsDrivenByPlayer())

@@ -63,6 +63,7 @@ private:
 
     Routine Run();
     Routine CountDownAlone();
+    Routine RevOnTheLine();
     void LayTrack();
     void SetLightAndWeather();
     void FormGrid();

@@ -155,6 +155,8 @@ Routine DepartureTimerBar::Rev()
 {
     while (!stop) {
         if (const Ref<CarController> car = GameController::PlayerCar()) {
+            if (!GameController::RaceIsStarted())
+                car->RevOnLine(true);
             const float range = car->GetMaxRPM() - car->GetMinRPM();
             const float value = range > 0 ? Math::Clamp01((car->EngineRPM() - car->GetMinRPM()) / range) : 0;
             PowerBarMask->SetValue(value);

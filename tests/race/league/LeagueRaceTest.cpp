@@ -1,9 +1,11 @@
-#include "core/session/GameManager.h"
 #include "data/GameData.h"
+#include "data/boosters/BoosterPreset.h"
 #include "data/events/EventData.h"
 #include "data/leagues/Leagues.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "menu/loading/LoadingScreenUI.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/PositioningSystem.h"
 #include "race/entity/RaceEntity.h"
@@ -76,9 +78,15 @@ void HandOver(const LeagueRace& race)
 /// asked.
 void RunRace(bool wreckOne)
 {
-    // The race interface is not built yet: its scene stands empty here.
-    WriteResource("Scenes/RaceInterface.xml", "<Scene/>");
-    GameManager::Instance()->SetRaceLevel();
+    // A player who has met every booster and the rage before, so that no lesson stops the race.
+    for (const auto& booster : GameData::AllAbilities())
+        Preferences::SetInt("Instruction" + booster->AbilityId, 1);
+    Preferences::SetInt("IsRageUsed", 1);
+    // As the play-period manager hands the race over, without the menu that it closes.
+    RaceInfo& race = *RaceSettings::selectedLootInfo;
+    race.CurrentTrack = race.tracks.front();
+    WorldLoading::SetRace(race);
+    LoadingScreenUI::LoadScene(race.CurrentTrack.key->TrackSceneName, "RaceInterface");
     EXPECT_TRUE(RunUntil([] {
         const auto start = Scenes::Find<LeagueRaceStart>();
         return start && start->Released();
