@@ -39,8 +39,8 @@ REFLECT(GameUiController,
                  quitGamePopupParent, noMoreAdPopupParent),
         HANDLERS(OnPressedSettingsButton, OnPressedSettingsExitButton, OnPressedHomeButton, OnPressedHomeExitButton,
                  OnPressedHomeYesButton, PauseGameButtonPressed, ContiuneGameButtonPressed, QuitGameButtonPressed,
-                 HandleGameFinished, OnPressedStopGame, OpenDepartureTimer, CloseDepartureTimer, ShowNoAddPopup,
-                 SetTimeScale))
+                 HandleGameFinished, OnPressedStopGame, RestartLevel, SkipMainMenu, OpenDepartureTimer,
+                 CloseDepartureTimer, ShowNoAddPopup, SetTimeScale))
 
 namespace {
 
@@ -176,6 +176,11 @@ void GameUiController::ContiuneGameButtonPressed()
 void GameUiController::QuitGameButtonPressed()
 {
     SetActiveIfBound(gameMainMenu, false);
+    SkipMainMenu();
+}
+
+void GameUiController::SkipMainMenu()
+{
     QuitGamePopup::OnQuitMenu.SafeInvoke();
     Time::SetScale(1);
     GameController::IsRaceAfterTutorial = false;

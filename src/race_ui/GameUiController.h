@@ -44,6 +44,10 @@ public:
     void HandleGameFinished();
     /// The race's stop button: asks whether to leave.
     void OnPressedStopGame();
+    /// A paid race is not run again for free.
+    void RestartLevel() {}
+    /// Leaves the race for the menu, as its quit does.
+    void SkipMainMenu();
 
     void StartCountDown();
     void OpenTrackLine();

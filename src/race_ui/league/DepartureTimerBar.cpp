@@ -55,7 +55,7 @@ bool DepartureTimerBar::HasStock()
 
 void DepartureTimerBar::OnStart()
 {
-    speedOfDepartureBar = Random::Range(0.5f, 1.5f) * Time::Delta();
+    speedOfDepartureBar = Random::Looks().Range(0.5f, 1.5f) * Time::Delta();
     currentVertical = 0;
     if (RaceSettings::IsTutorial() && toolTipButton)
         toolTipButton->SetActive(false);
