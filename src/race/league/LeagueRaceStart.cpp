@@ -2,6 +2,7 @@
 
 #include "abilities/CarAbilityController.h"
 #include "abilities/agents/OpponentAbilityAgent.h"
+#include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/events/EventData.h"
@@ -12,11 +13,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "menu/loading/LoadingScreenUI.h"
+#include "race/entity/CarStatistic.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/PositioningSystem.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
 #include "race/flow/LeagueRaceEvents.h"
+#include "race/league/LeagueGems.h"
 #include "race/league/LeagueRoad.h"
 #include "race/road/RoadController.h"
 #include "race/road/WaypointCircuit.h"
@@ -28,6 +31,7 @@
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/league/RacePanelUI.h"
 #include "vehicles/camera/CameraController.h"
+#include "vehicles/camera/CameraSwitchController.h"
 #include "vehicles/driving/CarResetter.h"
 #include "vehicles/driving/CatchupSpeedMultiplierModifier.h"
 #include "vehicles/driving/DriftAIControl.h"
@@ -38,7 +42,7 @@
 #include "vehicles/physics/CarController.h"
 #include "vehicles/sound/MusicAmbientController.h"
 
-REFLECT(LeagueRaceStart, FIELDS(city, route, road, finishTrigger, finishArch), OPTIONAL(steering, interfaceWait))
+REFLECT(LeagueRaceStart, FIELDS(city, route, road, finishTrigger, finishArch), OPTIONAL(gems, steering, interfaceWait))
 
 namespace {
 
@@ -162,6 +166,13 @@ Routine LeagueRaceStart::Run()
     game.GameEventController->InitGameEvent();
     if (ui)
         ui->SetLapFinishedState();
+    if (gems) {
+        // Gems gather over a run of races, for the piggy bank after its last; a new run starts from none.
+        if (Race().completedRaceCount == 0)
+            PlayerProfile::SetGemCurrentRace(0);
+        gems->Lay(1, lapLength);
+        GameController::RaceEntity->PlayerStatistics->OnRacerFinishedLap.Add(this, &LeagueRaceStart::LayNextGems);
+    }
 
     const Ref<CarController> player = game.m_PlayerCar;
     for (const PlayerBoosterData& booster : Race().playerRace->AbilityDatas)
@@ -174,6 +185,9 @@ Routine LeagueRaceStart::Run()
     }
     if (const Ref<CameraController> camera = CameraController::Instance())
         camera->SetNewTargetCar(player->GetObject());
+    // The plates listen to the view's switch, so it comes first.
+    if (const Ref<CameraSwitchController> views = Scenes::Find<CameraSwitchController>(Hidden::Include))
+        views->GetObject()->SetActive(true);
     if (ui) {
         ui->racePanelUI->SetBossIndicators();
         ui->SetCarStateUi(player);
@@ -209,9 +223,20 @@ Routine LeagueRaceStart::CountDownAlone()
     Game().CountDownCompleted = true;
 }
 
+int LeagueRaceStart::EliminationLaps(int trackLaps, size_t racers)
+{
+    return std::max(trackLaps, int(std::min(racers, MaxRacers)) - 1);
+}
+
 void LeagueRaceStart::LayTrack()
 {
-    const RaceTrack& current = Race().CurrentTrack;
+    RaceTrack& current = Race().CurrentTrack;
+    if (RaceSettings::selectedLeague && RaceSettings::selectedLeague->isBoss) {
+        current.value = EliminationLaps(current.value, Race().opponentRacers.size() + 1);
+        for (RaceTrack& track : Race().tracks)
+            if (track.key == current.key)
+                track.value = current.value;
+    }
     lapLength = current.key->lapLength;
     laps = std::max(current.value, 1);
 
@@ -368,6 +393,12 @@ Routine LeagueRaceStart::BrakeAfterFinish(Ref<CarController> car)
     car->DriftAIControlComponent->SetEnabled(false);
     car->ResetCar();
     car->UpdateControls(0, 0, true);
+}
+
+void LeagueRaceStart::LayNextGems(const std::shared_ptr<CarStatistic>& player)
+{
+    if (player->CurrentLap() <= laps && !player->IsFinished())
+        gems->Lay(player->CurrentLap(), lapLength);
 }
 
 // An elimination race ends in its own result, which the race controller opens.

@@ -7,11 +7,15 @@
 #include "race/entity/PositioningCar.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
+#include "race/setup/Racer.h"
+#include "race/spawn/Point.h"
 #include "race_ui/GameUiController.h"
 #include "race_ui/league/DepartureTimerBar.h"
 #include "race_ui/league/LeagueRaceFixture.h"
 #include "race_ui/league/RacePanelUI.h"
 #include "race_ui/league/TrackLine.h"
+#include "vehicles/camera/CameraSwitchController.h"
+#include "vehicles/driving/DriftAIControl.h"
 #include "vehicles/physics/CarController.h"
 
 #include <gmock/gmock.h>
@@ -146,6 +150,20 @@ TEST_F(LeagueInterface, TheResultScreenOpensAtThePlayersFinishWithTheRacePanelsA
     EXPECT_FALSE(Shown(Ui()->racePanelUI));
     EXPECT_FALSE(Shown(Ui()->InGameMenu));
     EXPECT_FALSE(Shown(Ui()->trackLine));
+}
+
+TEST_F(LeagueInterface, TheGridStandsInItsPolesLanesAndTheViewStartsBehindTheCar)
+{
+    Start();
+    GameController& game = Game();
+    for (const auto& [racer, car] : game.CarDictionary()) {
+        const Ref<Point> pole = game.CarPositions.at(size_t(racer->pollPosition - 1))->GetComponent<Point>();
+        EXPECT_EQ(car->DriftAIControlComponent->assignedLaneType(), pole->initialLine) << racer->pollPosition;
+    }
+    const auto views = CameraSwitchController::Instance();
+    ASSERT_TRUE(views);
+    EXPECT_EQ(views->CurrentCameraIndex, CameraSwitchController::AutomaticView);
+    EXPECT_EQ(CameraSwitchController::cameraType, CameraTypeKestrun::ThirdPerson);
 }
 
 } // namespace
