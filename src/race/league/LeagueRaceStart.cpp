@@ -426,8 +426,8 @@ void LeagueRaceStart::OnFrame()
     float rear = INFINITY;
     float front = -INFINITY;
     for (const Ref<CarController>& car : Game().m_AllCars) {
-        // An eliminated car is put away, and needs no road.
-        if (!car || !car->GetObject()->IsActiveSelf())
+        // An eliminated rival is put away, and needs no road; the player's car keeps the camera's.
+        if (!car || (!car->GetObject()->IsActiveSelf() && car != Game().m_PlayerCar))
             continue;
         rear = std::min(rear, car->Position().z);
         front = std::max(front, car->Position().z);
