@@ -10,6 +10,7 @@
 #include "race/setup/Racer.h"
 #include "race/spawn/Point.h"
 #include "race_ui/GameUiController.h"
+#include "race_ui/league/CountDown.h"
 #include "race_ui/league/DepartureTimerBar.h"
 #include "race_ui/league/LeagueRaceFixture.h"
 #include "race_ui/league/RacePanelUI.h"
@@ -33,6 +34,25 @@ protected:
         return part && part->GetObject()->IsActiveInHierarchy();
     }
 };
+
+TEST_F(LeagueInterface, TheCountdownStartsTheRaceAtGoAndGoesHalfASecondLater)
+{
+    Start();
+    int starts = 0;
+    CountDown::RaceStarted.Add([&] { ++starts; });
+    const Ref<Object> countdown = Ui()->CountDown;
+    RunSeconds(3.3f);
+    EXPECT_FALSE(Game().CountDownCompleted);
+    EXPECT_FALSE(GameController::RaceIsStarted());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Game().CountDownCompleted);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(countdown->IsActiveSelf());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(countdown->IsActiveSelf());
+    EXPECT_TRUE(GameController::RaceIsStarted());
+    EXPECT_TRUE(Shown(Ui()->trackLine));
+}
 
 TEST_F(LeagueInterface, APauseBeforeGoBringsBackTheStartAndOneAfterItTheProgressStrip)
 {
