@@ -132,7 +132,8 @@ void GameUiController::SetLapFinishedState()
 void GameUiController::HandleLapFinished(const std::shared_ptr<CarStatistic>& statistic)
 {
     const int lap = statistic->CurrentLap();
-    if (lap > LapCount())
+    // The last line reports the last lap again, as the car finishes: that is the finish, not a lap to begin.
+    if (lap > LapCount() || statistic->IsFinished())
         return;
     const bool isFinal = lap == LapCount();
     if (isFinal && !GameController::RaceIsEnded())

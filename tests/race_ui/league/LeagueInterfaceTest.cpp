@@ -142,6 +142,9 @@ TEST_F(LeagueInterface, TheLapCaptionCountsLapsAndMarksTheFinalOneWithItsSound)
     EXPECT_TRUE(ui->finalLapSource->IsPlaying());
     RunSeconds(1);
     EXPECT_EQ(caption(4), "(hidden)");
+    // At the finish the last line reports the last lap once more.
+    player->PositioningCar->ForceFinish();
+    EXPECT_EQ(caption(3), "(hidden)");
 }
 
 TEST_F(LeagueInterface, EveryCarHasAMarkerOnTheProgressStripThatMovesWithIt)
