@@ -83,7 +83,6 @@ SHOWN_WHEN(MakeRaceTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
 
-WAITS_FOR_ITS_VIEW(EndGameRewardMessageEvent)
 WAITS_FOR_ITS_VIEW(ShopInstantBoosterMessageEvent)
 WAITS_FOR_ITS_VIEW(RuzoveWelcomeSpeechMessageEvent)
 WAITS_FOR_ITS_VIEW(OpenWatchAndWinPopupMessageEvent)
