@@ -2,10 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "menu/notifications/AutomaticCollectMessageEventPopup.h"
+#include "rewards/chests/LootOpenedScreen.h"
 
 #include <algorithm>
 
-REFLECT(NotifyPopupController, FIELDS(automaticCollectMessageEventPopup), OPTIONAL(playButton))
+REFLECT(NotifyPopupController, FIELDS(automaticCollectMessageEventPopup, LootOpenedScreen), OPTIONAL(playButton))
 
 namespace {
 

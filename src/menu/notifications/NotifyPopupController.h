@@ -4,6 +4,7 @@
 #include "menu/notifications/NotifyController.h"
 
 class AutomaticCollectMessageEventPopup;
+class LootOpenedScreen;
 class Image;
 
 /// The menu's notification layer. When it is shown it lets the first queued notification that is not a coin or star
@@ -30,6 +31,7 @@ public:
 
     // Fixed children that kinds show in place of a view of their own.
     Ref<AutomaticCollectMessageEventPopup> automaticCollectMessageEventPopup;
+    Ref<::LootOpenedScreen> LootOpenedScreen;
 
     /// A child of the play tab's play-button panel, which is what is hidden and shown.
     Ref<Object> playButton;
