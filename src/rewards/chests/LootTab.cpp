@@ -125,8 +125,10 @@ void LootTab::SetLootTab()
 
 void LootTab::UpdateLootTab()
 {
-    if (flying)
+    if (flying) {
+        arrivedDuringFlight = true;
         return;
+    }
     const std::vector<StarLoot> stored = LootProfile::GetAllStarLoot();
     const auto newcomer = std::ranges::find_if(
         stored, [this](const StarLoot& loot) { return !IsOnView(currentStarLootsOnView, loot.index); });
@@ -179,10 +181,19 @@ void LootTab::FlyIn(const StarLoot& newcomer)
 
 void LootTab::Landed(int index)
 {
+    std::vector<StarLoot> shown = currentStarLootsOnView;
     SetLootTab();
     const Ref<LootTabSlot>& slot = slots[size_t(index)];
     if (slot->frame->IsActiveSelf())
         slot->PlayLanding();
+    // Another chest came while this one flew: it flies next.
+    if (std::exchange(arrivedDuringFlight, false)) {
+        for (const StarLoot& loot : currentStarLootsOnView)
+            if (loot.index == index)
+                shown.push_back(loot);
+        currentStarLootsOnView = shown;
+        UpdateLootTab();
+    }
 }
 
 void LootTab::SetSlotsPressable(bool pressable)

@@ -67,4 +67,5 @@ private:
 
     RoutineHandle warningTimer;
     bool flying = false;
+    bool arrivedDuringFlight = false;
 };
