@@ -33,7 +33,7 @@ REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
                  garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
-                 CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
+                 CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedOpenMissionPopup,
                  OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
 
 void MenuController::AwakeSingleton()
