@@ -27,13 +27,14 @@
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "rewards/wheel/LuckyWheelScreen.h"
 #include "shop/AppPurchaseController.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
                  garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
-                 CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
+                 CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedOpenMissionPopup,
                  OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
 
 void MenuController::AwakeSingleton()
@@ -134,7 +135,12 @@ void MenuController::SkipPlayScreen()
 
 void MenuController::OnPressedLuckyWheelButton()
 {
-    // The wheel's tab comes with its issue; its button stands inert until then.
+    const Ref<LuckyWheelScreen> wheel = FindScreen<LuckyWheelScreen>();
+    if (!wheel)
+        return;
+    OpenScreen(wheel);
+    if (profileBar)
+        profileBar->SetActive(false);
 }
 
 void MenuController::OnPressedCarGarageScreen()

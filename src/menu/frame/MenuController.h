@@ -72,6 +72,7 @@ public:
     static constexpr const char* NeedDiamondPopupPath = "Popups/MenuScenePopups/NeedDiamond";
     static constexpr const char* SettingsPopupPath = "Popups/MenuScenePopups/SettingsPopup";
     static constexpr const char* SyncMessageBoxPath = "Popups/MenuScenePopups/SyncMessageBox";
+    static constexpr const char* DailyRewardsPopupPath = "Popups/DailyRewardsPopup";
 
     template <class Popup = AdvertisementPopup>
     Ref<Popup> GetAdvertisementPopup()
@@ -108,6 +109,8 @@ public:
     /// The VIP pack's popup; nothing while the catalog has no VIP pack.
     void OnPressedVIPButton(bool nextToEvent);
     void CheckDailyRewardsPop();
+    /// The daily rewards' popup over the tabs, remembered in dailyRewardsPop.
+    void OnPressedDailyWinButton();
     void OnPressedProfileBadge();
     void OnPressedOpenMissionPopup();
     void OnPressedTournamentScreenOpentButton();

@@ -59,6 +59,16 @@ void MenuController::CheckDailyRewardsPop()
         Destroy(dailyRewardsPop);
 }
 
+void MenuController::OnPressedDailyWinButton()
+{
+    CheckDailyRewardsPop();
+    // Over the bars and the home tab's car, in the popup layer where the scene has one.
+    const Ref<Object> popup =
+        Instantiate(DailyRewardsPopupPath, Placement(lootSelectionMode ? lootSelectionMode : gamepPlayScreen));
+    dailyRewardsPop = popup;
+    popup->SetActive(true);
+}
+
 void MenuController::OnPressedProfileBadge()
 {
     if (profileBadget)
