@@ -1,0 +1,3 @@
+#include "rewards/chests/LootOpenedScreen.h"
+
+REFLECT(LootOpenedScreen)
