@@ -21,6 +21,7 @@
 #include "menu/popups/CoinSwapPopup.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/widgets/RequestLoadingUI.h"
+#include "missions/menu/MissionsScreen.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
@@ -31,9 +32,9 @@
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
-                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen),
+                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
-                 CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
+                 CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup, OnPressedMissionsButton,
                  OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
 
 void MenuController::AwakeSingleton()

@@ -15,6 +15,7 @@ class BottomHeader;
 class Button;
 class CoinSwapPopup;
 class GarageBoosterPopup;
+class MissionsScreen;
 class NeedCardPopup;
 class NeedDiamondPopup;
 class NotifyPopupController;
@@ -110,6 +111,8 @@ public:
     void CheckDailyRewardsPop();
     void OnPressedProfileBadge();
     void OnPressedOpenMissionPopup();
+    /// The home tab's missions button: the missions tab, without the settings button.
+    void OnPressedMissionsButton();
     void OnPressedTournamentScreenOpentButton();
     void OnPressedViewTeamInfoFromRegimeSelect() {}
 
@@ -161,6 +164,7 @@ public:
     Ref<GarageBoosterPopup> garageBoosterPopup;
     /// The frames of the garage's cards by rarity.
     Ref<RarityMaterialHolder> rarityMaterialHolder;
+    Ref<::MissionsScreen> MissionsScreen;
 
 private:
     template <class Popup>

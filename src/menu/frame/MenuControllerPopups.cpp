@@ -10,6 +10,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/tooltips/ToolTipsController.h"
+#include "missions/menu/MissionsScreen.h"
 
 void MenuController::OpenSettingsPopup()
 {
@@ -68,6 +69,14 @@ void MenuController::OnPressedProfileBadge()
 void MenuController::OnPressedOpenMissionPopup()
 {
     ShowSettingsButton(false);
+}
+
+void MenuController::OnPressedMissionsButton()
+{
+    if (!MissionsScreen)
+        return;
+    OpenScreen(MissionsScreen);
+    OnPressedOpenMissionPopup();
 }
 
 void MenuController::OnPressedTournamentScreenOpentButton()
