@@ -10,6 +10,7 @@
 #include "garage/league/GarageBoosterPopup.h"
 #include "garage/league/GarageScreen.h"
 #include "garage/league/RarityMaterialHolder.h"
+#include "leagues/road/ProgressPopup.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
@@ -32,10 +33,11 @@
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
-                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen),
+                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup, OnPressedMissionsButton,
-                 OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
+                 OnPressedProgressPopup, OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect,
+                 SkipPlayScreen))
 
 void MenuController::AwakeSingleton()
 {

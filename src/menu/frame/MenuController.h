@@ -19,6 +19,7 @@ class MissionsScreen;
 class NeedCardPopup;
 class NeedDiamondPopup;
 class NotifyPopupController;
+class ProgressPopup;
 class ProfileBadget;
 class RarityMaterialHolder;
 class RequestLoadingUI;
@@ -113,6 +114,8 @@ public:
     void OnPressedOpenMissionPopup();
     /// The home tab's missions button: the missions tab, without the settings button.
     void OnPressedMissionsButton();
+    /// The home tab's trophy-road buttons: the road, scrolled to the next gift point.
+    void OnPressedProgressPopup();
     void OnPressedTournamentScreenOpentButton();
     void OnPressedViewTeamInfoFromRegimeSelect() {}
 
@@ -165,6 +168,8 @@ public:
     /// The frames of the garage's cards by rarity.
     Ref<RarityMaterialHolder> rarityMaterialHolder;
     Ref<::MissionsScreen> MissionsScreen;
+    /// The trophy road.
+    Ref<ProgressPopup> progressPopup;
 
 private:
     template <class Popup>

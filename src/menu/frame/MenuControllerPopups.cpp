@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/road/ProgressPopup.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -69,6 +70,12 @@ void MenuController::OnPressedProfileBadge()
 void MenuController::OnPressedOpenMissionPopup()
 {
     ShowSettingsButton(false);
+}
+
+void MenuController::OnPressedProgressPopup()
+{
+    if (progressPopup)
+        progressPopup->SetActive(true);
 }
 
 void MenuController::OnPressedMissionsButton()
