@@ -171,9 +171,8 @@ void ProgressPopup::Init()
         }
     }
 
-    Vec3 content = contentParent->LocalPosition();
-    content.y = 0;
-    contentParent->SetLocalPosition(content);
+    const Ref<RectLayout> content = RectOf(contentParent);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
     LayoutGroup::Rebuild(contentParent);
 
     if (mainBG && Display::HeightOverWidth() < ShortScreenRatio)
@@ -271,7 +270,9 @@ void ProgressPopup::OnEnable()
 void ProgressPopup::OnDisable()
 {
     moveSequence.Kill();
-    contentParent->SetLocalPosition({contentParent->LocalPosition().x, 0, contentParent->LocalPosition().z});
+    // The next opening starts again from the road's start.
+    const Ref<RectLayout> content = RectOf(contentParent);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
     Show(kesit, true);
     regimeProgressData.reset();
     GetObject()->SetLocalPosition(OutOfView);

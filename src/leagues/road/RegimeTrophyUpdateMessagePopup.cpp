@@ -307,11 +307,13 @@ void RegimeTrophyUpdateMessagePopup::Finish(Ending ending)
 
 void LevelXpMessage::ImplementMessage(NotifyPopupController& notifyPopup)
 {
-    notifyPopup.SetActive(false);
     const auto& [regimeId, xp] = trophyPair;
     if (xp != 0)
         RegimeProfile::SetRegimeTrophy(regimeId, RegimeProfile::GetRegimeTrophy(regimeId) + xp, adFirst);
     adFirst = false;
+    // The popup passes straight on to what waits, the step just queued among it; a popup hidden while it opens would
+    // miss the wake of that very step.
+    notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
 }
 
 void RegimeTrophyUpdatedMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
