@@ -30,10 +30,12 @@
 #include "race/setup/RaceSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "shop/AppPurchaseController.h"
+#include "tutorial/menu/TutorialCarSelectMode.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
-                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup),
+                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup,
+                 tutorialCarSelectMode),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup, OnPressedMissionsButton,
                  OnPressedProgressPopup, OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect,

@@ -24,6 +24,7 @@ class ProfileBadget;
 class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
+class TutorialCarSelectMode;
 struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
@@ -170,6 +171,8 @@ public:
     Ref<::MissionsScreen> MissionsScreen;
     /// The trophy road.
     Ref<ProgressPopup> progressPopup;
+    /// The menu's lessons.
+    Ref<TutorialCarSelectMode> tutorialCarSelectMode;
 
 private:
     template <class Popup>
