@@ -25,6 +25,7 @@
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "missions/menu/MissionCompletedTutorialMessageEventPopup.h"
 #include "missions/menu/MissionController.h"
 #include "missions/menu/MissionProfile.h"
 #include "missions/menu/MissionTab.h"
@@ -295,6 +296,17 @@ void MissionsScreen::HandleCompletedKeyValue()
 
 void MissionsScreen::GiveKeyChest()
 {
+    if (ShowTutorial) {
+        // The lesson hands over to its second part once the chest's screen closes.
+        if (const auto lesson = Scenes::Find<MissionCompletedTutorialMessageEventPopup>(Hidden::Include)) {
+            lesson->StopAllRoutines();
+            lesson->SetActive(false);
+        }
+        if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->notifyPopup) {
+            menu->notifyPopup->SetBackgroundEnabled(true);
+            menu->notifyPopup->SetActive(false);
+        }
+    }
     // The chest, the spent keys and the raised target are saved in this one frame, together or not at all.
     MissionProfile::SetMissionReward(0);
     MissionProfile::SetMissionGivedRewardCount(MissionProfile::MissionGivedRewardCount() + 1);

@@ -4,16 +4,20 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "leagues/ProgressRibbon.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
+#include "menu/frame/TopHeader.h"
+#include "menu/home/RegimeSelect.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "missions/menu/MissionCompletedMessageEvent.h"
 #include "missions/menu/MissionCompletedMessageEventPopup.h"
+#include "missions/menu/MissionCompletedTutorialMessageEventPopup.h"
 #include "missions/menu/MissionProfile.h"
 #include "missions/menu/MissionTab.h"
 #include "rewards/chests/LootOpenedMessage.h"
@@ -173,4 +177,36 @@ TEST_F(MissionsTab, TheRaceReportSlidesInTheMovedRowsAndCloses)
     second->OnPointerClick({});
     RunSeconds(0.6f);
     EXPECT_FALSE(Scenes::Find<MissionCompletedMessageEventPopup>()) << "a tap closes it half a second later";
+}
+
+TEST_F(MissionsTab, TheLessonLocksTheMenuUntilTheLessonMissionIsClaimed)
+{
+    const auto lesson = Scenes::Find<MissionCompletedTutorialMessageEventPopup>(Hidden::Include);
+    ASSERT_TRUE(lesson);
+    // Nothing shows the lesson in the game; here it stands on its own, outside the notification popup.
+    lesson->GetObject()->SetParent(nullptr);
+    const Ref<Button> settings = menu->topHeader->settingsButton;
+    Add("TutorialMissionId", 0, 1, 10);
+    lesson->SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(lesson->GetObject()->IsActiveSelf()) << "an unfinished lesson mission passes on";
+    EXPECT_TRUE(settings->IsInteractable());
+
+    MissionProfile::DeleteAllMissions();
+    Add("TutorialMissionId", 1, 1, 10);
+    lesson->SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(settings->IsInteractable());
+    const Ref<RegimeSelect> home = menu->FindScreen<PlayScreen>()->regimeSelect;
+    home->missionsOpenButton->Click();
+    RunSeconds(1);
+    screen = menu->MissionsScreen;
+    ASSERT_TRUE(screen->GetObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(screen->ShowTutorial);
+    const Ref<Button> claim = screen->RowOf("TutorialMissionId")->claimButton;
+    ASSERT_TRUE(claim->IsInteractable());
+    claim->Click();
+    RunFrames(1);
+    EXPECT_TRUE(settings->IsInteractable());
+    EXPECT_TRUE(screen->closeMissionPopupButton->IsInteractable());
 }
