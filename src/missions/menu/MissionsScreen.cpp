@@ -40,7 +40,7 @@
 REFLECT(MissionsScreen,
         FIELDS(MissionTabPrefab, scrollParent, warningStartPoint, warningTargetPoint, keySlider, warningDescription,
                currentKeyCountText, maximumKeyCountText, missionEndTime, lootImage, blocker),
-        OPTIONAL(mainBG, topTitle, closeMissionPopupButton, targetScreen),
+        OPTIONAL(mainBG, topTitle, closeMissionPopupButton, targetScreen, keyTickSound),
         HANDLERS(OnPressedExitButton, OnPressedStarClaim))
 
 namespace {
@@ -263,6 +263,8 @@ void MissionsScreen::EvaluateMissionStar()
 
 void MissionsScreen::CountKeys(int from, int to)
 {
+    if (keyTickSound && from != to)
+        keyTickSound->Play();
     Tween::Counter(currentKeyCountText, from, to, CountSeconds);
 }
 

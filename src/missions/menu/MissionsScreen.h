@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+class AudioSource;
 class Button;
 class Image;
 class Label;
@@ -62,6 +63,8 @@ public:
     Ref<Button> closeMissionPopupButton;
     Ref<Image> lootImage;
     Ref<Object> blocker;
+    /// Ticks as the key counter counts.
+    Ref<AudioSource> keyTickSound;
     /// Where the exit leads; the play tab when empty.
     Ref<BaseScreen> targetScreen;
     bool SetAsFirstSiblingFinished = false;
