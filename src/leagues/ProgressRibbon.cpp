@@ -1,7 +1,5 @@
 #include "leagues/ProgressRibbon.h"
 
-#include "shop/VipSubscriptionController.h"
-
 #include "core/profile/PlayerProfile.h"
 #include "core/util/TimedCalls.h"
 #include "data/GameData.h"
