@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/road/ProgressSeperator.h"
 #include "leagues/road/RegimeTrophyUpdateMessagePopup.h"
@@ -187,4 +188,24 @@ TEST_F(TrophyRoad, EachEndOfAStepSavesAndHandsOnWhatItShould)
         EXPECT_EQ(RegimeTrophyUpdateMessagePopup::_leagueWinned, waitingAfter) << label;
         NotifyController::messages.clear();
     }
+}
+
+TEST_F(TrophyRoad, AMembersLegendGiftPaysItselfAndItsPointIsMarkedPaid)
+{
+    VipSubscriptionController::isVip = true;
+    const std::vector<RT> legend = GameData::GetLegendLevelRegimeTrophyDatas(16);
+    ASSERT_FALSE(legend.empty());
+    const RTPair first = legend.front().rTPairs.front();
+    Preferences::SetInt("streetRegime_1_regime_trophy", first.gapValue - 10);
+    const auto step = menu->notifyPopup->GetComponentInChildren<RegimeTrophyUpdateMessagePopup>(Hidden::Include);
+    step->progressRibbon->InitView(RegimeProfile::GetRegimeData(GameData::StreetRegimeId));
+    PlayerProfile::SetMemoryXpOfRegime(GameData::StreetRegimeId, 20);
+
+    ASSERT_TRUE(RunUntil([] { return PlayerProfile::IsBattlePassGived(0); }, 30));
+    EXPECT_EQ(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId), first.gapValue);
+    EXPECT_FALSE(road->GetObject()->IsActiveSelf()) << "inside the level the road goes before the gift is paid";
+    ASSERT_TRUE(
+        RunUntil([&] { return RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId) == first.gapValue + 10; }, 20))
+        << "the rest follows as a step of its own";
+    VipSubscriptionController::isVip = false;
 }
