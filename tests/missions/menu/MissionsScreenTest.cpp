@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "leagues/ProgressRibbon.h"
+#include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/frame/TopHeader.h"
@@ -107,18 +108,26 @@ TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
 {
     Add("done", 1, 1, 0, 20);
     Open();
-    PlayerProfile::SetMemoryXpOfRegime(GameData::StreetRegimeId, 30);
+    // A gain kept from a race, not yet shown.
+    Preferences::SetInt("streetRegime_1_troph_xp_value_gained", 15);
     Claim("done");
     menu->OpenScreen(menu->screens[2]);
     RunFrames(1);
 
-    EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second, 50);
+    EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second, 35);
     EXPECT_EQ(PlayerProfile::MissionXp(), 0);
     EXPECT_LE(
         std::ranges::count_if(NotifyController::messages,
                               [](const auto& message) { return bool(dynamic_cast<LevelXpMessage*>(message.get())); }),
         1);
-    EXPECT_EQ(ProgressRibbon::plusXP, 50);
+    EXPECT_EQ(ProgressRibbon::plusXP, 35);
+
+    // The step waits under the garage for the home tab's bar, and runs once home shows.
+    RunSeconds(1);
+    EXPECT_EQ(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId), 0);
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    EXPECT_TRUE(RunUntil([] { return RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId) == 35; }, 10));
+    EXPECT_TRUE(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).first.empty());
 }
 
 TEST_F(MissionsTab, TheKeyChestIsQueuedFirstAndTheBarStartsOverWhenItsScreenCloses)
