@@ -3,6 +3,7 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/leagues/RegimeTrophyPreset.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -209,7 +210,7 @@ void RegimeTrophyUpdateMessagePopup::Unlock(const Ref<Image>& lock, bool free)
 {
     if (!lock)
         return;
-    lock->SetSprite(Sprite::LoadAsset(OpenLockSprite));
+    lock->SetSprite(Assets::Load<Sprite>(OpenLockSprite));
     Tween::KillOn(lock);
     if (free && unlockSound)
         unlockSound->Play();

@@ -1,5 +1,7 @@
 #include "missions/menu/MissionTab.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,11 +14,24 @@
 REFLECT(MissionTab,
         FIELDS(missiionText, claimButton, changeMissionButton, sliderImage, coinReward, xpReward, diamondReward,
                keyReward, completedIcon, BasicSlider),
-        OPTIONAL(endOfMissionText), HANDLERS(EvaluateMission, ChangeMission, CompleteMission))
+        OPTIONAL(endOfMissionText, typeIcon), HANDLERS(EvaluateMission, ChangeMission, CompleteMission))
 
 namespace {
 
 constexpr int MostDiamondIcons = 10;
+
+const char* IconOf(MissionType type)
+{
+    switch (type) {
+    case MissionType::Race: return "Sprites/Icons/Flag";
+    case MissionType::WinWithTargetPole: return "Sprites/Icons/Cup";
+    case MissionType::UseBooster: return "Sprites/Icons/Bolt";
+    case MissionType::UseAllBooster: return "Sprites/Icons/Rage";
+    case MissionType::RaceWithCar: return "Sprites/Icons/Car";
+    case MissionType::WinWithCar: return "Sprites/Icons/Crown";
+    }
+    return "Sprites/Icons/Target";
+}
 
 void Show(const Ref<Object>& object, bool shown)
 {
@@ -38,6 +53,8 @@ void MissionTab::SetMissionTab(const MissionData& missionData)
         isTimeCorrect = false;
     }
     missiionText->SetText(mission.DescriptionOfRace());
+    if (typeIcon)
+        typeIcon->SetSprite(Assets::Load<Sprite>(IconOf(mission.MissionType)));
     BasicSlider->InitValue(mission.missionCompletedCount, mission.missionTargetCompleteCount);
 
     const bool completed = mission.IsMissionCompleted();

@@ -47,6 +47,8 @@ public:
     Ref<Object> keyReward;
     Ref<Object> completedIcon;
     Ref<::BasicSlider> BasicSlider;
+    /// The picture of the mission's kind.
+    Ref<Image> typeIcon;
 
     MissionData mission;
     DateTime EndTime;
