@@ -10,6 +10,7 @@
 #include "garage/league/GarageBoosterPopup.h"
 #include "garage/league/GarageScreen.h"
 #include "garage/league/RarityMaterialHolder.h"
+#include "leagues/road/ProgressPopup.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
@@ -21,6 +22,7 @@
 #include "menu/popups/CoinSwapPopup.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/widgets/RequestLoadingUI.h"
+#include "missions/menu/MissionsScreen.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
@@ -29,13 +31,16 @@
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "rewards/wheel/LuckyWheelScreen.h"
 #include "shop/AppPurchaseController.h"
+#include "tutorial/menu/TutorialCarSelectMode.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
-                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen),
+                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup,
+                 tutorialCarSelectMode),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedOpenMissionPopup,
-                 OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
+                 OnPressedMissionsButton, OnPressedProgressPopup, OnPressedTournamentScreenOpentButton,
+                 OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
 
 void MenuController::AwakeSingleton()
 {
