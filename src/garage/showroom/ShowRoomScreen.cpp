@@ -585,8 +585,11 @@ void ShowRoomScreen::CardClaimPopup()
         return;
     const int offer = FreeCardOffer(record->carCollectedAmount,
                                     GameData::GetMaximumCollectableAmountOfCarCard(record->playerCarRaretiyValue()));
-    if (offer == 0)
+    if (offer == 0) {
+        // Made before it knew, the offer goes unseen.
+        Destroy(popup->GetObject());
         return;
+    }
     popup->SetLootCardView(*record, offer);
     popup->OnPressesClaim = [this] { HandlePressedClaimCardButton(); };
     popup->GetObject()->SetActive(true);
