@@ -88,6 +88,7 @@ protected:
         Preferences::SetString(car + "carId", car);
         Preferences::SetInt(car + "carCollected", cards);
         Preferences::SetInt(car + "Level", level);
+        Preferences::SetFloat(car + "levelconfigMultiplier", 1);
     }
 
     static PlayerCarData Record(const std::string& car) { return *PlayerProfile::GetPlayerCarData(car); }
@@ -130,7 +131,9 @@ TEST_F(Showroom, AnUpgradeTakesTheLevelsPriceAndGrowsTheCar)
     RunFrames(2);
     const PlayerCarData after = Record("s_4");
     EXPECT_EQ(after.carLevel, before.carLevel + 1);
-    EXPECT_FLOAT_EQ(after.levelConfigMultiplier, before.levelConfigMultiplier * 1.1f);
+    EXPECT_FLOAT_EQ(before.levelConfigMultiplier, 1);
+    EXPECT_FLOAT_EQ(after.levelConfigMultiplier, 1.1f);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("s_4levelconfigMultiplier"), 1.1f);
     EXPECT_EQ(after.carCollectedAmount, needed) << "cards are not spent";
     EXPECT_EQ(PlayerProfile::Coin(), 10);
     EXPECT_EQ(Preferences::GetInt("s_4Level"), before.carLevel + 1) << "the stored form";
