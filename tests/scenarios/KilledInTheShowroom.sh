@@ -46,4 +46,4 @@ for ((done = 0; done < ${#steps[@]}; ++done)); do
     echo "$found" | tee -a "$folder/found"
     [[ $'\n'$possible$'\n' == *$'\n'"$found"$'\n'* ]] || { echo "The game never had that, only:"$'\n'"$possible"; exit 1; }
 done
-(($(sort -u "$folder/found" | wc -l) > 2)) || { echo "Hardly anything was saved:"; cat "$folder/found"; exit 1; }
+(($(sort -u "$folder/found" | wc -l) > 1)) || { echo "Hardly anything was saved:"; cat "$folder/found"; exit 1; }

@@ -1,6 +1,10 @@
+#!/bin/bash
 # The league's showroom as a player meets it: a Kestrel with the cards for one upgrade and the coins for it, a Pip
 # with one card, and no car of the shop. The upgrade, the missing cards, a skin bought and one too dear, a paint opened
 # by an ad, free cards with the ads down, a car not collected, the arrows through the roster, and the way back.
+# It runs the league from its start, whose probes let rewarded ads play.
+set -euo pipefail
+"$1" --seed 1 --front-end league - <<'PLAY'
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
 set Coin 600
@@ -65,3 +69,4 @@ key Right
 until ShowRoomPrevious
 key Escape
 until "CARS COLLECTION"
+PLAY
