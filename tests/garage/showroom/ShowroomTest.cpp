@@ -19,6 +19,7 @@
 #include "garage/setup/RaceSetupScreen.h"
 #include "garage/setup/SelectedCarTab.h"
 #include "garage/showroom/GarageCamera.h"
+#include "garage/showroom/LockedCarGarageButton.h"
 #include "garage/showroom/PaintObjectView.h"
 #include "garage/showroom/ShowRoomScreen.h"
 #include "garage/showroom/ShowroomController.h"
@@ -207,6 +208,25 @@ TEST_F(Showroom, ClosingReturnsToWhereItWasOpenedFrom)
     RunFrames(1);
     EXPECT_EQ(menu->currentBaseScreen, Ref<BaseScreen>(play));
     EXPECT_FALSE(showroom->GetObject()->IsActiveSelf());
+}
+
+TEST_F(Showroom, TheLockedCarButtonShowsItsCarAloneForTheRaceSetUp)
+{
+    Own("s_9", 1);
+    PlayerProfile::SaveAsNewCar("s_9");
+    Open();
+    const Ref<LockedCarGarageButton> button = menu->gamepPlayScreen->AddComponent<LockedCarGarageButton>();
+    button->carId = "s_9";
+    button->OnPressedLockedCarSelectPopup();
+    RunFrames(2);
+    EXPECT_FALSE(PlayerProfile::IsNewCar("s_9"));
+    EXPECT_EQ(showroom->currentId, "s_9");
+    EXPECT_EQ(showroom->targetScreen, Ref<BaseScreen>(menu->FindScreen<RaceSetupScreen>()));
+    ASSERT_EQ(showroom->littleCarsPairs.size(), 1u) << "its car alone in the car list";
+    EXPECT_EQ(showroom->littleCarsPairs.front().first.carId, "s_9");
+    EXPECT_FALSE(showroom->leftButton->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(showroom->rightButton->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(showroom->installedPerkButton->GetObject()->IsActiveSelf()) << "outside select mode, no car list tab";
 }
 
 TEST_F(Showroom, TheArrowsWalkTheirListAndSlideTheCarIn)
