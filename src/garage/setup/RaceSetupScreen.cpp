@@ -18,9 +18,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/GarageBoosterPopup.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
 #include "garage/setup/SelectedCarTab.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/boss/BossRaceInfoTab.h"
@@ -158,6 +160,12 @@ void RaceSetupScreen::OnEnable()
     }
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.Add(this, &RaceSetupScreen::HandleBoosterSelectedPopup);
+    if (const Ref<MenuController> menu = MenuController::Existing()) {
+        if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
+            showroom->UpdatedCarCard.Add(selectedCarTab, &SelectedCarTab::UpdateCurrentCarView);
+        if (menu->garageBoosterPopup && boosterSelectedTab)
+            menu->garageBoosterPopup->UpdatedCard.Add(boosterSelectedTab, &BoosterSelectTab::UpdateBoosterView);
+    }
     raceSetupParent->SetActive(true);
     betSelectTab->SetActive(false);
     if (betSelectTab->selectedCarTab)
@@ -184,6 +192,12 @@ void RaceSetupScreen::OnDisable()
         selectedCarTab->OpenCarPopup.RemoveAll(this);
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.RemoveAll(this);
+    if (const Ref<MenuController> menu = MenuController::Existing()) {
+        if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
+            showroom->UpdatedCarCard.RemoveAll(selectedCarTab.Get());
+        if (menu->garageBoosterPopup && boosterSelectedTab)
+            menu->garageBoosterPopup->UpdatedCard.RemoveAll(boosterSelectedTab.Get());
+    }
     raceSetupParent->SetActive(false);
     Show(OpenedElementsInLeagueTab, false);
     betSelectTab->SetActive(false);
@@ -468,7 +482,15 @@ void RaceSetupScreen::HandleCarSelectedPopup(const std::string& carId)
         PlayerProfile::SavePlayerCarData(*saved, true);
     selectedCarTab->SetCurrentSelectedCarTab(*car);
     selectedCarTab->UpdateCarView(carId);
-    // The showroom's car popup comes with the garage; until then the chooser's own carousel shows the cars.
+    Log::Error("Id {}", carId);
+    const Ref<MenuController> menu = MenuController::Existing();
+    const Ref<ShowRoomScreen> showroom = menu ? menu->FindScreen<ShowRoomScreen>() : nullptr;
+    if (!showroom)
+        return;
+    showroom->openCoin = true;
+    showroom->fromBetSelectFirstCar = carId;
+    showroom->SetPopupCar(*car);
+    showroom->SetActive(true);
 }
 
 void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
@@ -481,5 +503,11 @@ void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
     ++booster->usedCount;
     PlayerProfile::SavePlayerAbilityData(*booster, true);
     boosterSelectedTab->UpdateBoosterView(boosterId);
-    // The garage's booster popup is opened from here once the garage has it.
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (!menu || !menu->garageBoosterPopup)
+        return;
+    menu->garageBoosterPopup->openCoin = true;
+    if (const auto fresh = PlayerProfile::GetPlayerAbilityData(boosterId))
+        menu->garageBoosterPopup->SetBoosterPopup(*fresh);
+    menu->garageBoosterPopup->GetObject()->SetActive(true);
 }

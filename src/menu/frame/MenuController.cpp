@@ -11,11 +11,13 @@
 #include "garage/league/GarageScreen.h"
 #include "garage/league/RarityMaterialHolder.h"
 #include "leagues/road/ProgressPopup.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/frame/TopHeader.h"
+#include "menu/home/RegimeUI.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/WelcomeMessages.h"
@@ -150,7 +152,14 @@ void MenuController::OnPressedLuckyWheelButton()
 
 void MenuController::OnPressedCarGarageScreen()
 {
-    // The showroom comes with the garage; the carousel's car stands inert until then.
+    const Ref<ShowRoomScreen> showroom = FindScreen<ShowRoomScreen>();
+    const auto car = PlayerProfile::GetPlayerCarData(RegimeUI::currentCarId);
+    if (!showroom || !car)
+        return;
+    showroom->targetScreen = FindScreen<PlayScreen>();
+    showroom->SetPopupCar(*car);
+    showroom->rightLeftButton = false;
+    OpenScreen(showroom);
 }
 
 void MenuController::StartView()
