@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiQuery.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
@@ -310,6 +311,38 @@ TEST_F(MenuFrame, TheHomeCarAndItsStandKeepBetweenTheShortcuts)
             EXPECT_LE(worldY(column, true), worldY("ProfileStrip", false)) << column;
         EXPECT_GE(worldY("RoadGiftsButton", false, 28), worldY("NextLeague", true)) << "the label under the last";
     }
+}
+
+// The sync button shows only while logged out, and on the narrowest screen it came over the stack table's.
+TEST_F(MenuFrame, TheTopBarsControlsKeepApartAndOnScreenAtEverySizeLoggedInOrOut)
+{
+    const struct {
+        int width, height;
+    } cases[] = {{720, 1280}, {1080, 2340}, {768, 1024}};
+    for (const auto& each : cases)
+        for (const bool loggedOut : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{} logged out {}", each.width, each.height, loggedOut));
+            Display::SetSize(each.width, each.height);
+            Open();
+            menu->topHeader->syncGamebutton->SetActive(loggedOut);
+            RunFrames(1);
+            std::vector<Rect> shown;
+            for (const char* name :
+                 {"Coins", "SwapButton", "Diamonds", "StackTableButton", "SyncButton", "SettingsButton"}) {
+                const Ref<Object> control = menu->topHeader->GetObject()->FindDescendant(name);
+                ASSERT_TRUE(control) << name;
+                if (!control->IsActiveInHierarchy())
+                    continue;
+                const std::optional<Rect> rect = UiQuery::ScreenRect(*control);
+                ASSERT_TRUE(rect) << name;
+                EXPECT_GE(rect->min.x, 0) << name;
+                EXPECT_LE(rect->max.x, float(each.width)) << name;
+                for (const Rect& other : shown)
+                    EXPECT_LE(other.max.x, rect->min.x) << name << " overlaps the control before it";
+                shown.push_back(*rect);
+            }
+            EXPECT_EQ(shown.size(), loggedOut ? 6u : 5u);
+        }
 }
 
 TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)
