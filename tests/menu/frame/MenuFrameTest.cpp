@@ -34,6 +34,7 @@
 #include "services/clock/IndependentClock.h"
 #include "shop/ShopProfile.h"
 #include "support/GameScreen.h"
+#include "tutorial/SpechLabel.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
 namespace {
@@ -311,6 +312,30 @@ TEST_F(MenuFrame, TheHomeCarAndItsStandKeepBetweenTheShortcuts)
             EXPECT_LE(worldY(column, true), worldY("ProfileStrip", false)) << column;
         EXPECT_GE(worldY("RoadGiftsButton", false, 28), worldY("NextLeague", true)) << "the label under the last";
     }
+}
+
+// Past the tournaments' level, with no tournament to open, the press says so. A second press replaces the bubble and
+// gives it its own four seconds.
+TEST_F(MenuFrame, TheTournamentButtonExplainsInOneTooltipAtATimeThatGoesAfterFourSeconds)
+{
+    constexpr const char* text = "The tournaments cannot be reached right now";
+    for (const auto& [key, value] : {std::pair{"streetRegime_1_regime_trophy", 450},
+                                     {"RACECOUNT", 5},
+                                     {"AndroidAppRated", 1},
+                                     {"instantWelcomeGived", 1}})
+        Preferences::SetInt(key, value);
+    Open();
+    RunSeconds(1);
+    Tap("TournamentButton");
+    RunFrames(2);
+    EXPECT_TRUE(ShowsText(text));
+    RunSeconds(2);
+    Tap("TournamentButton");
+    RunSeconds(3);
+    EXPECT_TRUE(ShowsText(text)) << "gone four seconds after the first press";
+    EXPECT_EQ(Scenes::FindAll<SpechLabel>().size(), 1u);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(ShowsText(text));
 }
 
 // The sync button shows only while logged out, and on the narrowest screen it came over the stack table's.
