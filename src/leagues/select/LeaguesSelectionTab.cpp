@@ -206,7 +206,10 @@ Routine LeaguesSelectionTab::GoToPanel(int index, Ref<LeagueSelectUi> card)
     HideSelectButtons();
     co_await Until([this] { return scrollSnap->IsActiveAndEnabled(); });
     scrollSnap->GoToPanel(index);
-    OnPressedLeageuUi(card);
+    // A move to another panel has chosen its card already, and may have begun a new league's unlock, which a second
+    // choice of the same card would cut off by hiding what the league needed.
+    if (selected != card)
+        OnPressedLeageuUi(card);
     Show(scrollBlocker, false);
     // A new league already in the middle does not move the row, and yet its unlock must run.
     if (OnScrollAnimCompleted)
