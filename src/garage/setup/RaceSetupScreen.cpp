@@ -221,6 +221,7 @@ void RaceSetupScreen::OpenCarousel()
         return slots;
     };
     carousel.host.refill = [this](const std::vector<std::shared_ptr<LeagueData>>& leagues) { Refill(leagues); };
+    carousel.host.showBoosters = [this](bool shown) { Show(boosterSelectedTab, shown); };
     // Shown again, so that it builds its cards for the league kind of this opening.
     carousel.SetActive(false);
     carousel.SetActive(true);

@@ -318,14 +318,21 @@ void LeaguesSelectionTab::NormalUnlockSequence(Ref<LeagueSelectUi> card)
     if (!card)
         return;
     if (openedElementsInLeagueTab) {
+        // Filled for this league, or it would show what the last closed league needed.
+        if (card->LeagueData)
+            openedElementsInLeagueTab->SetOpenedElementsInLeagueTab(card->LeagueData);
         openedElementsInLeagueTab->CloseAllBossParent();
         openedElementsInLeagueTab->SetActive(true);
     }
     Show(raceInfoTab, false);
+    if (host.showBoosters)
+        host.showBoosters(false);
     const auto afterConditions = [this, card] {
         if (openedElementsInLeagueTab)
             openedElementsInLeagueTab->SetActive(false);
         Show(raceInfoTab, true);
+        if (host.showBoosters)
+            host.showBoosters(true);
         ScaleInSlots();
         if (card)
             card->MakeUnLockedAnimation([this] { inAnimation = false; },
