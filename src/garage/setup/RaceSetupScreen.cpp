@@ -29,6 +29,7 @@
 #include "menu/frame/MenuController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/ads/GetYourPerfectLaunch.h"
+#include "online/leaderboards/LeaderBoardController.h"
 #include "online/leaderboards/LeaderboardRacerInfo.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
@@ -293,7 +294,8 @@ void RaceSetupScreen::NextButtonQualify()
         return;
     }
     RaceSettings::selectedLootInfo = RaceSetupSettings::GetSelectedLoot();
-    isFromShowRoomScreen = false;
+    if (std::exchange(isFromShowRoomScreen, false))
+        RenameOpponents();
     if (RaceSettings::selectedLeague->isBoss)
         PlaceBossGrid();
     SaveNotAccepted();
@@ -326,6 +328,22 @@ void RaceSetupScreen::PlaceBossGrid()
             pole = Random::Range(1, racers + 1);
         opponent->pollPosition = pole;
         taken.insert(pole);
+    }
+}
+
+void RaceSetupScreen::RenameOpponents()
+{
+    const LeaderBoardController::Pool& pool = LeaderBoardController::tenThousundOpponents();
+    if (pool.size() < 2 || !RaceSettings::selectedLootInfo)
+        return;
+    for (const auto& opponent : RaceSettings::selectedLootInfo->opponentRacers) {
+        if (!opponent || !opponent->leaderboardRacerInfo)
+            continue;
+        const auto& drawn = pool[size_t(Random::Range(0, int(pool.size()) - 1))];
+        // A copy: the rival's record may be the pool's own.
+        auto info = std::make_shared<LeaderboardRacerInfo>(*opponent->leaderboardRacerInfo);
+        info->racerName = drawn ? drawn->racerName : info->racerName;
+        opponent->leaderboardRacerInfo = info;
     }
 }
 
