@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/GarageBoosterPopup.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
 #include "garage/setup/SelectedCarTab.h"
@@ -159,6 +160,11 @@ void RaceSetupScreen::OnEnable()
     }
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.Add(this, &RaceSetupScreen::HandleBoosterSelectedPopup);
+    if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->garageBoosterPopup)
+        menu->garageBoosterPopup->UpdatedCard.Add(this, [this](const std::string& id) {
+            if (boosterSelectedTab)
+                boosterSelectedTab->UpdateBoosterView(id);
+        });
     raceSetupParent->SetActive(true);
     betSelectTab->SetActive(false);
     if (betSelectTab->selectedCarTab)
@@ -185,6 +191,8 @@ void RaceSetupScreen::OnDisable()
         selectedCarTab->OpenCarPopup.RemoveAll(this);
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.RemoveAll(this);
+    if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->garageBoosterPopup)
+        menu->garageBoosterPopup->UpdatedCard.RemoveAll(this);
     raceSetupParent->SetActive(false);
     Show(OpenedElementsInLeagueTab, false);
     betSelectTab->SetActive(false);
@@ -500,5 +508,10 @@ void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
     ++booster->usedCount;
     PlayerProfile::SavePlayerAbilityData(*booster, true);
     boosterSelectedTab->UpdateBoosterView(boosterId);
-    // The garage's booster popup is opened from here once the garage has it.
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (!menu || !menu->garageBoosterPopup)
+        return;
+    menu->garageBoosterPopup->openCoin = true;
+    menu->garageBoosterPopup->SetBoosterPopup(*booster);
+    menu->garageBoosterPopup->SetActive(true);
 }
