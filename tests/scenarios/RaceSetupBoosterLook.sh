@@ -1,4 +1,7 @@
+#!/bin/bash
 # A booster in the race set-up opens at length in the garage's popup, and closing it returns to the set-up.
+set -euo pipefail
+"$1" --seed 1 --front-end league - >/dev/null <<'END'
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
 set RACECOUNT 3
@@ -16,3 +19,4 @@ until "A burst of raw speed." 3
 until UpgradeButton 3
 key Escape
 until SetupOk 3
+END
