@@ -113,6 +113,7 @@ void MenuController::OnPressedTournamentScreenOpentButton()
         tooltip("tournaments");
         return;
     }
-    // The tournament's popup comes with the tournament; until then the service is never ready here.
+    // The tournament's popup comes with the tournaments. Until it does, a press past their level is told that they
+    // cannot be reached, ready or not, rather than doing nothing.
     tooltip("tryAgain");
 }
