@@ -27,6 +27,8 @@ constexpr float EntrySeconds = 0.45f;
 constexpr float NearMissSeconds = 0.45f;
 constexpr float OvertakeSeconds = 0.8f;
 constexpr std::array FireKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::R};
+/// On a league road, with no traffic, a car this close ahead is passed, however slowly it is caught up with.
+constexpr float PassingMetres = 28;
 
 int LaneAt(float x)
 {
@@ -55,9 +57,11 @@ void Driver::Act()
 
     // A player learns to allow for the usual delay, but not for its spread.
     const float allowance = skill.lateness / 2;
+    const bool racingRivals = !DummyTraficController::Instance();
     if (const int direction = goal
                                   ? Hunt(road, lane, (goal->isOvertake ? OvertakeSeconds : NearMissSeconds) + allowance)
-                                  : Dodge(road, lane, DodgeSeconds + allowance)) {
+                              : racingRivals ? Pass(road, lane, DodgeSeconds + allowance)
+                                             : Dodge(road, lane, DodgeSeconds + allowance)) {
         Frames::RunSeconds(random.Range(0.0f, skill.lateness));
         Steer(direction);
         Frames::RunSeconds(random.Range(0.15f, 0.35f));
@@ -79,17 +83,20 @@ void Driver::Steer(int direction)
 Driver::RoadView Driver::Look(const CarController& player)
 {
     RoadView road;
+    const auto traffic = DummyTraficController::Instance();
     const auto see = [&](Vec3 position, float speed, bool isTraffic) {
         LaneView& lane = road[size_t(LaneAt(position.x))];
         const float ahead =
             (position.z - player.Position().z) * (1 + random.Range(-skill.misjudgement, skill.misjudgement));
         const float closing = player.CurrentSpeed() - speed;
+        // On a league road, with no traffic, a rival at the player's own pace is in the way too.
+        const bool inTheWay = closing > 1 || (!traffic && !isTraffic);
         if (std::abs(ahead) < CarLength)
             lane.blocked = true;
-        else if (const float gap = ahead - CarLength; gap > 0 && gap < std::min(SightMetres, lane.gap) && closing > 1)
-            lane = {gap, gap / closing, isTraffic, lane.blocked};
+        else if (const float gap = ahead - CarLength; gap > 0 && gap < std::min(SightMetres, lane.gap) && inTheWay)
+            lane = {gap, gap / std::max(closing, 1.0f), isTraffic, lane.blocked};
     };
-    if (const auto traffic = DummyTraficController::Instance())
+    if (traffic)
         for (const Ref<DummyCar>& car : traffic->dummyCars)
             if (!car->IsKilled())
                 see(car->Position(), traffic->speedOfDummyCar, true);
@@ -108,6 +115,20 @@ int Driver::Dodge(const RoadView& road, int lane, float secondsToSpare)
     for (const int other : {lane - 1, lane + 1})
         if (other >= 0 && other < LaneCount && !road[size_t(other)].blocked &&
             road[size_t(other)].seconds > road[size_t(best)].seconds)
+            best = other;
+    return best - lane;
+}
+
+/// Out from behind a rival that is near or being caught, towards the freer neighbour.
+int Driver::Pass(const RoadView& road, int lane, float secondsToSpare)
+{
+    const LaneView& own = road[size_t(lane)];
+    if (own.gap > PassingMetres && own.seconds > secondsToSpare)
+        return 0;
+    int best = lane;
+    for (const int other : {lane - 1, lane + 1})
+        if (other >= 0 && other < LaneCount && !road[size_t(other)].blocked &&
+            road[size_t(other)].gap > road[size_t(best)].gap)
             best = other;
     return best - lane;
 }

@@ -48,6 +48,7 @@ private:
     RoadView Look(const CarController& player);
     static int Dodge(const RoadView& road, int lane, float secondsToSpare);
     static int Hunt(const RoadView& road, int lane, float swerveAt);
+    static int Pass(const RoadView& road, int lane, float secondsToSpare);
     void Fire();
 
     Skill skill;

@@ -179,7 +179,6 @@ Routine LeagueRaceStart::Run()
         player->CarAbilityController()->SetAbility(booster);
     if (ui) {
         ui->playerCarAbilityViewController->InitPlayerCarAbilityViewController(player->CarAbilityController());
-        ui->playerCarAbilityViewController->SetActive(true);
         // The player's rage was readied with the car, before the panel could hear of it.
         ui->RageView->SetActive(true);
     }
@@ -357,8 +356,11 @@ void LeagueRaceStart::ReleaseCars()
         steering->DriveType = steering->CurrentDriveType;
         steering->DrivingTypeChanged();
     }
-    if (const Ref<GameUiController> ui = GameUiController::Instance())
+    // The boosters take the power bar's place, under the thumb.
+    if (const Ref<GameUiController> ui = GameUiController::Instance()) {
         ui->CloseDepartureTimer();
+        ui->playerCarAbilityViewController->SetActive(true);
+    }
 }
 
 void LeagueRaceStart::GiveAgents(const std::vector<Ref<CarController>>& opponents)
