@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/util/SeriazablePair.h"
+
 #include <string>
 #include <vector>
 
 struct Pack {
     std::string packid;
     std::string packName;
+    /// Car id and cards of a car pack.
+    PairList<std::string, int> shopcarPacks;
 };
 
 /// The shop's catalog: the packs from the backend's catalog and the local tables, and the store that sells them.
@@ -23,4 +27,6 @@ public:
     static bool IsInitiliazed();
     /// Builds the packs from the catalog that the cloud controller read, and hands their ids to the store.
     static void SetPackFromPlayfab();
+    /// The car packs still for sale: not bought, and with a car the player does not own.
+    static std::vector<Pack> GetAllNonPurchasedandPurchasableCarPack();
 };
