@@ -1,0 +1,14 @@
+#include "menu/loading/IntersitialScene.h"
+
+REFLECT(IntersitialScene)
+
+void IntersitialScene::OnStart()
+{
+    Complete();
+}
+
+void IntersitialScene::Complete()
+{
+    if (const auto next = std::exchange(OnCompleted, nullptr))
+        next();
+}
