@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
@@ -25,6 +26,7 @@
 #include "race_ui/league/TrackLine.h"
 #include "race_ui/reactions/GameplayReactionManager.h"
 #include "race_ui/stage/CarStateUI.h"
+#include "shop/messages/NoMoreAdPopupView.h"
 #include "vehicles/camera/CameraController.h"
 
 REFLECT(GameUiController,
@@ -32,7 +34,8 @@ REFLECT(GameUiController,
                playerCarAbilityViewController, RageView, racePanelUI, totalComboView, OffScreenIndicatorCanvasTransform,
                RegimeCanvasTransform, lapCounter, finalLapSource),
         OPTIONAL(InGameMenu, elimationEndGameResult, noAdMessageBox, CountDown, departureTimerBar, gearPanel,
-                 TouchToAccelerateTextAnimation, trackLine, checkPointView),
+                 TouchToAccelerateTextAnimation, trackLine, checkPointView, pauseButton, quitGamePopupParent,
+                 noMoreAdPopupParent),
         HANDLERS(OnPressedSettingsButton, OnPressedSettingsExitButton, OnPressedHomeButton, OnPressedHomeExitButton,
                  OnPressedHomeYesButton, PauseGameButtonPressed, ContiuneGameButtonPressed, QuitGameButtonPressed,
                  OpenDepartureTimer, CloseDepartureTimer, ShowNoAddPopup, SetTimeScale))
@@ -215,4 +218,12 @@ void GameUiController::ShowNoAddPopup()
 void GameUiController::SetCarStateUi(Ref<CarController> car)
 {
     carStateUI->SetSelectedCar(std::move(car));
+}
+
+Ref<NoMoreAdPopupView> GameUiController::ShowNoMoreAdPopup()
+{
+    const Ref<NoMoreAdPopupView> offer = Instantiate<NoMoreAdPopupView>(
+        NoMoreAdPopupView::Path, noMoreAdPopupParent ? noMoreAdPopupParent : GetObject());
+    offer->SetActive(false);
+    return offer;
 }

@@ -12,6 +12,7 @@ class CheckPointView;
 class DepartureTimerBar;
 class EliminationEndGameResult;
 class Label;
+class NoMoreAdPopupView;
 class PlayerCarAbilityViewController;
 class RacePanelUI;
 class TotalComboView;
@@ -45,6 +46,8 @@ public:
     void CloseDepartureTimer();
     void HandleEliminationRaceFinished();
     void ShowNoAddPopup();
+    /// Made under `noMoreAdPopupParent`, hidden; its opener shows it.
+    Ref<NoMoreAdPopupView> ShowNoMoreAdPopup();
     void SetCarStateUi(Ref<CarController> car);
     void SetTimeScale(float scale) { Time::SetScale(scale); }
 
@@ -75,6 +78,9 @@ public:
     Ref<TrackLine> trackLine;
     Ref<AudioSource> finalLapSource;
     Ref<CheckPointView> checkPointView;
+    Ref<Object> pauseButton;
+    Ref<Object> quitGamePopupParent;
+    Ref<Object> noMoreAdPopupParent;
 
 private:
     void AwakeSingleton() override;
