@@ -1,16 +1,21 @@
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
 #include "data/remote/RemoteConfigs.h"
+#include "data/rewards/DailyRewardData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/notifications/RewardMessages.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/ads/GetYourBetCoinPopup.h"
+#include "online/ads/WatchAndWinReminderPopup.h"
 #include "race/flow/GameController.h"
 #include "race_ui/league/cards/EndGameRewards.h"
 #include "race_ui/league/result/GemRewardsPop.h"
+#include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/messages/NoMoreAdPopupView.h"
 #include "support/GameScreen.h"
@@ -196,6 +201,17 @@ TEST_F(HalfFee, WithoutAnAdvertSaysSoAndLeavesNoHandler)
     ASSERT_TRUE(RunUntil([] { return Shows("NoAdOk"); }, 5));
     EXPECT_FALSE(Shows("GetHalfFee"));
     EXPECT_EQ(AdvertisementController::Instance()->CoinRewardSuccesfullEvent.Count(), 0);
+}
+
+TEST_F(HalfFee, TheWatchAndWinReminderHandsStraightOverToTheRow)
+{
+    ASSERT_EQ(GameData::GetDefaultWatchAndWinDatas().dailyRewardDatas.size(), WatchAndWinReminderPopup::SlotCount);
+    const LogCapture log;
+    NotifyController::Append<WatchAndProfileRemiderMessageEvent>();
+    // The row's own popup comes with the watch-and-win; until then its notice passes on in turn.
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("OpenWatchAndWinPopupMessageEvent"); }, 5));
+    EXPECT_FALSE(Scenes::Find<WatchAndWinReminderPopup>(Hidden::Include));
+    EXPECT_FALSE(log.Contains("WatchAndProfileRemiderMessageEvent has no view"));
 }
 
 class NoMoreAds : public UiFixture {
