@@ -89,6 +89,9 @@ Routine EliminationEndGameResult::Open()
 void EliminationEndGameResult::EliminationFinished(bool won)
 {
     playerWon = won;
+    // Without its template there is nothing to show: the result stands recorded.
+    if (!bossDefeatedPopup || !playerDefatedPopup)
+        return;
     retyButton->SetActive(false);
     exitButton->SetActive(false);
     if (won) {

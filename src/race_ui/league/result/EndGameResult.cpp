@@ -437,9 +437,10 @@ Routine EndGameResult::LeagueLeaderboard(std::vector<std::shared_ptr<Racer>> rac
             } else {
                 ribbon->reward->SetActive(true);
                 ribbon->coinText->SetActive(true);
-                ribbon->coinText->SetText(std::to_string(Run().GetRaceCoin(place)));
+                ribbon->CountInCoins(Run().GetRaceCoin(place));
             }
-            ribbon->completedAnimiationText = true;
+            if (IsEventLeague())
+                ribbon->completedAnimiationText = true;
             racer->resultPoll = place;
         } else {
             ribbon->coinText->SetText("");

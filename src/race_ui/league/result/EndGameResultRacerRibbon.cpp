@@ -1,5 +1,6 @@
 #include "race_ui/league/result/EndGameResultRacerRibbon.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 
@@ -11,11 +12,13 @@
 REFLECT(EndGameResultRacerRibbon,
         FIELDS(flagImage, raceNameText, ribbonBG, orderText, poleImages, raceXpText, gainedXpText, coinText, reward,
                starImagePrefab, starsParent),
-        OPTIONAL(coinImageOfRibbon, coinCrossText), HANDLERS(OnPressedCarInfo, SetStars, MakeCoinCrossAnimation))
+        OPTIONAL(coinImageOfRibbon, coinCrossText, coinSound),
+        HANDLERS(OnPressedCarInfo, SetStars, MakeCoinCrossAnimation))
 
 namespace {
 
 constexpr float CoinCountTime = 1;
+constexpr float PlaceCoinCountTime = 0.5f;
 
 } // namespace
 
@@ -40,7 +43,22 @@ Routine EndGameResultRacerRibbon::MakeCoinAnim(int extraCoin)
     const std::string& shown = coinText->Text();
     std::from_chars(shown.data(), shown.data() + shown.size(), from);
     coinText->SetActive(true);
+    if (coinSound)
+        coinSound->Play();
     Tween::Counter(coinText, from, from + extraCoin, CoinCountTime);
+    Tween::PunchScale(coinText->GetObject(), 0.25f, 0.4f).SetDelay(CoinCountTime);
+}
+
+void EndGameResultRacerRibbon::CountInCoins(int coins)
+{
+    coinText->SetText(std::to_string(coins));
+    if (coins <= 0) {
+        completedAnimiationText = true;
+        return;
+    }
+    if (coinSound)
+        coinSound->Play();
+    Tween::Counter(coinText, 0, coins, PlaceCoinCountTime).OnComplete(this, [this] { completedAnimiationText = true; });
 }
 
 void EndGameResultRacerRibbon::ShowPlace(int place)

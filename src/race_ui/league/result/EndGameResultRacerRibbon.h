@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
+class AudioSource;
 class Image;
 class Label;
 struct Racer;
@@ -21,6 +22,8 @@ public:
     void MakeCoinCrossAnimation(int extraCoin);
     /// Only the badge of `place`, from 1.
     void ShowPlace(int place);
+    /// Counts the coins of the run's place into the label, then lets the combo's count follow.
+    void CountInCoins(int coins);
     /// The car-info button: asks the result screen to show this racer's car.
     void OnPressedCarInfo();
 
@@ -38,6 +41,8 @@ public:
     std::vector<Ref<Image>> starImages;
     Ref<Image> coinImageOfRibbon;
     Ref<Label> coinCrossText;
+    /// Ticks while coins are counted in.
+    Ref<AudioSource> coinSound;
     /// Set once the coins of the run's place have been written; the combo's count waits for it.
     bool completedAnimiationText = false;
 
