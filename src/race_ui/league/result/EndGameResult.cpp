@@ -305,6 +305,7 @@ void EndGameResult::MakeRibbon(const Statistic& statistic)
         ribbon->flagImage->SetSprite(GameData::GetFlagSprite(PlayerProfile::FlagName()));
         ribbon->raceNameText->SetText(SwearWordCensorer::Censor(PlayerProfile::RealName()));
         ribbon->ribbonBG->SetColor(EndGameResultRacerRibbon::PlayerColor);
+        SetActiveIfBound(ribbon->playerHighlight, true);
         if (int(LootProfile::GetAllStarLoot().size()) < LootProfile::SlotCount) {
             racer->starCount += tutorial ? TutorialStars : place == 1 ? 1 : 0;
         } else {

@@ -12,7 +12,7 @@
 REFLECT(EndGameResultRacerRibbon,
         FIELDS(flagImage, raceNameText, ribbonBG, orderText, poleImages, raceXpText, gainedXpText, coinText, reward,
                starImagePrefab, starsParent),
-        OPTIONAL(coinImageOfRibbon, coinCrossText, coinSound),
+        OPTIONAL(coinImageOfRibbon, coinCrossText, coinSound, playerHighlight),
         HANDLERS(OnPressedCarInfo, SetStars, MakeCoinCrossAnimation))
 
 namespace {

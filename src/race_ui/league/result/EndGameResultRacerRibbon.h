@@ -43,6 +43,8 @@ public:
     Ref<Label> coinCrossText;
     /// Ticks while coins are counted in.
     Ref<AudioSource> coinSound;
+    /// Lights the player's line.
+    Ref<Object> playerHighlight;
     /// Set once the coins of the run's place have been written; the combo's count waits for it.
     bool completedAnimiationText = false;
 
