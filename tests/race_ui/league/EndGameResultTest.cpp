@@ -175,3 +175,19 @@ TEST(EndGameResult, ARunGoesOnToItsNextRaceWithThePlacesAsPolesAndBooksNothingYe
     EXPECT_EQ(Scenes::ActiveName(), run.CurrentTrack.key->TrackSceneName);
     EXPECT_EQ(WorldLoading::raceLoadingInfo.currentLap, 2);
 }
+
+TEST(EndGameResult, TheRaceAfterTheTutorialBooksNothingAndClearsItsMark)
+{
+    HandOver(1);
+    WriteScenes();
+    GameController::IsRaceAfterTutorial = true;
+    RaceToThePlayersFinish();
+    const Ref<EndGameResult> result = Result();
+    result->OnPressedSkipLeagueLeaderboard();
+    ASSERT_TRUE(RunUntil([&] { return result->skipToMenuButton->GetObject()->IsActiveInHierarchy(); }, 10));
+    EXPECT_FALSE(PlayerProfile::HaveReward(PlayerProfile::GetEndGameRewardData()));
+    result->OnPressedSkipToMainMenuButton();
+    EXPECT_FALSE(GameController::IsRaceAfterTutorial);
+    RunFrames(2);
+    EXPECT_EQ(Scenes::ActiveName(), IntersitialScene::SceneName);
+}
