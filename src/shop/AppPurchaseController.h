@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/util/SeriazablePair.h"
 #include "engine/base/Event.h"
 
 #include <string>
@@ -8,12 +7,17 @@
 
 enum class ProductItemType { Bundle, Coin, Diamond, InstantBooster, CountableBooster, NoAd };
 
+/// Cards of one car that a pack holds.
+struct ShopCarPack {
+    std::string carId;
+    int carAmount = 0;
+};
+
 struct Pack {
     std::string packid;
     std::string packName;
     ::ProductItemType ProductItemType = ::ProductItemType::Bundle;
-    /// Car id and cards of a car pack.
-    PairList<std::string, int> shopcarPacks;
+    std::vector<ShopCarPack> shopcarPacks;
 };
 
 /// The shop's catalog: the packs from the backend's catalog and the local tables, and the store that sells them.
@@ -32,6 +36,8 @@ public:
     /// Raised by every grant of a pack that is neither an offer nor the membership.
     inline static Event<> AdPurchaseSuccesfull;
 
+    /// One of the shop's packs holds cards of that car.
+    static bool AnyCarPackThisId(const std::string& carId);
     /// The store is ready to sell.
     static bool IsInitiliazed();
     /// Builds the packs from the catalog that the cloud controller read, and hands their ids to the store.

@@ -3,20 +3,7 @@
 #include "data/rewards/DailyRewardData.h"
 #include "engine/scene/Component.h"
 
-class Image;
-class Label;
-
-/// One slot of the watch-and-win row in the reminder: what it pays.
-class WatchAndWinReminderRibbon : public Component {
-    COMPONENT(WatchAndWinReminderRibbon, Component)
-
-public:
-    void SetRibbon(const DailyRewardData& slot);
-
-    Ref<Label> amountText;
-    Ref<Image> icon;
-    Ref<Object> claimedMark;
-};
+class WatchAndWinReminderRibbon;
 
 /// Reminds the player that watch-and-win slots wait. With the whole row of four it hands straight over to the
 /// watch-and-win popup, without waiting for a press.

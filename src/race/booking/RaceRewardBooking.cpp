@@ -132,8 +132,8 @@ void RaceRewardBooking::CreateCarShopEvent()
 
     const auto& leagueTypes = RaceSettings::selectedLeague->leagueCarTypes;
     for (const Pack& pack : CarPacksForSale()) {
-        for (const auto& [carId, cards] : pack.shopcarPacks) {
-            const auto car = PlayerProfile::GetPlayerCarData(carId);
+        for (const ShopCarPack& cards : pack.shopcarPacks) {
+            const auto car = PlayerProfile::GetPlayerCarData(cards.carId);
             if (!car || car->carCollectedAmount != 0)
                 continue;
             const auto types = car->CarTypes();

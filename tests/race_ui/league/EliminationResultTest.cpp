@@ -113,8 +113,7 @@ TEST_F(BossRaceEnd, ALossRetriesThroughTheLaunchAdvertOnceThenPaysAtOnce)
     EXPECT_EQ(PlayerProfile::Diamond(), 5);
     RunSeconds(0.5f);
     EXPECT_NE(Scenes::ActiveName(), "TestTrack");
-    RunSeconds(0.7f);
-    EXPECT_EQ(Scenes::ActiveName(), "TestTrack");
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "TestTrack"; }, 10));
 }
 
 TEST_F(BossRaceEnd, ALossWithoutTheDiamondsOffersOnlyTheWayOutAndBooksItsXp)

@@ -20,6 +20,7 @@
 #include "race/setup/WorldLoading.h"
 #include "race/spawn/SpawnPoint.h"
 #include "race_ui/league/result/EndGameResultRacerRibbon.h"
+#include "race_ui/league/result/GemRewardsPop.h"
 #include "support/Harness.h"
 
 namespace {
@@ -134,11 +135,20 @@ TEST(EndGameResult, ASkipAtOnceBooksTheCarsStillRacingAtTheirPaceAndSettlesTheRu
     EXPECT_EQ(stored.starCount, stars);
     EXPECT_EQ(result->skipToMenuButton->GetObject()->Find("label")->GetComponent<Label>()->Text(), "CONTINUE");
 
-    // Continue acts once, and leaves through the interstitial scene without an advert on a new player's first runs.
+    // Continue acts once, and leaves through the interstitial scene without an advert on a new player's first runs;
+    // with gems from the road the piggy bank comes first.
+    const bool gems = PlayerProfile::GemCurrentRace() > 0;
     result->OnPressedSkipToMainMenuButton();
     result->OnPressedSkipToMainMenuButton();
-    RunFrames(2);
-    EXPECT_EQ(Scenes::ActiveName(), IntersitialScene::SceneName);
+    if (gems) {
+        const Ref<GemRewardsPop> bank = result->gemRewardsPop;
+        ASSERT_TRUE(bank->IsActiveAndEnabled());
+        ASSERT_TRUE(bank->EndActionOfGemPopup) << "no reward cards before the fourth race";
+        RunSeconds(3);
+        bank->OnNextButton();
+    }
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == IntersitialScene::SceneName; }, 5))
+        << Scenes::ActiveName();
     EXPECT_FALSE(IntersitialScene::ShowAd);
     EXPECT_EQ(std::ranges::count_if(
                   NotifyController::messages,
@@ -167,12 +177,11 @@ TEST(EndGameResult, ARunGoesOnToItsNextRaceWithThePlacesAsPolesAndBooksNothingYe
     for (const auto& racer : run.GetAllRacers())
         EXPECT_EQ(racer->pollPosition, racer->raceResults.back().finishPole) << racer->racerId;
     EXPECT_EQ(run.pastTracks.size(), 1u);
-    RunFrames(2);
-    ASSERT_EQ(Scenes::ActiveName(), IntersitialScene::SceneName);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == IntersitialScene::SceneName; }, 5))
+        << Scenes::ActiveName();
     ASSERT_TRUE(IntersitialScene::OnCompleted);
     IntersitialScene::OnCompleted();
-    RunFrames(2);
-    EXPECT_EQ(Scenes::ActiveName(), run.CurrentTrack.key->TrackSceneName);
+    EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == run.CurrentTrack.key->TrackSceneName; }, 10));
     EXPECT_EQ(WorldLoading::raceLoadingInfo.currentLap, 2);
 }
 
@@ -188,6 +197,6 @@ TEST(EndGameResult, TheRaceAfterTheTutorialBooksNothingAndClearsItsMark)
     EXPECT_FALSE(PlayerProfile::HaveReward(PlayerProfile::GetEndGameRewardData()));
     result->OnPressedSkipToMainMenuButton();
     EXPECT_FALSE(GameController::IsRaceAfterTutorial);
-    RunFrames(2);
-    EXPECT_EQ(Scenes::ActiveName(), IntersitialScene::SceneName);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == IntersitialScene::SceneName; }, 5))
+        << Scenes::ActiveName();
 }

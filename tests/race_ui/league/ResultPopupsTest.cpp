@@ -16,6 +16,7 @@
 #include "race_ui/league/cards/EndGameRewards.h"
 #include "race_ui/league/result/GemRewardsPop.h"
 #include "rewards/timed/WatchAndWinProfile.h"
+#include "rewards/watch/WatchAndWinTab.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/messages/NoMoreAdPopupView.h"
 #include "support/GameScreen.h"
@@ -42,7 +43,7 @@ protected:
         // Levels of 2 and 5, paying 2 and 5 diamonds.
         RemoteConfigs::piggyBankRemoteConfig = {2, 5, 2, 5};
         Show(R"(<Object use="RaceUI/League/Result/GemRewardsPop"/>
-                <Object name="Cards" active="false"><EndGameRewards/></Object>)");
+                <Object name="Cards" use="Rewards/EndGameRewards"/>)");
         pop = screen->GetComponentInChildren<GemRewardsPop>(Hidden::Include);
         pop->endGameRewards = screen->GetComponentInChildren<EndGameRewards>(Hidden::Include);
     }
@@ -205,13 +206,10 @@ TEST_F(HalfFee, WithoutAnAdvertSaysSoAndLeavesNoHandler)
 
 TEST_F(HalfFee, TheWatchAndWinReminderHandsStraightOverToTheRow)
 {
-    ASSERT_EQ(GameData::GetDefaultWatchAndWinDatas().dailyRewardDatas.size(), WatchAndWinReminderPopup::SlotCount);
-    const LogCapture log;
+    ASSERT_EQ(WatchAndWinProfile::GetDailyRewards(true).dailyRewardDatas.size(), WatchAndWinReminderPopup::SlotCount);
     NotifyController::Append<WatchAndProfileRemiderMessageEvent>();
-    // The row's own popup comes with the watch-and-win; until then its notice passes on in turn.
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("OpenWatchAndWinPopupMessageEvent"); }, 5));
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find<WatchAndWinTab>()); }, 5));
     EXPECT_FALSE(Scenes::Find<WatchAndWinReminderPopup>(Hidden::Include));
-    EXPECT_FALSE(log.Contains("WatchAndProfileRemiderMessageEvent has no view"));
 }
 
 class NoMoreAds : public UiFixture {

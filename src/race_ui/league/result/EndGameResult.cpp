@@ -632,6 +632,9 @@ void EndGameResult::Exit()
 
     GetObject()->SetActive(false);
     const bool cards = PlayerProfile::RaceCount() > RacesBeforeRewardCards;
+    // The cards lead on by themselves, whether they open from here or after the piggy bank: done is the way out.
+    if (cards)
+        endGameRewards->OnDone.Add(this, [this] { LeaveThroughInterstitial(LoadMemoryScene, true); });
     if (PlayerProfile::GemCurrentRace() > 0) {
         gemRewardsPop->SetActive(true);
         if (!cards)
