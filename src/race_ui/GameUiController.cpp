@@ -255,8 +255,10 @@ void GameUiController::SetCarStateUi(Ref<CarController> car)
 
 Ref<NoMoreAdPopupView> GameUiController::ShowNoMoreAdPopup()
 {
-    const Ref<NoMoreAdPopupView> offer = Instantiate<NoMoreAdPopupView>(
-        NoMoreAdPopupView::Path, noMoreAdPopupParent ? noMoreAdPopupParent : GetObject());
+    const Ref<Object> parent = noMoreAdPopupParent ? noMoreAdPopupParent : Ref<Object>(GetObject());
+    // The result hides the popups' layer with the quit question in it; the offer comes up on it all the same.
+    parent->SetActive(true);
+    const Ref<NoMoreAdPopupView> offer = Instantiate<NoMoreAdPopupView>(NoMoreAdPopupView::Path, parent);
     offer->SetActive(false);
     return offer;
 }

@@ -40,6 +40,7 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/WorldLoading.h"
 #include "race_ui/GameUiController.h"
+#include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/league/cards/ComboResultView.h"
 #include "race_ui/league/cards/EndGameRewards.h"
 #include "race_ui/league/result/EndGameResultCarInfo.h"
@@ -49,6 +50,7 @@
 #include "race_ui/results/EndGameResultObserver.h"
 #include "rewards/chests/LootProfile.h"
 #include "shop/messages/NoMoreAdPopupView.h"
+#include "vehicles/driving/DrivingTypeControl.h"
 
 REFLECT(EndGameResult,
         FIELDS(EndGameResultRacerRibbon, raceOrderParent, raceResultParent, starsParent, starImages, starFx,
@@ -187,7 +189,12 @@ void EndGameResult::Open()
     if (const Ref<GameUiController> ui = GameUiController::Instance()) {
         SetActiveIfBound(ui->pauseButton, false);
         SetActiveIfBound(ui->quitGamePopupParent, false);
+        // The race is over for the player: nothing to steer or fire may stand over the table.
+        SetActiveIfBound(ui->playerCarAbilityViewController, false);
+        SetActiveIfBound(ui->RageView, false);
     }
+    if (const Ref<DrivingTypeControl> steering = DrivingTypeControl::Instance)
+        SetActiveIfBound(steering->LeftRigthControlObject, false);
     AdvertisementController::Instance()->LoadRewardedAd();
     RaceInfo& run = Run();
     ++run.completedRaceCount;
@@ -295,7 +302,7 @@ void EndGameResult::MakeRibbon(const Statistic& statistic)
     const int place = raceResult[statistic];
     const bool tutorial = RaceSettings::IsTutorial();
 
-    if (!statistic->IsLocalCar) {
+    if (racer != Run().playerRace) {
         const auto& shown = racer->leaderboardRacerInfo;
         ribbon->flagImage->SetSprite(GameData::GetFlagSprite(shown ? shown->flag : ""));
         ribbon->raceNameText->SetText(SwearWordCensorer::Censor(shown ? shown->racerName : statistic->PlayerName));
