@@ -27,6 +27,7 @@
 #include "race_ui/league/TrackLine.h"
 #include "race_ui/reactions/GameplayReactionManager.h"
 #include "race_ui/stage/CarStateUI.h"
+#include "shop/messages/NoMoreAdPopupView.h"
 #include "vehicles/camera/CameraController.h"
 
 REFLECT(GameUiController,
@@ -250,4 +251,14 @@ void GameUiController::ShowNoAddPopup()
 void GameUiController::SetCarStateUi(Ref<CarController> car)
 {
     carStateUI->SetSelectedCar(std::move(car));
+}
+
+Ref<NoMoreAdPopupView> GameUiController::ShowNoMoreAdPopup()
+{
+    const Ref<Object> parent = noMoreAdPopupParent ? noMoreAdPopupParent : Ref<Object>(GetObject());
+    // The result hides the popups' layer with the quit question in it; the offer comes up on it all the same.
+    parent->SetActive(true);
+    const Ref<NoMoreAdPopupView> offer = Instantiate<NoMoreAdPopupView>(NoMoreAdPopupView::Path, parent);
+    offer->SetActive(false);
+    return offer;
 }

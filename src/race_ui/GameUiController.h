@@ -12,6 +12,7 @@ class CheckPointView;
 class DepartureTimerBar;
 class EliminationEndGameResult;
 class Label;
+class NoMoreAdPopupView;
 class PlayerCarAbilityViewController;
 class RacePanelUI;
 class TotalComboView;
@@ -55,6 +56,8 @@ public:
     void CloseDepartureTimer();
     void HandleEliminationRaceFinished();
     void ShowNoAddPopup();
+    /// Made under `noMoreAdPopupParent`, hidden; its opener shows it.
+    Ref<NoMoreAdPopupView> ShowNoMoreAdPopup();
     void SetCarStateUi(Ref<CarController> car);
     void SetTimeScale(float scale) { Time::SetScale(scale); }
 

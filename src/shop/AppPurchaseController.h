@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/base/Event.h"
+
 #include <string>
 #include <vector>
+
+enum class ProductItemType { Bundle, Coin, Diamond, InstantBooster, CountableBooster, NoAd };
 
 /// Cards of one car that a pack holds.
 struct ShopCarPack {
@@ -12,6 +16,7 @@ struct ShopCarPack {
 struct Pack {
     std::string packid;
     std::string packName;
+    ::ProductItemType ProductItemType = ::ProductItemType::Bundle;
     std::vector<ShopCarPack> shopcarPacks;
 };
 
@@ -26,10 +31,21 @@ public:
     /// The running build is listed among the title data's test versions.
     inline static bool TestVersion = false;
 
+    /// A purchase was cancelled or could not be made.
+    inline static Event<> PurchaseFailed;
+    /// Raised by every grant of a pack that is neither an offer nor the membership.
+    inline static Event<> AdPurchaseSuccesfull;
+
     /// One of the shop's packs holds cards of that car.
     static bool AnyCarPackThisId(const std::string& carId);
     /// The store is ready to sell.
     static bool IsInitiliazed();
     /// Builds the packs from the catalog that the cloud controller read, and hands their ids to the store.
     static void SetPackFromPlayfab();
+    /// The car packs still for sale: not bought, and with a car the player does not own.
+    static std::vector<Pack> GetAllNonPurchasedandPurchasableCarPack();
+    /// The store's price text.
+    static std::string GetPriceOfProduct(const std::string& productId);
+    /// Asks the store for the pack.
+    static void BuyProduct(const std::string& productId);
 };

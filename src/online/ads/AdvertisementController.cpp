@@ -4,6 +4,7 @@
 #include "core/settings/SettingsProfile.h"
 #include "core/util/LogHelper.h"
 #include "engine/scene/Scenes.h"
+#include "online/ads/AdBanner.h"
 #include "online/analytics/AnalyticController.h"
 #include "race/flow/GameController.h"
 #include "services/ads/Ads.h"
@@ -16,6 +17,8 @@ constexpr float StartRetrySeconds = 10;
 /// A failed load is retried after 2, 4, 8 ... seconds, up to this power of two.
 constexpr int LongestBackOff = 6;
 constexpr double InterstitialGapSeconds = 60;
+/// Real time that the banner over a coin or qualifying advert stays.
+constexpr float RewardedBannerSeconds = 2;
 
 void SetSound(bool effects, bool music)
 {
@@ -131,13 +134,23 @@ void AdvertisementController::ShowRewardedCardAd(const std::string& eventName, c
 void AdvertisementController::ShowRewardedCoinAd(const std::string& eventName, const std::string& place,
                                                  const std::string& reward)
 {
-    ShowRewarded(RewardKind::Coin, eventName, place, reward);
+    ShowRewardedWithBanner(RewardKind::Coin, eventName, place, reward);
 }
 
 void AdvertisementController::ShowRewardedQualify(const std::string& eventName, const std::string& place,
                                                   const std::string& reward)
 {
-    ShowRewarded(RewardKind::Qualify, eventName, place, reward);
+    ShowRewardedWithBanner(RewardKind::Qualify, eventName, place, reward);
+}
+
+void AdvertisementController::ShowRewardedWithBanner(RewardKind kind, const std::string& eventName,
+                                                     const std::string& place, const std::string& reward)
+{
+    // The banner runs over the advert; it does not hold it back.
+    if (IsRewardedVideoAvailable())
+        if (const Ref<AdBanner> banner = AdBanner::Instance())
+            banner->SpawnRewardedAdBanner(RewardedBannerSeconds, nullptr);
+    ShowRewarded(kind, eventName, place, reward);
 }
 
 void AdvertisementController::ShowRewarded(RewardKind kind, const std::string& eventName, const std::string& place,

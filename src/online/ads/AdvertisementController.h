@@ -55,6 +55,8 @@ private:
     void StartClient();
     void HandleClientStarted();
     void KeepLoaded(AdUnit& unit, Retry& retry);
+    void ShowRewardedWithBanner(RewardKind kind, const std::string& eventName, const std::string& place,
+                                const std::string& reward);
     void ShowRewarded(RewardKind kind, const std::string& eventName, const std::string& place,
                       const std::string& reward);
 

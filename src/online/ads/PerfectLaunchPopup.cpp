@@ -1,0 +1,44 @@
+#include "online/ads/PerfectLaunchPopup.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "online/ads/AdvertisementController.h"
+#include "shop/ShopScreen.h"
+
+REFLECT(PerfectLaunchPopup, OPTIONAL(shopButton, rewardView), HANDLERS(OnPressedWatch, OnPressedClose, OnPressedShop))
+
+void PerfectLaunchPopup::OnWake()
+{
+    // The shop comes later; until then the popup offers only the advert.
+    if (shopButton)
+        shopButton->SetActive(false);
+}
+
+void PerfectLaunchPopup::OnPressedWatch()
+{
+    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
+    if (!ads->IsRewardedVideoAvailable())
+        return;
+    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
+    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, &PerfectLaunchPopup::HandleReward);
+    ads->ShowRewardedCardAd("PerfecLaunchAd", "PerfectLaunchPopup", "perfectLaunch");
+}
+
+void PerfectLaunchPopup::HandleReward()
+{
+    AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.RemoveAll(this);
+    PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + 1);
+    if (rewardView)
+        rewardView->SetActive(true);
+    OnAdCompleted.SafeInvoke();
+}
+
+void PerfectLaunchPopup::OnPressedClose()
+{
+    Destroy(Ref<Object>(GetObject()));
+}
+
+void PerfectLaunchPopup::OnPressedShop()
+{
+    ShopScreen::ShopTargetSection = ShopScreen::Section::CountableBoosterSection;
+    Destroy(Ref<Object>(GetObject()));
+}
