@@ -1,7 +1,7 @@
 #!/bin/bash
 # The reward cards on a screen of their own, as the result screen shows them from a player's fourth race on: the deal,
 # the best reward opened for free on the first screen and booked at once, and done, which counts the screen once
-# however often it is pressed.
+# however often it is pressed and leads to the menu.
 set -euo pipefail
 resources=$(mktemp -d)
 trap 'rm -rf "$resources"' EXIT
@@ -25,6 +25,8 @@ tap CardsDone
 key Return
 expect RewardIndexFTL 2
 print EndGameRewardData
+# Done leads through the interstitial and memory scenes to the menu.
+until FrameRateDone 60
 END
 )
 grep -q '"coinAmount":300' <<<"$booked" || { echo "the race's own coins were lost: $booked"; exit 1; }

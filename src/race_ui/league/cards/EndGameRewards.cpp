@@ -1,13 +1,16 @@
 #include "race_ui/league/cards/EndGameRewards.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
 #include "data/chests/LootData.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "menu/loading/IntersitialScene.h"
 #include "menu/notifications/TextMessageBox.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
@@ -343,4 +346,12 @@ void EndGameRewards::Finish()
 {
     GameController::firstNormalRace = false;
     OnDone.SafeInvoke();
+    // The run was booked as its result settled and as each card opened; done only leaves, through the interstitial
+    // scene unless this player is spared its ad.
+    const bool spared = PlayerProfile::RaceCount() < GameData::IntersitialMinRaceCount || PlayerProfile::NOADS() ||
+                        PlayerProfile::IsAnyConsumbalePurchased() || dontShowRewardedAd ||
+                        !AdvertisementController::Instance()->CanShowIntersitial();
+    IntersitialScene::ShowAd = !spared;
+    IntersitialScene::OnCompleted = [] { Scenes::Load(IntersitialScene::MemorySceneName); };
+    Scenes::Load(IntersitialScene::SceneName);
 }

@@ -48,7 +48,7 @@ public:
     LootDataAdGift bestReward;
     int openedCard = 0;
     bool isFreeRewardGived = false;
-    /// Raised once when done leaves the screen, for whatever leads on from it.
+    /// Raised once when done leaves the screen, before the interstitial scene loads.
     Event<> OnDone;
 
 private:
