@@ -15,13 +15,16 @@ class BottomHeader;
 class Button;
 class CoinSwapPopup;
 class GarageBoosterPopup;
+class MissionsScreen;
 class NeedCardPopup;
 class NeedDiamondPopup;
 class NotifyPopupController;
+class ProgressPopup;
 class ProfileBadget;
 class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
+class TutorialCarSelectMode;
 struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
@@ -113,6 +116,10 @@ public:
     void OnPressedDailyWinButton();
     void OnPressedProfileBadge();
     void OnPressedOpenMissionPopup();
+    /// The home tab's missions button: the missions tab, without the settings button.
+    void OnPressedMissionsButton();
+    /// The home tab's trophy-road buttons: the road, scrolled to the next gift point.
+    void OnPressedProgressPopup();
     void OnPressedTournamentScreenOpentButton();
     void OnPressedViewTeamInfoFromRegimeSelect() {}
 
@@ -164,6 +171,11 @@ public:
     Ref<GarageBoosterPopup> garageBoosterPopup;
     /// The frames of the garage's cards by rarity.
     Ref<RarityMaterialHolder> rarityMaterialHolder;
+    Ref<::MissionsScreen> MissionsScreen;
+    /// The trophy road.
+    Ref<ProgressPopup> progressPopup;
+    /// The menu's lessons.
+    Ref<TutorialCarSelectMode> tutorialCarSelectMode;
 
 private:
     template <class Popup>

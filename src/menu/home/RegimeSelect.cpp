@@ -340,7 +340,8 @@ void RegimeSelect::SetInteractableStateOfProgressButton(bool state)
 
 void RegimeSelect::EvaluteMissionButton()
 {
-    SetShown(missionsOpenButton, true);
+    // A new player's first missions arrive on the menu's first frame; the button still waits for the first race.
+    SetShown(missionsOpenButton, PlayerProfile::RaceCount() > 0);
     SetCompletedMissionWarning();
 }
 
