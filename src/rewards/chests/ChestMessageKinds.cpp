@@ -6,6 +6,8 @@
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/RewardMessages.h"
 #include "rewards/chests/GiftViews.h"
+#include "rewards/chests/LootOpenedMessage.h"
+#include "rewards/chests/LootOpenedScreen.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootTab.h"
 #include "rewards/chests/StarChest.h"
@@ -81,4 +83,16 @@ void LootTabTutorialMessageEvent::ImplementMessage(NotifyPopupController& notify
     if (const auto bar = Scenes::Find<LootTab>())
         bar->OpenTutorialChestFreely();
     notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
+}
+
+// The chest's turn: the screen opens it.
+void LootOpenedMessage::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    const Ref<LootOpenedScreen> screen = notifyPopup.LootOpenedScreen;
+    if (!screen) {
+        notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
+        return;
+    }
+    screen->SetLootOpenedScreen(lootData);
+    screen->GetObject()->SetActive(true);
 }
