@@ -167,3 +167,19 @@ TEST_F(ChestScreen, HidingTheScreenDropsTheHandBack)
     RunFrames(1);
     EXPECT_FALSE(screen->dontSkipNewMessage);
 }
+
+// The extra card won by an ad is recorded on the chest in the queue, which keeps one entry for it, and the claim pays
+// the chest and the extra coins together.
+TEST_F(ChestScreen, AWonExtraCardIsPaidWithItsChestOnce)
+{
+    LootProfile::SaveGiftLoot(Chest("gift", 50), true, false, false);
+    Show(Chest("gift", 50));
+    screen->SetLootData(LootDataAdGift{.coin = 30});
+    screen->SetLootData(LootDataAdGift{.coin = 30});
+    ASSERT_THAT(Queued(), ElementsAre("gift"));
+    EXPECT_TRUE(LootProfile::GetAllLoots().front().IsLootClaimed);
+    const int coins = PlayerProfile::Coin();
+    screen->OnPressedCollect();
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
+    EXPECT_TRUE(Queued().empty());
+}
