@@ -2,9 +2,11 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/RewardMessages.h"
+#include "rewards/chests/GiftBoxes.h"
 #include "rewards/chests/GiftViews.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootOpenedScreen.h"
@@ -95,4 +97,16 @@ void LootOpenedMessage::ImplementMessage(NotifyPopupController& notifyPopup)
     }
     screen->SetLootOpenedScreen(lootData);
     screen->GetObject()->SetActive(true);
+}
+
+// Nothing in the game queues it; its box is ready for whatever will.
+void CoinGiftMessage::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    const auto box = Instantiate<CoinGiftMessageBox>(CoinGiftMessageBox::Path, Placement(notifyPopup.GetObject()));
+    if (!box) {
+        notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
+        return;
+    }
+    box->SetCoinGiftMessageBox(coinAmount);
+    box->GetObject()->SetActive(true);
 }
