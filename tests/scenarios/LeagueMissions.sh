@@ -37,8 +37,11 @@ expect MissionGivedRewardCount 1
 END
 
 out=$(run "$1" <<END
-until PlayButton 40
+until OpenChest 40
 print *L
+tap OpenAll
+tap ClaimCards
+until PlayButton 40
 tap MissionsButton
 wait 1
 screen

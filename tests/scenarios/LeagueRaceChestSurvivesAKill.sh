@@ -25,12 +25,15 @@ expect MCompletedRace 2
 END
 
 queued=$("$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+until OpenChest 40
+print *L
+tap OpenAll
+tap ClaimCards
 until PlayButton 40
 wait 5
 until PlayButton
 expect completed_race 12
 expect MCompletedRace 0
-print *L
 END
 )
 [ "$(chests "$queued")" -eq 1 ] || { echo "expected one race chest waiting: $queued"; exit 1; }

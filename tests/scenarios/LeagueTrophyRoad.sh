@@ -41,11 +41,14 @@ until UnlockedCarOk 5
 tap UnlockedCarOk
 until UnlockedCarOk 5
 tap UnlockedCarOk
+until OpenChest 10
+print *L
+tap OpenAll
+tap ClaimCards
 until BossInviteNext 10
 expect streetRegime_1_regime_trophy 120
 expect streetRegime_1_troph_xp_value_gained (unset)
 print ProgressClaimed
-print *L
 END
 )
 grep -q 'YOU LEVELED UP' <<<"$out" || { echo "No level-up text"; exit 1; }

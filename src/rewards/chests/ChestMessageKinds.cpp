@@ -2,10 +2,14 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/RewardMessages.h"
+#include "rewards/chests/GiftBoxes.h"
 #include "rewards/chests/GiftViews.h"
+#include "rewards/chests/LootOpenedMessage.h"
+#include "rewards/chests/LootOpenedScreen.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootTab.h"
 #include "rewards/chests/StarChest.h"
@@ -81,4 +85,28 @@ void LootTabTutorialMessageEvent::ImplementMessage(NotifyPopupController& notify
     if (const auto bar = Scenes::Find<LootTab>())
         bar->OpenTutorialChestFreely();
     notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
+}
+
+// The chest's turn: the screen opens it.
+void LootOpenedMessage::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    const Ref<LootOpenedScreen> screen = notifyPopup.LootOpenedScreen;
+    if (!screen) {
+        notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
+        return;
+    }
+    screen->SetLootOpenedScreen(lootData);
+    screen->GetObject()->SetActive(true);
+}
+
+// Nothing in the game queues it; its box is ready for whatever will.
+void CoinGiftMessage::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    const auto box = Instantiate<CoinGiftMessageBox>(CoinGiftMessageBox::Path, Placement(notifyPopup.GetObject()));
+    if (!box) {
+        notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
+        return;
+    }
+    box->SetCoinGiftMessageBox(coinAmount);
+    box->GetObject()->SetActive(true);
 }

@@ -36,3 +36,20 @@ public:
 private:
     void OnDisable() override;
 };
+
+class Image;
+
+/// The welcome car's first card, claimed from its notice, in the car's second skin.
+class WelcomCarClaimPopup : public Component {
+    COMPONENT(WelcomCarClaimPopup, Component)
+
+public:
+    static constexpr const char* Path = "Popups/NotifyPopups/WelcomeCarClaimPopup";
+
+    void Claim();
+
+    Ref<Image> carImage;
+
+private:
+    void OnEnable() override;
+};

@@ -1,13 +1,538 @@
 #include "rewards/chests/LootOpenedScreen.h"
 
-REFLECT(LootOpenedScreen)
+#include "core/localization/LocalizationController.h"
+#include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "data/cars/CarPreset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "rewards/cards/LootBoosterView.h"
+#include "rewards/cards/LootCarView.h"
+#include "rewards/cards/LootCoinView.h"
+#include "rewards/cards/LootCountableBoosterView.h"
+#include "rewards/chests/GiftViews.h"
+#include "rewards/chests/LootProfile.h"
+#include "rewards/chests/LootSoundManager.h"
+
+#include <fmt/format.h>
+
+REFLECT(LootOpenedScreen,
+        FIELDS(lootObject, ChestTypeObjectPairs, coinCount, cardCount, rewardTypeText, rewardsHeader, spotLight,
+               lootComePosition, lootCenterPosition, rarityBG, cardsParent, frame, cardCountTransform, cardCountText,
+               openLootButton, revealLootButton, SkipClaimButton, SkipRevealClaimButton, collectButton,
+               doubleCollectButton, nextButton, noAdAvailablePopup, lootCoinView, lootDiamondView, lootCarView,
+               lootBoosterView, lootCountableBoosterView),
+        OPTIONAL(lootSunShine, cameraAnimator, lootSoundManager, tutorialHand, tutorialHand2, coinImagePrefab,
+                 starGiftView, XpGiftView),
+        HANDLERS(OnPressedOpenLootButton, RevealLoot, OnPressedSkipClaimAfterChestOpened, SortItemsOnPressedCollect,
+                 OnPressedCollect, OnPressedDoubleCollect, OnPressedMainAction, OnPressedGiftCardAd))
+
+namespace {
+
+constexpr int FlipClip = 0;
+constexpr int NewCarClip = 1;
+constexpr int ShakeClip = 2;
+constexpr int LandClip = 3;
+constexpr int OpenClip = 4;
+
+void Show(const Ref<Button>& button, bool shown)
+{
+    button->GetObject()->SetActive(shown);
+}
+
+bool Shown(const Ref<Button>& button)
+{
+    return button->GetObject()->IsActiveSelf();
+}
+
+/// A range label stands on its pill, which goes with it.
+void ShowRange(const Ref<Label>& label, bool shown)
+{
+    label->GetObject()->SetActive(shown);
+    if (const Ref<Object> pill = label->GetObject()->Parent())
+        pill->SetActive(shown);
+}
+
+int CardAmount(const LootData& chest)
+{
+    int count = 0;
+    for (const auto& card : chest.lootCollectableCar.lootObjects)
+        count += card.collectAmount;
+    for (const auto& card : chest.lootCollectableBooster.lootObjects)
+        count += card.collectAmount;
+    return count;
+}
+
+} // namespace
 
 void LootOpenedScreen::SetLootOpenedScreen(const LootData& chest)
 {
+    if (chest.rewardType.empty())
+        rewardTypeText->SetText("");
+    else
+        LocalizationController::GetTranslateText("GeneralTables", chest.rewardType,
+                                                 [this](const std::string& text) { rewardTypeText->SetText(text); });
+    for (const auto& pair : ChestTypeObjectPairs)
+        if (pair.value)
+            pair.value->SetActive(false);
     lootData = chest;
+    if (lootSunShine)
+        lootSunShine->SetActive(chest.ChestType == ChestType::Gold || chest.ChestType == ChestType::Platinum);
+    lootObjectMain = nullptr;
+    for (const auto& pair : ChestTypeObjectPairs)
+        if (pair.key == chest.ChestType)
+            lootObjectMain = pair.value;
+    lootParticle = lootObjectMain ? lootObjectMain->FindDescendant("LightWall") : Ref<Object>{};
+    Show(SkipClaimButton, true);
+}
+
+void LootOpenedScreen::OnWake()
+{
+    lootObject->SetActive(false);
+    lootObject->SetPosition(lootComePosition->Position());
+}
+
+void LootOpenedScreen::OnEnable()
+{
+    AllCompleted = false;
+    claimPressed = false;
+    cardIsDone = false;
+    isSkipClaim = false;
+    cardCurrentIndex = 0;
+    rewardsHeader->SetActive(false);
+    spotLight->GetObject()->SetActive(true);
+    spotLight->SetAlpha(0);
+    Tween::Fade(spotLight, 0.5f, 0.25f).SetDelay(0.5f);
+    Show(doubleCollectButton, false);
+    collectButton->GetObject()->SetLocalScale(0);
+    Show(collectButton, false);
+    Show(nextButton, false);
+    Show(revealLootButton, false);
+    Show(SkipRevealClaimButton, false);
+    cardCountTransform->SetActive(false);
+    if (lootParticle)
+        lootParticle->SetActive(false);
+
+    lootObject->SetPosition(lootComePosition->Position());
+    lootObject->SetActive(true);
+    if (lootObjectMain) {
+        lootObjectMain->SetActive(true);
+        lootObjectMain->SetLocalScale(1);
+    }
+    Show(openLootButton, false);
+    Show(openLootButton, true);
+
+    if (lootData.ChestType == ChestType::WelcomeChest) {
+        const auto& cars = lootData.lootCollectableCar.lootObjects;
+        const auto welcome =
+            std::ranges::find(cars, std::string(LootProfile::WelcomeChestCarId), &LootObject::collectableId);
+        std::optional<PlayerCarData> car;
+        if (welcome != cars.end())
+            car = PlayerProfile::GetPlayerCarData(welcome->collectableId);
+        const CarPreset* preset = nullptr;
+        for (const auto& candidate : GameData::AllAvailableCars())
+            if (car && candidate->CarID() == car->carId)
+                preset = candidate.get();
+        if (car && preset && preset->carSkins.size() > 1) {
+            const std::string& skin = preset->carSkins[1].skinId;
+            if (std::ranges::find(car->openedSkinIds, skin) == car->openedSkinIds.end())
+                car->openedSkinIds.push_back(skin);
+            car->currentSkinId = skin;
+            PlayerProfile::SavePlayerCarData(*car, true);
+        } else {
+            Log::Error("Not Found Welcome Car");
+        }
+    }
+    if (lootData.ChestType == ChestType::TutorialChest && tutorialHand2)
+        CallAfter(1.2f, [this] {
+            if (!claimPressed)
+                tutorialHand2->SetActive(true);
+        });
+
+    const int coins = lootData.giftCoin;
+    ShowRange(coinCount, coins >= 1);
+    if (coins >= 1)
+        coinCount->SetText(coins >= 11  ? fmt::format("{} - {}", coins - 5, coins)
+                           : coins >= 2 ? fmt::format("1 - {}", coins)
+                                        : "1");
+    const int cards = CardAmount(lootData);
+    ShowRange(cardCount, cards >= 1);
+    if (cards >= 1) {
+        const int least = cards >= 4 ? cards - 2 : cards >= 2 ? cards - 1 : cards;
+        std::string word;
+        LocalizationController::GetTranslateText("MainMenuScene", "ShopPackLotPopup_Cards",
+                                                 [&word](const std::string& text) { word = text; });
+        LocalizationController::GetTranslateText("MainMenuScene", "LootOpened_LeastCardText",
+                                                 [this, least, word](const std::string& text) {
+                                                     cardCount->SetText(fmt::format("{} {} {}", text, least, word));
+                                                 });
+    }
+
+    // The chest drops in and settles.
+    Tween::Move(lootObject, lootCenterPosition->Position(), 0.45f).SetEase(Ease::OutBounce).OnComplete(this, [this] {
+        if (lootObjectMain)
+            if (const auto idle = lootObjectMain->GetComponent<TweenAnimation>())
+                idle->Play();
+        PlayClip(ShakeClip);
+    });
 }
 
 void LootOpenedScreen::OnDisable()
 {
-    dontSkipNewMessage = false;
+    cardCountTransform->SetActive(false);
+    noAdAvailablePopup->SetActive(false);
+    if (!keepHandBack)
+        dontSkipNewMessage = false;
+    StopAllRoutines();
+}
+
+void LootOpenedScreen::PlayClip(int index)
+{
+    if (lootSoundManager)
+        lootSoundManager->PlayClip(index);
+}
+
+Ref<Object> LootOpenedScreen::Part(const Ref<Object>& card, std::string_view path) const
+{
+    return card ? card->Find(path) : Ref<Object>{};
+}
+
+bool LootOpenedScreen::IsGiftCard(const Ref<Object>& card) const
+{
+    const Ref<Object> button = Part(card, "Back/AdButton");
+    return button && button->IsActiveSelf();
+}
+
+void LootOpenedScreen::Trigger(const Ref<Object>& card, const std::string& trigger) const
+{
+    if (!card)
+        return;
+    if (const auto animator = card->GetComponent<Animator>())
+        animator->SetTrigger(trigger);
+}
+
+void LootOpenedScreen::OnPressedOpenLootButton(bool skip)
+{
+    if (claimPressed)
+        return;
+    claimPressed = true;
+    isSkipClaim = skip;
+    revealLootButton->GetObject()->SetLocalScale(1);
+    if (lootSoundManager)
+        lootSoundManager->SetVolume(1);
+    if (cameraAnimator)
+        cameraAnimator->SetEnabled(true);
+    SkipRevealClaimButton->SetInteractable(false);
+    if (tutorialHand2)
+        tutorialHand2->SetActive(false);
+    if (skip) {
+        if (tutorialHand)
+            tutorialHand->SetActive(false);
+    } else {
+        Show(SkipClaimButton, false);
+        Show(SkipRevealClaimButton, true);
+    }
+    if (lootData.ChestType == ChestType::TutorialChest)
+        StartRoutine(CollectButtonCoroutine());
+    ShowRange(coinCount, false);
+    ShowRange(cardCount, false);
+    Show(openLootButton, false);
+    cardCountTransform->SetActive(false);
+    StartRoutine(LootCoroutine());
+    PlayClip(OpenClip);
+}
+
+Routine LootOpenedScreen::LootCoroutine()
+{
+    inAnimation = true;
+    listed.clear();
+    if (lootObjectMain)
+        Tween::ShakeRotation(lootObjectMain, Vec3{0, 0, 14}, 0.5f, 18);
+    co_await Seconds(0.5f);
+    if (lootObjectMain) {
+        Trigger(lootObjectMain, "Open");
+        Tween::PunchScale(lootObjectMain, 0.35f, 0.4f, 6, 0.5f);
+    }
+    if (lootParticle)
+        lootParticle->SetActive(true);
+    co_await Until([this, waited = 0.0f]() mutable {
+        waited += 1.0f / 60;
+        return !inAnimation || waited >= 0.5f;
+    });
+    co_await SortFastLootElements();
+}
+
+Routine LootOpenedScreen::SortFastLootElements()
+{
+    BuildCards();
+    if (lootParticle)
+        lootParticle->SetActive(true);
+    rewardsHeader->SetActive(true);
+    Tween::Fade(spotLight, 0, 0.1f).OnComplete(this, [this] { spotLight->GetObject()->SetActive(false); });
+    AllCompleted = true;
+    co_await Seconds(0.4f);
+    if (isSkipClaim)
+        SortItemsOnPressedCollect();
+    else
+        RevealCards();
+    for (const Ref<Object>& card : lootObjects)
+        if (card)
+            card->SetActive(true);
+}
+
+void LootOpenedScreen::RevealCards()
+{
+    claimPressed = true;
+    cardCurrentIndex = 0;
+    cardStartIndex = int(lootObjects.size());
+    cardIsDone = false;
+    cardCountText->SetText(std::to_string(cardStartIndex));
+    cardCountTransform->SetActive(true);
+    StartRoutine(OpenDelay(0, true));
+    for (const Ref<Object>& card : lootObjects)
+        if (card)
+            card->SetParent(cardsParent, false);
+}
+
+void LootOpenedScreen::RevealLoot()
+{
+    if (tutorialHand && (tutorialHand->IsActiveSelf() || isSkipClaim))
+        tutorialHand->SetActive(false);
+    if (!cardIsDone && cardCurrentIndex < int(lootObjects.size()))
+        StartRoutine(OpenDelay(cardCurrentIndex, false));
+    Show(revealLootButton, false);
+}
+
+void LootOpenedScreen::UpdateCounter()
+{
+    Trigger(cardCountTransform, "Pop");
+    Tween::PunchScale(cardCountTransform, 0.25f, 0.2f, 4, 1);
+    cardCountText->SetText(std::to_string(std::max(cardStartIndex - cardCurrentIndex - 1, 0)));
+}
+
+void LootOpenedScreen::ShowCollectControls()
+{
+    Show(revealLootButton, false);
+    Show(collectButton, true);
+    Tween::Scale(collectButton->GetObject(), 1.0f, 0.2f).SetDelay(1);
+    const bool offer =
+        lootData.ChestType != ChestType::TutorialChest && !lootData.noDoubleWithAd && !doubleCollectClosed;
+    Show(doubleCollectButton, offer);
+}
+
+Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
+{
+    const int i = cardCurrentIndex;
+    const int n = cardStartIndex;
+    if (lootData.ChestType == ChestType::TutorialChest) {
+        passFirstEvent = true;
+        if (tutorialHand)
+            tutorialHand->SetActive(true);
+    }
+    if (int(lootObjects.size()) < currentIndex + 3)
+        Show(SkipRevealClaimButton, false);
+    if (cardIsDone || i >= int(lootObjects.size()))
+        co_return;
+    const Ref<Object> card = lootObjects[size_t(i)];
+    const Ref<Object> previous = i > 0 ? lootObjects[size_t(i - 1)] : Ref<Object>{};
+    const auto present = [this, card]() -> Routine {
+        if (IsNewCar(card)) {
+            Log::Debug("This is a new car");
+            Part(card, "Front")->SetActive(true);
+            Part(card, "Back")->SetActive(false);
+            Trigger(card, "OpenNew");
+            PlayClip(NewCarClip);
+            rarityBG->GetObject()->SetActive(true);
+            if (const Ref<Object> rarity = card->FindDescendant("rarityText"))
+                if (const auto label = rarity->GetComponent<Label>())
+                    rarityBG->SetColor(label->GetColor());
+            co_await Seconds(3.6f);
+            if (cameraAnimator)
+                cameraAnimator->SetTrigger("Shake");
+            Tween::ShakePosition(GetObject(), Vec3{12, 12, 0}, 0.4f, 20);
+            PlayClip(ShakeClip);
+            co_await Seconds(0.4f);
+            co_await Seconds(0.2f);
+        } else {
+            Trigger(card, "Open");
+            co_await Seconds(0.2f);
+        }
+    };
+    if (i != n - 1) {
+        if (!isFirst) {
+            Trigger(previous, "Close");
+            if (previous)
+                Tween::Scale(previous, 0.0f, 0.2f).OnComplete(this, [previous] { previous->SetActive(false); });
+            Trigger(lootObjectMain, "Reveal");
+        }
+        rarityBG->GetObject()->SetActive(false);
+        UpdateCounter();
+        co_await Seconds(0.15f);
+        co_await present();
+        Part(card, "Front")->SetActive(true);
+        Part(card, "Back")->SetActive(false);
+        Tween::PunchScale(card, 0.15f, 0.25f, 5, 1);
+        PlayClip(FlipClip);
+        co_await Seconds(0.25f);
+        Show(revealLootButton, true);
+        ++cardCurrentIndex;
+        co_return;
+    }
+    rarityBG->GetObject()->SetActive(false);
+    if (isFirst || IsGiftCard(card)) {
+        if (!isFirst) {
+            Trigger(previous, "Close");
+            if (previous)
+                previous->SetActive(false);
+            Trigger(lootObjectMain, "Reveal");
+        }
+        UpdateCounter();
+        co_await Seconds(0.15f);
+        Trigger(card, "Open");
+        co_await Seconds(0.2f);
+        if (IsGiftCard(card))
+            Part(card, "Back")->SetActive(true);
+        else {
+            Part(card, "Front")->SetActive(true);
+            Part(card, "Back")->SetActive(false);
+            PlayClip(FlipClip);
+        }
+        co_await Seconds(0.25f);
+        ShowCollectControls();
+    } else {
+        Trigger(previous, "Close");
+        if (previous)
+            previous->SetActive(false);
+        card->SetActive(lootData.ChestType != ChestType::TutorialChest);
+        co_await present();
+        Part(card, "Front")->SetActive(true);
+        Part(card, "Back")->SetActive(false);
+        PlayClip(FlipClip);
+        ShowCollectControls();
+        UpdateCounter();
+        co_await Seconds(0.15f);
+        Trigger(card, "Open");
+        co_await Seconds(0.45f);
+    }
+    ++cardCurrentIndex;
+    if (lootParticle)
+        lootParticle->SetActive(false);
+    cardIsDone = true;
+}
+
+void LootOpenedScreen::OnPressedSkipClaimAfterChestOpened()
+{
+    if (cameraAnimator)
+        cameraAnimator->SetEnabled(false);
+    revealLootButton->GetObject()->SetLocalScale(0);
+    if (lootSoundManager)
+        lootSoundManager->SetVolume(0);
+    isSkipClaim = true;
+    rarityBG->GetObject()->SetActive(false);
+    SortItemsOnPressedCollect();
+}
+
+void LootOpenedScreen::SortItemsOnPressedCollect()
+{
+    if (isSkipClaim) {
+        if (tutorialHand)
+            tutorialHand->SetActive(false);
+        if (tutorialHand2)
+            tutorialHand2->SetActive(false);
+        Show(revealLootButton, false);
+        Show(SkipClaimButton, false);
+        const bool offer =
+            lootData.ChestType != ChestType::TutorialChest && !lootData.noDoubleWithAd && !doubleCollectClosed;
+        Show(doubleCollectButton, offer);
+    }
+    Show(collectButton, false);
+    Show(SkipRevealClaimButton, false);
+    cardCountTransform->SetActive(false);
+    if (lootObjectMain)
+        lootObjectMain->SetActive(false);
+    StartRoutine(SortOnView());
+    nextButton->GetObject()->SetLocalScale(0);
+    Show(nextButton, true);
+    Tween::Scale(nextButton->GetObject(), 1.0f, 0.2f).SetDelay(1.5f);
+}
+
+Routine LootOpenedScreen::SortOnView()
+{
+    const size_t count = lootObjects.size();
+    const float scale = count < 7 ? 0.6f : count < 10 ? 0.5f : 0.4f;
+    frame->SetLocalScale(Vec3{scale, scale, 1});
+    for (const Ref<Object>& card : lootObjects)
+        if (card)
+            card->SetActive(false);
+    const std::vector<Ref<Object>> cards = lootObjects;
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+        const Ref<Object> card = *it;
+        if (!card)
+            continue;
+        card->SetActive(true);
+        card->SetLocalScale(1);
+        for (const auto& tween : card->GetComponentsInChildren<TweenAnimation>())
+            tween->Stop();
+        card->SetParent(frame, false);
+        card->SetAsLastSibling();
+        Trigger(card, "Sort");
+        if (!IsGiftCard(card)) {
+            Part(card, "Front")->SetActive(true);
+            Part(card, "Back")->SetActive(false);
+        } else if (isSkipClaim) {
+            Part(card, "Front")->SetActive(false);
+            Part(card, "Back")->SetActive(true);
+        }
+        Tween::Scale(card, 0.4f, 0.15f).From().SetEase(Ease::OutBack);
+        co_await Seconds(0.15f);
+        PlayClip(LandClip);
+    }
+}
+
+Routine LootOpenedScreen::CollectButtonCoroutine()
+{
+    co_await Until([this] { return Shown(collectButton); });
+    SortItemsOnPressedCollect();
+    Show(collectButton, false);
+}
+
+void LootOpenedScreen::CoinIncreaseAnimation(int)
+{
+    StartRoutine(CoinIncreaseAnimationCorouitine());
+}
+
+Routine LootOpenedScreen::CoinIncreaseAnimationCorouitine()
+{
+    if (!coinImagePrefab || lootObjects.empty())
+        co_return;
+    const Ref<Object> target = lootObjects.front();
+    for (int coin = 0; coin < 3; ++coin) {
+        const Ref<Object> image = Instantiate(coinImagePrefab->GetObject(), Placement(GetObject()));
+        image->SetPosition(collectButton->GetObject()->Position());
+        image->SetActive(true);
+        Tween::Move(image, target->Position(), 0.2f).OnComplete(this, [image] { Destroy(image); });
+        co_await Seconds(0.3f);
+    }
+    co_await Seconds(1);
+}
+
+void LootOpenedScreen::OnPressedMainAction()
+{
+    if (Shown(openLootButton) && !claimPressed)
+        OnPressedOpenLootButton(false);
+    else if (Shown(nextButton))
+        OnPressedCollect();
+    else if (Shown(collectButton))
+        SortItemsOnPressedCollect();
+    else if (Shown(revealLootButton))
+        RevealLoot();
 }

@@ -1,10 +1,30 @@
 #pragma once
 
+#include "core/util/SeriazablePair.h"
 #include "data/chests/LootData.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "rewards/cards/LootDataAdGift.h"
 
-/// The full-screen view of the notification popup on which a chest is opened, its cards revealed and collected.
+#include <optional>
+
+class Animator;
+class AudioSource;
+class LootSoundManager;
+class Button;
+class Image;
+class Label;
+class LootBoosterView;
+class LootCarView;
+class LootCoinView;
+class LootCountableBoosterView;
+class StarGiftView;
+class XpGiftView;
+
+/// The full-screen view of the notification popup on which a chest is opened: the chest drops in, bursts open, its
+/// cards are revealed one by one or all at once and collected into the player's records. An ad wins an extra card,
+/// another a free Bronze chest opened straight after.
 class LootOpenedScreen : public Component {
     COMPONENT(LootOpenedScreen, Component)
 
@@ -12,15 +32,129 @@ public:
     /// Binds the chest that the next showing opens.
     void SetLootOpenedScreen(const LootData& chest);
 
+    // The controls.
+    void OnPressedOpenLootButton(bool skip);
+    void RevealLoot();
+    void OnPressedSkipClaimAfterChestOpened();
+    void SortItemsOnPressedCollect();
+    void OnPressedCollect();
+    void OnPressedDoubleCollect();
+    /// The main action of the moment: open, reveal, collect or claim.
+    void OnPressedMainAction();
+
+    // The extra card and the free chest.
+    LootDataAdGift GetLootDataGained();
+    void SetLootSecondGiftData(const LootDataAdGift& gift);
+    /// Records a won extra card on the queued chest on show.
+    void SetLootData(const LootDataAdGift& gift);
+    void SkipLootDataGift();
+    void OnPressedGiftCardAd();
+    void OnAdCompleted();
+
+    // The payments. Each pays the chest on show, found in the queue by its id, and removes it.
+    void CollectWithDouble();
+    void CollectBeforeAdLoot();
+    void CoinIncreaseAnimation(int targetCoin);
+    void RevealCards();
+
     /// Raised once by the collect while `dontSkipNewMessage` is set, then emptied.
     Event<> ClosedEvent;
     /// The collect closes the popup and raises `ClosedEvent` instead of moving on to the next notification. Cleared
-    /// whenever the screen hides.
+    /// whenever the screen hides, except across the free chest's hide and show.
     bool dontSkipNewMessage = false;
 
     /// The chest on show.
     LootData lootData;
 
+    // The chest and its stage.
+    Ref<Object> lootObject;
+    Ref<Object> lootObjectMain;
+    PairList<ChestType, Ref<Object>> ChestTypeObjectPairs;
+    Ref<Object> lootParticle;
+    Ref<Object> lootSunShine;
+    Ref<Label> coinCount;
+    Ref<Label> cardCount;
+    Ref<Label> rewardTypeText;
+    Ref<Object> rewardsHeader;
+    Ref<Image> spotLight;
+    Ref<Object> lootComePosition;
+    Ref<Object> lootCenterPosition;
+    Ref<Image> rarityBG;
+    Ref<Animator> cameraAnimator;
+    Ref<LootSoundManager> lootSoundManager;
+
+    // The cards.
+    Ref<Object> cardsParent;
+    Ref<Object> frame;
+    Ref<Object> cardCountTransform;
+    Ref<Label> cardCountText;
+    std::vector<Ref<Object>> lootObjects;
+    std::vector<Ref<Object>> listed;
+    Ref<Object> withAdObject;
+    Prefab<LootCoinView> lootCoinView;
+    Prefab<LootCoinView> lootDiamondView;
+    Prefab<LootCarView> lootCarView;
+    Prefab<LootBoosterView> lootBoosterView;
+    Prefab<LootCountableBoosterView> lootCountableBoosterView;
+
+    // The controls.
+    Ref<Button> openLootButton;
+    Ref<Button> revealLootButton;
+    Ref<Button> SkipClaimButton;
+    Ref<Button> SkipRevealClaimButton;
+    Ref<Button> collectButton;
+    Ref<Button> doubleCollectButton;
+    Ref<Button> nextButton;
+    Ref<Object> noAdAvailablePopup;
+    Ref<Object> tutorialHand;
+    Ref<Object> tutorialHand2;
+    Ref<Image> coinImagePrefab;
+
+    Ref<::StarGiftView> starGiftView;
+    Ref<::XpGiftView> XpGiftView;
+
+    bool inAnimation = false;
+    bool doubleCollectClosed = false;
+    bool lootGainedWithAd = false;
+    bool isSkipClaim = false;
+    bool kesitState = false;
+    bool AllCompleted = false;
+    bool claimPressed = false;
+    bool passFirstEvent = false;
+    int cardStartIndex = 0;
+    int cardCurrentIndex = 0;
+    bool cardIsDone = false;
+    /// The gift won on this showing, until it is recorded.
+    std::optional<LootDataAdGift> shownGift;
+
 private:
+    void OnWake() override;
+    void OnEnable() override;
     void OnDisable() override;
+    /// The queued entry of the chest on show; none when it is no longer queued.
+    std::optional<LootData> QueuedChest() const;
+    /// Pays the chest into the records and removes it from the queue; false when it was not queued.
+    bool Pay(const LootData& chest, bool extraCoins, bool analytics);
+    void AfterPayment();
+    void CloseAfterCollect();
+    void PlayClip(int index);
+    /// Builds the face-down cards of the chest on show, the extra card last.
+    void BuildCards();
+    /// The extra card's ad paid: the card is marked and plays.
+    void MarkGiftClaimed();
+    Routine LootCoroutine();
+    Routine SortFastLootElements();
+    Routine OpenDelay(int currentIndex, bool isFirst);
+    Routine SortOnView();
+    Routine CollectButtonCoroutine();
+    Routine CoinIncreaseAnimationCorouitine();
+    void ShowCollectControls();
+    void UpdateCounter();
+    Ref<Object> Part(const Ref<Object>& card, std::string_view path) const;
+    bool IsGiftCard(const Ref<Object>& card) const;
+    bool IsNewCar(const Ref<Object>& card) const;
+    void Trigger(const Ref<Object>& card, const std::string& trigger) const;
+
+    /// Set while the free chest's showing follows the paid one.
+    bool keepHandBack = false;
 };

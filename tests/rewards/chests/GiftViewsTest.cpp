@@ -1,4 +1,5 @@
 #include "rewards/chests/GiftViews.h"
+#include "rewards/chests/GiftBoxes.h"
 
 #include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
@@ -74,4 +75,36 @@ TEST_F(GiftViewsTest, TheCoinViewPaysWhatWaitsAndIsDone)
     view->GetObject()->SetActive(true);
     RunFrames(1);
     EXPECT_EQ(PlayerProfile::Coin(), 250) << "coins already folded into the race's pay are not paid again";
+}
+
+TEST_F(GiftViewsTest, ACoinGiftPaysItsCoinsOrTwiceThemForAnAd)
+{
+    Store({{"Coin", 100}});
+    Show(R"(<Object use="Popups/NotifyPopups/CoinGiftMessageBox"/>)");
+    auto box = screen->GetComponentInChildren<CoinGiftMessageBox>(Hidden::Include);
+    box->SetCoinGiftMessageBox(150);
+    box->GetObject()->SetActive(true);
+    box->OnPressedCollectCoinGiftButton();
+    EXPECT_EQ(PlayerProfile::Coin(), 250);
+    RunFrames(1);
+    EXPECT_FALSE(box) << "the box goes with its gift";
+
+    Show(R"(<Object use="Popups/NotifyPopups/CoinGiftMessageBox"/>)");
+    box = screen->GetComponentInChildren<CoinGiftMessageBox>(Hidden::Include);
+    box->SetCoinGiftMessageBox(150);
+    box->GetObject()->SetActive(true);
+    box->HandleSuccesfullDounleCoin();
+    EXPECT_EQ(PlayerProfile::Coin(), 550);
+    EXPECT_TRUE(RunUntil([&] { return !box; }, 3));
+}
+
+// A daily gift is its chest when the first card names a car or booster the player's tables know, else its coins.
+TEST_F(GiftViewsTest, ADailyGiftIsItsChestOnlyForKnownCards)
+{
+    LootData chest{.giftCoin = 40};
+    EXPECT_TRUE(DailyGiftMessageBox::IsCoinLoot(chest));
+    chest.lootCollectableCar.AddLootObject({"nobody", 2});
+    EXPECT_TRUE(DailyGiftMessageBox::IsCoinLoot(chest));
+    chest.lootCollectableCar.lootObjects[0].collectableId = "a";
+    EXPECT_FALSE(DailyGiftMessageBox::IsCoinLoot(chest));
 }

@@ -1,30 +1,185 @@
 #include "rewards/chests/LootOpenedScreen.h"
+
+#include "core/ProfileFixture.h"
+#include "core/profile/PlayerProfile.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "online/ads/AdvertisementController.h"
+#include "race/flow/GameController.h"
+#include "rewards/chests/LootOpenedMessage.h"
+#include "rewards/chests/LootProfile.h"
+#include "services/ads/Ads.h"
 #include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
 
 namespace {
 
-// The key chest reaches the screen through the popup, and a hand-back it asked for ends with the screen.
-TEST(LootOpenedScreenTest, HidingTheScreenDropsTheHandBack)
-{
-    Display::SetSize(720, 1280);
-    WriteResource("Fixtures/Screen.xml", R"(<Object><Canvas/><Object use="Menu/NotifyPopup"/></Object>)");
-    const Ref<Object> screen = Instantiate("Fixtures/Screen");
-    RunFrames(1);
-    const auto popup = screen->GetComponentInChildren<NotifyPopupController>(Hidden::Include);
-    const Ref<LootOpenedScreen> chestScreen = popup->LootOpenedScreen;
-    ASSERT_TRUE(chestScreen);
+class ChestScreen : public testing::Test {
+protected:
+    ChestScreen()
+    {
+        NotifyController::messages.clear();
+        Display::SetSize(720, 1280);
+        WriteResource("Fixtures/Screen.xml", R"(<Object><Canvas/><Object use="Menu/NotifyPopup"/></Object>)");
+        root = Instantiate("Fixtures/Screen");
+        RunFrames(1);
+        popup = root->GetComponentInChildren<NotifyPopupController>(Hidden::Include);
+        screen = popup->LootOpenedScreen;
+    }
 
-    chestScreen->GetObject()->SetParent(screen);
-    chestScreen->dontSkipNewMessage = true;
-    chestScreen->GetObject()->SetActive(true);
-    RunFrames(1);
-    EXPECT_TRUE(chestScreen->dontSkipNewMessage);
-    chestScreen->GetObject()->SetActive(false);
-    RunFrames(1);
-    EXPECT_FALSE(chestScreen->dontSkipNewMessage);
-}
+    static LootData Chest(const std::string& id, int coins)
+    {
+        LootData chest{.ChestType = ChestType::Silver, .chestType = "Silver", .lootId = id, .giftCoin = coins};
+        chest.lootCollectableCar.AddLootObject({"s_14", 3});
+        return chest;
+    }
+    /// The chest's notice comes first, as a newer chest's does.
+    void Show(const LootData& chest)
+    {
+        NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<LootOpenedMessage>(chest), false);
+        popup->GetObject()->SetActive(true);
+        RunFrames(1);
+    }
+    /// Opens the chest and turns every card, as a finger would.
+    void OpenAndReveal()
+    {
+        screen->OnPressedOpenLootButton(false);
+        ASSERT_TRUE(RunUntil(
+            [this] { return screen->revealLootButton->GetObject()->IsActiveSelf() || screen->cardIsDone; }, 10));
+        while (!screen->cardIsDone) {
+            ASSERT_TRUE(RunUntil(
+                [this] { return screen->revealLootButton->GetObject()->IsActiveSelf() || screen->cardIsDone; }, 10));
+            if (!screen->cardIsDone)
+                screen->RevealLoot();
+            RunFrames(1);
+        }
+        ASSERT_TRUE(RunUntil([this] { return screen->collectButton->GetObject()->IsActiveSelf(); }, 5));
+        screen->SortItemsOnPressedCollect();
+        ASSERT_TRUE(RunUntil([this] { return screen->nextButton->GetObject()->LocalScale().x > 0.99f; }, 5));
+    }
+    static std::vector<std::string> Queued()
+    {
+        std::vector<std::string> ids;
+        for (const LootData& chest : LootProfile::GetAllLoots())
+            ids.push_back(chest.lootId);
+        return ids;
+    }
+
+    Ref<Object> root;
+    Ref<NotifyPopupController> popup;
+    Ref<LootOpenedScreen> screen;
+};
 
 } // namespace
+
+// The closed chest tells roughly what it holds.
+TEST_F(ChestScreen, TheClosedChestShowsItsRanges)
+{
+    struct Case {
+        int coins, cards;
+        const char* coinText;
+        const char* cardText;
+    };
+    for (const Case& c : {Case{1, 1, "1", "At least 1 cards"}, Case{10, 3, "1 - 10", "At least 2 cards"},
+                          Case{25, 4, "20 - 25", "At least 2 cards"}}) {
+        LootData chest = Chest("c", c.coins);
+        chest.lootCollectableCar.lootObjects[0].collectAmount = c.cards;
+        Show(chest);
+        EXPECT_EQ(screen->coinCount->Text(), c.coinText);
+        EXPECT_EQ(screen->cardCount->Text(), c.cardText);
+        screen->GetObject()->SetActive(false);
+        popup->GetObject()->SetActive(false);
+        NotifyController::messages.clear();
+    }
+    Show(LootData{.lootId = "none"});
+    ASSERT_TRUE(screen->GetObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(screen->coinCount->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(screen->cardCount->GetObject()->IsActiveSelf());
+}
+
+// A newer chest's notice in front of an older chest's: the chest paid is the one on show, and only it leaves the queue.
+TEST_F(ChestScreen, TheClaimPaysTheChestOnShowOnce)
+{
+    LootProfile::SaveGiftLoot(Chest("older", 40), true, false, false);
+    LootProfile::SaveGiftLoot(Chest("newer", 70), true, true, false);
+    const int coins = PlayerProfile::Coin();
+    const int cards = PlayerProfile::GetPlayerCarData("s_14")->carCollectedAmount;
+    Show(Chest("newer", 70));
+    OpenAndReveal();
+    screen->OnPressedCollect();
+    RunFrames(1);
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 70);
+    EXPECT_EQ(PlayerProfile::GetPlayerCarData("s_14")->carCollectedAmount, cards + 3);
+    EXPECT_THAT(Queued(), ElementsAre("older"));
+    screen->OnPressedCollect();
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 70) << "a second claim pays nothing";
+}
+
+// The key chest asked for its hand-back: the claim closes the popup and calls it, once, even across the free chest.
+TEST_F(ChestScreen, AHandBackComesOnceAfterTheFreeChest)
+{
+    GameController::haveInternet = true;
+    std::function<void(bool)> closeAd;
+    Ads::SetPresenter([&](bool, std::function<void(bool)> closed) { return bool(closeAd = closed); });
+    LootProfile::SaveGiftLoot(Chest("key", 30), true, true, false);
+    int handedBack = 0;
+    screen->ClosedEvent.Add(screen, [&handedBack] { ++handedBack; });
+    screen->dontSkipNewMessage = true;
+    Show(Chest("key", 30));
+    OpenAndReveal();
+    ASSERT_TRUE(screen->doubleCollectButton->GetObject()->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return AdvertisementController::Instance()->IsRewardedVideoAvailable(); }, 10));
+    const int coins = PlayerProfile::Coin();
+    screen->OnPressedDoubleCollect();
+    ASSERT_TRUE(RunUntil([&] { return bool(closeAd); }, 2));
+    std::exchange(closeAd, nullptr)(true);
+    RunFrames(2);
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 30) << "the key chest is paid at once";
+    EXPECT_TRUE(screen->lootGainedWithAd);
+    EXPECT_EQ(screen->lootData.ChestType, ChestType::Bronze);
+    EXPECT_TRUE(screen->dontSkipNewMessage);
+    EXPECT_EQ(handedBack, 0);
+
+    OpenAndReveal();
+    EXPECT_FALSE(screen->doubleCollectButton->GetObject()->IsActiveSelf()) << "one free chest per chest";
+    screen->OnPressedCollect();
+    RunFrames(1);
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(popup->GetObject()->IsActiveSelf());
+}
+
+// The key chest reaches the screen through the popup, and a hand-back it asked for ends with the screen.
+TEST_F(ChestScreen, HidingTheScreenDropsTheHandBack)
+{
+    ASSERT_TRUE(screen);
+    screen->dontSkipNewMessage = true;
+    Show(Chest("c", 5));
+    EXPECT_TRUE(screen->dontSkipNewMessage);
+    screen->GetObject()->SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(screen->dontSkipNewMessage);
+}
+
+// The extra card won by an ad is recorded on the chest in the queue, which keeps one entry for it, and the claim pays
+// the chest and the extra coins together.
+TEST_F(ChestScreen, AWonExtraCardIsPaidWithItsChestOnce)
+{
+    LootProfile::SaveGiftLoot(Chest("gift", 50), true, false, false);
+    Show(Chest("gift", 50));
+    screen->SetLootData(LootDataAdGift{.coin = 30});
+    screen->SetLootData(LootDataAdGift{.coin = 30});
+    ASSERT_THAT(Queued(), ElementsAre("gift"));
+    EXPECT_TRUE(LootProfile::GetAllLoots().front().IsLootClaimed);
+    const int coins = PlayerProfile::Coin();
+    screen->OnPressedCollect();
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
+    EXPECT_TRUE(Queued().empty());
+}

@@ -232,3 +232,15 @@ TEST_F(LootTabTest, AChestWonWhileTheBarShowsFliesIntoTheLowestFreeSlot)
     EXPECT_TRUE(slot->lootAnimation->IsActiveSelf());
     EXPECT_TRUE(bar->slots[0]->lootButton->IsInteractable());
 }
+
+// The lesson's notice opens the slot that holds the lesson's chest, whichever it is.
+TEST_F(LootTabTest, TheLessonOpensTheLessonsChest)
+{
+    PutChest(0, ChestType::Gold, "-");
+    PutChest(2, ChestType::TutorialChest, "-");
+    ShowBar();
+    bar->OpenTutorialChestFreely();
+    ASSERT_EQ(LootProfile::GetAllLoots().size(), 1u);
+    EXPECT_EQ(LootProfile::GetAllLoots().front().lootId, "chest2");
+    EXPECT_EQ(LootProfile::GetAllStarLoot().size(), 1u);
+}
