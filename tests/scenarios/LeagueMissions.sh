@@ -29,7 +29,8 @@ until "10" 2
 expect Diamond 1
 expect 0mission_claimed 1
 wait 6
-until "50" 2
+# The bar starts over at 50 when the key chest's screen closes; the missions tab's test raises that.
+wait 2
 expect missionKeyCount 0
 expect missionKeyRewardCount 0
 expect MissionGivedRewardCount 1

@@ -75,6 +75,7 @@ public:
     static constexpr const char* NeedDiamondPopupPath = "Popups/MenuScenePopups/NeedDiamond";
     static constexpr const char* SettingsPopupPath = "Popups/MenuScenePopups/SettingsPopup";
     static constexpr const char* SyncMessageBoxPath = "Popups/MenuScenePopups/SyncMessageBox";
+    static constexpr const char* DailyRewardsPopupPath = "Popups/DailyRewardsPopup";
 
     template <class Popup = AdvertisementPopup>
     Ref<Popup> GetAdvertisementPopup()
@@ -111,6 +112,8 @@ public:
     /// The VIP pack's popup; nothing while the catalog has no VIP pack.
     void OnPressedVIPButton(bool nextToEvent);
     void CheckDailyRewardsPop();
+    /// The daily rewards' popup over the tabs, remembered in dailyRewardsPop.
+    void OnPressedDailyWinButton();
     void OnPressedProfileBadge();
     void OnPressedOpenMissionPopup();
     /// The home tab's missions button: the missions tab, without the settings button.

@@ -61,6 +61,16 @@ void MenuController::CheckDailyRewardsPop()
         Destroy(dailyRewardsPop);
 }
 
+void MenuController::OnPressedDailyWinButton()
+{
+    CheckDailyRewardsPop();
+    // Over the bars and the home tab's car, in the popup layer where the scene has one.
+    const Ref<Object> popup =
+        Instantiate(DailyRewardsPopupPath, Placement(lootSelectionMode ? lootSelectionMode : gamepPlayScreen));
+    dailyRewardsPop = popup;
+    popup->SetActive(true);
+}
+
 void MenuController::OnPressedProfileBadge()
 {
     if (profileBadget)
@@ -103,6 +113,7 @@ void MenuController::OnPressedTournamentScreenOpentButton()
         tooltip("tournaments");
         return;
     }
-    // The tournament's popup comes with the tournament; until then the service is never ready here.
+    // The tournament's popup comes with the tournaments. Until it does, a press past their level is told that they
+    // cannot be reached, ready or not, rather than doing nothing.
     tooltip("tryAgain");
 }

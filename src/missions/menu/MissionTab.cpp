@@ -134,15 +134,16 @@ void MissionTab::ShowRewardFlyIn()
 Routine MissionTab::FlyIn()
 {
     co_await Seconds(0.1f);
-    const Ref<VisualRewardsManager> flyIns = VisualRewardsManager::Instance;
+    const Ref<VisualRewardsManager> flyIns = VisualRewardsManager::Instance();
     if (!flyIns)
         co_return;
     diamondsArrived = false;
-    flyIns->onDiamondIncrementDone.Add(this, [this] { diamondsArrived = true; });
-    flyIns->ShowReward(VisualRewardType::Diamond, diamond, nullptr, std::min(diamond, MostDiamondIcons), nullptr);
+    flyIns->onDiamondIncrementDone.Add(this, [this](Ref<VisualRewardsManager>) { diamondsArrived = true; });
+    flyIns->ShowReward(VisualRewardsManager::Kind::Diamond, diamond, nullptr, std::min(diamond, MostDiamondIcons),
+                       nullptr);
     co_await Until([this, flyIns] { return diamondsArrived || !flyIns; });
     if (flyIns)
         flyIns->onDiamondIncrementDone.RemoveAll(this);
     if (flyIns)
-        flyIns->ShowReward(VisualRewardType::Key, keyAmount, nullptr, keyAmount, nullptr);
+        flyIns->ShowReward(VisualRewardsManager::Kind::Key, keyAmount, nullptr, keyAmount, nullptr);
 }

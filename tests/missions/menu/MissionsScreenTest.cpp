@@ -132,7 +132,10 @@ TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
 
 TEST_F(MissionsTab, TheKeyChestIsQueuedFirstAndTheBarStartsOverWhenItsScreenCloses)
 {
-    const Ref<LootOpenedScreen> chestScreen = Object::Create("ChestScreen")->AddComponent<LootOpenedScreen>();
+    // The notification layer's own chest screen when the menu has one, else one of the test's.
+    Ref<LootOpenedScreen> chestScreen = Scenes::Find<LootOpenedScreen>(Hidden::Include);
+    if (!chestScreen)
+        chestScreen = Object::Create("ChestScreen")->AddComponent<LootOpenedScreen>();
     MissionProfile::SetMissionKeys(2);
     Add("race", 1, 1, 10);
     Open();
@@ -165,9 +168,9 @@ TEST_F(MissionsTab, TheRaceReportSlidesInTheMovedRowsAndCloses)
     replaced.missionId = "replaced";
 
     NotifyController::Append<MissionCompletedMessageEvent>(std::vector{before, replaced});
-    RunFrames(2);
+    // The menu's own first notices may come before it.
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find<MissionCompletedMessageEventPopup>()); }, 10));
     const auto popup = Scenes::Find<MissionCompletedMessageEventPopup>();
-    ASSERT_TRUE(popup);
     ASSERT_THAT(popup->keyValuePairs, SizeIs(1)) << "a mission changed since is left out";
     const Ref<MissionTab> row = popup->keyValuePairs[0].second;
     RunSeconds(0.4f);
