@@ -74,7 +74,8 @@ void ShowSettingsButton()
 
 Ref<LootOpenedScreen> ChestScreen()
 {
-    return Scenes::Find<LootOpenedScreen>(Hidden::Include);
+    const Ref<MenuController> menu = MenuController::Existing();
+    return menu && menu->notifyPopup ? menu->notifyPopup->LootOpenedScreen : nullptr;
 }
 
 } // namespace

@@ -132,10 +132,8 @@ TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
 
 TEST_F(MissionsTab, TheKeyChestIsQueuedFirstAndTheBarStartsOverWhenItsScreenCloses)
 {
-    // The notification layer's own chest screen when the menu has one, else one of the test's.
-    Ref<LootOpenedScreen> chestScreen = Scenes::Find<LootOpenedScreen>(Hidden::Include);
-    if (!chestScreen)
-        chestScreen = Object::Create("ChestScreen")->AddComponent<LootOpenedScreen>();
+    const Ref<LootOpenedScreen> chestScreen = menu->notifyPopup->LootOpenedScreen;
+    ASSERT_TRUE(chestScreen);
     MissionProfile::SetMissionKeys(2);
     Add("race", 1, 1, 10);
     Open();
