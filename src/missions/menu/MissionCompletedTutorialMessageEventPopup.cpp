@@ -1,6 +1,7 @@
 #include "missions/menu/MissionCompletedTutorialMessageEventPopup.h"
 
 #include "data/GameData.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "menu/frame/BottomHeader.h"
@@ -13,6 +14,8 @@
 #include "missions/menu/MissionTab.h"
 #include "missions/menu/MissionsScreen.h"
 #include "online/analytics/AnalyticController.h"
+#include "rewards/chests/LootTab.h"
+#include "rewards/chests/LootTabSlot.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 #include <algorithm>
@@ -81,6 +84,10 @@ void MissionCompletedTutorialMessageEventPopup::LockMenu(bool locked)
     }
     if (menu->MissionsScreen)
         Enable(menu->MissionsScreen->closeMissionPopupButton, !locked);
+    for (const Ref<LootTab>& chests : Scenes::FindAll<LootTab>(Hidden::Include))
+        for (const Ref<LootTabSlot>& slot : chests->slots)
+            if (slot)
+                Enable(slot->lootButton, !locked);
 }
 
 Routine MissionCompletedTutorialMessageEventPopup::FirstPart()

@@ -31,6 +31,7 @@
 #include "missions/menu/MissionTab.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
+#include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootOpenedScreen.h"
 #include "rewards/chests/LootProfile.h"
 #include "services/clock/IndependentClock.h"
@@ -74,7 +75,8 @@ void ShowSettingsButton()
 
 Ref<LootOpenedScreen> ChestScreen()
 {
-    return Scenes::Find<LootOpenedScreen>(Hidden::Include);
+    const Ref<MenuController> menu = MenuController::Existing();
+    return menu && menu->notifyPopup ? menu->notifyPopup->LootOpenedScreen : nullptr;
 }
 
 } // namespace
@@ -325,10 +327,35 @@ void MissionsScreen::GiveKeyChest()
     LootProfile::SaveGiftLoot(chest, true, true, true);
     blocker->SetActive(false);
     Time::SetScale(1);
-    if (chestScreen)
-        chestScreen->ClosedEvent.Add(this, &MissionsScreen::AfterKeyChest);
-    else
+    if (!chestScreen) {
         AfterKeyChest();
+        return;
+    }
+    chestScreen->ClosedEvent.Add(this, &MissionsScreen::AfterKeyChest);
+    StartRoutine(WaitForChestScreen(chest.lootId));
+}
+
+Routine MissionsScreen::WaitForChestScreen(std::string lootId)
+{
+    // The chest's notification waits its turn; once it has had it without the chest screen showing, nothing will
+    // raise the screen's close, and the counters go on at once.
+    const auto queued = [lootId] {
+        return std::ranges::any_of(NotifyController::messages, [&](const NotifyController::Message& message) {
+            const auto chest = dynamic_cast<const LootOpenedMessage*>(message.get());
+            return chest && chest->lootData.lootId == lootId;
+        });
+    };
+    co_await NextFrame();
+    co_await Until([queued] { return !queued(); });
+    co_await NextFrame();
+    const Ref<LootOpenedScreen> chestScreen = ChestScreen();
+    if (chestScreen && chestScreen->GetObject()->IsActiveInHierarchy())
+        co_return;
+    if (chestScreen) {
+        chestScreen->ClosedEvent.RemoveAll(this);
+        chestScreen->dontSkipNewMessage = false;
+    }
+    AfterKeyChest();
 }
 
 void MissionsScreen::AfterKeyChest()

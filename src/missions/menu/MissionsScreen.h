@@ -84,6 +84,7 @@ private:
     /// closes.
     void GiveKeyChest();
     void AfterKeyChest();
+    Routine WaitForChestScreen(std::string lootId);
     void CountKeys(int from, int to);
     Routine MoveWarning();
 

@@ -23,6 +23,8 @@
 #include "missions/menu/MissionTab.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootOpenedScreen.h"
+#include "rewards/chests/LootTab.h"
+#include "rewards/chests/LootTabSlot.h"
 #include "support/GameScreen.h"
 
 using testing::AllOf;
@@ -132,10 +134,8 @@ TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
 
 TEST_F(MissionsTab, TheKeyChestIsQueuedFirstAndTheBarStartsOverWhenItsScreenCloses)
 {
-    // The notification layer's own chest screen when the menu has one, else one of the test's.
-    Ref<LootOpenedScreen> chestScreen = Scenes::Find<LootOpenedScreen>(Hidden::Include);
-    if (!chestScreen)
-        chestScreen = Object::Create("ChestScreen")->AddComponent<LootOpenedScreen>();
+    const Ref<LootOpenedScreen> chestScreen = menu->notifyPopup->LootOpenedScreen;
+    ASSERT_TRUE(chestScreen);
     MissionProfile::SetMissionKeys(2);
     Add("race", 1, 1, 10);
     Open();
@@ -209,6 +209,16 @@ TEST_F(MissionsTab, TheLessonLocksTheMenuUntilTheLessonMissionIsClaimed)
     lesson->SetActive(true);
     RunFrames(1);
     EXPECT_FALSE(settings->IsInteractable());
+    const auto chestSlots = [] {
+        std::vector<Ref<Button>> buttons;
+        for (const Ref<LootTab>& chests : Scenes::FindAll<LootTab>(Hidden::Include))
+            for (const Ref<LootTabSlot>& slot : chests->slots)
+                buttons.push_back(slot->lootButton);
+        return buttons;
+    };
+    ASSERT_FALSE(chestSlots().empty());
+    for (const Ref<Button>& slot : chestSlots())
+        EXPECT_FALSE(slot->IsInteractable());
     const Ref<RegimeSelect> home = menu->FindScreen<PlayScreen>()->regimeSelect;
     home->missionsOpenButton->Click();
     RunSeconds(1);
@@ -221,4 +231,6 @@ TEST_F(MissionsTab, TheLessonLocksTheMenuUntilTheLessonMissionIsClaimed)
     RunFrames(1);
     EXPECT_TRUE(settings->IsInteractable());
     EXPECT_TRUE(screen->closeMissionPopupButton->IsInteractable());
+    for (const Ref<Button>& slot : chestSlots())
+        EXPECT_TRUE(slot->IsInteractable());
 }
