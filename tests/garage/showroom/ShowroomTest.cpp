@@ -15,6 +15,7 @@
 #include "engine/ui/UiQuery.h"
 #include "events/EventStartScreen.h"
 #include "garage/league/BoosterCollectionRewards.h"
+#include "garage/league/GarageBadges.h"
 #include "garage/league/GarageScreen.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "garage/setup/SelectedCarTab.h"
@@ -265,6 +266,19 @@ TEST_F(Showroom, TheArrowsWalkTheirListAndSlideTheCarIn)
             EXPECT_EQ(stage->currentCarObject, before) << "the first car goes nowhere";
         }
     }
+}
+
+TEST_F(Showroom, FromTheGarageTheArrowsWalkTheWholeRosterInItsOrder)
+{
+    Open();
+    std::vector<std::string> order;
+    for (const PlayerCarData& car : GarageOrder(GameData::AllPlayerCarData()))
+        order.push_back(car.carId);
+    ShowFromGarage(order.front());
+    std::vector<std::string> walked{showroom->currentId};
+    while (showroom->rightButton->GetObject()->IsActiveSelf() && walked.size() <= order.size())
+        showroom->OnPressedRightButton(), walked.push_back(showroom->currentId);
+    EXPECT_EQ(walked, order);
 }
 
 TEST_F(Showroom, TheNeonTakesTheRarityAndRestartsOnlyForAnotherCar)
