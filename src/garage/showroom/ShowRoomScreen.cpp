@@ -140,11 +140,12 @@ void ShowRoomScreen::FitFrame()
     if (!fitFrame)
         return;
     const Vec2 room = RectOf(GetObject())->Size();
-    const Vec2 size = RectOf(fitFrame)->Size();
-    if (room.x <= 0 || room.y <= 0 || size.x <= 0 || size.y <= 0)
+    if (room.x <= 0 || room.y <= 0)
         return;
-    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const float scale = std::min({1.0f, room.x / DesignSize.x, room.y / DesignSize.y});
     fitFrame->SetLocalScale(Vec3{scale, scale, 1});
+    // A taller screen gives the stage between the rows the height left over.
+    RectOf(fitFrame)->SetSizeDelta({DesignSize.x, std::max(DesignSize.y, room.y / scale)});
 }
 
 void ShowRoomScreen::OnSkinPanelSelected(const int&)
