@@ -31,6 +31,7 @@
 #include "menu/frame/MenuController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/ads/GetYourPerfectLaunch.h"
+#include "online/leaderboards/LeaderBoardController.h"
 #include "online/leaderboards/LeaderboardRacerInfo.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
@@ -163,8 +164,11 @@ void RaceSetupScreen::OnEnable()
     if (const Ref<MenuController> menu = MenuController::Existing()) {
         if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
             showroom->UpdatedCarCard.Add(selectedCarTab, &SelectedCarTab::UpdateCurrentCarView);
-        if (menu->garageBoosterPopup && boosterSelectedTab)
-            menu->garageBoosterPopup->UpdatedCard.Add(boosterSelectedTab, &BoosterSelectTab::UpdateBoosterView);
+        if (menu->garageBoosterPopup)
+            menu->garageBoosterPopup->UpdatedCard.Add(this, [this](const std::string& id) {
+                if (boosterSelectedTab)
+                    boosterSelectedTab->UpdateBoosterView(id);
+            });
     }
     raceSetupParent->SetActive(true);
     betSelectTab->SetActive(false);
@@ -195,8 +199,8 @@ void RaceSetupScreen::OnDisable()
     if (const Ref<MenuController> menu = MenuController::Existing()) {
         if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
             showroom->UpdatedCarCard.RemoveAll(selectedCarTab.Get());
-        if (menu->garageBoosterPopup && boosterSelectedTab)
-            menu->garageBoosterPopup->UpdatedCard.RemoveAll(boosterSelectedTab.Get());
+        if (menu->garageBoosterPopup)
+            menu->garageBoosterPopup->UpdatedCard.RemoveAll(this);
     }
     raceSetupParent->SetActive(false);
     Show(OpenedElementsInLeagueTab, false);
@@ -235,6 +239,7 @@ void RaceSetupScreen::OpenCarousel()
         return slots;
     };
     carousel.host.refill = [this](const std::vector<std::shared_ptr<LeagueData>>& leagues) { Refill(leagues); };
+    carousel.host.showBoosters = [this](bool shown) { Show(boosterSelectedTab, shown); };
     // Shown again, so that it builds its cards for the league kind of this opening.
     carousel.SetActive(false);
     carousel.SetActive(true);
@@ -306,7 +311,8 @@ void RaceSetupScreen::NextButtonQualify()
         return;
     }
     RaceSettings::selectedLootInfo = RaceSetupSettings::GetSelectedLoot();
-    isFromShowRoomScreen = false;
+    if (std::exchange(isFromShowRoomScreen, false))
+        RenameOpponents();
     if (RaceSettings::selectedLeague->isBoss)
         PlaceBossGrid();
     SaveNotAccepted();
@@ -339,6 +345,22 @@ void RaceSetupScreen::PlaceBossGrid()
             pole = Random::Range(1, racers + 1);
         opponent->pollPosition = pole;
         taken.insert(pole);
+    }
+}
+
+void RaceSetupScreen::RenameOpponents()
+{
+    const LeaderBoardController::Pool& pool = LeaderBoardController::tenThousundOpponents();
+    if (pool.size() < 2 || !RaceSettings::selectedLootInfo)
+        return;
+    for (const auto& opponent : RaceSettings::selectedLootInfo->opponentRacers) {
+        if (!opponent || !opponent->leaderboardRacerInfo)
+            continue;
+        const auto& drawn = pool[size_t(Random::Range(0, int(pool.size()) - 1))];
+        // A copy: the rival's record may be the pool's own.
+        auto info = std::make_shared<LeaderboardRacerInfo>(*opponent->leaderboardRacerInfo);
+        info->racerName = drawn ? drawn->racerName : info->racerName;
+        opponent->leaderboardRacerInfo = info;
     }
 }
 

@@ -4,8 +4,8 @@
 
 /// Asks before the game is left from the hub, on a machine with a keyboard, where nothing else would leave it. Closing
 /// the window still leaves at once.
-class QuitGamePopup : public Component {
-    COMPONENT(QuitGamePopup, Component)
+class LeaveGamePopup : public Component {
+    COMPONENT(LeaveGamePopup, Component)
 
 public:
     /// Whether the hub offers it here.
