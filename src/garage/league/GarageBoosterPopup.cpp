@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
-#include "garage/league/BoosterCollectionRewards.h"
+#include "rewards/gifts/CollectionRewardsPopup.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/setup/SortRibbon.h"
 #include "menu/frame/BaseScreen.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "events/EventStartScreen.h"
-#include "garage/league/BoosterCollectionRewards.h"
+#include "rewards/gifts/CollectionRewardsPopup.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/RaceSetupScreen.h"

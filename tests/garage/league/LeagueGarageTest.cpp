@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "garage/league/AbilityCardsScreen.h"
 #include "garage/league/BetStackProgressPopup.h"
-#include "garage/league/BoosterCollectionRewards.h"
+#include "rewards/gifts/CollectionRewardsPopup.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/league/GarageBoosterPopup.h"

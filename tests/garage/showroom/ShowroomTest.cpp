@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "events/EventStartScreen.h"
-#include "garage/league/BoosterCollectionRewards.h"
+#include "rewards/gifts/CollectionRewardsPopup.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/league/GarageScreen.h"
 #include "garage/setup/RaceSetupScreen.h"
