@@ -56,6 +56,8 @@ void CollectableGiftMessagePopup::SetCollectGiftMessageEvent(std::shared_ptr<Col
 
 void CollectableGiftMessagePopup::OnEnable()
 {
+    if (cellSize == Vec2{})
+        cellSize = layoutParent->cellSize;
     Set();
 }
 
@@ -92,7 +94,10 @@ void CollectableGiftMessagePopup::Build(const CollectableGiftMessageEvent& gift)
 {
     const auto scaleCountables = [this](size_t count) {
         const CountableLayout layout = CountableLayoutFor(count);
-        layoutParent->spacing = layout.spacing;
+        // The tiles shrink in cells of the authored size, so the spacing closes the gaps that leaves, keeping a row
+        // of up to four in the width of three.
+        layoutParent->spacing = layout.spacing + Vec2{cellSize.x * (layout.scale - 1), cellSize.y * (layout.scale - 1)};
+        layoutParent->columns = int(std::min<size_t>(count, MaxRow));
         for (const Ref<Object>& tile : DestroyOnDisable)
             tile->SetLocalScale(Vec3{layout.scale, layout.scale, 1});
     };

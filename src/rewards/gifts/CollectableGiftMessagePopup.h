@@ -28,6 +28,8 @@ public:
         Vec2 spacing{-15, 0};
     };
     static CountableLayout CountableLayoutFor(size_t count);
+    /// Countable tiles in one row at most.
+    static constexpr size_t MaxRow = 4;
 
     void SetCollectGiftMessageEvent(std::shared_ptr<CollectableGiftMessageEvent> event);
     void OnPressedClaimButton();
@@ -55,4 +57,7 @@ private:
     void Close(bool endRun);
     template <class View>
     Ref<View> Add(const Prefab<View>& tile);
+
+    /// The grid's authored cell.
+    Vec2 cellSize{};
 };

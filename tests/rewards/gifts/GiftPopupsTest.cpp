@@ -83,7 +83,7 @@ TEST_F(GiftPopup, TheFirstKindOfRewardPresentIsTheOneShown)
     const Ref<CollectableGiftMessagePopup> four = Show(boosters);
     ASSERT_TRUE(four);
     EXPECT_EQ(Tiles<LootCountableBoosterView>(four), 4u);
-    EXPECT_FLOAT_EQ(four->layoutParent->spacing.x, -20);
+    EXPECT_EQ(four->layoutParent->columns, 4) << "four in a row";
     EXPECT_FLOAT_EQ(four->DestroyOnDisable.front()->LocalScale().x, 0.7f);
 }
 
