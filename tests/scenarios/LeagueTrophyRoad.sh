@@ -17,6 +17,8 @@ set streetRegime_1_troph_xp_value_gained 40
 until ClaimFree 40
 tap ClaimFree
 expect ProgressClaimed level1gift1
+# The point's reward shows in the gift popup once the road has closed.
+tap ClaimGift
 until PlayButton 20
 wait 6
 expect streetRegime_1_regime_trophy 70
@@ -67,6 +69,7 @@ wait 2.5
 screen
 tap ClaimFree
 wait 0.5
+tap ClaimGift
 key Escape
 until PlayButton 5
 tap TrophyRoadButton

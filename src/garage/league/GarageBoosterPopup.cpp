@@ -13,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
-#include "garage/league/BoosterCollectionRewards.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/setup/SortRibbon.h"
 #include "menu/frame/BaseScreen.h"
@@ -25,6 +24,7 @@
 #include "online/ads/AdvertisementController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
+#include "rewards/gifts/CollectionRewardsPopup.h"
 #include "services/clock/IndependentClock.h"
 #include "shop/ShopScreen.h"
 

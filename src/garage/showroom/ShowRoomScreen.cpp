@@ -16,7 +16,6 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "events/EventStartScreen.h"
-#include "garage/league/BoosterCollectionRewards.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/RaceSetupScreen.h"
@@ -34,6 +33,7 @@
 #include "online/ads/AdvertisementController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
+#include "rewards/gifts/CollectionRewardsPopup.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopScreen.h"
 #include "tutorial/hand/TutorialHand.h"
@@ -140,11 +140,12 @@ void ShowRoomScreen::FitFrame()
     if (!fitFrame)
         return;
     const Vec2 room = RectOf(GetObject())->Size();
-    const Vec2 size = RectOf(fitFrame)->Size();
-    if (room.x <= 0 || room.y <= 0 || size.x <= 0 || size.y <= 0)
+    if (room.x <= 0 || room.y <= 0)
         return;
-    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const float scale = std::min({1.0f, room.x / DesignSize.x, room.y / DesignSize.y});
     fitFrame->SetLocalScale(Vec3{scale, scale, 1});
+    // A taller screen gives the stage between the rows the height left over.
+    RectOf(fitFrame)->SetSizeDelta({DesignSize.x, std::max(DesignSize.y, room.y / scale)});
 }
 
 void ShowRoomScreen::OnSkinPanelSelected(const int&)

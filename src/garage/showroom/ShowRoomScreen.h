@@ -52,6 +52,8 @@ public:
     static constexpr float BarTime = 1;
     static constexpr float PerkBalloonTime = 3;
     static constexpr float UseHintTime = 3;
+    /// The size the screen is laid out at.
+    static constexpr Vec2 DesignSize{720, 1280};
 
     /// Free cards: 2 when both fit under the cap, 1 when one does, else none.
     static int FreeCardOffer(int collected, int maximum);

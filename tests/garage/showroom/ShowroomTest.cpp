@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "events/EventStartScreen.h"
-#include "garage/league/BoosterCollectionRewards.h"
+#include "garage/league/GarageBadges.h"
 #include "garage/league/GarageScreen.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "garage/setup/SelectedCarTab.h"
@@ -33,6 +33,7 @@
 #include "race/flow/GameController.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "rewards/gifts/CollectionRewardsPopup.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
 #include "tutorial/hand/TutorialHand.h"
@@ -265,6 +266,19 @@ TEST_F(Showroom, TheArrowsWalkTheirListAndSlideTheCarIn)
             EXPECT_EQ(stage->currentCarObject, before) << "the first car goes nowhere";
         }
     }
+}
+
+TEST_F(Showroom, FromTheGarageTheArrowsWalkTheWholeRosterInItsOrder)
+{
+    Open();
+    std::vector<std::string> order;
+    for (const PlayerCarData& car : GarageOrder(GameData::AllPlayerCarData()))
+        order.push_back(car.carId);
+    ShowFromGarage(order.front());
+    std::vector<std::string> walked{showroom->currentId};
+    while (showroom->rightButton->GetObject()->IsActiveSelf() && walked.size() <= order.size())
+        showroom->OnPressedRightButton(), walked.push_back(showroom->currentId);
+    EXPECT_EQ(walked, order);
 }
 
 TEST_F(Showroom, TheNeonTakesTheRarityAndRestartsOnlyForAnotherCar)

@@ -15,6 +15,7 @@
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ShopMessages.h"
+#include "rewards/gifts/CollectableGiftMessagePopup.h"
 #include "shop/VipSubscriptionController.h"
 #include "support/GameScreen.h"
 
@@ -204,8 +205,14 @@ TEST_F(TrophyRoad, AMembersLegendGiftPaysItselfAndItsPointIsMarkedPaid)
     ASSERT_TRUE(RunUntil([] { return PlayerProfile::IsBattlePassGived(0); }, 30));
     EXPECT_EQ(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId), first.gapValue);
     EXPECT_FALSE(road->GetObject()->IsActiveSelf()) << "inside the level the road goes before the gift is paid";
-    ASSERT_TRUE(
-        RunUntil([&] { return RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId) == first.gapValue + 10; }, 20))
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            // The paid gift shows in its popup, which the player claims.
+            if (const Ref<CollectableGiftMessagePopup> gift = Scenes::Find<CollectableGiftMessagePopup>())
+                gift->OnPressedClaimButton();
+            return RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId) == first.gapValue + 10;
+        },
+        20))
         << "the rest follows as a step of its own";
     VipSubscriptionController::isVip = false;
 }
