@@ -28,6 +28,7 @@
 #include "race/setup/RaceSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "shop/AppPurchaseController.h"
+#include "shop/ShopScreen.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
@@ -205,9 +206,9 @@ Routine MenuController::RunGarageThenShop()
 
 Routine MenuController::InitShopScreen()
 {
-    co_await Until(
-        [] { return AppPurchaseController::IsCatalogInitiliazed && AppPurchaseController::IsInitiliazed(); });
-    // The shop's own preparation comes with its tab.
+    co_await Until([] { return AppPurchaseController::IsCatalogInitiliazed; });
+    if (const Ref<ShopScreen> shop = FindScreen<ShopScreen>())
+        co_await shop->InitShopScreen();
 }
 
 void MenuController::ShowNotify()
