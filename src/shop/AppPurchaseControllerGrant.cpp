@@ -255,7 +255,7 @@ void AppPurchaseController::GivePack(Pack& pack)
     if (shop)
         shop->UpdateShopPacks(pack);
 
-    if (PlayerProfile::GetPlayerCarData(pack.carId))
+    if (!pack.carId.empty() && PlayerProfile::GetPlayerCarData(pack.carId))
         GiveHeroCar(pack.carId);
     if (pack.instantBoosterCount > 0) {
         PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + pack.instantBoosterCount);

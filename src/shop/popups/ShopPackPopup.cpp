@@ -140,13 +140,16 @@ void ShopPackPopup::OnPressedClose()
 
 void ShopPackPopup::SetWarning()
 {
-    const Ref<CanvasGroup> group = _notEnoughDiamondText->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> group = _notEnoughDiamondText->GetComponentInParent<CanvasGroup>();
+    const Ref<Object> warning = group ? group->GetObject() : _notEnoughDiamondText->GetObject();
     if (group)
         group->SetAlpha(1);
-    Tween::Kill(_notEnoughDiamondText->GetObject());
-    _notEnoughDiamondText->GetObject()->SetLocalScale(WarningStartScale);
-    _notEnoughDiamondText->GetObject()->SetActive(true);
-    Tween::Scale(_notEnoughDiamondText, 1, WarningGrow).SetEase(Ease::OutQuart).OnComplete(this, [this] {
+    warning->SetLocalScale(WarningStartScale);
+    Tween::KillOn(warning);
+    if (group)
+        Tween::Kill(group);
+    warning->SetActive(true);
+    Tween::Scale(warning, 1, WarningGrow).SetEase(Ease::OutQuart).OnComplete(this, [this] {
         StartRoutine(CloseWarningSoon());
     });
 }
@@ -164,10 +167,11 @@ void ShopPackPopup::CloseWarningText()
         if (const Ref<MenuController> menu = MenuController::Existing())
             if (const Ref<ShopScreen> shop = menu->FindScreen<ShopScreen>())
                 shop->GoToTarget();
-        _notEnoughDiamondText->GetObject()->SetActive(false);
         GetObject()->SetActive(false);
+        if (const Ref<CanvasGroup> group = _notEnoughDiamondText->GetComponentInParent<CanvasGroup>())
+            group->GetObject()->SetActive(false);
     };
-    const Ref<CanvasGroup> group = _notEnoughDiamondText->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> group = _notEnoughDiamondText->GetComponentInParent<CanvasGroup>();
     if (!group) {
         finish();
         return;

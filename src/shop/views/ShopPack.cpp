@@ -21,9 +21,9 @@
 
 #include <fmt/format.h>
 
-REFLECT(ShopPack, FIELDS(packName, packCost, shopButton),
-        OPTIONAL(ShopPackCoin, ShopPackDiamond, ShopPackCar, ShopPackLoot, ShopInstantBooster, ShopPerfectBooster,
-                 purchasedLabel, buyHandler),
+REFLECT(ShopPack, FIELDS(packCost, shopButton),
+        OPTIONAL(packName, ShopPackCoin, ShopPackDiamond, ShopPackCar, ShopPackLoot, ShopInstantBooster,
+                 ShopPerfectBooster, purchasedLabel, buyHandler),
         HANDLERS(OnPressedShopButton))
 REFLECT(ObserveFullCardCount, FIELDS(carCardId))
 REFLECT(CountableBoosterShopPackView, FIELDS(nameText, countText, boosterIMage))
@@ -46,10 +46,16 @@ std::shared_ptr<Sprite> RewardSprite(const std::string& id)
 
 } // namespace
 
+void ShopPack::SetName(const std::string& name)
+{
+    if (packName)
+        packName->SetText(name);
+}
+
 void ShopPack::SetPack(const Pack& pack, bool isDiamondLootPack)
 {
     if (isDiamondLootPack) {
-        packName->SetText(pack.packName);
+        SetName(pack.packName);
         if (pack.coinPrice > 0)
             packCost->SetText(std::to_string(pack.coinPrice));
         else if (pack.diamondPrice > 0)
@@ -60,7 +66,7 @@ void ShopPack::SetPack(const Pack& pack, bool isDiamondLootPack)
             return;
         }
     }
-    packName->SetText(pack.packName);
+    SetName(pack.packName);
     if (pack.instantBoosterCount > 0 && ShopInstantBooster) {
         ShopInstantBooster->SetActive(true);
         ShopInstantBooster->SetIntantShopPack(pack);
@@ -98,7 +104,7 @@ void ShopPack::SetPack(const Pack& pack, bool isDiamondLootPack)
         if (ShopPackCoin->popularImage)
             ShopPackCoin->popularImage->SetActive(pack.coinAmount == 150000);
     }
-    const auto car = PlayerProfile::GetPlayerCarData(pack.carId);
+    const auto car = pack.carId.empty() ? std::nullopt : PlayerProfile::GetPlayerCarData(pack.carId);
     if (car && pack.carAmount > 0 && ShopPackCar) {
         ShopPackCar->SetActive(true);
         ShopPackCar->SetShopCarPack(pack.carId, pack.carAmount, *car);

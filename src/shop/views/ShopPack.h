@@ -44,6 +44,7 @@ public:
 
 private:
     void OnEnable() override;
+    void SetName(const std::string& name);
 };
 
 /// Hides a bundle whose hero car is one card short of full, as the bundle would give the player nothing new.
