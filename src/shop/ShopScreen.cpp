@@ -34,7 +34,7 @@ REFLECT(ShopScreen,
                noMoreAdBar, noMoreAdParent, emptyShowWarning, closeButton, shopPackPopup, carPackObserver,
                _shopNavigation, bundlPackPrefab, diamondPack, coinPack, instantPack, perfectLaunchPack, noAdPackPrefab,
                lootPackWithdiamond, countableBoosterPack, cardsPackPrefab, carPack),
-        OPTIONAL(mainBG, topTitle, targetScreen), HANDLERS(OnPressedMoreButton, OnPressedExitButton))
+        OPTIONAL(mainBG, topTitle, targetScreen), HANDLERS(OnPressedMoreButton, OnPressedExitButton, ScrollByPage))
 
 namespace {
 
@@ -351,6 +351,18 @@ Routine ShopScreen::ScrollTo(Ref<Object> target)
         shopScroll->SetNormalizedPosition({0, from + (to - from) * share});
     }
     _scrollAnimActive = false;
+}
+
+void ShopScreen::ScrollByPage(int direction)
+{
+    constexpr float PageShare = 0.8f;
+    DisableScrollMove();
+    const float viewport = RectOf(contentParent->Parent())->Size().y;
+    const float range = RectOf(contentParent)->Size().y - viewport;
+    if (range <= 0)
+        return;
+    const float y = shopScroll->NormalizedPosition().y - float(direction) * PageShare * viewport / range;
+    shopScroll->SetNormalizedPosition({0, std::clamp(y, 0.0f, 1.0f)});
 }
 
 void ShopScreen::DisableScrollMove()

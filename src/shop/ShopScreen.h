@@ -66,6 +66,8 @@ public:
     void GoToTarget();
     void OnPressedMoreButton();
     void DisableScrollMove();
+    /// The page keys and arrows: +1 a page further down the list, -1 back up.
+    void ScrollByPage(int direction);
     void UpdateShopPacks(const Pack& pack);
     void CheckShopCars();
     void ClickStarterPack();
