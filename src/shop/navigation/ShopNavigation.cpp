@@ -97,6 +97,7 @@ void ShopNavigation::OnStart()
         _shopScreen = FindShop();
     if (_shopScreen && _shopScreen->shopScroll)
         _shopScreen->shopScroll->OnValueChanged.Add(this, &ShopNavigation::OnValueChangedShopScreenScroll);
+    SetDefault();
 }
 
 void ShopNavigation::OnDestroy()
