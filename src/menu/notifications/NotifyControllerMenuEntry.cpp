@@ -17,6 +17,7 @@
 #include "rewards/chests/LootProfile.h"
 #include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/ShopProfile.h"
+#include "shop/VipSubscriptionController.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void QueueFrameRateChoice()
 void NotifyController::InitCurrentMessages()
 {
     if (!std::exchange(messagesInit, true)) {
+        VipSubscriptionController::StartSubscriptionEvents({});
         QueueOffers();
         QueueBossInvitation();
         QueueRewards();
