@@ -34,7 +34,8 @@ REFLECT(ShopScreen,
                noMoreAdBar, noMoreAdParent, emptyShowWarning, closeButton, shopPackPopup, carPackObserver,
                _shopNavigation, bundlPackPrefab, diamondPack, coinPack, instantPack, perfectLaunchPack, noAdPackPrefab,
                lootPackWithdiamond, countableBoosterPack, cardsPackPrefab, carPack),
-        OPTIONAL(mainBG, topTitle, targetScreen), HANDLERS(OnPressedMoreButton, OnPressedExitButton, ScrollByPage))
+        OPTIONAL(mainBG, topTitle, targetScreen, fitFrame),
+        HANDLERS(OnPressedMoreButton, OnPressedExitButton, ScrollByPage))
 
 namespace {
 
@@ -443,8 +444,23 @@ void ShopScreen::CheckEmptyShopState()
         emptyShowWarning->SetActive(true);
 }
 
+void ShopScreen::FitFrame()
+{
+    if (!fitFrame)
+        return;
+    const Ref<RectLayout> rect = RectOf(fitFrame);
+    const Vec2 room = RectOf(GetObject())->Size();
+    const float scale = std::min(1.f, room.x / LayoutWidth);
+    // Held by its top edge, it is made as much larger as it is shown smaller, so that it still fills the tab.
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetOffsets({-(room.x / scale - room.x) / 2, -(room.y / scale - room.y)}, {(room.x / scale - room.x) / 2, 0});
+    fitFrame->SetLocalScale(Vec3{scale, scale, 1});
+}
+
 void ShopScreen::OnEnable()
 {
+    FitFrame();
     if (shopViewInitiliazed)
         GoToTarget();
     if (const Ref<MenuController> menu = MenuController::Existing()) {

@@ -48,6 +48,7 @@ public:
     static constexpr float ShortRatio = 1.8f;
     static constexpr float ScrollSeconds = 2;
     static constexpr float EmptyWarningDelay = 3;
+    static constexpr float LayoutWidth = 720;
 
     /// The car whose cards the player came to buy; empty when there is none.
     inline static std::string targetCarIdFromShopScreen;
@@ -103,6 +104,8 @@ public:
         lootDiamandPacksParentTargetPoint, instatnBoosterParentTargetPoint, specialOfferParentTargetPoint,
         cardsParentTargetPoint, newCarPackParentTargetPoint;
     Ref<Object> moreOfferButton, noMoreAdBar, noMoreAdParent, emptyShowWarning, closeButton, mainBG, topTitle;
+    /// Holds all but the backdrop; shown smaller on a canvas narrower than LayoutWidth.
+    Ref<Object> fitFrame;
     Ref<ShopPackPopup> shopPackPopup;
     Ref<CarPacksObserver> carPackObserver;
     Ref<ShopNavigation> _shopNavigation;
@@ -129,6 +132,7 @@ private:
     void InstantiateNoAdPack(const Pack& pack);
     void SpecialOfferSection();
     void SetDefaultView();
+    void FitFrame();
     void MarkBoughtPacks();
     void ShowSections(bool shown);
     Ref<Object> TargetOf(Section section);

@@ -3,6 +3,7 @@
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerCarData.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Collections.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "engine/assets/Assets.h"
@@ -11,11 +12,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "garage/league/CarCardsScreen.h"
+#include "garage/league/ShowRoomScreen.h"
+#include "menu/frame/MenuController.h"
+#include "menu/notifications/NotifyPopupController.h"
+#include "menu/notifications/ShopMessages.h"
+#include "shop/ShopScreen.h"
 
 #include <algorithm>
 
 REFLECT(CarShopPackViewUnit, FIELDS(carSprite), OPTIONAL(carTypesPair, carInfoIcon, ownedRibbon, garageButton),
-        HANDLERS(HandlePressedGoShoowRoom))
+        HANDLERS(HandlePressedGoShoowRoom, OnPressedCarImage))
 REFLECT(CarShopPackView, FIELDS(parent, carShopPackViewUnitPrefab, packName, price, purchased, buyeButton),
         OPTIONAL(popup, discountRibbon, mainBG, miniBg, headerBG), HANDLERS(HandlePressedBuy))
 REFLECT(CarPacksObserver)
@@ -180,4 +186,122 @@ void CarPacksObserver::CheckObjects(const std::map<std::string, Ref<Object>>& vi
             }
             object->SetActive(!hidden);
         }
+}
+
+void CarShopPackViewUnit::OnPressedCarImage()
+{
+    CarPackShowroom::Open(carId);
+}
+
+void CarPackShowroom::Open(const std::string& carId)
+{
+    auto car = PlayerProfile::GetPlayerCarData(carId);
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (!car || !menu)
+        return;
+    if (car->IsNewCar() && car->isCollected()) {
+        PlayerProfile::RemoveNewCar(carId);
+        PlayerProfile::SavePlayerCarData(*car, true);
+        menu->UpdateGarageButtonMessage();
+    }
+    const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>();
+    if (!showroom)
+        return;
+    const Ref<ShopScreen> shop = menu->FindScreen<ShopScreen>();
+    showroom->targetScreen = shop;
+    ShopScreen::ShopTargetSection = ShopScreen::Section::CarPackSection;
+    std::vector<PlayerCarData> cars = GameData::AllPlayerCarData();
+    std::ranges::stable_sort(cars, {}, &PlayerCarData::collectableLevel);
+    showroom->selectableCarsIds.clear();
+    for (const PlayerCarData& each : CollectionExtensionMethos::OrderByShop(cars))
+        showroom->selectableCarsIds.push_back(each.carId);
+    showroom->SetPopupCar(*car);
+    menu->OpenScreen(showroom);
+}
+
+REFLECT(GetCarPackMessageEventView, FIELDS(CarShopPackView, discountText), HANDLERS(OnPressedShop, OnPressedClose))
+
+void GetCarPackMessageEventView::Set(const Pack& pack)
+{
+    pack1 = pack;
+    CarShopPackView->Set(pack);
+    CarShopPackView->EvaluateOneCar();
+    for (const auto& [id, unit] : CarShopPackView->keyValuePairs)
+        if (unit)
+            unit->OpenCarOnShoowRoom.Add(this, &GetCarPackMessageEventView::OnPressedGoShoowRoom);
+    CarShopPackView->OnPressesBuy.Add(this, &GetCarPackMessageEventView::OnPressedBuy);
+    LocalizationController::GetTranslateText(
+        "GeneralTables", "DiscountText", [this](const std::string& text) { discountText->SetText(text + "  %50"); });
+}
+
+void GetCarPackMessageEventView::OnPressedBuy(Ref<::CarShopPackView>)
+{
+    AppPurchaseController::BuyProduct(pack1.packid);
+    AppPurchaseController::OnPurchaseSuccesfull.Add(this, &GetCarPackMessageEventView::HandlePurchaseSuccesfull);
+    AppPurchaseController::PurchaseFailed.Add(this, &GetCarPackMessageEventView::HandlePurchaseFailed);
+}
+
+void GetCarPackMessageEventView::StopListening()
+{
+    AppPurchaseController::OnPurchaseSuccesfull.RemoveAll(this);
+    AppPurchaseController::PurchaseFailed.RemoveAll(this);
+}
+
+void GetCarPackMessageEventView::HandlePurchaseSuccesfull(const std::string&)
+{
+    StopListening();
+    NotifyPopupController::PassOn(*this, false);
+}
+
+void GetCarPackMessageEventView::HandlePurchaseFailed()
+{
+    StopListening();
+}
+
+void GetCarPackMessageEventView::OnPressedShop()
+{
+    StopListening();
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (menu && menu->notifyPopup)
+        menu->notifyPopup->CloseLoudly();
+    if (!pack1.shopcarPacks.empty())
+        ShopScreen::targetScrollCarId = pack1.shopcarPacks.front().key;
+    ShopScreen::ShopTargetSection = ShopScreen::Section::CarPackSection;
+    if (menu)
+        if (const Ref<ShopScreen> shop = menu->FindScreen<ShopScreen>())
+            menu->OpenScreen(shop);
+    Destroy(GetObject());
+}
+
+void GetCarPackMessageEventView::OnPressedClose()
+{
+    StopListening();
+    NotifyPopupController::PassOn(*this, false);
+}
+
+void GetCarPackMessageEventView::OnPressedGoShoowRoom(const std::string& carId)
+{
+    StopListening();
+    if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->notifyPopup)
+        menu->notifyPopup->CloseLoudly();
+    CarPackShowroom::Open(carId);
+    Destroy(GetObject());
+}
+
+void GetCarPackMessageEventView::OnDestroy()
+{
+    StopListening();
+}
+
+void GetCarFromShopMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    const Pack* pack = AppPurchaseController::FindPack(packId);
+    if (!pack) {
+        notifyPopup.SkipNewNonCollectableMessage(nullptr, true);
+        return;
+    }
+    const Ref<GetCarPackMessageEventView> view =
+        Instantiate<GetCarPackMessageEventView>(GetCarPackMessageEventView::Path, Placement(notifyPopup.GetObject()));
+    view->Set(*pack);
+    view->SetActive(true);
 }

@@ -21,6 +21,7 @@ public:
 
     void Set(std::shared_ptr<Sprite> skinSprite, std::shared_ptr<Material> carColor, const CarPreset& carPreset);
     void HandlePressedGoShoowRoom();
+    void OnPressedCarImage();
 
     Ref<Image> carSprite;
     /// The badges of the car types, one image each.
@@ -80,3 +81,34 @@ public:
     }
     void CheckObjects(const std::map<std::string, Ref<Object>>& views);
 };
+
+/// The car-pack offer after a race: one pack at large, bought here or looked at in the shop.
+class GetCarPackMessageEventView : public Component {
+    COMPONENT(GetCarPackMessageEventView, Component)
+
+public:
+    static constexpr const char* Path = "Popups/NotifyPopups/GetCarPackMessageEventView";
+
+    void Set(const Pack& pack);
+    void OnPressedBuy(Ref<CarShopPackView> view);
+    void HandlePurchaseSuccesfull(const std::string& packId);
+    void HandlePurchaseFailed();
+    void OnPressedShop();
+    void OnPressedClose();
+    void OnPressedGoShoowRoom(const std::string& carId);
+
+    Ref<::CarShopPackView> CarShopPackView;
+    Pack pack1;
+    Ref<Label> discountText;
+
+private:
+    void StopListening();
+    void OnDestroy() override;
+};
+
+namespace CarPackShowroom {
+
+/// Opens the showroom on the car, coming back to the shop's car packs.
+void Open(const std::string& carId);
+
+} // namespace CarPackShowroom
