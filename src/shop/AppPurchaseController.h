@@ -11,6 +11,7 @@
 #include <vector>
 
 struct LimitedTimeOfferData;
+struct OfferRewardData;
 
 enum class ProductType { Consumable, NonConsumable, Subscription };
 enum class ProductItemType { Bundle, Coin, Diamond, InstantBooster, CountableBooster, NoAd };
@@ -135,6 +136,9 @@ public:
     static void CompletePurchase(const std::string& productId);
     /// Grants the rewards of the offer that a pack stands for.
     static void GiveLimitedTimeOfferPack(const Pack& pack);
+    /// Grants an offer content's rewards; `chestOf` names the kind of a chest reward.
+    static void GiveOfferRewards(const std::vector<OfferRewardData>& rewards,
+                                 const std::function<ChestType(const std::string&)>& chestOf);
 
     /// The level at which the catalog's chests are drawn: the street level + 5, within 1..15.
     static int CatalogChestLevel();

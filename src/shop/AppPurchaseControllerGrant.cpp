@@ -26,6 +26,8 @@
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopScreen.h"
 #include "shop/VipSubscriptionController.h"
+#include "shop/offers/LimitedTimeOfferPack.h"
+#include "shop/offers/OfferWindow.h"
 
 #include <cmath>
 
@@ -90,20 +92,7 @@ void AddBoosterUses(const std::string& boosterId, int uses)
     PlayerProfile::SavePlayerAbilityData(*booster, true);
 }
 
-/// The content of the offer that holds the present moment, or the first when none of them is dated so.
-const OfferContent* CurrentContent(const LimitedTimeOfferData& offer)
-{
-    const DateTime now = IndependentClock::Now();
-    for (const OfferContent& content : offer._offerContent) {
-        const auto start = DateTime::TryParse(content._offerStartValue);
-        const auto end = DateTime::TryParse(content._offerEndValue);
-        if (start && end && *start <= now && now < *end)
-            return &content;
-    }
-    return nullptr;
-}
-
-void GiveOfferReward(const OfferRewardData& reward)
+void GiveOfferReward(const OfferRewardData& reward, const std::function<ChestType(const std::string&)>& chestOf)
 {
     using enum OfferRewardData::RewardType;
     const auto amount = Text::ParseInt(reward._rewardAmount);
@@ -118,9 +107,8 @@ void GiveOfferReward(const OfferRewardData& reward)
         for (int i = 0; i < *amount; ++i) {
             const bool last = i == *amount - 1;
             LootProfile::SaveGiftLoot(
-                GameData::GetCertainChestData(RegimeProfile::PlayerLevel(),
-                                              AppPurchaseController::GetChestType(reward._rewardName)),
-                last, true, last);
+                GameData::GetCertainChestData(RegimeProfile::PlayerLevel(), chestOf(reward._rewardName)), last, true,
+                last);
         }
         return;
     case Perfect:
@@ -363,11 +351,24 @@ void AppPurchaseController::GiveLimitedTimeOfferPack(const Pack& pack)
 {
     if (!pack.limitedTimeOfferData)
         return;
-    const OfferContent* content = CurrentContent(*pack.limitedTimeOfferData);
-    if (!content) {
-        Log::Warning("the offer \"{}\" has no content for this moment", pack.limitedTimeOfferData->_offerID);
+    const std::string& offerId = pack.limitedTimeOfferData->_offerID;
+    const Ref<LimitedTimeOfferShopPacksManager> offers = LimitedTimeOfferShopPacksManager::Instance();
+    if (const Ref<LimitedTimeOfferPack> view = offers ? offers->FindPack(offerId) : nullptr) {
+        view->GivePurchasedPack();
         return;
     }
-    for (const OfferRewardData& reward : content->_rewardData)
-        GiveOfferReward(reward);
+    // Bought while the shop's offer area was not there: the content that runs now is the one that was sold.
+    const auto window = OfferWindow::Current(*pack.limitedTimeOfferData, IndependentClock::Now());
+    if (!window) {
+        Log::Warning("the offer \"{}\" has no content for this moment", offerId);
+        return;
+    }
+    GiveOfferRewards(window->content->_rewardData, &AppPurchaseController::GetChestType);
+}
+
+void AppPurchaseController::GiveOfferRewards(const std::vector<OfferRewardData>& rewards,
+                                             const std::function<ChestType(const std::string&)>& chestOf)
+{
+    for (const OfferRewardData& reward : rewards)
+        GiveOfferReward(reward, chestOf);
 }
