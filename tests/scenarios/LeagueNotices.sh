@@ -43,6 +43,10 @@ until RateLater 10
 tap RateLater
 expect RatePopupShowed 1
 expect AndroidAppRated (unset)
+# From the fifth race a limited-time offer comes, once a day.
+until TimeOfferPopUp 10
+wait 1
+key Escape
 until RateNow
 tap RateNow
 expect AndroidAppRated 1
@@ -56,6 +60,9 @@ until SeeVip 40
 wait 1
 key Escape
 until BuyStarter 10
+wait 1
+key Escape
+until TimeOfferPopUp 10
 wait 1
 key Escape
 until UpdateNow 10

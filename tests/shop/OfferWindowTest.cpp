@@ -1,8 +1,12 @@
 #include "shop/offers/OfferWindow.h"
 #include "data/GameData.h"
 #include "data/shop/LimitedTimeOffersSO.h"
+#include "engine/base/Json.h"
+#include "engine/storage/Preferences.h"
+#include "services/clock/IndependentClock.h"
 #include "shop/LimitedTimeOfferController.h"
 #include "shop/offers/LimitedTimeOfferPack.h"
+#include "shop/offers/LimitedTimeOfferPopup.h"
 #include "support/Harness.h"
 
 namespace {
@@ -97,6 +101,42 @@ TEST(OfferWindow, TheTitleDatasOffersReplaceTheListUnderTheirPlatformsId)
     EXPECT_EQ(offers[0]._purchaseType, LimitedTimeOfferPurchaseType::InAppPurchase);
     EXPECT_EQ(offers[0]._contentLoopCondition._loopType, Loop::Monthly);
     EXPECT_TRUE(LimitedTimeOfferController::IsRemoteDatasInitilized);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OfferPopup, ComesOnceADayFromTheFifthRaceByItsShowRecord)
+{
+    LimitedTimeOfferData offer;
+    offer._offerID = "weekly";
+    const std::string key = std::string(LimitedTimeOfferPopupManager::LimitedTimeOfferPopUpDataName) + "weekly";
+    const DateTime now = IndependentClock::Now();
+    const auto shownOn = [&](DateTime day) {
+        Preferences::SetString(
+            key, Json::Write(LimitedTimeOfferPopupManager::LimitedtimeOfferPopUpData{"weekly", day.ToString()}));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> record;
+        bool queued;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"never shown", [&] { Preferences::DeleteKey(key); }, true, false},
+        {"shown on an earlier day of this month", [&] { shownOn(now.AddDays(-1)); }, true, true},
+        {"shown today", [&] { shownOn(now); }, false, false},
+        {"shown last month", [&] { shownOn(now.AddDays(-40)); }, false, false},
+        {"a record it cannot read", [&] { Preferences::SetString(key, "{}"); }, false, true},
+    };
+    // The clock starts at a fixed date; one that is not the first of its month leaves room for an earlier day.
+    ASSERT_GT(now.Day(), 1);
+    for (const Case& test : cases) {
+        test.record();
+        EXPECT_EQ(LimitedTimeOfferPopupManager::CheckPopUp(offer), test.queued) << test.name;
+        EXPECT_EQ(Preferences::HasKey(key), test.kept) << test.name;
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/ShopProfile.h"
 #include "shop/VipSubscriptionController.h"
+#include "shop/offers/LimitedTimeOfferPopup.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void NotifyController::InitCurrentMessages()
         QueueWelcomes();
         QueueFeedbackReply();
         QueueTrophies();
+        LimitedTimeOfferPopupManager::CheckLimitedTimeOfferPopups();
     }
     QueueFrameRateChoice();
 }
