@@ -51,14 +51,26 @@ until "SPECIAL OFFERS"
 tap "$4.99"
 until BuyBundle
 wait 0.5
-shot /tmp/shop-bundle.png
 key Return
 until StoreSheet
 wait 0.5
-shot /tmp/shop-sheet.png
 key Return
 wait 1
 expect starter_pack_given (unset)
 expect Coin 5000
 expect s_30carCollected 1
+END
+
+"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+set Diamond 0
+until PlayButton 40
+service store down
+wait 3
+tap ShopTab
+tap ResourcesTab
+until "USD 1.99"
+tap "USD 1.99"
+wait 1
+expect Diamond 0
+service store up
 END

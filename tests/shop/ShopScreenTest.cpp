@@ -1,4 +1,6 @@
 #include "shop/ShopScreen.h"
+#include "core/profile/PlayerBoosterData.h"
+#include "core/profile/PlayerProfile.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
@@ -9,11 +11,15 @@
 #include "menu/frame/PlayScreen.h"
 #include "menu/frame/TopButton.h"
 #include "menu/frame/TopHeader.h"
+#include "menu/notifications/CollectableGiftMessageEvent.h"
+#include "menu/notifications/NotifyController.h"
 #include "online/SignIn.h"
 #include "online/cloud/PlayfabCloudStorageController.h"
+#include "rewards/chests/LootProfile.h"
 #include "services/backend/Backend.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/navigation/ShopNavigation.h"
+#include "shop/views/ShopPack.h"
 #include "support/GameScreen.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
@@ -112,6 +118,70 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
     EXPECT_FALSE(shop->_scrollAnimActive);
     RunSeconds(2);
     EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.3f) << "the jump to the car packs at the bottom stopped";
+}
+
+} // namespace
+
+namespace {
+
+template <class Kind>
+std::vector<std::shared_ptr<Kind>> Queued()
+{
+    std::vector<std::shared_ptr<Kind>> found;
+    for (const auto& message : NotifyController::messages)
+        if (auto kind = std::dynamic_pointer_cast<Kind>(message))
+            found.push_back(kind);
+    return found;
+}
+
+TEST_F(Shop, BoosterPacksForDiamondsFillTheStocksAndTellOfThemBundleFirst)
+{
+    Open();
+    PlayerProfile::SetDiamond(1000);
+    NotifyController::messages.clear();
+    const int missiles = PlayerProfile::GetPlayerAbilityData("missile_01")->remainingAmount;
+    shop->HandlePressedCountableBoosterBuy(shop->shopPackDictionary.at("sniperPack"));
+    EXPECT_EQ(PlayerProfile::Diamond(), 890);
+    EXPECT_EQ(PlayerProfile::PerfectLaunchBoosterCount(), 2);
+    EXPECT_EQ(PlayerProfile::InstantBoosterCount(), 2);
+    EXPECT_EQ(PlayerProfile::GetPlayerAbilityData("missile_01")->remainingAmount, missiles + 10);
+    const auto gifts = Queued<CollectableGiftMessageEvent>();
+    ASSERT_EQ(gifts.size(), 3u);
+    EXPECT_EQ(gifts[0]->rewardType, "BUNDLE");
+    EXPECT_EQ(gifts[0]->countableBoosterPair.size(), 3u) << "the stocks have notices of their own";
+    EXPECT_EQ(gifts[1]->instantBooster, 2) << "the later pair's notice comes first";
+    EXPECT_EQ(gifts[2]->perfectLaunchBooster, 2);
+
+    shop->OnPressedInstantBoosterBuy(shop->shopPackDictionary.at("instant1"));
+    shop->OnPressedPerfectLaunchBoosterBuy(shop->shopPackDictionary.at("perfectLaunch2"));
+    EXPECT_EQ(PlayerProfile::InstantBoosterCount(), 12);
+    EXPECT_EQ(PlayerProfile::PerfectLaunchBoosterCount(), 17);
+    EXPECT_EQ(PlayerProfile::Diamond(), 890 - 75 - 205);
+}
+
+TEST_F(Shop, AChestPackShortOfItsCoinsOrDiamondsOpensTheDiamondPopupAndTakesNothing)
+{
+    Open();
+    menu->OpenScreen(shop);
+    RunFrames(2);
+    Pack& chest = AppPurchaseController::LocalShopDatas.front();
+    chest.coinPrice = 500;
+    PlayerProfile::SetCoin(400);
+    PlayerProfile::SetDiamond(1000);
+    shop->OnPressedBuyButton(chest);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("NeedDiamond")) << "a coin shortage opens the diamond popup too";
+    EXPECT_EQ(PlayerProfile::Coin(), 400);
+    EXPECT_EQ(PlayerProfile::Diamond(), 1000);
+    EXPECT_TRUE(LootProfile::GetAllLoots().empty());
+    Tap("NeedDiamondShop");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shows("\"DIAMONDS\"")) << "its button takes the player to the diamond packs";
+
+    chest.coinPrice = 0;
+    chest.diamondPrice = 0;
+    shop->OnPressedBuyButton(chest);
+    EXPECT_TRUE(LootProfile::GetAllLoots().empty()) << "a pack without a price is not given away";
 }
 
 } // namespace
