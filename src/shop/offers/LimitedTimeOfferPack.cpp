@@ -30,11 +30,6 @@ namespace {
 constexpr float SlowRefresh = 60;
 constexpr float FastRefresh = 1;
 
-bool ReadsAsAmount(const OfferRewardData& reward)
-{
-    return Text::ParseInt(reward._rewardAmount).has_value();
-}
-
 } // namespace
 
 std::shared_ptr<Sprite> LimitedTimeOfferShopPacksManager::GetRewardSprite(const std::string& spriteKey)
@@ -108,7 +103,7 @@ void LimitedTimeOfferPack::InitData(const LimitedTimeOfferData& offerData)
     }
     const auto window = OfferWindow::Current(offerData, IndependentClock::Now());
     // A content that cannot be paid out whole is not offered.
-    if (!window || !std::ranges::all_of(window->content->_rewardData, ReadsAsAmount)) {
+    if (!window || !OfferWindow::IsPayable(*window->content)) {
         if (window)
             Log::Warning("the offer \"{}\" has a reward without an amount", offerData._offerID);
         _timerActive = false;

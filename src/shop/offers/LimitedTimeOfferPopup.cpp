@@ -45,8 +45,9 @@ void LimitedTimeOfferPopupManager::CheckLimitedTimeOfferPopups()
     const DateTime now = IndependentClock::Now();
     for (const LimitedTimeOfferData& offer : GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas) {
         // Only the offers that the shop shows now: enabled, for this level, with a content that runs.
-        if (!offer._enabled || !LimitedTimeOfferShopPacksManager::IsWithinLevel(offer, level) ||
-            !OfferWindow::Current(offer, now))
+        const auto window = OfferWindow::Current(offer, now);
+        if (!offer._enabled || !LimitedTimeOfferShopPacksManager::IsWithinLevel(offer, level) || !window ||
+            !OfferWindow::IsPayable(*window->content))
             continue;
         if (CheckPopUp(offer))
             return;

@@ -3,6 +3,7 @@
 #include "data/shop/LimitedTimeOffersSO.h"
 #include "engine/base/Text.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace OfferWindow {
@@ -67,6 +68,13 @@ std::optional<Window> Current(const LimitedTimeOfferData& offer, DateTime now)
         }
     }
     return std::nullopt;
+}
+
+bool IsPayable(const OfferContent& content)
+{
+    return std::ranges::all_of(content._rewardData, [](const OfferRewardData& reward) {
+        return Text::ParseInt(reward._rewardAmount).has_value();
+    });
 }
 
 std::string CountdownText(TimeSpan left)
