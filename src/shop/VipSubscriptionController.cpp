@@ -32,6 +32,7 @@ void VipSubscriptionController::CreateVipSubscriptionController()
     if (const Ref<VipSubscriptionController> existing =
             instance ? instance : Scenes::Find<VipSubscriptionController>(Hidden::Include))
         Destroy(existing->GetObject());
+    isVip = false;
     instance = Object::Create(ObjectName)->AddComponent<VipSubscriptionController>();
 }
 

@@ -30,6 +30,9 @@ public:
     static void SetMembership(Membership membership);
     static bool IsLevelReached();
 
+    /// The player's VIP membership runs; one flag for the run, as there is one controller.
+    inline static bool isVip = false;
+
     bool IsVip() const { return isVip; }
     void SetIsVip(bool value);
     /// Brings IsVip in line with the membership, queues what is due, then calls `completedCheck`.
@@ -45,7 +48,6 @@ private:
     Routine RecheckAfter(float seconds);
 
     inline static Ref<VipSubscriptionController> instance;
-    bool isVip = false;
     bool showedVipSubscriptionMessageEvent = false;
     RoutineHandle pendingRecheck;
 };

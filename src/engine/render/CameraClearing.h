@@ -11,7 +11,7 @@ class CameraClearing : public Component {
 public:
     /// 1 for what is out of the way, 0 for what is not to be drawn.
     float OpacityOf(const Object& object, const Bounds& bounds) const;
-    /// The same for a canvas in the world, which goes by its distance ahead alone.
+    /// The same for a canvas in the world, which goes by its distance ahead, and by its car's place beside the lens.
     float OpacityOfSign(const Object& sign) const;
 
     /// What the camera is there to show. It never fades, and without it nothing does.
@@ -25,9 +25,15 @@ public:
     float signDepth = 8;
     /// What stands on `besideLayers` beside the lens, its middle within `besideReach` of its line, is whole only from
     /// `besideDepth` ahead on, and gone `besideFade` nearer: seen from so close, at the side of a wide screen, it would
-    /// fill that side. A depth of 0 turns it off.
+    /// fill that side. A depth of 0 turns it off. Both distances hold for what stands `besideLane` aside or nearer, and
+    /// grow with its distance aside beyond that; a lane of 0 keeps them as they are.
     float besideDepth = 0;
     float besideFade = 2;
     float besideReach = 7;
+    float besideLane = 0;
     LayerMask besideLayers;
+
+private:
+    Vec3 Ahead() const;
+    float OpacityBeside(const Object& object) const;
 };

@@ -18,9 +18,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/GarageBoosterPopup.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
 #include "garage/setup/SelectedCarTab.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/boss/BossRaceInfoTab.h"
@@ -29,6 +31,7 @@
 #include "menu/frame/MenuController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/ads/GetYourPerfectLaunch.h"
+#include "online/leaderboards/LeaderBoardController.h"
 #include "online/leaderboards/LeaderboardRacerInfo.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
@@ -158,6 +161,15 @@ void RaceSetupScreen::OnEnable()
     }
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.Add(this, &RaceSetupScreen::HandleBoosterSelectedPopup);
+    if (const Ref<MenuController> menu = MenuController::Existing()) {
+        if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
+            showroom->UpdatedCarCard.Add(selectedCarTab, &SelectedCarTab::UpdateCurrentCarView);
+        if (menu->garageBoosterPopup)
+            menu->garageBoosterPopup->UpdatedCard.Add(this, [this](const std::string& id) {
+                if (boosterSelectedTab)
+                    boosterSelectedTab->UpdateBoosterView(id);
+            });
+    }
     raceSetupParent->SetActive(true);
     betSelectTab->SetActive(false);
     if (betSelectTab->selectedCarTab)
@@ -184,6 +196,12 @@ void RaceSetupScreen::OnDisable()
         selectedCarTab->OpenCarPopup.RemoveAll(this);
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.RemoveAll(this);
+    if (const Ref<MenuController> menu = MenuController::Existing()) {
+        if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
+            showroom->UpdatedCarCard.RemoveAll(selectedCarTab.Get());
+        if (menu->garageBoosterPopup)
+            menu->garageBoosterPopup->UpdatedCard.RemoveAll(this);
+    }
     raceSetupParent->SetActive(false);
     Show(OpenedElementsInLeagueTab, false);
     betSelectTab->SetActive(false);
@@ -221,6 +239,7 @@ void RaceSetupScreen::OpenCarousel()
         return slots;
     };
     carousel.host.refill = [this](const std::vector<std::shared_ptr<LeagueData>>& leagues) { Refill(leagues); };
+    carousel.host.showBoosters = [this](bool shown) { Show(boosterSelectedTab, shown); };
     // Shown again, so that it builds its cards for the league kind of this opening.
     carousel.SetActive(false);
     carousel.SetActive(true);
@@ -292,7 +311,8 @@ void RaceSetupScreen::NextButtonQualify()
         return;
     }
     RaceSettings::selectedLootInfo = RaceSetupSettings::GetSelectedLoot();
-    isFromShowRoomScreen = false;
+    if (std::exchange(isFromShowRoomScreen, false))
+        RenameOpponents();
     if (RaceSettings::selectedLeague->isBoss)
         PlaceBossGrid();
     SaveNotAccepted();
@@ -325,6 +345,22 @@ void RaceSetupScreen::PlaceBossGrid()
             pole = Random::Range(1, racers + 1);
         opponent->pollPosition = pole;
         taken.insert(pole);
+    }
+}
+
+void RaceSetupScreen::RenameOpponents()
+{
+    const LeaderBoardController::Pool& pool = LeaderBoardController::tenThousundOpponents();
+    if (pool.size() < 2 || !RaceSettings::selectedLootInfo)
+        return;
+    for (const auto& opponent : RaceSettings::selectedLootInfo->opponentRacers) {
+        if (!opponent || !opponent->leaderboardRacerInfo)
+            continue;
+        const auto& drawn = pool[size_t(Random::Range(0, int(pool.size()) - 1))];
+        // A copy: the rival's record may be the pool's own.
+        auto info = std::make_shared<LeaderboardRacerInfo>(*opponent->leaderboardRacerInfo);
+        info->racerName = drawn ? drawn->racerName : info->racerName;
+        opponent->leaderboardRacerInfo = info;
     }
 }
 
@@ -468,7 +504,15 @@ void RaceSetupScreen::HandleCarSelectedPopup(const std::string& carId)
         PlayerProfile::SavePlayerCarData(*saved, true);
     selectedCarTab->SetCurrentSelectedCarTab(*car);
     selectedCarTab->UpdateCarView(carId);
-    // The showroom's car popup comes with the garage; until then the chooser's own carousel shows the cars.
+    Log::Error("Id {}", carId);
+    const Ref<MenuController> menu = MenuController::Existing();
+    const Ref<ShowRoomScreen> showroom = menu ? menu->FindScreen<ShowRoomScreen>() : nullptr;
+    if (!showroom)
+        return;
+    showroom->openCoin = true;
+    showroom->fromBetSelectFirstCar = carId;
+    showroom->SetPopupCar(*car);
+    showroom->SetActive(true);
 }
 
 void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
@@ -481,5 +525,11 @@ void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
     ++booster->usedCount;
     PlayerProfile::SavePlayerAbilityData(*booster, true);
     boosterSelectedTab->UpdateBoosterView(boosterId);
-    // The garage's booster popup is opened from here once the garage has it.
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (!menu || !menu->garageBoosterPopup)
+        return;
+    menu->garageBoosterPopup->openCoin = true;
+    if (const auto fresh = PlayerProfile::GetPlayerAbilityData(boosterId))
+        menu->garageBoosterPopup->SetBoosterPopup(*fresh);
+    menu->garageBoosterPopup->GetObject()->SetActive(true);
 }

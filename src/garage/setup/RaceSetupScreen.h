@@ -88,6 +88,8 @@ public:
     static std::vector<std::string> GetBossBoosterIds();
     /// The boss on pole 1 and every other racer on a pole of its own.
     static void PlaceBossGrid();
+    /// After the showroom every rival shows a name drawn anew from the rivals' pool, whose last name is never drawn.
+    static void RenameOpponents();
 
     Ref<Button> acceptButton;
     Ref<Button> cancelButton;

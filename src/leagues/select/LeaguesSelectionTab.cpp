@@ -206,7 +206,10 @@ Routine LeaguesSelectionTab::GoToPanel(int index, Ref<LeagueSelectUi> card)
     HideSelectButtons();
     co_await Until([this] { return scrollSnap->IsActiveAndEnabled(); });
     scrollSnap->GoToPanel(index);
-    OnPressedLeageuUi(card);
+    // A move to another panel has chosen its card already, and may have begun a new league's unlock, which a second
+    // choice of the same card would cut off by hiding what the league needed.
+    if (selected != card)
+        OnPressedLeageuUi(card);
     Show(scrollBlocker, false);
     // A new league already in the middle does not move the row, and yet its unlock must run.
     if (OnScrollAnimCompleted)
@@ -315,14 +318,21 @@ void LeaguesSelectionTab::NormalUnlockSequence(Ref<LeagueSelectUi> card)
     if (!card)
         return;
     if (openedElementsInLeagueTab) {
+        // Filled for this league, or it would show what the last closed league needed.
+        if (card->LeagueData)
+            openedElementsInLeagueTab->SetOpenedElementsInLeagueTab(card->LeagueData);
         openedElementsInLeagueTab->CloseAllBossParent();
         openedElementsInLeagueTab->SetActive(true);
     }
     Show(raceInfoTab, false);
+    if (host.showBoosters)
+        host.showBoosters(false);
     const auto afterConditions = [this, card] {
         if (openedElementsInLeagueTab)
             openedElementsInLeagueTab->SetActive(false);
         Show(raceInfoTab, true);
+        if (host.showBoosters)
+            host.showBoosters(true);
         ScaleInSlots();
         if (card)
             card->MakeUnLockedAnimation([this] { inAnimation = false; },

@@ -26,6 +26,8 @@ struct LeagueCarouselHost {
     std::function<std::vector<std::pair<Ref<Image>, Ref<Image>>>()> trackSlots;
     /// Refills the race set-up for the selected league without reopening it.
     std::function<void(const std::vector<std::shared_ptr<LeagueData>>&)> refill;
+    /// Shows or hides the booster band, which what a league needs reaches over.
+    std::function<void(bool)> showBoosters;
 };
 
 /// The snapping row of league cards at the top of the race set-up: every normal league or every boss league. The card

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/road/ProgressPopup.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -10,6 +11,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/tooltips/ToolTipsController.h"
+#include "missions/menu/MissionsScreen.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/vip/VipPopups.h"
 
@@ -68,6 +70,16 @@ void MenuController::CheckDailyRewardsPop()
         Destroy(dailyRewardsPop);
 }
 
+void MenuController::OnPressedDailyWinButton()
+{
+    CheckDailyRewardsPop();
+    // Over the bars and the home tab's car, in the popup layer where the scene has one.
+    const Ref<Object> popup =
+        Instantiate(DailyRewardsPopupPath, Placement(lootSelectionMode ? lootSelectionMode : gamepPlayScreen));
+    dailyRewardsPop = popup;
+    popup->SetActive(true);
+}
+
 void MenuController::OnPressedProfileBadge()
 {
     if (profileBadget)
@@ -77,6 +89,20 @@ void MenuController::OnPressedProfileBadge()
 void MenuController::OnPressedOpenMissionPopup()
 {
     ShowSettingsButton(false);
+}
+
+void MenuController::OnPressedProgressPopup()
+{
+    if (progressPopup)
+        progressPopup->SetActive(true);
+}
+
+void MenuController::OnPressedMissionsButton()
+{
+    if (!MissionsScreen)
+        return;
+    OpenScreen(MissionsScreen);
+    OnPressedOpenMissionPopup();
 }
 
 void MenuController::OnPressedTournamentScreenOpentButton()
@@ -96,6 +122,7 @@ void MenuController::OnPressedTournamentScreenOpentButton()
         tooltip("tournaments");
         return;
     }
-    // The tournament's popup comes with the tournament; until then the service is never ready here.
+    // The tournament's popup comes with the tournaments. Until it does, a press past their level is told that they
+    // cannot be reached, ready or not, rather than doing nothing.
     tooltip("tryAgain");
 }

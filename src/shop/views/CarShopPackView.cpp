@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "garage/league/CarCardsScreen.h"
-#include "garage/league/ShowRoomScreen.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ShopMessages.h"
@@ -210,12 +210,16 @@ void CarPackShowroom::Open(const std::string& carId)
     const Ref<ShopScreen> shop = menu->FindScreen<ShopScreen>();
     showroom->targetScreen = shop;
     ShopScreen::ShopTargetSection = ShopScreen::Section::CarPackSection;
+    showroom->shopScreenEnter = true;
+    showroom->SetPopupCar(*car);
+    showroom->rightLeftButton = false;
     std::vector<PlayerCarData> cars = GameData::AllPlayerCarData();
     std::ranges::stable_sort(cars, {}, &PlayerCarData::collectableLevel);
     showroom->selectableCarsIds.clear();
     for (const PlayerCarData& each : CollectionExtensionMethos::OrderByShop(cars))
         showroom->selectableCarsIds.push_back(each.carId);
-    showroom->SetPopupCar(*car);
+    showroom->singleCarEnter = true;
+    showroom->singlePlayerCarData = *car;
     menu->OpenScreen(showroom);
 }
 

@@ -8,6 +8,8 @@
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
 #include "garage/setup/RaceSetupScreen.h"
+#include "online/leaderboards/LeaderBoardController.h"
+#include "online/leaderboards/LeaderboardRacerInfo.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
@@ -96,6 +98,28 @@ TEST(RaceSetupRules, TheBossTakesPoleOneAndEveryRacerHasAPoleOfItsOwn)
         EXPECT_EQ(race->opponentRacers.front()->pollPosition, 1);
         EXPECT_EQ(race->playerRace->pollPosition, RaceSetupSettings::polePosition);
     }
+}
+
+// Back from the showroom the rivals show new names; the pool's own records keep theirs.
+TEST(RaceSetupRules, AfterTheShowroomRivalsShowNamesDrawnFromThePoolButItsLast)
+{
+    const LeaderBoardController::Pool& pool = LeaderBoardController::tenThousundOpponents();
+    ASSERT_GE(pool.size(), 2u);
+    std::vector<std::string> before;
+    for (const auto& entry : pool)
+        before.push_back(entry->racerName);
+    auto race = RaceSettings::selectedLootInfo = std::make_shared<RaceInfo>();
+    for (int i = 0; i < 60; ++i) {
+        race->opponentRacers.push_back(std::make_shared<Racer>());
+        race->opponentRacers.back()->leaderboardRacerInfo = pool.back();
+    }
+    RaceSetupScreen::RenameOpponents();
+    const std::set<std::string> drawable(before.begin(), before.end() - 1);
+    for (const auto& opponent : race->opponentRacers)
+        EXPECT_TRUE(drawable.contains(opponent->leaderboardRacerInfo->racerName))
+            << opponent->leaderboardRacerInfo->racerName;
+    for (size_t i = 0; i < pool.size(); ++i)
+        EXPECT_EQ(pool[i]->racerName, before[i]) << "a rival's new name went into the pool";
 }
 
 TEST(RaceSetupRules, ANewSetUpTakesTheLeaguesTracksAPoleAndThreeBoosters)

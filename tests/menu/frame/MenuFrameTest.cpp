@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiQuery.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
@@ -33,6 +34,7 @@
 #include "services/clock/IndependentClock.h"
 #include "shop/ShopProfile.h"
 #include "support/GameScreen.h"
+#include "tutorial/SpechLabel.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
 namespace {
@@ -143,8 +145,10 @@ TEST_F(MenuFrame, AfterFiveRacesAtLevelFourTheHomeButtonsShow)
     Preferences::SetInt("streetRegime_1_reace_level", 4);
     // The game was rated in an earlier run, so the rating request that is due now passes on at once.
     PlayerProfile::SetIsAndroidAppRated(true);
-    // So was the instant boosters' welcome, which a player meets from level 3.
+    // So was the instant boosters' welcome, which a player meets from level 3, and the welcome chest, whose flight
+    // into its slot holds the play panel back.
     PlayerProfile::SetInstantWelcome(true);
+    PlayerProfile::SetWelcomeChestGived(true);
     Open();
     ASSERT_EQ(RegimeProfile::PlayerLevel(), 4);
     for (const char* shown : {"MissionsButton", "TournamentButton", "DailyRewardsButton", "LuckyWheelButton",
@@ -310,6 +314,62 @@ TEST_F(MenuFrame, TheHomeCarAndItsStandKeepBetweenTheShortcuts)
             EXPECT_LE(worldY(column, true), worldY("ProfileStrip", false)) << column;
         EXPECT_GE(worldY("RoadGiftsButton", false, 28), worldY("NextLeague", true)) << "the label under the last";
     }
+}
+
+// Past the tournaments' level, with no tournament to open, the press says so. A second press replaces the bubble and
+// gives it its own four seconds.
+TEST_F(MenuFrame, TheTournamentButtonExplainsInOneTooltipAtATimeThatGoesAfterFourSeconds)
+{
+    constexpr const char* text = "The tournaments cannot be reached right now";
+    for (const auto& [key, value] : {std::pair{"streetRegime_1_regime_trophy", 450},
+                                     {"RACECOUNT", 5},
+                                     {"AndroidAppRated", 1},
+                                     {"instantWelcomeGived", 1}})
+        Preferences::SetInt(key, value);
+    Open();
+    RunSeconds(1);
+    Tap("TournamentButton");
+    RunFrames(2);
+    EXPECT_TRUE(ShowsText(text));
+    RunSeconds(2);
+    Tap("TournamentButton");
+    RunSeconds(3);
+    EXPECT_TRUE(ShowsText(text)) << "gone four seconds after the first press";
+    EXPECT_EQ(Scenes::FindAll<SpechLabel>().size(), 1u);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(ShowsText(text));
+}
+
+// The sync button shows only while logged out, and on the narrowest screen it came over the stack table's.
+TEST_F(MenuFrame, TheTopBarsControlsKeepApartAndOnScreenAtEverySizeLoggedInOrOut)
+{
+    const struct {
+        int width, height;
+    } cases[] = {{720, 1280}, {1080, 2340}, {768, 1024}};
+    for (const auto& each : cases)
+        for (const bool loggedOut : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{} logged out {}", each.width, each.height, loggedOut));
+            Display::SetSize(each.width, each.height);
+            Open();
+            menu->topHeader->syncGamebutton->SetActive(loggedOut);
+            RunFrames(1);
+            std::vector<Rect> shown;
+            for (const char* name :
+                 {"Coins", "SwapButton", "Diamonds", "StackTableButton", "SyncButton", "SettingsButton"}) {
+                const Ref<Object> control = menu->topHeader->GetObject()->FindDescendant(name);
+                ASSERT_TRUE(control) << name;
+                if (!control->IsActiveInHierarchy())
+                    continue;
+                const std::optional<Rect> rect = UiQuery::ScreenRect(*control);
+                ASSERT_TRUE(rect) << name;
+                EXPECT_GE(rect->min.x, 0) << name;
+                EXPECT_LE(rect->max.x, float(each.width)) << name;
+                for (const Rect& other : shown)
+                    EXPECT_LE(other.max.x, rect->min.x) << name << " overlaps the control before it";
+                shown.push_back(*rect);
+            }
+            EXPECT_EQ(shown.size(), loggedOut ? 6u : 5u);
+        }
 }
 
 TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)

@@ -9,6 +9,7 @@
 #include "race/entity/PositioningCar.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
+#include "race/flow/GameOptions.h"
 #include "race/road/WaypointCircuit.h"
 #include "race/setup/RaceInfo.h"
 #include "race/setup/RaceSettings.h"
@@ -183,27 +184,36 @@ TEST_F(ChaseCamera, OnlyWhatComesBetweenItAndThePlayerFades)
     EXPECT_EQ(lorryAt({1, 3, -3}), 0);
 }
 
-// From so near, at the side of a wide screen, it would cover the controls there; beside the player it is raced.
-TEST_F(ChaseCamera, ACarOneLaneOverFadesBesideTheLensButNotBesideThePlayer)
+// From so near, at the side of a wide screen, it would cover the controls there; beside the player it is raced. Two
+// lanes over it covers them even abreast of the player, so it fades from further ahead. Its plate goes with it.
+TEST_F(ChaseCamera, ACarBesideTheLensFadesOneLaneOverUntilBesideThePlayerTwoLanesOverFromFurtherAhead)
 {
     Chase({.driving = false});
-    const Ref<CarController> rival = road.AddCar({.lane = 1, .opponent = true, .driving = false});
-    RunSeconds(4);
-    const auto rivalAt = [&](float z) {
-        rival->ResetPhysicsAndTransform({LaneX(1), 0, z}, {}, 0);
-        RunFrames(1);
-        return rig->GetComponent<CameraClearing>()->OpacityOf(*rival->BaseView->GetObject(),
-                                                              rival->BaseView->WorldBounds());
+    struct Case {
+        int lane;
+        float gone, fading, whole;
     };
-    EXPECT_EQ(rivalAt(-5), 0);
-    EXPECT_GT(rivalAt(-2), 0);
-    EXPECT_LT(rivalAt(-2), 1);
-    EXPECT_EQ(rivalAt(0), 1);
-    EXPECT_EQ(rivalAt(6), 1);
-    // The wheels go with the body.
-    rivalAt(-5);
-    for (const auto& part : rival->GetObject()->GetComponentsInChildren<MeshRenderer>())
-        EXPECT_EQ(rig->GetComponent<CameraClearing>()->OpacityOf(*part->GetObject(), part->WorldBounds()), 0);
+    for (const Case& c : {Case{1, -5, -2, 0}, Case{2, 0, 5, 10}, Case{-2, 0, 5, 10}}) {
+        SCOPED_TRACE(c.lane);
+        const Ref<CarController> rival = road.AddCar({.lane = c.lane, .opponent = true, .driving = false});
+        RunSeconds(4);
+        const Ref<CameraClearing> clearing = rig->GetComponent<CameraClearing>();
+        const auto rivalAt = [&](float z) {
+            rival->ResetPhysicsAndTransform({LaneX(c.lane), 0, z}, {}, 0);
+            RunFrames(1);
+            return clearing->OpacityOf(*rival->BaseView->GetObject(), rival->BaseView->WorldBounds());
+        };
+        EXPECT_EQ(rivalAt(c.gone), 0);
+        EXPECT_EQ(clearing->OpacityOfSign(*rival->GetObject()), 0) << "the plate hangs over nothing";
+        // The wheels go with the body.
+        for (const auto& part : rival->GetObject()->GetComponentsInChildren<MeshRenderer>())
+            EXPECT_EQ(clearing->OpacityOf(*part->GetObject(), part->WorldBounds()), 0);
+        EXPECT_GT(rivalAt(c.fading), 0);
+        EXPECT_LT(rivalAt(c.fading), 1);
+        EXPECT_EQ(rivalAt(c.whole), 1);
+        EXPECT_EQ(rivalAt(c.whole + 6), 1);
+        DestroyNow(rival->GetObject());
+    }
 }
 
 TEST_F(ChaseCamera, TheFrontViewLooksBackForAWhileInEitherStyle)
@@ -230,6 +240,8 @@ TEST_F(ChaseCamera, ATunnelLowersTheTopDownViewAndThePopupMovesOnFromIt)
         <Object position="0 0 60"><BoxCollider isTrigger="true" size="30 8 40"/><CameraHeightTrigger regionHeight="9"/></Object>
         </Object>)");
     const Ref<CarController> car = Chase({.speed = 185});
+    // The player has chosen the view from above; without a choice a race starts on the chase view.
+    GameOptions::SetActiveCameraIndex(CameraSwitchController::TopDownView);
     const auto views = Instantiate("Fixtures/Tunnel")->GetComponentInChildren<CameraSwitchController>();
     for (const auto& [z, inside] : {std::pair{20.0f, false}, {60.0f, true}, {100.0f, false}}) {
         ASSERT_TRUE(RunUntil([&, z = z] { return car->Position().z > z; }));
