@@ -19,6 +19,8 @@ wait 3
 tap ShopTab
 until "SPECIAL OFFERS"
 key Down
+wait 0.3
+key Down
 tap "190"
 until "1 SILVER CHEST"
 key Return
