@@ -6,7 +6,8 @@ set -euo pipefail
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
 until PlayButton 40
-wait 2
+# The shop lays its packs out a few a frame after the menu opens; once they are all there the list stands still.
+wait 5
 tap ShopTab
 key Down
 wait 0.3
@@ -19,18 +20,10 @@ tap ClaimFreeCoins
 wait 0.5
 expect Coin 100
 service ads down
-key Down
-wait 0.3
-key Down
-wait 0.5
 tap ClaimWatchAndWin
 until NoAdPopup 5
 tap NoAdOk
 service ads up
-key Down
-wait 0.3
-key Down
-wait 0.5
 tap ClaimFreeChest
 wait 0.5
 expect 0IsDailyRewardLootClaimed 1
