@@ -139,7 +139,8 @@ Routine MissionTab::FlyIn()
         co_return;
     diamondsArrived = false;
     flyIns->onDiamondIncrementDone.Add(this, [this](Ref<VisualRewardsManager>) { diamondsArrived = true; });
-    flyIns->ShowReward(VisualRewardsManager::Kind::Diamond, diamond, nullptr, std::min(diamond, MostDiamondIcons), nullptr);
+    flyIns->ShowReward(VisualRewardsManager::Kind::Diamond, diamond, nullptr, std::min(diamond, MostDiamondIcons),
+                       nullptr);
     co_await Until([this, flyIns] { return diamondsArrived || !flyIns; });
     if (flyIns)
         flyIns->onDiamondIncrementDone.RemoveAll(this);
