@@ -1,6 +1,7 @@
 #include "shop/ShopProfile.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/save/StoredValue.h"
 #include "core/util/ActionExtentions.h"
 #include "menu/notifications/NotifyController.h"
 
@@ -18,6 +19,11 @@ bool IsOfferWaiting()
     return std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& message) {
         return dynamic_cast<const ShopCheapoppoutinityMessage*>(message.get()) != nullptr;
     });
+}
+
+StoredInt StartPackGiveFlag()
+{
+    return {ShopProfile::IsStarterPackGive, Storage::Mirrored};
 }
 
 } // namespace
@@ -39,6 +45,29 @@ void ShopProfile::SendStartPackNotify(const Action& succes, const Action& failed
         NotifyController::Append<ShopCheapoppoutinityMessage>(*starter);
     }
     ActionExtentions::SafeInvoke(due ? succes : failed);
+}
+
+bool ShopProfile::StartPackGive()
+{
+    return StartPackGiveFlag().GetOrCreate(0) == 1;
+}
+
+void ShopProfile::SetStartPackGive(bool value)
+{
+    StartPackGiveFlag().Set(value ? 1 : 0);
+}
+
+void ShopProfile::ShowStartPack()
+{
+    const auto& packs = AppPurchaseController::ShopPacks;
+    const auto starter = std::ranges::find(packs, std::string_view(StarterPackName), &Pack::packName);
+    if (starter == packs.end())
+        return;
+    const auto car = PlayerProfile::GetPlayerCarData(starter->carId);
+    if (!car || car->isCollected() || IsOfferWaiting())
+        return;
+    messageGived = true;
+    NotifyController::Append<ShopCheapoppoutinityMessage>(*starter);
 }
 
 void ShopProfile::SendRateUsPopup(const Action& successfull, const Action& failed)

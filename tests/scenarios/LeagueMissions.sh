@@ -9,7 +9,7 @@ set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 run() { "$1" --front-end league --seed 1 --profile "$profile" -; }
-home=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nuntil PlayButton 40'
+home=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil PlayButton 40'
 
 run "$1" <<END
 $home
@@ -41,6 +41,9 @@ until OpenChest 40
 print *L
 tap OpenAll
 tap ClaimCards
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap MissionsButton
 wait 1
@@ -52,6 +55,9 @@ grep -q 'text "50"' <<<"$out" || { echo "The key bar lost its new target after a
 
 types() { grep -o 'mission_type=[0-9]' | cut -d= -f2 | sort | tr -d '\n'; }
 run "$1" <<END
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 service ads down
 tap MissionsButton
@@ -63,6 +69,9 @@ expect 4mission_type 1
 END
 
 out=$(run "$1" <<END
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap MissionsButton
 tap ChangeMission
@@ -80,6 +89,9 @@ last=$(grep -o '^4mission_type=[0-9]' <<<"$out" | cut -d= -f2)
 [[ $last == 3 || $last == 5 ]] || { echo "The changed mission came as kind $last"; exit 1; }
 
 out=$(run "$1" <<END
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 clock 24
 wait 1
@@ -104,6 +116,9 @@ wait 1
 expect missionKeyRewardCount 1
 END
 out=$(run "$1" <<END
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 expect MissionGivedRewardCount 0
 tap MissionsButton

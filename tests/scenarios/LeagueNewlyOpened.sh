@@ -13,6 +13,9 @@ set s_14carCollected 1
 set s_14LEVEL 1
 set LeagueProfile [{"leagueId":"league1","shownOpenedMessage":true,"winResult":[{"key":1,"value":1}]},{"leagueId":"league2","shownOpenedMessage":true,"winResult":[]}]
 set LastLeagueOpenedAndCompletedId league2
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap PlayButton
 tap NormalLeaguesButton

@@ -32,10 +32,21 @@ set streetRegime_1_regime_trophy 450
 set streetRegime_1_reace_level 4
 # The instant boosters' welcome, due from level 3, was given in an earlier run.
 set instantWelcomeGived 1
-until RateLater 40
+# The membership and the starter pack are offered first.
+until SeeVip 40
+wait 1
+key Escape
+until BuyStarter 10
+wait 1
+key Escape
+until RateLater 10
 tap RateLater
 expect RatePopupShowed 1
 expect AndroidAppRated (unset)
+# From the fifth race a limited-time offer comes, once a day.
+until TimeOfferPopUp 10
+wait 1
+key Escape
 until RateNow
 tap RateNow
 expect AndroidAppRated 1
@@ -45,7 +56,16 @@ END
 "$1" --front-end league --seed 1 --profile "$profile" - <<END
 resources $newer
 set Coin 2500
-until UpdateNow 40
+until SeeVip 40
+wait 1
+key Escape
+until BuyStarter 10
+wait 1
+key Escape
+until TimeOfferPopUp 10
+wait 1
+key Escape
+until UpdateNow 10
 expect AndroidAppRated 1
 tap UpdateNow
 until UpdateNow

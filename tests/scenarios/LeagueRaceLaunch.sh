@@ -14,6 +14,9 @@ set RACECOUNT 3
 set Coin 5000
 set PerfectLaunchBoosterCount 2
 set IsRageUsed 1
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap PlayButton
 tap NormalLeaguesButton

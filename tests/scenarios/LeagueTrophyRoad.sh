@@ -9,11 +9,15 @@ here=$(dirname "$0")
 start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset AndroidAppRated 1\nset instantWelcomeGived 1'
 run() { "$1" --front-end league --seed 1 -; }
 
+# Each run first closes the starter pack's offer, and from level 3 the VIP membership's.
 # 30 + 40 crosses the point at 50 and ends at 70: two steps, the first at the point.
 run "$1" <<END
 $start
 set streetRegime_1_regime_trophy 30
 set streetRegime_1_troph_xp_value_gained 40
+until BuyStarter 40
+wait 1
+key Escape
 until ClaimFree 40
 tap ClaimFree
 expect ProgressClaimed level1gift1
@@ -32,6 +36,9 @@ $start
 set streetRegime_1_regime_trophy 80
 set streetRegime_1_troph_xp_value_gained 40
 set ProgressClaimed level1gift1
+until BuyStarter 40
+wait 1
+key Escape
 until ClaimFree 40
 tap ClaimFree
 until TextMessageOk 10
@@ -62,6 +69,9 @@ out=$(run "$1" <<END
 $start
 set streetRegime_1_regime_trophy 190
 set ProgressClaimed level1gift1_level1gift2
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap TrophyRoadButton
 until ClaimFree 5
@@ -89,6 +99,12 @@ grep -q 'ProgressClaimed=level1gift1_level1gift2_' <<<"$out" || { echo "The clai
 out=$(run "$1" <<END
 $start
 set streetRegime_1_regime_trophy 5250
+until SeeVip 40
+wait 1
+key Escape
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap TrophyRoadButton
 wait 3

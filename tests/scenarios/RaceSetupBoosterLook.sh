@@ -10,6 +10,9 @@ set s_14carCollected 1
 set s_14LEVEL 1
 set instantWelcomeGived 1
 set RatePopupShowed 1
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap PlayButton
 tap NormalLeaguesButton

@@ -33,6 +33,7 @@
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "rewards/wheel/LuckyWheelScreen.h"
 #include "shop/AppPurchaseController.h"
+#include "shop/ShopScreen.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
@@ -225,9 +226,9 @@ Routine MenuController::RunGarageThenShop()
 
 Routine MenuController::InitShopScreen()
 {
-    co_await Until(
-        [] { return AppPurchaseController::IsCatalogInitiliazed && AppPurchaseController::IsInitiliazed(); });
-    // The shop's own preparation comes with its tab.
+    co_await Until([] { return AppPurchaseController::IsCatalogInitiliazed; });
+    if (const Ref<ShopScreen> shop = FindScreen<ShopScreen>())
+        co_await shop->InitShopScreen();
 }
 
 void MenuController::ShowNotify()

@@ -12,6 +12,8 @@
 #include "menu/profile/ProfileBadget.h"
 #include "menu/tooltips/ToolTipsController.h"
 #include "missions/menu/MissionsScreen.h"
+#include "shop/AppPurchaseController.h"
+#include "shop/vip/VipPopups.h"
 
 void MenuController::OpenSettingsPopup()
 {
@@ -50,9 +52,16 @@ void MenuController::ShowSettingsButton(bool shown)
         topHeader->settingsButton->SetActive(shown);
 }
 
-void MenuController::OnPressedVIPButton(bool /*nextToEvent*/)
+void MenuController::OnPressedVIPButton(bool nextToEvent)
 {
-    // The VIP pack comes with the shop's catalog; without a pack there is nothing to show, so nothing is made.
+    // Without a membership in the catalog there is nothing to offer, and nothing is made.
+    const Pack* vip = AppPurchaseController::GetVIPPack();
+    if (!vip)
+        return;
+    const Ref<VIPShopBundlePopup> popup = Instantiate<VIPShopBundlePopup>(VIPShopBundlePopup::Path, lootSelectionMode);
+    popup->SetShopBundlePopup(*vip);
+    popup->nextToEvent = nextToEvent;
+    popup->SetActive(true);
 }
 
 void MenuController::CheckDailyRewardsPop()

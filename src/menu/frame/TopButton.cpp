@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/MenuController.h"
+#include "shop/ShopScreen.h"
 
 REFLECT(TopButton, FIELDS(type), OPTIONAL(topButtonText, topButton), HANDLERS(OnPressedTopButton))
 
@@ -50,13 +51,15 @@ void TopButton::UpdateValue(int value)
 void TopButton::OnPressedTopButton()
 {
     const Ref<MenuController> menu = MenuController::Instance();
-    for (const Ref<BaseScreen>& screen : menu->screens) {
-        if (screen->Tab() != MenuTab::Shop)
-            continue;
-        // The shop's sections are scrolled to by the shop itself, which comes with its own tab.
-        if (menu->currentBaseScreen != screen)
-            menu->OpenScreen(screen);
-        break;
+    if (type == TopButtonType::Coin)
+        ShopScreen::ShopTargetSection = ShopScreen::Section::CoinSection;
+    else if (type == TopButtonType::Diamond)
+        ShopScreen::ShopTargetSection = ShopScreen::Section::DiamondSection;
+    if (const Ref<ShopScreen> shop = menu->FindScreen<ShopScreen>()) {
+        if (menu->currentBaseScreen == shop)
+            shop->GoToTarget();
+        else
+            menu->OpenScreen(shop);
     }
     menu->CloseRaceTypeScreen();
     menu->CheckDailyRewardsPop();

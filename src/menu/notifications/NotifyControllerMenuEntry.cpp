@@ -17,6 +17,8 @@
 #include "rewards/chests/LootProfile.h"
 #include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/ShopProfile.h"
+#include "shop/VipSubscriptionController.h"
+#include "shop/offers/LimitedTimeOfferPopup.h"
 
 namespace {
 
@@ -126,12 +128,14 @@ void QueueFrameRateChoice()
 void NotifyController::InitCurrentMessages()
 {
     if (!std::exchange(messagesInit, true)) {
+        VipSubscriptionController::StartSubscriptionEvents({});
         QueueOffers();
         QueueBossInvitation();
         QueueRewards();
         QueueWelcomes();
         QueueFeedbackReply();
         QueueTrophies();
+        LimitedTimeOfferPopupManager::CheckLimitedTimeOfferPopups();
     }
     QueueFrameRateChoice();
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "shop/AppPurchaseController.h"
+
+class Image;
+class Label;
+
+/// The detail of a bundle with a hero car: the car and its figures, the coins, the chest it draws as it opens and what
+/// that chest guarantees, and the price. A purchase grants exactly the chests shown.
+class ShopBundlePopup : public Component {
+    COMPONENT(ShopBundlePopup, Component)
+
+public:
+    static constexpr const char* Path = "Popups/ShopBundlePopup";
+    static constexpr float AccelerationScale = 700;
+    static constexpr float SpeedScale = 500;
+
+    void SetShopBundlePopup(const Pack& pack);
+    void OnPressedBuy();
+    void OnPressedExit();
+    void UserCanceBuy();
+    /// "1 000"-style grouping for amounts from 1000 on.
+    static std::string CoinText(int coins);
+
+    Ref<Label> bundleNameText, lootCountText, carSpeedText, carAccelerationText, carHandlingText, carNameText,
+        carRarityText, coinAmountText, priceText, cardTypeText, guarentedCarAmount;
+    Ref<Image> carBgImage, carImage, chestImage, mainBG, titleBg;
+    Ref<Image> speedSlider, handlingSlider, accelerationSlider;
+    /// Set in the template: the popup was opened by a notice.
+    bool fromNotify = false;
+    bool contiuneToEvents = false;
+    Pack currentShopPack;
+
+private:
+    void OnDisable() override;
+    void OnDestroy() override;
+};

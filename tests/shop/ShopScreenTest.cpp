@@ -1,0 +1,187 @@
+#include "shop/ShopScreen.h"
+#include "core/profile/PlayerBoosterData.h"
+#include "core/profile/PlayerProfile.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Json.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
+#include "menu/frame/TopButton.h"
+#include "menu/frame/TopHeader.h"
+#include "menu/notifications/CollectableGiftMessageEvent.h"
+#include "menu/notifications/NotifyController.h"
+#include "online/SignIn.h"
+#include "online/cloud/PlayfabCloudStorageController.h"
+#include "rewards/chests/LootProfile.h"
+#include "services/backend/Backend.h"
+#include "shop/AppPurchaseController.h"
+#include "shop/navigation/ShopNavigation.h"
+#include "shop/views/ShopPack.h"
+#include "support/GameScreen.h"
+#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+
+namespace {
+
+/// The menu with the seeded catalog, signed in, its shop built.
+class Shop : public testing::Test, protected GameScreen {
+protected:
+    void Open()
+    {
+        BackendSeed seed;
+        ASSERT_FALSE(Json::Read(Resources::Read("Backend/Seed.json").value(), TypeOf<BackendSeed>(), &seed,
+                                Json::Members::RefuseUnknown));
+        SignIn();
+        PlayfabCloudStorageController::Instance()->catalogItems = seed.catalogs.front().items;
+        AppPurchaseController::SetPackFromPlayfab();
+        AppPurchaseController::IsCatalogInitiliazed = true;
+        AppPurchaseController::permission = true;
+        Preferences::SetInt("isFramteRateMessageShow", 1);
+        Scenes::LoadNow("MenuScene");
+        RunFrames(3);
+        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
+            choice->SelectRight();
+            choice->OnPressedDone();
+            RunFrames(2);
+        }
+        menu = MenuController::Instance();
+        shop = menu->FindScreen<ShopScreen>();
+        ASSERT_TRUE(shop);
+        ASSERT_TRUE(RunUntil([this] { return shop->IsBuilt(); }, 10));
+    }
+
+    int LitTab() const
+    {
+        const auto& tabs = ShopNavigation::Instance()->_tabs;
+        for (std::size_t i = 0; i < tabs.size(); ++i)
+            if (tabs[i] == ShopNavigation::Instance()->_currentTab)
+                return int(i);
+        return -1;
+    }
+
+    Ref<MenuController> menu;
+    Ref<ShopScreen> shop;
+};
+
+TEST(ShopNavigationRule, TheTabFollowsTheScrollPositionAtItsThresholds)
+{
+    const std::pair<float, int> cases[] = {{1, 0},      {0.866f, 0}, {0.865f, 1}, {0.738f, 1}, {0.737f, 2},
+                                           {0.317f, 2}, {0.316f, 3}, {0, 3},      {NAN, -1}};
+    for (const auto& [y, tab] : cases)
+        EXPECT_EQ(ShopNavigation::TabIndexAt(y), tab) << y;
+}
+
+TEST_F(Shop, TheBalancesOpenTheShopExpandedAtTheirSectionsAndEachTabLightsWhereItJumps)
+{
+    Open();
+    for (const Ref<TopButton>& balance : menu->topHeader->topButtonTypes)
+        if (balance->type == TopButtonType::Diamond)
+            balance->OnPressedTopButton();
+    RunSeconds(2.5f);
+    EXPECT_EQ(menu->currentBaseScreen, Ref<BaseScreen>(shop));
+    EXPECT_TRUE(shop->IsExpanded());
+    EXPECT_TRUE(Shows("\"DIAMONDS\""));
+    EXPECT_EQ(LitTab(), 2);
+    EXPECT_FALSE(menu->settingsButton->GetObject()->IsActiveSelf()) << "the shop has no settings button";
+
+    for (const auto& [tab, index] :
+         std::vector<std::pair<std::string, int>>{{"CarPacksTab", 3}, {"BoostersTab", 1}, {"OffersTab", 0}}) {
+        Tap(tab);
+        RunSeconds(2.5f);
+        EXPECT_EQ(LitTab(), index) << tab;
+    }
+
+    Tap("ShopClose");
+    RunFrames(2);
+    EXPECT_TRUE(menu->currentBaseScreen.As<PlayScreen>());
+    EXPECT_TRUE(menu->settingsButton->GetObject()->IsActiveSelf());
+    EXPECT_EQ(ShopScreen::ShopTargetSection, ShopScreen::Section::None);
+    EXPECT_FALSE(shop->IsExpanded()) << "it opens collapsed the next time";
+}
+
+TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
+{
+    Open();
+    menu->OpenScreen(shop);
+    RunFrames(2);
+    const Ref<ShopNavigation> bar = ShopNavigation::Instance();
+    shop->shopScroll->SetNormalizedPosition({0, 0.5f});
+    EXPECT_EQ(LitTab(), 0) << "the collapsed shop's scroll lights no other tab";
+    EXPECT_EQ(bar->scrollValue, Vec2(1, 1));
+
+    Tap("CarPacksTab");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(shop->_scrollAnimActive);
+    static_cast<ScrollRectShop&>(*shop->shopScroll).OnBeginDrag({});
+    EXPECT_FALSE(shop->_scrollAnimActive);
+    RunSeconds(2);
+    EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.3f) << "the jump to the car packs at the bottom stopped";
+}
+
+} // namespace
+
+namespace {
+
+template <class Kind>
+std::vector<std::shared_ptr<Kind>> Queued()
+{
+    std::vector<std::shared_ptr<Kind>> found;
+    for (const auto& message : NotifyController::messages)
+        if (auto kind = std::dynamic_pointer_cast<Kind>(message))
+            found.push_back(kind);
+    return found;
+}
+
+TEST_F(Shop, BoosterPacksForDiamondsFillTheStocksAndTellOfThemBundleFirst)
+{
+    Open();
+    PlayerProfile::SetDiamond(1000);
+    NotifyController::messages.clear();
+    const int missiles = PlayerProfile::GetPlayerAbilityData("missile_01")->remainingAmount;
+    shop->HandlePressedCountableBoosterBuy(shop->shopPackDictionary.at("sniperPack"));
+    EXPECT_EQ(PlayerProfile::Diamond(), 890);
+    EXPECT_EQ(PlayerProfile::PerfectLaunchBoosterCount(), 2);
+    EXPECT_EQ(PlayerProfile::InstantBoosterCount(), 2);
+    EXPECT_EQ(PlayerProfile::GetPlayerAbilityData("missile_01")->remainingAmount, missiles + 10);
+    const auto gifts = Queued<CollectableGiftMessageEvent>();
+    ASSERT_EQ(gifts.size(), 3u);
+    EXPECT_EQ(gifts[0]->rewardType, "BUNDLE");
+    EXPECT_EQ(gifts[0]->countableBoosterPair.size(), 3u) << "the stocks have notices of their own";
+    EXPECT_EQ(gifts[1]->instantBooster, 2) << "the later pair's notice comes first";
+    EXPECT_EQ(gifts[2]->perfectLaunchBooster, 2);
+
+    shop->OnPressedInstantBoosterBuy(shop->shopPackDictionary.at("instant1"));
+    shop->OnPressedPerfectLaunchBoosterBuy(shop->shopPackDictionary.at("perfectLaunch2"));
+    EXPECT_EQ(PlayerProfile::InstantBoosterCount(), 12);
+    EXPECT_EQ(PlayerProfile::PerfectLaunchBoosterCount(), 17);
+    EXPECT_EQ(PlayerProfile::Diamond(), 890 - 75 - 205);
+}
+
+TEST_F(Shop, AChestPackShortOfItsCoinsOrDiamondsOpensTheDiamondPopupAndTakesNothing)
+{
+    Open();
+    menu->OpenScreen(shop);
+    RunFrames(2);
+    Pack& chest = AppPurchaseController::LocalShopDatas.front();
+    chest.coinPrice = 500;
+    PlayerProfile::SetCoin(400);
+    PlayerProfile::SetDiamond(1000);
+    shop->OnPressedBuyButton(chest);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("NeedDiamond")) << "a coin shortage opens the diamond popup too";
+    EXPECT_EQ(PlayerProfile::Coin(), 400);
+    EXPECT_EQ(PlayerProfile::Diamond(), 1000);
+    EXPECT_TRUE(LootProfile::GetAllLoots().empty());
+    Tap("NeedDiamondShop");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shows("\"DIAMONDS\"")) << "its button takes the player to the diamond packs";
+
+    chest.coinPrice = 0;
+    chest.diamondPrice = 0;
+    shop->OnPressedBuyButton(chest);
+    EXPECT_TRUE(LootProfile::GetAllLoots().empty()) << "a pack without a price is not given away";
+}
+
+} // namespace
