@@ -16,7 +16,8 @@ void CoinSwapPopup::OnEnable()
 void CoinSwapPopup::EvaluateSwapButton()
 {
     const bool canSwap = PlayerProfile::Coin() >= GameData::SwapCoinAmountAgainstDiamond;
-    swapButton->SetColor(canSwap ? Colors::Green : Colors::Red);
+    // The kit's own green and red, over a grey face.
+    swapButton->SetColor(canSwap ? Color{0.24f, 0.86f, 0.52f, 1} : Color{1, 0.35f, 0.37f, 1});
 }
 
 void CoinSwapPopup::OnPressedSwapButton()
