@@ -16,8 +16,7 @@ void CoinSwapPopup::OnEnable()
 void CoinSwapPopup::EvaluateSwapButton()
 {
     const bool canSwap = PlayerProfile::Coin() >= GameData::SwapCoinAmountAgainstDiamond;
-    // The kit's own green and red, over a grey face.
-    swapButton->SetColor(canSwap ? Color{0.24f, 0.86f, 0.52f, 1} : Color{1, 0.35f, 0.37f, 1});
+    swapButton->SetColor(canSwap ? CanSwapColor : CannotSwapColor);
 }
 
 void CoinSwapPopup::OnPressedSwapButton()
