@@ -8,6 +8,8 @@ uniform highp sampler2DShadow uShadowMap;
 
 uniform float _Grain;
 uniform float _ReflectionIntensity;
+// The surroundings' share in every reflection: lower under a showroom's lamps.
+uniform float _EnvironmentReflection;
 uniform float _Smoothness;
 uniform float _DissolveAmount;
 uniform vec3 _EdgeColor;
@@ -47,7 +49,7 @@ vec3 Polished(vec3 color, float sunlit)
     float height = Saturate(mirrored.y * 1.8);
     vec3 sky = mix(uFogColor + 0.25, uSkyColor * 0.8 + 0.04, height * (2.0 - height));
     float aboveHorizon = Saturate(mirrored.y * 18.0 + 0.5);
-    float mirror = vNormal.w * _ReflectionIntensity * (0.17 + 0.5 * grazing);
+    float mirror = vNormal.w * _ReflectionIntensity * _EnvironmentReflection * (0.17 + 0.5 * grazing);
     color = color * (1.0 - mirror * (1.2 - 0.7 * aboveHorizon)) + sky * (mirror * aboveHorizon) +
             uAmbientAbove * (grazing * vNormal.w * 0.25);
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "garage/customize/CustomaztionPanelView.h"
+#include "menu/hub/LeaveGamePopup.h"
 #include "menu/hub/MenuPanel.h"
-#include "menu/hub/QuitGamePopup.h"
 #include "menu/hub/RaceView.h"
 #include "race/road/RoadController.h"
 #include "race/spawn/SpawnPoint.h"
@@ -108,7 +108,7 @@ void GarageView::SetOpened(bool opened)
 void GarageView::ShowQuitButton()
 {
     if (quitButton)
-        quitButton->SetActive(!IsGarageOpened && QuitGamePopup::IsOffered());
+        quitButton->SetActive(!IsGarageOpened && LeaveGamePopup::IsOffered());
 }
 
 void GarageView::SetEntrances(bool shown)

@@ -19,6 +19,7 @@
 #include "leagues/RegimeProfile.h"
 #include "leagues/road/ProgressRewardView.h"
 #include "online/names/SwearWordCensorer.h"
+#include "shop/VipSubscriptionController.h"
 #include "vehicles/effects/ProgressFillFX.h"
 #include "vehicles/sound/FillSoundController.h"
 
@@ -314,8 +315,8 @@ void ProgressRibbon::SetSpriteOfRacerPass(const RTPair& rTPair)
 {
     if (rewardView)
         Destroy(rewardView);
-    rewardView = isVipMember ? ProgressRewardView::CreateVip(rTPair.vipRtPair, viprewardParent)
-                             : ProgressRewardView::CreateFree(rTPair, viprewardParent);
+    rewardView = VipSubscriptionController::isVip ? ProgressRewardView::CreateVip(rTPair.vipRtPair, viprewardParent)
+                                                  : ProgressRewardView::CreateFree(rTPair, viprewardParent);
     if (!rewardView)
         return;
     if (const auto amount = rewardView->FindDescendant("AmountText"))
@@ -462,7 +463,7 @@ Routine ProgressRibbon::CountInsideTheLevel(int trophy, int inLevel, std::vector
             if (ViewLevel() <= LastTableLevel) {
                 gift = true;
                 RunFillEffect([shown] { HandleLevelMidPointGift.SafeInvoke(shown); });
-            } else if (isVipMember) {
+            } else if (VipSubscriptionController::isVip) {
                 gift = true;
                 if (progressFillFX)
                     progressFillFX->GetObject()->SetActive(true);
@@ -487,7 +488,7 @@ Routine ProgressRibbon::CountUpALevel(int trophy, std::vector<int> pointValues)
         if (IsPoint(pointValues, shown)) {
             PlayConfetti();
             SetRacerPassSlider(shown, true);
-            if (ViewLevel() <= LastTableLevel || isVipMember) {
+            if (ViewLevel() <= LastTableLevel || VipSubscriptionController::isVip) {
                 stoppedOn = shown;
                 break;
             }

@@ -39,8 +39,6 @@ public:
     inline static int plusXP = 0;
     /// The claim notice's place has been taken in this run.
     inline static bool isShowClaimNotification = false;
-    /// Set while the player's VIP membership runs: legend points then give gifts, and the bar shows VIP rewards.
-    inline static bool isVipMember = false;
 
     /// One step of a count: towards the target by `interpolation`, or by 1 where that would pass it.
     static int RibbonLerp(int value, int target, int interpolation);

@@ -5,9 +5,11 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "menu/loading/QuitGamePopup.h"
 #include "online/analytics/AnalyticController.h"
 #include "race/entity/CarStatistic.h"
 #include "race/entity/RaceEntity.h"
@@ -28,19 +30,22 @@
 #include "vehicles/camera/CameraController.h"
 
 REFLECT(GameUiController,
-        FIELDS(settingsPanel, homePanel, settingsButton, homeButton, moneyIcon, CoinText, carStateUI,
-               playerCarAbilityViewController, RageView, racePanelUI, totalComboView, OffScreenIndicatorCanvasTransform,
-               RegimeCanvasTransform, lapCounter, finalLapSource),
-        OPTIONAL(InGameMenu, elimationEndGameResult, noAdMessageBox, CountDown, departureTimerBar, gearPanel,
-                 TouchToAccelerateTextAnimation, trackLine, checkPointView),
+        FIELDS(carStateUI, playerCarAbilityViewController, RageView, racePanelUI, totalComboView,
+               OffScreenIndicatorCanvasTransform, RegimeCanvasTransform, lapCounter, finalLapSource),
+        // The stage game's panels and coins are not in a league race, and the league's panels not in a stage.
+        OPTIONAL(settingsPanel, homePanel, settingsButton, homeButton, moneyIcon, CoinText, InGameMenu,
+                 elimationEndGameResult, noAdMessageBox, CountDown, departureTimerBar, gearPanel,
+                 TouchToAccelerateTextAnimation, trackLine, checkPointView, endGameResult, gameMainMenu, pauseButton,
+                 quitGamePopupParent, noMoreAdPopupParent),
         HANDLERS(OnPressedSettingsButton, OnPressedSettingsExitButton, OnPressedHomeButton, OnPressedHomeExitButton,
                  OnPressedHomeYesButton, PauseGameButtonPressed, ContiuneGameButtonPressed, QuitGameButtonPressed,
-                 OpenDepartureTimer, CloseDepartureTimer, ShowNoAddPopup, SetTimeScale))
+                 HandleGameFinished, OnPressedStopGame, RestartLevel, SkipMainMenu, OpenDepartureTimer,
+                 CloseDepartureTimer, ShowNoAddPopup, SetTimeScale))
 
 namespace {
 
 constexpr float LapCaptionFadeTime = 0.8f;
-constexpr int MenuSceneIndex = 1;
+constexpr char QuitPopup[] = "Popups/GamePlayPopups/QuitGamePopup";
 
 int LapCount()
 {
@@ -127,7 +132,8 @@ void GameUiController::SetLapFinishedState()
 void GameUiController::HandleLapFinished(const std::shared_ptr<CarStatistic>& statistic)
 {
     const int lap = statistic->CurrentLap();
-    if (lap > LapCount())
+    // The last line reports the last lap again, as the car finishes: that is the finish, not a lap to begin.
+    if (lap > LapCount() || statistic->IsFinished())
         return;
     const bool isFinal = lap == LapCount();
     if (isFinal && !GameController::RaceIsEnded())
@@ -151,10 +157,13 @@ void GameUiController::PauseGameButtonPressed()
     SetActiveIfBound(trackLine, false);
     if (!GameController::Instance()->CountDownCompleted)
         ShowStartPanels(false);
+    // A pause that froze the race without its panel would leave the player no way on.
+    SetActiveIfBound(gameMainMenu, true);
 }
 
 void GameUiController::ContiuneGameButtonPressed()
 {
+    SetActiveIfBound(gameMainMenu, false);
     ShowRacePanels(true);
     if (GameController::Instance()->CountDownCompleted)
         OpenTrackLine();
@@ -163,9 +172,35 @@ void GameUiController::ContiuneGameButtonPressed()
     Time::SetScale(currentTimeScale > 0 ? currentTimeScale : 1);
 }
 
+// The same road as the quit popup's: through the interstitial and memory scenes at full speed, with nothing of the
+// race booked and the lesson race's mark cleared.
 void GameUiController::QuitGameButtonPressed()
 {
-    Scenes::Load(MenuSceneIndex);
+    SetActiveIfBound(gameMainMenu, false);
+    SkipMainMenu();
+}
+
+void GameUiController::SkipMainMenu()
+{
+    QuitGamePopup::OnQuitMenu.SafeInvoke();
+    Time::SetScale(1);
+    GameController::IsRaceAfterTutorial = false;
+    QuitGamePopup::LeaveThroughInterstitial(false);
+}
+
+void GameUiController::HandleGameFinished()
+{
+    ShowRacePanels(false);
+    SetActiveIfBound(endGameResult, true);
+    SetActiveIfBound(trackLine, false);
+    GameFinished.SafeInvoke();
+}
+
+void GameUiController::OnPressedStopGame()
+{
+    const Ref<QuitGamePopup> popup = Instantiate<QuitGamePopup>(QuitPopup, quitGamePopupParent);
+    quitGamePopupParent->SetAsLastSibling();
+    popup->SetActive(true);
 }
 
 void GameUiController::ShowRacePanels(bool shown)

@@ -39,6 +39,16 @@ public:
     void ContiuneGameButtonPressed();
     void QuitGameButtonPressed();
 
+    /// The end of a league race without elimination: puts the race's panels away and shows `endGameResult`, whose
+    /// own components take over when they are enabled; then raises `GameFinished`.
+    void HandleGameFinished();
+    /// The race's stop button: asks whether to leave.
+    void OnPressedStopGame();
+    /// A paid race is not run again for free.
+    void RestartLevel() {}
+    /// Leaves the race for the menu, as its quit does.
+    void SkipMainMenu();
+
     void StartCountDown();
     void OpenTrackLine();
     void OpenDepartureTimer();
@@ -75,6 +85,16 @@ public:
     Ref<TrackLine> trackLine;
     Ref<AudioSource> finalLapSource;
     Ref<CheckPointView> checkPointView;
+    /// The league race's result screen, hidden until the player finishes.
+    Ref<Object> endGameResult;
+    /// The pause panel.
+    Ref<Object> gameMainMenu;
+    Ref<Object> pauseButton;
+    Ref<Object> quitGamePopupParent;
+    Ref<Object> noMoreAdPopupParent;
+
+    /// Once the result screen is shown.
+    Event<> GameFinished;
 
 private:
     void AwakeSingleton() override;

@@ -15,6 +15,15 @@ struct KestrunCatalogItem {
 
 } // namespace
 
+bool AppPurchaseController::AnyCarPackThisId(const std::string& carId)
+{
+    for (const Pack& pack : ShopPacks)
+        for (const ShopCarPack& cars : pack.shopcarPacks)
+            if (cars.carId == carId)
+                return true;
+    return false;
+}
+
 bool AppPurchaseController::IsInitiliazed()
 {
     return Store::IsReady();
@@ -35,7 +44,7 @@ void AppPurchaseController::SetPackFromPlayfab()
             Log::Error("{} Shop Pack Exception", *fault);
             continue;
         }
-        ShopPacks.push_back({read.ProductId, read.Name});
+        ShopPacks.push_back({read.ProductId, read.Name, {}});
         productIds.push_back(read.ProductId);
     }
     Store::Initialize(productIds);

@@ -3,9 +3,16 @@
 #include <string>
 #include <vector>
 
+/// Cards of one car that a pack holds.
+struct ShopCarPack {
+    std::string carId;
+    int carAmount = 0;
+};
+
 struct Pack {
     std::string packid;
     std::string packName;
+    std::vector<ShopCarPack> shopcarPacks;
 };
 
 /// The shop's catalog: the packs from the backend's catalog and the local tables, and the store that sells them.
@@ -19,6 +26,8 @@ public:
     /// The running build is listed among the title data's test versions.
     inline static bool TestVersion = false;
 
+    /// One of the shop's packs holds cards of that car.
+    static bool AnyCarPackThisId(const std::string& carId);
     /// The store is ready to sell.
     static bool IsInitiliazed();
     /// Builds the packs from the catalog that the cloud controller read, and hands their ids to the store.

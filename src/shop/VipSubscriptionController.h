@@ -5,4 +5,7 @@ class VipSubscriptionController {
 public:
     /// Creates the controller afresh; the subscription itself comes with the shop's VIP offer.
     static void CreateVipSubscriptionController();
+
+    /// The player's VIP membership runs.
+    inline static bool isVip = false;
 };

@@ -29,7 +29,7 @@ grep -q 'DEFEATED' <<<"$(page "$level3" 1)" && grep -q 'You beat me fair' <<<"$(
     { echo "The beaten boss is not struck off with his last words"; exit 1; }
 grep -q 'control SetupOk' <<<"$(page "$level3" 2)" || { echo "At level 3 the second boss is not open"; exit 1; }
 # The grid as "pole name" lines, in the order of the rows.
-rows() { sed -n "/CHALLENGE RACES\"$/,/^text \"AGAIN\"$/p" <<<"$1" | grep -v 'LEVEL\|FAST\|CHALLENGE\|AGAIN\|"50"' |
+rows() { sed -n "/CHALLENGE RACES\"$/,/^text \"AGAIN\"$/p" <<<"$1" | grep -v 'LEVEL\|FAST\|SLOW\|CHALLENGE\|AGAIN\|"50"' |
     sed 's/^text "\(.*\)"$/\1/' | paste -d' ' - -; }
 first=$(rows "$(page "$level3" 3)")
 [[ $(sed -n 1p <<<"$first") == '1 MR WOO' ]] || { echo "The boss is not on pole 1: $first"; exit 1; }

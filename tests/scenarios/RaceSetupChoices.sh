@@ -1,6 +1,6 @@
 #!/bin/bash
 # The race set-up of a player's second league race: PLAY opens the normal leagues' set-up at once, the car chooser
-# offers the owned cars that fit the league in rarity order, a booster put into the slot of another swaps the two and
+# opens the showroom on the owned cars that fit the league, a booster put into the slot of another swaps the two and
 # stores each at its own slot, cancel goes home, and the next PLAY shows the same car and boosters.
 set -euo pipefail
 "$1" --seed 1 --front-end league - <<'PLAY'
@@ -22,9 +22,13 @@ tap PlayButton
 until SetupOk 5
 expect UsedBoosterAtLeagues turbo_1+slick_1+sleep_1
 tap ChangeCar
-until s_9 3
-tap s_9
-tap CarChosen
+until ShowRoomClose 3
+key Right
+until "COMET"
+key Return
+until QualifyBack 5
+tap QualifyBack
+until SetupOk 5
 until "COMET"
 tap BoosterSlot1
 until sleep_1 3

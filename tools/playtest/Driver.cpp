@@ -8,6 +8,7 @@
 #include "playtest/Hand.h"
 #include "race/flow/GameController.h"
 #include "race/road/WaypointCircuit.h"
+#include "race/stage/StageController.h"
 #include "race/traffic/DummyCar.h"
 #include "race/traffic/DummyTraficController.h"
 #include "vehicles/driving/DriftAIControl.h"
@@ -35,6 +36,9 @@ int LaneAt(float x)
 /// The stage's count goal while it is unmet.
 const ZorvathRageMission* OpenTrickGoal()
 {
+    // A league race has no stage goals.
+    if (!StageController::Instance())
+        return nullptr;
     const auto& missions = MissionControllerZorvaths::Instance()->currentMissionOfStage;
     const auto* goal = dynamic_cast<const ZorvathRageMission*>(missions.at(0).get());
     return goal && !goal->IsMissionSuccesfull() ? goal : nullptr;
@@ -85,10 +89,10 @@ Driver::RoadView Driver::Look(const CarController& player)
         else if (const float gap = ahead - CarLength; gap > 0 && gap < std::min(SightMetres, lane.gap) && closing > 1)
             lane = {gap, gap / closing, isTraffic, lane.blocked};
     };
-    const auto traffic = DummyTraficController::Instance();
-    for (const Ref<DummyCar>& car : traffic->dummyCars)
-        if (!car->IsKilled())
-            see(car->Position(), traffic->speedOfDummyCar, true);
+    if (const auto traffic = DummyTraficController::Instance())
+        for (const Ref<DummyCar>& car : traffic->dummyCars)
+            if (!car->IsKilled())
+                see(car->Position(), traffic->speedOfDummyCar, true);
     for (const Ref<CarController>& car : GameController::AllCars())
         if (car && car != &player)
             see(car->Position(), car->CurrentSpeed(), false);

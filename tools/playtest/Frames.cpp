@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Timings.h"
+#include "race/flow/GameController.h"
 #include "race/stage/StageController.h"
 
 #include <ctime>
@@ -18,6 +19,13 @@ namespace {
 constexpr double SlowFrameMilliseconds = 25;
 /// The target for a race frame's processor time outside GL.
 constexpr double SlowWorkMilliseconds = 1.5;
+
+/// A stage, or a league race from its countdown's end to the player's finish.
+bool Racing()
+{
+    return StageController::IsStageRunning() ||
+           (!StageController::Instance() && GameController::RaceIsStarted() && !GameController::RaceIsEnded());
+}
 
 double SecondsOn(clockid_t clock)
 {
@@ -53,7 +61,7 @@ void CountDrawing(Tally& tally)
 
 void RunOne()
 {
-    const bool wasRacing = StageController::IsStageRunning();
+    const bool wasRacing = Racing();
     const double glBefore = Renderer::GlSeconds();
     const double glThreadBefore = Renderer::GlThreadSeconds();
     const double wallBefore = SecondsOn(CLOCK_MONOTONIC);
@@ -66,7 +74,7 @@ void RunOne()
     const double gl = (Renderer::GlSeconds() - glBefore) * 1000;
     const double glThread = (Renderer::GlThreadSeconds() - glThreadBefore) * 1000;
 
-    const bool racing = wasRacing || StageController::IsStageRunning();
+    const bool racing = wasRacing || Racing();
     for (Tally* tally : {&wholeRun, racing ? &inRaces : &betweenRaces}) {
         tally->wall.Add(wall);
         tally->thread.Add(thread);

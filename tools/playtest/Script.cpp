@@ -5,12 +5,14 @@
 #include "engine/base/Text.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "online/ServiceHost.h"
 #include "playtest/Exhibit.h"
 #include "playtest/FairPlayer.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
+#include "playtest/LeaguePlayer.h"
 #include "playtest/Target.h"
 
 #include <istream>
@@ -187,7 +189,12 @@ void Script::ExecutePlay(const Words& words)
         Frames::SaveShot(words.Rest(1));
     } else if (command == "play") {
         const bool idle = words.Count() > 2 && Choice(words[2], "sloppy", "idle");
-        FairPlayer(idle, words.Count() > 2 ? Driver::Sloppy : Driver::Fair).Play(int(words.Number(1)));
+        const Driver::Skill skill = words.Count() > 2 ? Driver::Sloppy : Driver::Fair;
+        // The league's first scene is its start-up; the stage game's, its boot.
+        if (Scenes::NameOf(0) == "GameSyncorizeScene")
+            LeaguePlayer(idle, skill).Play(int(words.Number(1)));
+        else
+            FairPlayer(idle, skill).Play(int(words.Number(1)));
     } else if (command == "monkey") {
         monkey.Play(words.Number(1));
     } else {

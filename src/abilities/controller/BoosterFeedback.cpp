@@ -118,7 +118,8 @@ void BoosterFeedback::StopMissileWarning()
 void BoosterFeedback::HighlightInStandings(const Ref<CarController>& car)
 {
     if (const Ref<RaceRatingOfPlayersUI> standings = Scenes::Find<RaceRatingOfPlayersUI>())
-        standings->selectedCar = car;
+        if (const auto row = standings->RowOfCar(car))
+            standings->OnClickedPlayerRatingText(row);
 }
 
 void BoosterFeedback::HidePerfectSticker()

@@ -99,7 +99,8 @@ void GameManager::SetRaceLevel()
     EndGameResultObserver::Reset();
     if (const Ref<SoundController> sound = SoundController::Instance())
         sound->SetGameMusicState(false);
-    MenuController::Instance()->CloseAll();
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        menu->CloseAll();
     HandOver(race);
 
     if (RaceSettings::IsTutorial()) {

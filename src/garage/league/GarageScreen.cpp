@@ -11,7 +11,7 @@
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/league/GarageBoosterPopup.h"
-#include "garage/league/ShowRoomScreen.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/MenuController.h"
 
 #include <algorithm>

@@ -22,6 +22,8 @@ class BetSelectTab : public Component {
 
 public:
     static constexpr int QualifyLimit = 3;
+    /// Set by the showroom when it returns with the car the set-up had chosen.
+    inline static bool fastSorting = false;
     static constexpr float HandOverDelay = 1.2f;
     static constexpr int ShortageAdCoins = 1000;
 

@@ -22,6 +22,7 @@
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
 #include "garage/setup/SelectedCarTab.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/boss/BossRaceInfoTab.h"
@@ -160,11 +161,15 @@ void RaceSetupScreen::OnEnable()
     }
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.Add(this, &RaceSetupScreen::HandleBoosterSelectedPopup);
-    if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->garageBoosterPopup)
-        menu->garageBoosterPopup->UpdatedCard.Add(this, [this](const std::string& id) {
-            if (boosterSelectedTab)
-                boosterSelectedTab->UpdateBoosterView(id);
-        });
+    if (const Ref<MenuController> menu = MenuController::Existing()) {
+        if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
+            showroom->UpdatedCarCard.Add(selectedCarTab, &SelectedCarTab::UpdateCurrentCarView);
+        if (menu->garageBoosterPopup)
+            menu->garageBoosterPopup->UpdatedCard.Add(this, [this](const std::string& id) {
+                if (boosterSelectedTab)
+                    boosterSelectedTab->UpdateBoosterView(id);
+            });
+    }
     raceSetupParent->SetActive(true);
     betSelectTab->SetActive(false);
     if (betSelectTab->selectedCarTab)
@@ -191,8 +196,12 @@ void RaceSetupScreen::OnDisable()
         selectedCarTab->OpenCarPopup.RemoveAll(this);
     if (boosterSelectedTab)
         boosterSelectedTab->OpenBoosterPopup.RemoveAll(this);
-    if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->garageBoosterPopup)
-        menu->garageBoosterPopup->UpdatedCard.RemoveAll(this);
+    if (const Ref<MenuController> menu = MenuController::Existing()) {
+        if (const Ref<ShowRoomScreen> showroom = menu->FindScreen<ShowRoomScreen>(); showroom && selectedCarTab)
+            showroom->UpdatedCarCard.RemoveAll(selectedCarTab.Get());
+        if (menu->garageBoosterPopup)
+            menu->garageBoosterPopup->UpdatedCard.RemoveAll(this);
+    }
     raceSetupParent->SetActive(false);
     Show(OpenedElementsInLeagueTab, false);
     betSelectTab->SetActive(false);
@@ -495,7 +504,15 @@ void RaceSetupScreen::HandleCarSelectedPopup(const std::string& carId)
         PlayerProfile::SavePlayerCarData(*saved, true);
     selectedCarTab->SetCurrentSelectedCarTab(*car);
     selectedCarTab->UpdateCarView(carId);
-    // The showroom's car popup comes with the garage; until then the chooser's own carousel shows the cars.
+    Log::Error("Id {}", carId);
+    const Ref<MenuController> menu = MenuController::Existing();
+    const Ref<ShowRoomScreen> showroom = menu ? menu->FindScreen<ShowRoomScreen>() : nullptr;
+    if (!showroom)
+        return;
+    showroom->openCoin = true;
+    showroom->fromBetSelectFirstCar = carId;
+    showroom->SetPopupCar(*car);
+    showroom->SetActive(true);
 }
 
 void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
@@ -512,6 +529,7 @@ void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
     if (!menu || !menu->garageBoosterPopup)
         return;
     menu->garageBoosterPopup->openCoin = true;
-    menu->garageBoosterPopup->SetBoosterPopup(*booster);
-    menu->garageBoosterPopup->SetActive(true);
+    if (const auto fresh = PlayerProfile::GetPlayerAbilityData(boosterId))
+        menu->garageBoosterPopup->SetBoosterPopup(*fresh);
+    menu->garageBoosterPopup->GetObject()->SetActive(true);
 }

@@ -14,7 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/EventStartScreen.h"
 #include "garage/setup/RaceSetupRules.h"
+#include "garage/setup/RaceSetupScreen.h"
+#include "garage/showroom/ShowRoomScreen.h"
+#include "menu/frame/MenuController.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
@@ -199,7 +203,42 @@ int SelectedCarTab::GetSpeedOrder(const PlayerCarData& car)
 
 void SelectedCarTab::OnPressedOpenCarSelectPopup()
 {
-    SetPopup();
+    const Ref<MenuController> menu = MenuController::Existing();
+    const Ref<ShowRoomScreen> showroom = menu ? menu->FindScreen<ShowRoomScreen>() : nullptr;
+    const auto selected = PlayerProfile::GetPlayerCarData(RaceSetupSettings::selectedCarId);
+    if (!showroom || !selected) {
+        SetPopup();
+        return;
+    }
+    // The showroom walks the cars slowest first; a stable sort keeps the rarity order among equals.
+    std::vector<PlayerCarData> cars = RaceSetupRules::OfferedCars();
+    std::ranges::stable_sort(cars, {}, &SelectedCarTab::GetSpeedOrder);
+    showroom->selectedCarTabEnter = true;
+    showroom->selectablePlayerCarDatas = cars;
+    showroom->selectableCarsIds.clear();
+    for (const PlayerCarData& car : cars)
+        showroom->selectableCarsIds.push_back(car.carId);
+    showroom->currentPlayerCarData = *selected;
+    showroom->targetScreen = baseScreen;
+    showroom->OnCarSelected.Add(this, &SelectedCarTab::HandleShowRoomSelected);
+    showroom->OnPressedUse.Add(this, [this, showroom](const PlayerCarData& car) {
+        showroom->OnPressedUse.Clear();
+        HandleShowRoomSelected(car);
+    });
+    showroom->fromBetSelectFirstCar = selected->carId;
+    showroom->OnClosed.Add(this, [this, showroom] {
+        showroom->OnCarSelected.RemoveAll(this);
+        showroom->OnClosed.Clear();
+    });
+    if (baseScreen.As<EventStartScreen>()) {
+        EventStartScreen::goShowRoom = true;
+    } else if (const Ref<RaceSetupScreen> setUp = baseScreen.As<RaceSetupScreen>()) {
+        RaceSetupScreen::goShowRom = true;
+        setUp->perfectPopup = false;
+    }
+    menu->OpenScreen(showroom);
+    showroom->selectedCarText->SetActive(true);
+    showroom->selectedFirstCar = selected->carName;
 }
 
 void SelectedCarTab::HandleShowRoomSelected(const PlayerCarData& car)

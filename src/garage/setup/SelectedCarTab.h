@@ -44,6 +44,9 @@ class SelectedCarTab : public Component {
     COMPONENT(SelectedCarTab, Component)
 
 public:
+    /// Set by the showroom when it returns to the race set-up or the event screen.
+    inline static bool warningSignClose = false;
+
     void SetCurrentSelectedCarTab(const PlayerCarData& car);
     void UpdateCarView(const std::string& carId);
     void UpdateCurrentCarView(const std::string& carId);

@@ -10,31 +10,39 @@
 #include "garage/league/GarageBoosterPopup.h"
 #include "garage/league/GarageScreen.h"
 #include "garage/league/RarityMaterialHolder.h"
+#include "leagues/road/ProgressPopup.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/frame/TopHeader.h"
+#include "menu/home/RegimeUI.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CoinSwapPopup.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/widgets/RequestLoadingUI.h"
+#include "missions/menu/MissionsScreen.h"
 #include "online/ads/AdBanner.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "rewards/wheel/LuckyWheelScreen.h"
 #include "shop/AppPurchaseController.h"
+#include "tutorial/menu/TutorialCarSelectMode.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
-                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen),
+                 garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup,
+                 tutorialCarSelectMode),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
-                 CheckDailyRewardsPop, OnPressedProfileBadge, OnPressedOpenMissionPopup,
-                 OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
+                 CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedOpenMissionPopup,
+                 OnPressedMissionsButton, OnPressedProgressPopup, OnPressedTournamentScreenOpentButton,
+                 OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
 
 void MenuController::AwakeSingleton()
 {
@@ -134,12 +142,24 @@ void MenuController::SkipPlayScreen()
 
 void MenuController::OnPressedLuckyWheelButton()
 {
-    // The wheel's tab comes with its issue; its button stands inert until then.
+    const Ref<LuckyWheelScreen> wheel = FindScreen<LuckyWheelScreen>();
+    if (!wheel)
+        return;
+    OpenScreen(wheel);
+    if (profileBar)
+        profileBar->SetActive(false);
 }
 
 void MenuController::OnPressedCarGarageScreen()
 {
-    // The showroom comes with the garage; the carousel's car stands inert until then.
+    const Ref<ShowRoomScreen> showroom = FindScreen<ShowRoomScreen>();
+    const auto car = PlayerProfile::GetPlayerCarData(RegimeUI::currentCarId);
+    if (!showroom || !car)
+        return;
+    showroom->targetScreen = FindScreen<PlayScreen>();
+    showroom->SetPopupCar(*car);
+    showroom->rightLeftButton = false;
+    OpenScreen(showroom);
 }
 
 void MenuController::StartView()

@@ -15,13 +15,16 @@ class BottomHeader;
 class Button;
 class CoinSwapPopup;
 class GarageBoosterPopup;
+class MissionsScreen;
 class NeedCardPopup;
 class NeedDiamondPopup;
 class NotifyPopupController;
+class ProgressPopup;
 class ProfileBadget;
 class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
+class TutorialCarSelectMode;
 struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
@@ -72,6 +75,7 @@ public:
     static constexpr const char* NeedDiamondPopupPath = "Popups/MenuScenePopups/NeedDiamond";
     static constexpr const char* SettingsPopupPath = "Popups/MenuScenePopups/SettingsPopup";
     static constexpr const char* SyncMessageBoxPath = "Popups/MenuScenePopups/SyncMessageBox";
+    static constexpr const char* DailyRewardsPopupPath = "Popups/DailyRewardsPopup";
 
     template <class Popup = AdvertisementPopup>
     Ref<Popup> GetAdvertisementPopup()
@@ -108,8 +112,14 @@ public:
     /// The VIP pack's popup; nothing while the catalog has no VIP pack.
     void OnPressedVIPButton(bool nextToEvent);
     void CheckDailyRewardsPop();
+    /// The daily rewards' popup over the tabs, remembered in dailyRewardsPop.
+    void OnPressedDailyWinButton();
     void OnPressedProfileBadge();
     void OnPressedOpenMissionPopup();
+    /// The home tab's missions button: the missions tab, without the settings button.
+    void OnPressedMissionsButton();
+    /// The home tab's trophy-road buttons: the road, scrolled to the next gift point.
+    void OnPressedProgressPopup();
     void OnPressedTournamentScreenOpentButton();
     void OnPressedViewTeamInfoFromRegimeSelect() {}
 
@@ -161,6 +171,11 @@ public:
     Ref<GarageBoosterPopup> garageBoosterPopup;
     /// The frames of the garage's cards by rarity.
     Ref<RarityMaterialHolder> rarityMaterialHolder;
+    Ref<::MissionsScreen> MissionsScreen;
+    /// The trophy road.
+    Ref<ProgressPopup> progressPopup;
+    /// The menu's lessons.
+    Ref<TutorialCarSelectMode> tutorialCarSelectMode;
 
 private:
     template <class Popup>

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/road/ProgressPopup.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -10,6 +11,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/tooltips/ToolTipsController.h"
+#include "missions/menu/MissionsScreen.h"
 
 void MenuController::OpenSettingsPopup()
 {
@@ -59,6 +61,16 @@ void MenuController::CheckDailyRewardsPop()
         Destroy(dailyRewardsPop);
 }
 
+void MenuController::OnPressedDailyWinButton()
+{
+    CheckDailyRewardsPop();
+    // Over the bars and the home tab's car, in the popup layer where the scene has one.
+    const Ref<Object> popup =
+        Instantiate(DailyRewardsPopupPath, Placement(lootSelectionMode ? lootSelectionMode : gamepPlayScreen));
+    dailyRewardsPop = popup;
+    popup->SetActive(true);
+}
+
 void MenuController::OnPressedProfileBadge()
 {
     if (profileBadget)
@@ -68,6 +80,20 @@ void MenuController::OnPressedProfileBadge()
 void MenuController::OnPressedOpenMissionPopup()
 {
     ShowSettingsButton(false);
+}
+
+void MenuController::OnPressedProgressPopup()
+{
+    if (progressPopup)
+        progressPopup->SetActive(true);
+}
+
+void MenuController::OnPressedMissionsButton()
+{
+    if (!MissionsScreen)
+        return;
+    OpenScreen(MissionsScreen);
+    OnPressedOpenMissionPopup();
 }
 
 void MenuController::OnPressedTournamentScreenOpentButton()

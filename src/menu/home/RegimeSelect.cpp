@@ -24,6 +24,7 @@
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
 #include "rewards/chests/LootProfile.h"
+#include "rewards/daily/DailyRewardProfile.h"
 #include "shop/ShopProfile.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ void RegimeSelect::OnStart()
 {
     PlayerProfile::OnRegimeStateChanged.Add(this, [this](const std::string&) { OnRegimeUpdated(); });
     MissionProfile::OnMissionAdded.Add(this, [this](const MissionData&) { EvaluteMissionButton(); });
+    DailyRewardProfile::OnSavedDailyRewardDatas.Add(this, [this] { EvaluateDailyRewards(); });
 }
 
 void RegimeSelect::OnEnable()
@@ -338,7 +340,8 @@ void RegimeSelect::SetInteractableStateOfProgressButton(bool state)
 
 void RegimeSelect::EvaluteMissionButton()
 {
-    SetShown(missionsOpenButton, true);
+    // A new player's first missions arrive on the menu's first frame; the button still waits for the first race.
+    SetShown(missionsOpenButton, PlayerProfile::RaceCount() > 0);
     SetCompletedMissionWarning();
 }
 
@@ -355,8 +358,7 @@ void RegimeSelect::EvaluateTournamentMark()
 
 void RegimeSelect::EvaluateDailyRewards()
 {
-    // The daily rewards' records come with them; until then nothing can be claimed.
-    SetWarning(dailyRewardButton, false);
+    SetWarning(dailyRewardButton, DailyRewardProfile::IsClaimable() || DailyRewardProfile::IsFirstDayWaiting());
 }
 
 void RegimeSelect::CheckApplicationVersion()

@@ -83,54 +83,29 @@ SHOWN_WHEN(MakeRaceTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
 
-WAITS_FOR_ITS_VIEW(EndGameRewardMessageEvent)
 WAITS_FOR_ITS_VIEW(ShopInstantBoosterMessageEvent)
 WAITS_FOR_ITS_VIEW(RuzoveWelcomeSpeechMessageEvent)
-WAITS_FOR_ITS_VIEW(OpenWatchAndWinPopupMessageEvent)
 WAITS_FOR_ITS_VIEW(WatchAndProfileRemiderMessageEvent)
 WAITS_FOR_ITS_VIEW(VipChanceFromProgressMessageEvent)
 WAITS_FOR_ITS_VIEW(CoinGiftMessage)
 WAITS_FOR_ITS_VIEW(GetHalfOfBetCoinAmountMessage)
-WAITS_FOR_ITS_VIEW(RaceCompletedMessageEvent)
 WAITS_FOR_ITS_VIEW(ShopCheapoppoutinityMessage)
-WAITS_FOR_ITS_VIEW(MissionCompletedMessageEvent)
-WAITS_FOR_ITS_VIEW(WathcAndWinRewardClaimed)
 WAITS_FOR_ITS_VIEW(CollectableGiftMessageEvent)
 WAITS_FOR_ITS_VIEW(WelcomeCarClaimMessageEvent)
 WAITS_FOR_ITS_VIEW(FeedbackReplyMessageEvent)
 WAITS_FOR_ITS_VIEW(TournamentRankUpdatedMessageEvent)
 WAITS_FOR_ITS_VIEW(LimitedTimeOfferPopUpMessage)
 WAITS_FOR_ITS_VIEW(LootOpenedMessage)
-WAITS_FOR_ITS_VIEW(LevelXpMessage)
-WAITS_FOR_ITS_VIEW(RegimeTrophyUpdatedMessageEvent)
-WAITS_FOR_ITS_VIEW(ShowDailyRewardPopupMessageEvent)
 WAITS_FOR_ITS_VIEW(ShowTournamentPopupMessageEvent)
-WAITS_FOR_ITS_VIEW(WelcomeChestMessageEvent)
 WAITS_FOR_ITS_VIEW(EventScoreMessageEvent)
 WAITS_FOR_ITS_VIEW(NewEventStartedMessageEvent)
 WAITS_FOR_ITS_VIEW(GetCarFromShopMessageEvent)
 WAITS_FOR_ITS_VIEW(GiveMonthlyVipMessageEvent)
 WAITS_FOR_ITS_VIEW(VipChanceMessageEvent)
 WAITS_FOR_ITS_VIEW(GiveVipRewardMessageEvent)
-WAITS_FOR_ITS_VIEW(LootTabTutorialMessageEvent)
 WAITS_FOR_ITS_VIEW(MakeRaceTutorialMessageEvent)
 WAITS_FOR_ITS_VIEW(ChangeNameTutorialMessageEvent)
 WAITS_FOR_ITS_VIEW(RuzoveFirstTimeLeagueOpenedScreen)
-
-// The coin and star views come with the star chests. Until then a notice counts as presented at once, so that the
-// collection goes on; the coins and stars themselves were paid when they were put aside.
-
-void CoinMessage::ImplementMessage(NotifyPopupController&)
-{
-    Log::Info("CoinMessage has no view in this version");
-    completed = true;
-}
-
-void StarMessage::ImplementMessage(NotifyPopupController&)
-{
-    Log::Info("StarMessage has no view in this version");
-    completed = true;
-}
 
 // The invitation gives way to the others that can show, at most three times in a row.
 void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)

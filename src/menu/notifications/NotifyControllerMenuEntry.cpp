@@ -47,6 +47,12 @@ void QueueRewards()
         NotifyController::Append<RaceCompletedMessageEvent>(races);
     for (const LootData& chest : LootProfile::GetAllLoots())
         NotifyController::Append<LootOpenedMessage>(chest);
+    // Stars won before a restart still fly in.
+    const bool starsQueued = std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& m) {
+        return dynamic_cast<const StarMessage*>(m.get()) != nullptr;
+    });
+    if (const int stars = PlayerProfile::MemoryStar(); stars > 0 && !starsQueued)
+        NotifyController::Append<StarMessage>(stars);
 
     EndGameRewardData rewards = PlayerProfile::GetEndGameRewardData();
     if (const int coins = PlayerProfile::MemoryCoin(); coins > 0) {

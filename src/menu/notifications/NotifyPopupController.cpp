@@ -2,10 +2,13 @@
 
 #include "engine/ui/Image.h"
 #include "menu/notifications/AutomaticCollectMessageEventPopup.h"
+#include "rewards/chests/GiftViews.h"
+#include "rewards/chests/LootOpenedScreen.h"
 
 #include <algorithm>
 
-REFLECT(NotifyPopupController, FIELDS(automaticCollectMessageEventPopup), OPTIONAL(playButton))
+REFLECT(NotifyPopupController, FIELDS(automaticCollectMessageEventPopup, LootOpenedScreen),
+        OPTIONAL(CoinGiftView, StarGiftView, XpGiftView, playButton))
 
 namespace {
 

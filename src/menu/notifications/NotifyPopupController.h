@@ -4,6 +4,10 @@
 #include "menu/notifications/NotifyController.h"
 
 class AutomaticCollectMessageEventPopup;
+class CoinGiftView;
+class LootOpenedScreen;
+class StarGiftView;
+class XpGiftView;
 class Image;
 
 /// The menu's notification layer. When it is shown it lets the first queued notification that is not a coin or star
@@ -30,6 +34,10 @@ public:
 
     // Fixed children that kinds show in place of a view of their own.
     Ref<AutomaticCollectMessageEventPopup> automaticCollectMessageEventPopup;
+    Ref<::LootOpenedScreen> LootOpenedScreen;
+    Ref<::CoinGiftView> CoinGiftView;
+    Ref<::StarGiftView> StarGiftView;
+    Ref<::XpGiftView> XpGiftView;
 
     /// A child of the play tab's play-button panel, which is what is hidden and shown.
     Ref<Object> playButton;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rewards/DailyRewardData.h"
 #include "menu/notifications/MessageEvent.h"
 
 // The notifications of gifts, daily rewards, watch-and-win and the star chests.
@@ -16,6 +17,9 @@ struct OpenWatchAndWinPopupMessageEvent : MessageEvent {
 
 /// A watch-and-win reward was claimed.
 struct WathcAndWinRewardClaimed : MessageEvent {
+    /// The row as the claim left it, for the tab to replay the unlock.
+    WatchAndWinDatas claimedDatas;
+
     MESSAGE_KIND
 };
 

@@ -2,10 +2,17 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Numbers.h"
+#include "engine/base/DateTime.h"
+#include "engine/scene/Scenes.h"
+#include "menu/frame/MenuController.h"
+#include "menu/home/RegimeSelect.h"
 #include "menu/notifications/NotifyController.h"
 #include "missions/menu/MissionCompletedMessageEvent.h"
+#include "missions/menu/MissionCreator.h"
 #include "missions/menu/MissionProfile.h"
+#include "missions/menu/MissionsScreen.h"
 #include "online/analytics/AnalyticController.h"
+#include "services/clock/IndependentClock.h"
 
 using MathExtentions::SaturatingAdd;
 
@@ -17,6 +24,12 @@ void AnnounceProgress(std::vector<MissionData> before)
     std::erase_if(NotifyController::messages,
                   [](const auto& message) { return dynamic_cast<MissionCompletedMessageEvent*>(message.get()); });
     NotifyController::Append<MissionCompletedMessageEvent>(std::move(before));
+}
+
+void RefreshMissionsButton()
+{
+    if (const Ref<RegimeSelect> home = Scenes::Find<RegimeSelect>(Hidden::Include))
+        home->SetCompletedMissionWarning();
 }
 
 } // namespace
@@ -83,6 +96,7 @@ void MissionController::EvaluateMissions()
         if (after.missionCompletedCount != before.missionCompletedCount)
             moved.push_back(before);
     }
+    MissionTrackedData.emplace();
     if (!moved.empty())
         AnnounceProgress(std::move(moved));
 }
@@ -110,10 +124,41 @@ void MissionController::GiveMissionReward(MissionData& missionData, const Action
             haveXpReward();
     }
     SetMissionKey(SaturatingAdd(MissionKey(), missionData.keyCount));
+    RefreshMissionsButton();
 }
 
 void MissionController::CompleteMission(MissionData& missionData)
 {
     missionData.missionCompletedCount = missionData.missionTargetCompleteCount;
     MissionProfile::SaveCurrentMission(missionData);
+    RefreshMissionsButton();
+    if (const Ref<MissionsScreen> screen = Scenes::Find<MissionsScreen>(Hidden::Include))
+        screen->HandleCompletedMissionView(missionData);
+}
+
+void MissionController::ChangeMission(const MissionData& missionData)
+{
+    const std::vector<std::string> boosters = MissionCreator::OpenedBoosters();
+    const std::vector<std::string> cars = MissionCreator::OpenedCars();
+    std::vector<MissionType> types;
+    for (const MissionData& mission : CurrentMissionsOfPlayer())
+        types.push_back(mission.MissionType);
+    MissionProfile::DeleteMissionSecure(missionData);
+    if (const auto replacement = MissionCreator::GetMissionData(0, types, cars, boosters))
+        MissionProfile::AddANewMission(*replacement, true);
+    RefreshMissionsButton();
+}
+
+void MissionController::CheckMissionPeriod()
+{
+    const auto end = DateTime::TryParse(MissionProfile::MissionEndTime());
+    if (!end || (*end - IndependentClock::Now()).Ticks() <= 0)
+        MissionProfile::ResetMissions();
+}
+
+void MissionController::OnFrame()
+{
+    inLeague = inLeague || MenuController::Existing();
+    if (inLeague)
+        CheckMissionPeriod();
 }

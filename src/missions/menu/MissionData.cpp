@@ -1,5 +1,6 @@
 #include "missions/menu/MissionData.h"
 
+#include "missions/menu/MissionDescriptionCreator.h"
 #include "missions/menu/MissionEvaluator.h"
 #include "missions/menu/MissionProfile.h"
 
@@ -7,4 +8,14 @@ void MissionData::EvalueateTrackedData(const MissionTrackedData& tracked)
 {
     MissionEvaluator::PassCompletedValues(*this, tracked);
     MissionProfile::SaveCurrentMission(*this);
+}
+
+std::string MissionData::DescriptionOfRace() const
+{
+    return MissionDescriptionCreator::GetMissionDescription(*this);
+}
+
+std::string MissionData::GetNeedElementsToCompleted() const
+{
+    return MissionDescriptionCreator::GetNeededDescription(*this);
 }

@@ -28,6 +28,9 @@ struct MissionData {
 
     bool IsMissionCompleted() const { return missionCompletedCount >= missionTargetCompleteCount; }
     bool LimitlessTime() const { return missionEndTime == NoEndTime; }
+    /// What the mission asks, and what it still needs (empty once it needs nothing).
+    std::string DescriptionOfRace() const;
+    std::string GetNeedElementsToCompleted() const;
     /// Adds a race's deeds, and saves the mission.
     void EvalueateTrackedData(const MissionTrackedData& tracked);
 

@@ -3,8 +3,10 @@
 #include "core/save/SaveSystem.h"
 #include "core/save/StoredValue.h"
 #include "engine/base/Guid.h"
+#include "missions/menu/MissionCreator.h"
 #include "online/cloud/CloudZip.h"
 #include "online/cloud/SpecificKeys.h"
+#include "services/clock/IndependentClock.h"
 
 #include <algorithm>
 
@@ -75,6 +77,25 @@ MissionData Read(int slot)
             field = Field(*stored);
     });
     return mission;
+}
+
+std::string OneDayFromNow()
+{
+    return IndependentClock::Now().AddDays(1).ToString();
+}
+
+/// Draws one mission after another, each of a type not drawn before, and adds it; only the last add uploads unless
+/// every one does.
+void DrawFive(const std::vector<std::string>& cars, const std::vector<std::string>& boosters, bool uploadEach)
+{
+    std::vector<MissionType> drawn;
+    for (int i = 0; i < MaxMissions; ++i) {
+        const auto mission = MissionCreator::GetMissionData(0, drawn, cars, boosters);
+        if (!mission)
+            return;
+        drawn.push_back(mission->MissionType);
+        MissionProfile::AddANewMission(*mission, uploadEach || i == MaxMissions - 1);
+    }
 }
 
 void Upload()
@@ -252,4 +273,29 @@ void MissionProfile::RemoveIndex(int index)
 {
     ForEachColumn(MissionData{},
                   [&](const char* column, const auto&) { Preferences::DeleteKey(SlotKey(index, column)); });
+}
+
+void MissionProfile::ResetMissions()
+{
+    SetMissionEndTime(OneDayFromNow());
+    DeleteAllMissions();
+    const std::vector<std::string> cars = MissionCreator::OpenedCars();
+    const std::vector<std::string> boosters = MissionCreator::OpenedBoosters();
+    if (IsDefaultMissionsUsed()) {
+        DrawFive(cars, boosters, true);
+    } else {
+        for (const auto& starter : MissionCreator::DefaultThreeMission())
+            AddANewMission(*starter, true);
+        SetIsDefaultMissionsUsed(true);
+        SetMissionEndTime(OneDayFromNow());
+    }
+    OnMissionReset.SafeInvoke();
+}
+
+void MissionProfile::SetDefaultMissions()
+{
+    const std::vector<std::string> cars = MissionCreator::OpenedStreetCars();
+    const std::vector<std::string> boosters = MissionCreator::OpenedBoosters();
+    DeleteAllMissions();
+    DrawFive(cars, boosters, false);
 }

@@ -13,6 +13,10 @@ public:
     static constexpr char MissionGivedRewardCountConstant[] = "MissionGivedRewardCount";
     static constexpr char MissionEndTimeConstant[] = "MissionEndTime";
 
+    /// A new period's set is in place.
+    inline static Event<> OnMissionReset;
+    /// Nothing raises it.
+    inline static Event<> OnMissionsOpened;
     inline static Event<int> OnMissionCountChanged;
     inline static Event<MissionData> OnMissionAdded;
     inline static Event<MissionData> OnMissionDeleted;
@@ -49,6 +53,11 @@ public:
     static void DeleteMissionSecure(const MissionData& missiondata);
     /// Leaves the backend's copy to the adds that follow.
     static void DeleteAllMissions();
+
+    /// Starts a new period: the starter five the first time, later five drawn missions of five types.
+    static void ResetMissions();
+    /// Five drawn missions, for the street regime's cars; nothing calls it.
+    static void SetDefaultMissions();
 
     static void SaveToIndex(int index, const MissionData& missionData);
     static void RemoveIndex(int index);

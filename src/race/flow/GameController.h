@@ -71,6 +71,8 @@ public:
 
     /// Turns on lap elimination: the last car drops out each lap.
     void SetBossRaceStates(const Cars& cars);
+    /// Whether laps eliminate cars; such a race ends in the elimination result, not the league's result screen.
+    bool IsEliminationRace() const { return eliminationRace; }
     void HandleRacerFinishedLap(Record record);
     void DiscremenateRacer(Record record, bool evaluate);
     void EvaluateElimination();
@@ -158,4 +160,5 @@ private:
     /// The player's place by distance while a finished leader sweeps the rest away; 0 at other times.
     int sweptPlayerPlace = 0;
     bool eliminationEnded = false;
+    bool eliminationRace = false;
 };

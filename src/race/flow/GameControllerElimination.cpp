@@ -37,6 +37,7 @@ void ShowEliminationResult(bool won)
 
 void GameController::SetBossRaceStates(const Cars& cars)
 {
+    eliminationRace = true;
     for (const Record& record : RaceEntity->CarsStatistics)
         if (Lists::Contains(cars, record->Car))
             record->OnRacerFinishedLap.Add(this, &GameController::HandleRacerFinishedLap);

@@ -13,6 +13,7 @@
 #include "race/flow/OpponentCarSpawnController.h"
 #include "race/road/WaypointCircuit.h"
 #include "race/setup/RaceSettings.h"
+#include "race/spawn/Point.h"
 #include "race/spawn/SpawnPoint.h"
 #include "race/tricks/NearMissControl.h"
 #include "race/tricks/OverTakeControl.h"
@@ -102,13 +103,16 @@ void GameController::InitiliazeSpeedCross()
     C::valueSpeedCross = SettingsProfile::IsKMH() ? C::KMHMult : C::MPHMult;
 }
 
+// A car starts in its pole's lane, so that it drives off straight; a pole without one gives the lanes out in turn.
 void GameController::SpawnCarOnSpawnPoints(const CarMap& cars)
 {
     int lane = WaypointCircuit::minIndex;
     for (const auto& [racer, car] : cars) {
         const Ref<Object> pole = CarPositions.at(size_t(racer->pollPosition - 1));
         car->GetObject()->SetPose(pole->Position(), pole->Rotation());
-        car->DriftAIControlComponent->SetAssignedLaneType(lane++);
+        const Ref<Point> point = pole->GetComponent<Point>();
+        car->DriftAIControlComponent->SetAssignedLaneType(point ? point->initialLine : lane);
+        ++lane;
     }
     spawnCompleted = true;
 }

@@ -40,7 +40,7 @@ Routine GameController::CountDownAndStart()
     // sets `CountDownCompleted`.
     const int perfectLaunches = PlayerProfile::PerfectLaunchBoosterCount();
     if (const auto bar = Scenes::Find<DepartureTimerBar>(Hidden::Include)) {
-        bar->SetPerfectLaunchText(std::to_string(perfectLaunches));
+        bar->SetPerfectLaunchText(perfectLaunches);
         bar->SetActive(true);
     }
     if (!DepartureTimerBar::IsPerfectLaunchShowed() &&

@@ -2,6 +2,7 @@
 
 #include "core/save/StoredValue.h"
 #include "engine/render/Quality.h"
+#include "engine/storage/Preferences.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ void GameOptions::SetCurrentQuality(int level)
 int GameOptions::ActiveCameraIndex()
 {
     return cameraIndex.Get();
+}
+bool GameOptions::HasActiveCameraIndex()
+{
+    return Preferences::HasKey("CameraIndex");
 }
 void GameOptions::SetActiveCameraIndex(int index)
 {

@@ -11,6 +11,8 @@ public:
     static int CurrentQuality();
     static void SetCurrentQuality(int level);
     static int ActiveCameraIndex();
+    /// Whether the player has chosen a view.
+    static bool HasActiveCameraIndex();
     static void SetActiveCameraIndex(int index);
     static bool SoundIsMute();
     static void SetSoundIsMute(bool isMute);

@@ -2,6 +2,7 @@
 
 #include "abilities/CarAbilityController.h"
 #include "abilities/agents/OpponentAbilityAgent.h"
+#include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/events/EventData.h"
@@ -11,11 +12,14 @@
 #include "engine/base/Lists.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "menu/loading/LoadingScreenUI.h"
+#include "race/entity/CarStatistic.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/PositioningSystem.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
 #include "race/flow/LeagueRaceEvents.h"
+#include "race/league/LeagueGems.h"
 #include "race/league/LeagueRoad.h"
 #include "race/road/RoadController.h"
 #include "race/road/WaypointCircuit.h"
@@ -25,7 +29,9 @@
 #include "race/spawn/SpawnPoint.h"
 #include "race_ui/GameUiController.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "race_ui/league/RacePanelUI.h"
 #include "vehicles/camera/CameraController.h"
+#include "vehicles/camera/CameraSwitchController.h"
 #include "vehicles/driving/CarResetter.h"
 #include "vehicles/driving/CatchupSpeedMultiplierModifier.h"
 #include "vehicles/driving/DriftAIControl.h"
@@ -36,7 +42,7 @@
 #include "vehicles/physics/CarController.h"
 #include "vehicles/sound/MusicAmbientController.h"
 
-REFLECT(LeagueRaceStart, FIELDS(city, route, road, finishTrigger, finishArch), OPTIONAL(steering, interfaceWait))
+REFLECT(LeagueRaceStart, FIELDS(city, route, road, finishTrigger, finishArch), OPTIONAL(gems, steering, interfaceWait))
 
 namespace {
 
@@ -160,27 +166,54 @@ Routine LeagueRaceStart::Run()
     game.GameEventController->InitGameEvent();
     if (ui)
         ui->SetLapFinishedState();
+    if (gems) {
+        // Gems gather over a run of races, for the piggy bank after its last; a new run starts from none.
+        if (Race().completedRaceCount == 0)
+            PlayerProfile::SetGemCurrentRace(0);
+        gems->Lay(1, lapLength);
+        GameController::RaceEntity->PlayerStatistics->OnRacerFinishedLap.Add(this, &LeagueRaceStart::LayNextGems);
+    }
 
     const Ref<CarController> player = game.m_PlayerCar;
     for (const PlayerBoosterData& booster : Race().playerRace->AbilityDatas)
         player->CarAbilityController()->SetAbility(booster);
-    if (ui)
+    if (ui) {
         ui->playerCarAbilityViewController->InitPlayerCarAbilityViewController(player->CarAbilityController());
+        ui->playerCarAbilityViewController->SetActive(true);
+        // The player's rage was readied with the car, before the panel could hear of it.
+        ui->RageView->SetActive(true);
+    }
     if (const Ref<CameraController> camera = CameraController::Instance())
         camera->SetNewTargetCar(player->GetObject());
-    if (ui)
+    // The plates listen to the view's switch, so it comes first.
+    if (const Ref<CameraSwitchController> views = Scenes::Find<CameraSwitchController>(Hidden::Include))
+        views->GetObject()->SetActive(true);
+    if (ui) {
+        ui->racePanelUI->SetBossIndicators();
         ui->SetCarStateUi(player);
+    }
     game.InitiliazeSpeedCross();
 
     ReadyTrackers();
     game.OnStartRaceAction.Add(this, &LeagueRaceStart::ReleaseCars);
+    game.OnEndGameAction.Add(this, &LeagueRaceStart::HandleGameFinished);
     player->PositioningCar()->OnFinishRaceAction.Add(this, &LeagueRaceStart::HandlePlayerFinished);
     if (const Ref<MusicAmbientController> music = MusicAmbientController::Instance())
         music->StartMusicPlayer();
     Renderer::Prewarm();
     game.StartRace();
-    if (!ui)
+    if (ui)
+        StartRoutine(RevOnTheLine());
+    else
         StartRoutine(CountDownAlone());
+}
+
+// The car revs on the line from the moment the loading screen lifts, so the perfect launch is ready for the last
+// second before GO.
+Routine LeagueRaceStart::RevOnTheLine()
+{
+    co_await Until(&LoadingScreenUI::IsLoaded);
+    Game().StartPerfectLaunchForPlayerCar();
 }
 
 // Without an interface nothing counts down, so the countdown's length passes here.
@@ -190,9 +223,20 @@ Routine LeagueRaceStart::CountDownAlone()
     Game().CountDownCompleted = true;
 }
 
+int LeagueRaceStart::EliminationLaps(int trackLaps, size_t racers)
+{
+    return std::max(trackLaps, int(std::min(racers, MaxRacers)) - 1);
+}
+
 void LeagueRaceStart::LayTrack()
 {
-    const RaceTrack& current = Race().CurrentTrack;
+    RaceTrack& current = Race().CurrentTrack;
+    if (RaceSettings::selectedLeague && RaceSettings::selectedLeague->isBoss) {
+        current.value = EliminationLaps(current.value, Race().opponentRacers.size() + 1);
+        for (RaceTrack& track : Race().tracks)
+            if (track.key == current.key)
+                track.value = current.value;
+    }
     lapLength = current.key->lapLength;
     laps = std::max(current.value, 1);
 
@@ -298,6 +342,7 @@ void LeagueRaceStart::ReleaseCars()
     GameController& game = Game();
     for (const auto& record : GameController::RaceEntity->CarsStatistics) {
         record->PositioningCar->SetMoveState();
+        record->Car->RevOnLine(false);
         DriftAIControl& driver = *record->Car->DriftAIControlComponent;
         driver.SetMoveState();
         if (record->Car->IsDrivenByPlayer())
@@ -350,6 +395,20 @@ Routine LeagueRaceStart::BrakeAfterFinish(Ref<CarController> car)
     car->UpdateControls(0, 0, true);
 }
 
+void LeagueRaceStart::LayNextGems(const std::shared_ptr<CarStatistic>& player)
+{
+    if (player->CurrentLap() <= laps && !player->IsFinished())
+        gems->Lay(player->CurrentLap(), lapLength);
+}
+
+// An elimination race ends in its own result, which the race controller opens.
+void LeagueRaceStart::HandleGameFinished()
+{
+    const Ref<GameUiController> ui = GameUiController::Instance();
+    if (ui && !Game().IsEliminationRace())
+        ui->HandleGameFinished();
+}
+
 void LeagueRaceStart::HandlePlayerFinished()
 {
     Game().OnFinishParticleStart.SafeInvoke();
@@ -367,8 +426,8 @@ void LeagueRaceStart::OnFrame()
     float rear = INFINITY;
     float front = -INFINITY;
     for (const Ref<CarController>& car : Game().m_AllCars) {
-        // An eliminated car is put away, and needs no road.
-        if (!car || !car->GetObject()->IsActiveSelf())
+        // An eliminated rival is put away, and needs no road; the player's car keeps the camera's.
+        if (!car || (!car->GetObject()->IsActiveSelf() && car != Game().m_PlayerCar))
             continue;
         rear = std::min(rear, car->Position().z);
         front = std::max(front, car->Position().z);

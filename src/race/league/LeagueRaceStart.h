@@ -3,7 +3,9 @@
 #include "engine/scene/Template.h"
 
 class CarController;
+class CarStatistic;
 class GameEventController;
+class LeagueGems;
 class LeagueRoad;
 class WaypointCircuit;
 enum class RaceEventType;
@@ -29,6 +31,10 @@ public:
     /// The grid's rows, the player's included.
     static constexpr size_t MaxRacers = 6;
 
+    /// A boss race drops the last car at each lap's end and the leader's finish sweeps away the rest, so it runs one
+    /// lap fewer than it has cars, or its track's laps when those are more.
+    static int EliminationLaps(int trackLaps, size_t racers);
+
     /// The start of the kind of race that the set-up names.
     static std::shared_ptr<GameEventController> RaceKind(RaceEventType type);
     /// Hands over a race on the scene's first track, as the developers' test race does; for a scene opened alone.
@@ -48,6 +54,7 @@ public:
     Prefab<> finishTrigger;
     /// Moved to the end of the last lap; the finish particles stand under it.
     Ref<Object> finishArch;
+    Ref<LeagueGems> gems;
     /// Holds the steering of a race without an interface, which otherwise brings its own with its arrows. Hidden.
     Ref<Object> steering;
     /// Game seconds to wait for the race interface, which loads after the track; the race then runs without it.
@@ -63,6 +70,7 @@ private:
 
     Routine Run();
     Routine CountDownAlone();
+    Routine RevOnTheLine();
     void LayTrack();
     void SetLightAndWeather();
     void FormGrid();
@@ -73,6 +81,8 @@ private:
     void ReleaseCars();
     void GiveAgents(const std::vector<Ref<CarController>>& opponents);
     void HandleCarWrecked(Ref<CarController> car);
+    void HandleGameFinished();
+    void LayNextGems(const std::shared_ptr<CarStatistic>& player);
     void HandlePlayerFinished();
     Routine BrakeAfterFinish(Ref<CarController> car);
 

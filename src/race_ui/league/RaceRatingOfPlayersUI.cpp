@@ -1,3 +1,260 @@
 #include "race_ui/league/RaceRatingOfPlayersUI.h"
 
-REFLECT(RaceRatingOfPlayersUI)
+#include "core/localization/LocalizationController.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Animator.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
+#include "online/analytics/AnalyticController.h"
+#include "online/names/SwearWordCensorer.h"
+#include "race/entity/CarStatistic.h"
+#include "race/entity/PositioningCar.h"
+#include "race/entity/RaceEntity.h"
+#include "race/flow/GameController.h"
+#include "race/road/WaypointCircuit.h"
+#include "race/setup/RaceSettings.h"
+#include "race_ui/league/RaceRatingPlayerUI.h"
+#include "vehicles/physics/CarController.h"
+
+#include <cmath>
+
+REFLECT(RaceRatingOfPlayersUI, FIELDS(PlayerUIRef, positionText, EliminatedAnnounceText),
+        OPTIONAL(FirstPanelPosition, OffsetToNextPosition, MaxPanels, EliminatedAnnounceTextAnimation, carsInRace))
+
+namespace {
+
+constexpr char PositionFormat[] = "<size=25> POS.</size><color=#E8B601><size=55>{0}</size></color><size=40>/{1}</size>";
+
+const std::vector<RaceRatingOfPlayersUI::Record>& Records()
+{
+    static const std::vector<RaceRatingOfPlayersUI::Record> none;
+    return GameController::RaceEntity ? GameController::RaceEntity->CarsStatistics : none;
+}
+
+bool IsPlayer(const RaceRatingOfPlayersUI::Record& record)
+{
+    return record->Car && record->Car == GameController::PlayerCar();
+}
+
+/// "mm:ss"; empty for a time that is not one.
+std::string Clock(float seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0)
+        return {};
+    const int whole = int(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60 % 100, whole % 60);
+}
+
+/// "+ss:ff": seconds and hundredths, without the whole minutes.
+std::string Gap(float seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > float(INT32_MAX) / 100)
+        return {};
+    const int hundredths = int(seconds * 100);
+    return fmt::format("+{:02}:{:02}", hundredths / 100 % 60, hundredths % 100);
+}
+
+} // namespace
+
+void RaceRatingOfPlayersUI::OnStart()
+{
+    StartRoutine(Build());
+}
+
+void RaceRatingOfPlayersUI::OnEnable()
+{
+    GameController::OpponentCarEliminated.Add(this, &RaceRatingOfPlayersUI::HandleOpponentEliminated);
+}
+
+void RaceRatingOfPlayersUI::OnDisable()
+{
+    GameController::OpponentCarEliminated.Remove(this, &RaceRatingOfPlayersUI::HandleOpponentEliminated);
+}
+
+Routine RaceRatingOfPlayersUI::Build()
+{
+    co_await Until([] {
+        const Ref<GameController> game = GameController::Instance();
+        return game && game->spawnCompleted && game->IsInitRaceEntity;
+    });
+    if (Records().size() <= 1) {
+        SetActive(false);
+        co_return;
+    }
+    PlayerUIRef->SetActive(false);
+    GameController::Instance()->RatingOfPlayersChanged.Add(this, &RaceRatingOfPlayersUI::UpdateRating);
+    carsInRace = int(Records().size());
+    BuildList();
+}
+
+void RaceRatingOfPlayersUI::BuildList()
+{
+    std::vector<Record> order = Records();
+    const auto distanceToStart = [](const Record& record) {
+        const auto& points = record->PositioningCar->Circuit()->Waypoints();
+        return points.size() > 1 ? glm::distance(record->Car->Position(), points[1]->Position()) : 0.0f;
+    };
+    std::ranges::stable_sort(order, {}, distanceToStart);
+
+    for (const Record& record : order) {
+        if (PanelCarStatisticsDict.Contains(record))
+            continue;
+        const Row row = Instantiate(PlayerUIRef, PlayerUIRef->GetObject()->Parent());
+        if (record->isBossCar)
+            row->SetBossIcon();
+        row->SetActive(true);
+        row->SetActiveCarTime();
+        PanelCarStatisticsDict[record] = row;
+        if (!RaceSettings::IsTutorial())
+            row->OnPlayerRatingClicked = [this](Row tapped) { OnClickedPlayerRatingText(tapped); };
+    }
+    raceStarted = true;
+    for (size_t i = 0; i < order.size(); ++i)
+        ShowRow(order[i], i, true);
+}
+
+void RaceRatingOfPlayersUI::ShowRow(const Record& record, size_t index, bool atOnce)
+{
+    const Row* found = PanelCarStatisticsDict.Find(record);
+    if (!found || !*found)
+        return;
+    const Row row = *found;
+    const int position = int(index) + 1;
+    if (IsPlayer(record)) {
+        OnClickedPlayerRatingText(row);
+        WritePosition(position);
+    }
+    row->UpdateData(record->PlayerName, position, "");
+    row->SetActive(int(index) < MaxPanels);
+    if (atOnce)
+        RectOf(row->GetObject())->SetAnchoredPosition(Slot(index));
+    else
+        movements.push_back(StartRoutine(Slide(row, Slot(index))));
+}
+
+void RaceRatingOfPlayersUI::WritePosition(int position)
+{
+    positionText->SetText(fmt::format(PositionFormat, position, carsInRace));
+}
+
+void RaceRatingOfPlayersUI::UpdateRating()
+{
+    for (RoutineHandle& movement : movements)
+        movement.Stop();
+    movements.clear();
+    const bool seen = GetObject()->IsActiveInHierarchy();
+    const std::vector<Record>& records = Records();
+    for (size_t i = 0; i < records.size(); ++i)
+        ShowRow(records[i], i, !seen);
+}
+
+// A row slides until its height is the slot's; its side is not corrected.
+Routine RaceRatingOfPlayersUI::Slide(Row row, Vec2 slot)
+{
+    while (row) {
+        const Ref<RectLayout> rect = RectOf(row->GetObject());
+        if (Math::Approximately(rect->AnchoredPosition().y, slot.y))
+            co_return;
+        const Vec2 at = rect->AnchoredPosition();
+        const Vec2 step = slot - at;
+        const float most = RowSpeed * Time::Delta();
+        rect->SetAnchoredPosition(glm::length(step) <= most ? slot : at + glm::normalize(step) * most);
+        co_await NextFrame();
+    }
+}
+
+void RaceRatingOfPlayersUI::OnFrame()
+{
+    if (raceStarted)
+        UpdateTimer();
+}
+
+void RaceRatingOfPlayersUI::UpdateTimer()
+{
+    std::vector<Record> order = Records();
+    if (order.empty())
+        return;
+    std::ranges::stable_sort(order, std::greater{},
+                             [](const Record& record) { return record->PositioningCar->GetSafeResetDistance(); });
+    const Record& leader = order.front();
+    const auto player = GameController::RaceEntity->PlayerStatistics;
+    const float playerClock = player ? player->TotalRaceTime : 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Record& record = order[i];
+        const Row* row = PanelCarStatisticsDict.Find(record);
+        if (record->IsFinished() || !row || !*row)
+            continue;
+        std::string text;
+        if (i == 0) {
+            record->estimatedExtraFinishTime = 0;
+            text = Clock(playerClock);
+        } else if (leader->IsFinished()) {
+            record->estimatedExtraFinishTime = 0;
+            text = Gap(playerClock - leader->TotalRaceTime);
+        } else {
+            const float gap =
+                (leader->PositioningCar->GetSafeResetDistance() - record->PositioningCar->GetSafeResetDistance()) / 100;
+            record->estimatedExtraFinishTime = gap;
+            text = Gap(gap);
+        }
+        if (!text.empty())
+            (*row)->carNameText->SetText(text);
+    }
+}
+
+void RaceRatingOfPlayersUI::OnClickedPlayerRatingText(Row row)
+{
+    const Record* car = nullptr;
+    for (const auto& [record, candidate] : PanelCarStatisticsDict)
+        if (candidate == row)
+            car = &record;
+    if (currentSelectedRaceRatingPlayerUI)
+        currentSelectedRaceRatingPlayerUI->SetTextColorAsNormal();
+    currentSelectedRaceRatingPlayerUI = row;
+    row->SetSelectedColor();
+    if (car)
+        AnalyticController::Instance()->RaceGuiEvent("ChangeCamera");
+}
+
+RaceRatingOfPlayersUI::Row RaceRatingOfPlayersUI::GetRaceRatingOfPlayerUi(int position) const
+{
+    if (position == 0)
+        return nullptr;
+    std::vector<Record> order = Records();
+    if (position < 0 || size_t(position) > order.size()) {
+        Log::Info("Enter Less equal poll position");
+        return nullptr;
+    }
+    std::ranges::stable_sort(order, {}, &CarStatistic::TotalRaceTime);
+    const Row* row = PanelCarStatisticsDict.Find(order[size_t(position) - 1]);
+    return row ? *row : nullptr;
+}
+
+RaceRatingOfPlayersUI::Row RaceRatingOfPlayersUI::GetPlayerRaceRationOfPlayerUi() const
+{
+    return RowOfCar(GameController::PlayerCar());
+}
+
+RaceRatingOfPlayersUI::Row RaceRatingOfPlayersUI::RowOfCar(const Ref<CarController>& car) const
+{
+    for (const auto& [record, row] : PanelCarStatisticsDict)
+        if (car && record->Car == car)
+            return row;
+    return nullptr;
+}
+
+void RaceRatingOfPlayersUI::SetAsEliminated(Record statistic)
+{
+    if (const Row* row = PanelCarStatisticsDict.Find(statistic); row && *row)
+        (*row)->SetAsEliminated();
+}
+
+void RaceRatingOfPlayersUI::HandleOpponentEliminated(Record statistic)
+{
+    LocalizationController::GetTranslateText("RegimeScene", "OpponentEliminatedText", [&](const std::string& text) {
+        EliminatedAnnounceText->SetText(fmt::format("{} {}", SwearWordCensorer::Censor(statistic->PlayerName), text));
+    });
+    if (EliminatedAnnounceTextAnimation)
+        EliminatedAnnounceTextAnimation->Play("Announce");
+    --carsInRace;
+}

@@ -1,18 +1,68 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+class Animator;
 class CarController;
 class CarStatistic;
+class Label;
+class RaceRatingPlayerUI;
 
-/// The league race's live standings.
+/// The league race's live standings: a row for each car in the order of the race, the race clock on the leader's row
+/// and the estimated gap on the others, which it also writes into each unfinished car's record.
 class RaceRatingOfPlayersUI : public Component {
     COMPONENT(RaceRatingOfPlayersUI, Component)
 
 public:
-    void SetAsEliminated(std::shared_ptr<CarStatistic> statistic) { eliminated.push_back(std::move(statistic)); }
+    using Record = std::shared_ptr<CarStatistic>;
+    using Row = Ref<RaceRatingPlayerUI>;
 
-    std::vector<std::shared_ptr<CarStatistic>> eliminated;
-    /// The car whose row is selected.
-    Ref<CarController> selectedCar;
+    void SetAsEliminated(Record statistic);
+    void OnClickedPlayerRatingText(Row row);
+    /// By race time, shortest first; none for 0 or for a place beyond the cars.
+    Row GetRaceRatingOfPlayerUi(int position) const;
+    Row GetPlayerRaceRationOfPlayerUi() const;
+    /// None for a car without a row.
+    Row RowOfCar(const Ref<CarController>& car) const;
+    void UpdateRating();
+
+    bool IsBuilt() const { return raceStarted; }
+    /// Where row `index` (from 0) stands.
+    Vec2 Slot(size_t index) const { return FirstPanelPosition + float(index) * OffsetToNextPosition; }
+
+    /// A row made by hand in the scene, copied for each car and hidden once the list is built.
+    Row PlayerUIRef;
+    Vec2 FirstPanelPosition;
+    Vec2 OffsetToNextPosition{0, -60};
+    /// Rows from this index on are hidden.
+    int MaxPanels = 6;
+    OrderedMap<Record, Row> PanelCarStatisticsDict;
+    Row currentSelectedRaceRatingPlayerUI;
+    Ref<Label> positionText;
+    Ref<Label> EliminatedAnnounceText;
+    Ref<Animator> EliminatedAnnounceTextAnimation;
+    /// The number after the slash of the player's place.
+    int carsInRace = 6;
+
+    /// Row speed, in canvas units a second.
+    static constexpr float RowSpeed = 100;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+    Routine Build();
+    void BuildList();
+    void ShowRow(const Record& record, size_t index, bool atOnce);
+    void WritePosition(int position);
+    void HandleOpponentEliminated(Record statistic);
+    void UpdateTimer();
+    Routine Slide(Row row, Vec2 slot);
+
+    bool raceStarted = false;
+    std::vector<RoutineHandle> movements;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 class Label;
 
 /// The combo total of a league race.
@@ -11,9 +13,15 @@ class TotalComboView : public Component {
 public:
     void InitTotalComboView(int currentScore);
     void UpdateScoreText(int extraValue);
+    /// Flies the total to the target and counts it down there, then calls back; at once for a total of 0.
+    void MakeValueTextHere(Ref<Object> target, std::function<void()> completed);
+    void OnPressedInfoButton();
 
     Ref<Label> scoreText;
+    Ref<Object> infoParent;
 
 private:
+    Routine ShowInfo();
+
     int total = 0;
 };

@@ -56,10 +56,11 @@ void CameraSwitchController::ToggleCameraSwitch()
     SetCameraIndex();
 }
 
+// Until the player picks a view, a race starts on the chase view.
 void CameraSwitchController::SetStartCameraSettings()
 {
-    const int stored = GameOptions::ActiveCameraIndex();
-    CurrentCameraIndex = stored >= 0 && stored < ViewCount ? stored : TopDownView;
+    const int stored = GameOptions::HasActiveCameraIndex() ? GameOptions::ActiveCameraIndex() : AutomaticView;
+    CurrentCameraIndex = stored >= 0 && stored < ViewCount ? stored : AutomaticView;
     SetCameraIndex();
 }
 

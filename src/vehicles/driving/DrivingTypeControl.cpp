@@ -12,7 +12,8 @@
 #include "vehicles/physics/CarController.h"
 
 // A scene without the lesson's panel has no lesson.
-REFLECT(DrivingTypeControl, FIELDS(OverTakeLayer), OPTIONAL(directionInstructionPanel))
+REFLECT(DrivingTypeControl, FIELDS(OverTakeLayer),
+        OPTIONAL(directionInstructionPanel, LeftRigthControlObject, LeftArrowButton, RightArrowButton))
 
 namespace {
 
@@ -55,8 +56,22 @@ void DrivingTypeControl::DrivingTypeChanged()
 void DrivingTypeControl::DeActivateArrows()
 {
     StopLesson();
+    if (const Ref<Object> arrows = ArrowsParent())
+        arrows->SetActive(false);
+}
+
+Ref<Object> DrivingTypeControl::ArrowsParent() const
+{
     if (const Ref<GamePlayUi> ui = GamePlayUi::Instance())
-        ui->LeftRigthControlObject->SetActive(false);
+        return ui->LeftRigthControlObject;
+    return LeftRigthControlObject;
+}
+
+Ref<Button> DrivingTypeControl::Arrow(bool isLeft) const
+{
+    if (const Ref<GamePlayUi> ui = GamePlayUi::Instance())
+        return isLeft ? ui->LeftArrowButton : ui->RightArrowButton;
+    return isLeft ? LeftArrowButton : RightArrowButton;
 }
 
 void DrivingTypeControl::ArrowControl(bool isLeft)
@@ -69,7 +84,7 @@ void DrivingTypeControl::ArrowControl(bool isLeft)
 void DrivingTypeControl::SetNormalArrow()
 {
     StopLesson();
-    if (!GamePlayUi::Instance())
+    if (!ArrowsParent())
         return;
     ShowArrows();
     if (ZorvathsProfile::IsOnboardingCompleted() || StageController::isOnbardingFinishedFirstStage ||
@@ -81,10 +96,9 @@ void DrivingTypeControl::SetNormalArrow()
 
 void DrivingTypeControl::ShowArrows()
 {
-    const GamePlayUi& ui = *GamePlayUi::Instance();
-    ui.LeftRigthControlObject->SetActive(true);
+    ArrowsParent()->SetActive(true);
     for (const bool isLeft : {true, false}) {
-        const Ref<Button> arrow = isLeft ? ui.LeftArrowButton : ui.RightArrowButton;
+        const Ref<Button> arrow = Arrow(isLeft);
         arrow->SetActive(true);
         arrow->clickOnPress = true;
         arrow->OnClick.Set(this, [this, isLeft, arrow] {
@@ -96,9 +110,8 @@ void DrivingTypeControl::ShowArrows()
 
 Routine DrivingTypeControl::TeachArrows()
 {
-    const Ref<GamePlayUi> ui = GamePlayUi::Instance();
-    co_await TeachArrow(ui->RightArrowButton, "Press <color=yellow>Right Arrow</color> To Turn Right");
-    co_await TeachArrow(ui->LeftArrowButton, "Press <color=yellow>Left Arrow</color> To Turn Left");
+    co_await TeachArrow(Arrow(false), "Press <color=yellow>Right Arrow</color> To Turn Right");
+    co_await TeachArrow(Arrow(true), "Press <color=yellow>Left Arrow</color> To Turn Left");
 }
 
 Routine DrivingTypeControl::TeachArrow(Ref<Button> arrow, std::string text)
@@ -126,7 +139,7 @@ void DrivingTypeControl::EndInstruction()
 {
     Object& arrow = *std::exchange(awaitedArrow, nullptr)->GetObject();
     StageController::InTutorial = false;
-    arrow.SetParent(GamePlayUi::Instance()->LeftRigthControlObject);
+    arrow.SetParent(ArrowsParent());
     arrow.SetAsFirstSibling();
     directionInstructionPanel->SetActive(false);
     TimeScaleController::SetTimeScale(1);

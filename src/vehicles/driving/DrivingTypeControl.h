@@ -20,6 +20,10 @@ public:
     DrivingType CurrentDriveType = DrivingType::Swipe;
     /// What the near-miss and overtake trackers cast their rays against.
     LayerMask OverTakeLayer;
+    /// The arrows of an interface that has no stage hub, such as the league race's; the hub's win where it has them.
+    Ref<Object> LeftRigthControlObject;
+    Ref<Button> LeftArrowButton;
+    Ref<Button> RightArrowButton;
 
     void SetPlayerDrivingType(bool isSwipe);
     /// Shows the controls that `DriveType` calls for.
@@ -34,6 +38,9 @@ private:
     void OnStart() override;
 
     void ShowArrows();
+    /// The arrows in use: the stage hub's, or else this control's own; empty when there are none.
+    Ref<Object> ArrowsParent() const;
+    Ref<Button> Arrow(bool isLeft) const;
     void StopLesson();
     Routine TeachArrows();
     Routine TeachArrow(Ref<Button> arrow, std::string text);

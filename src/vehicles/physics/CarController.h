@@ -103,6 +103,9 @@ public:
     void StartToRace();
     /// Brakes, ends the routines of the car and its driver, and takes the wheels away until ResetCar.
     void StopCar();
+    /// On the start line, with the clutch out: the throttle revs the engine while the brakes hold the wheels.
+    void RevOnLine(bool revving) { revvingOnLine = revving; }
+    bool IsRevvingOnLine() const { return revvingOnLine; }
     void ResetCar();
     void RacerFinishedRace();
     /// The speed is in metres a second, straight ahead.
@@ -197,6 +200,7 @@ private:
     float GearRatio(int gear) const { return AllGearsRatio[size_t(gear + 1)]; }
     void EaseRpmTowards(float target);
     void UpdateEngine();
+    void RevStanding();
     void ApplyThrottle(float wheelRpm);
     void ShiftGears();
     void SelectDirection();
@@ -238,6 +242,7 @@ private:
     int currentGear = 0;
     float engineRpm = 0;
     bool inCutOff = false;
+    bool revvingOnLine = false;
     float CutOffTimer = 0;
     float downGradeSpeedPercentage = 0;
     RoutineHandle downGradeTimer;

@@ -73,6 +73,10 @@ void CarController::EaseRpmTowards(float target)
 
 void CarController::UpdateEngine()
 {
+    if (revvingOnLine) {
+        RevStanding();
+        return;
+    }
     inCutOff = inCutOff && CutOffTimer > 0;
     float wheelRpm = 0;
     for (const Wheel& wheel : DriveWheels())
@@ -96,6 +100,19 @@ void CarController::UpdateEngine()
         ShiftGears();
         SelectDirection();
     }
+}
+
+// Revs climb over this long from idle to the top of the range on the line, and fall as fast.
+void CarController::RevStanding()
+{
+    constexpr float SecondsAcrossRange = 1.2f;
+    const float range = CarConfig.MaxRPM - CarConfig.MinRPM;
+    const float target = Math::Approximately(currentAcceleration, 0) ? CarConfig.MinRPM : CarConfig.MaxRPM;
+    engineRpm = Math::MoveTowards(std::max(engineRpm, CarConfig.MinRPM), target,
+                                  range / SecondsAcrossRange * Time::PhysicsStep);
+    currentBrake = CarConfig.MaxBrakeTorque;
+    for (const Wheel& wheel : DriveWheels())
+        wheel.WheelCollider->motorTorque = 0;
 }
 
 void CarController::ApplyThrottle(float wheelRpm)

@@ -43,7 +43,8 @@ TEST(GameManager, LoadsTheRaceAndCountsOnlyNormalOnes)
         RaceSettings::selectedLeague = GameData::GetLeagues()->LeagueDatas[leagueIndex];
         RaceSettings::SetIsTutorial(tutorial);
         GameManager::Instance()->SetRaceLevel();
-        RunSeconds(1);
+        // Past the loading screen's wait and its hold.
+        RunSeconds(5);
         return PlayerProfile::GetPlayerCarData("a")->raceCount;
     };
 

@@ -145,8 +145,10 @@ TEST_F(MenuFrame, AfterFiveRacesAtLevelFourTheHomeButtonsShow)
     Preferences::SetInt("streetRegime_1_reace_level", 4);
     // The game was rated in an earlier run, so the rating request that is due now passes on at once.
     PlayerProfile::SetIsAndroidAppRated(true);
-    // So was the instant boosters' welcome, which a player meets from level 3.
+    // So was the instant boosters' welcome, which a player meets from level 3, and the welcome chest, whose flight
+    // into its slot holds the play panel back.
     PlayerProfile::SetInstantWelcome(true);
+    PlayerProfile::SetWelcomeChestGived(true);
     Open();
     ASSERT_EQ(RegimeProfile::PlayerLevel(), 4);
     for (const char* shown : {"MissionsButton", "TournamentButton", "DailyRewardsButton", "LuckyWheelButton",

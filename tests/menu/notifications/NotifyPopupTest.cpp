@@ -12,6 +12,7 @@
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/RewardMessages.h"
+#include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CollectablesView.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "shop/ShopProfile.h"
@@ -164,11 +165,11 @@ TEST_F(NotifyPopup, KindsThatOnlySteerTheQueuePassOnAtOnce)
 TEST_F(NotifyPopup, AKindWithoutItsViewPassesOnAndSaysSo)
 {
     LogCapture log;
-    Queue(std::make_shared<RaceCompletedMessageEvent>(3));
+    Queue(std::make_shared<FeedbackReplyMessageEvent>());
     Queue(std::make_shared<Held>("after"));
     Open();
     EXPECT_THAT(shown, ElementsAre("after"));
-    EXPECT_TRUE(log.Contains("RaceCompletedMessageEvent has no view"));
+    EXPECT_TRUE(log.Contains("FeedbackReplyMessageEvent has no view"));
     EXPECT_TRUE(log.errors.empty());
 }
 

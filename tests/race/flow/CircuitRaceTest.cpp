@@ -1,5 +1,6 @@
 #include "core/profile/PlayerProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "race/checkpoints/CheckPointController.h"
@@ -139,9 +140,8 @@ TEST_F(CircuitRace, AMissedCheckpointFails)
 
 TEST_F(CircuitRace, ACountdownStartAllowsBoostersFiveSecondsAfterItEnds)
 {
-    const auto bar = Object::Create("Bar")->AddComponent<DepartureTimerBar>();
-    bar->perfectLaunchText = timeLeft;
-    bar->SetActive(false);
+    const auto bar =
+        Instantiate<Object>("RaceUI/League/RaceStart")->GetComponentInChildren<DepartureTimerBar>(Hidden::Include);
     int starts = 0;
     race->OnStartRaceAction.Add(race, [&] { ++starts; });
     race->DeActivateAbilities();

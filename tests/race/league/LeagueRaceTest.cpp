@@ -1,9 +1,11 @@
-#include "core/session/GameManager.h"
 #include "data/GameData.h"
+#include "data/boosters/BoosterPreset.h"
 #include "data/events/EventData.h"
 #include "data/leagues/Leagues.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "menu/loading/LoadingScreenUI.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/PositioningSystem.h"
 #include "race/entity/RaceEntity.h"
@@ -76,9 +78,15 @@ void HandOver(const LeagueRace& race)
 /// asked.
 void RunRace(bool wreckOne)
 {
-    // The race interface is not built yet: its scene stands empty here.
-    WriteResource("Scenes/RaceInterface.xml", "<Scene/>");
-    GameManager::Instance()->SetRaceLevel();
+    // A player who has met every booster and the rage before, so that no lesson stops the race.
+    for (const auto& booster : GameData::AllAbilities())
+        Preferences::SetInt("Instruction" + booster->AbilityId, 1);
+    Preferences::SetInt("IsRageUsed", 1);
+    // As the play-period manager hands the race over, without the menu that it closes.
+    RaceInfo& race = *RaceSettings::selectedLootInfo;
+    race.CurrentTrack = race.tracks.front();
+    WorldLoading::SetRace(race);
+    LoadingScreenUI::LoadScene(race.CurrentTrack.key->TrackSceneName, "RaceInterface");
     EXPECT_TRUE(RunUntil([] {
         const auto start = Scenes::Find<LeagueRaceStart>();
         return start && start->Released();
@@ -103,6 +111,9 @@ class LeagueRaceKinds : public TestWithParam<LeagueRace> {};
 TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
 {
     const LeagueRace race = GetParam();
+    const bool eliminates = race.kind == RaceEventType::BossLeague;
+    // A boss race runs a lap for each car that it drops.
+    const int laps = eliminates ? LeagueRaceStart::EliminationLaps(race.laps, 6) : race.laps;
     HandOver(race);
     // How many cars had finished at each elimination.
     std::vector<long> finishedAtEliminations;
@@ -116,8 +127,8 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
     const auto start = Scenes::Find<LeagueRaceStart>();
     GameController& game = *GameController::Instance();
     EXPECT_EQ(Scenes::ActiveName(), RaceSettings::selectedLootInfo->CurrentTrack.key->TrackSceneName);
-    EXPECT_EQ(PositioningSystem::LapsCount, race.laps);
-    EXPECT_EQ(WorldLoading::LapsCount(), race.laps);
+    EXPECT_EQ(PositioningSystem::LapsCount, laps);
+    EXPECT_EQ(WorldLoading::LapsCount(), laps);
     EXPECT_EQ(PositioningSystem::PositioningAndAiPath()->Length, TestLapLength);
     // Every line but the last has its lap arch; the finish arch stands over the last.
     std::vector<float> lines;
@@ -126,10 +137,10 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
         EXPECT_EQ(trigger->Find("Arch")->IsActiveSelf(), trigger != start->finishTriggers.back());
     }
     std::vector<float> expected;
-    for (int lap = 1; lap <= race.laps; ++lap)
+    for (int lap = 1; lap <= laps; ++lap)
         expected.push_back(TestLapLength * float(lap) - 25);
     EXPECT_THAT(lines, ElementsAreArray(expected));
-    EXPECT_EQ(start->finishArch->Position().z, TestLapLength * float(race.laps));
+    EXPECT_EQ(start->finishArch->Position().z, TestLapLength * float(laps));
     EXPECT_TRUE(start->finishArch->IsActiveInHierarchy());
 
     // Nobody leaves the lists: the wrecked, the eliminated and the finished stay.
@@ -141,21 +152,22 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
         const Ref<CarController> wreck = game.m_AllCars.at(1);
         EXPECT_TRUE(wreck->PositioningCar()->IsFinished());
         EXPECT_TRUE(wreck->GetObject()->IsActiveSelf());
-        EXPECT_LT(wreck->Position().z, TestLapLength * float(race.laps));
+        EXPECT_LT(wreck->Position().z, TestLapLength * float(laps));
     }
 
-    const bool eliminates = race.kind == RaceEventType::BossLeague;
     EXPECT_EQ(!game.eliminatedCars.empty(), eliminates);
     if (eliminates) {
-        // The last car drops at each lap's end, and the leader's finish sweeps away the rest.
-        ASSERT_GE(finishedAtEliminations.size(), size_t(race.laps - 1));
-        for (int lap = 1; lap < race.laps; ++lap)
-            EXPECT_EQ(finishedAtEliminations[size_t(lap - 1)], 0) << "elimination " << lap;
+        // The last car drops at each lap's end, before anyone is in, until the player drops or the leader's finish
+        // sweeps away the rest.
+        const auto lapDrops = std::ranges::count(finishedAtEliminations, 0);
+        EXPECT_GE(lapDrops, 1);
+        EXPECT_LE(lapDrops, laps - 1);
+        EXPECT_TRUE(std::ranges::is_sorted(finishedAtEliminations));
     }
     if (!eliminates) {
         for (const auto& record : GameController::RaceEntity->CarsStatistics) {
             if (!wrecks || record->Car != game.m_AllCars.at(1))
-                EXPECT_EQ(record->CurrentLap(), race.laps);
+                EXPECT_EQ(record->CurrentLap(), laps);
             EXPECT_GT(record->TotalRaceTime, 0);
         }
         EXPECT_TRUE(game.m_GameIsEnded);
@@ -164,7 +176,7 @@ TEST_P(LeagueRaceKinds, RunTheirLapsToTheEndWithEveryCarListed)
 
 INSTANTIATE_TEST_SUITE_P(LeagueRaces, LeagueRaceKinds,
                          Values(LeagueRace{"league1", "Canal Run", 2, RaceEventType::NormalLeague},
-                                LeagueRace{"boss2", "Arcade Loop", 3, RaceEventType::BossLeague},
+                                LeagueRace{"boss2", "Arcade Loop", 1, RaceEventType::BossLeague},
                                 LeagueRace{"eventStreet", "Drag Strip", 1, RaceEventType::StreetTypeEvent}));
 
 TEST(LeagueRaceKind, FollowsTheSetUpsEventType)

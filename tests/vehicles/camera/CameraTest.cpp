@@ -9,6 +9,7 @@
 #include "race/entity/PositioningCar.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
+#include "race/flow/GameOptions.h"
 #include "race/road/WaypointCircuit.h"
 #include "race/setup/RaceInfo.h"
 #include "race/setup/RaceSettings.h"
@@ -239,6 +240,8 @@ TEST_F(ChaseCamera, ATunnelLowersTheTopDownViewAndThePopupMovesOnFromIt)
         <Object position="0 0 60"><BoxCollider isTrigger="true" size="30 8 40"/><CameraHeightTrigger regionHeight="9"/></Object>
         </Object>)");
     const Ref<CarController> car = Chase({.speed = 185});
+    // The player has chosen the view from above; without a choice a race starts on the chase view.
+    GameOptions::SetActiveCameraIndex(CameraSwitchController::TopDownView);
     const auto views = Instantiate("Fixtures/Tunnel")->GetComponentInChildren<CameraSwitchController>();
     for (const auto& [z, inside] : {std::pair{20.0f, false}, {60.0f, true}, {100.0f, false}}) {
         ASSERT_TRUE(RunUntil([&, z = z] { return car->Position().z > z; }));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/profile/EndGameRewardData.h"
+#include "rewards/visual/VisualRewardsManager.h"
+
+/// Pays a finished run's rewards in the menu, one kind after the other, each when its fly-in has landed. Every amount
+/// reaches the profile in the same save as its removal from the stored record, so a game closed halfway pays the rest
+/// at its next start, and nothing twice. A tap doubles the speed for the rest of it.
+class EndGameRewardMessageEventView : public Component {
+    COMPONENT(EndGameRewardMessageEventView, Component)
+
+public:
+    static constexpr char Path[] = "Popups/NotifyPopups/EndGameRewardMessageEventView";
+
+    void SetEndGameRewardData(const EndGameRewardData& record) { currentEndGameRewardData = record; }
+    /// Ends the view's turn and shows the next notification.
+    void PassOtherMessage();
+
+    EndGameRewardData currentEndGameRewardData;
+    RoutineHandle giveRewardCoroutine;
+    /// The current fly-in has landed.
+    bool contiune = false;
+    bool fastAnim = false;
+    /// How long a step waits for a fly-in that is already playing to end before it goes on without its own.
+    float busyWait = 3;
+
+private:
+    using Kind = VisualRewardsManager::Kind;
+
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    Routine GiveReward();
+    /// Plays the fly-in and waits for it to land. When no manager can play it, it goes on at once.
+    Routine Animate(Kind kind, int amount, std::shared_ptr<Sprite> sprite, int iconCount,
+                    std::shared_ptr<Material> material);
+    void Store() const;
+
+    bool passed = false;
+};

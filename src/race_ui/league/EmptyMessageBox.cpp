@@ -1,0 +1,3 @@
+#include "race_ui/league/EmptyMessageBox.h"
+
+REFLECT(EmptyMessageBox, HANDLERS(OnPressedBox))

@@ -1,0 +1,44 @@
+#include "race_ui/league/InstantBoosterPopup.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "menu/frame/BaseScreen.h"
+#include "menu/frame/MenuController.h"
+#include "online/ads/AdvertisementController.h"
+#include "shop/ShopScreen.h"
+
+REFLECT(InstantBoosterPopup, HANDLERS(OnPressedWatchAdButton, OnPressedShopButton, OnPressedClose))
+REFLECT(InstantBoosterView)
+
+void InstantBoosterPopup::OnPressedWatchAdButton()
+{
+    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
+    if (!ads->IsRewardedVideoAvailable())
+        return;
+    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
+    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, &InstantBoosterPopup::HandleReward);
+    ads->ShowRewardedCardAd("InstantBoosterAd", "InstantBoosterPopup", "instantBooster");
+}
+
+// The popup stays, so that the player can watch another.
+void InstantBoosterPopup::HandleReward()
+{
+    AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
+    PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + 1);
+}
+
+void InstantBoosterPopup::OnPressedShopButton()
+{
+    ShopScreen::ShopTargetSection = ShopScreen::Section::CountableBoosterSection;
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        for (const Ref<BaseScreen>& screen : menu->screens)
+            if (screen && screen->Tab() == MenuTab::Shop) {
+                menu->OpenScreen(screen);
+                break;
+            }
+    Destroy(GetObject());
+}
+
+void InstantBoosterPopup::OnPressedClose()
+{
+    Destroy(GetObject());
+}

@@ -1,0 +1,61 @@
+#include "rewards/visual/CoinAnimator.h"
+
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+
+REFLECT(CoinAnimator, FIELDS(coinImagePrefab), OPTIONAL(ribbonCoinTargetTransfomr))
+
+namespace {
+
+constexpr float Settle = 0.3f;
+
+} // namespace
+
+void CoinAnimator::MakeAnimation(Vec3 position, std::function<void()> completed)
+{
+    if (!ribbonCoinTargetTransfomr) {
+        CallAfter(Settle, [completed] {
+            if (completed)
+                completed();
+        });
+        return;
+    }
+    StartRoutine(Fly(position, ribbonCoinTargetTransfomr->Position(), 2, 0.6f, 0.3f, std::move(completed)));
+}
+
+void CoinAnimator::MakeAnimation(Vec3 first, Vec3 second)
+{
+    if (!ribbonCoinTargetTransfomr)
+        return;
+    StartRoutine(Fly(first, second, 1, 0.3f, 0.2f, nullptr));
+}
+
+Routine CoinAnimator::Fly(Vec3 from, Vec3 to, float remaining, float interval, float flight,
+                          std::function<void()> completed)
+{
+    // A coin each time `interval` of frame time has gathered, while the time lasts.
+    float gathered = 0;
+    while (remaining >= 0) {
+        remaining -= Time::Delta();
+        gathered += Time::Delta();
+        if (gathered >= interval) {
+            Launch(from, to, flight);
+            gathered = 0;
+        }
+        co_await NextFrame();
+    }
+    if (!completed)
+        co_return;
+    co_await Seconds(Settle);
+    completed();
+}
+
+void CoinAnimator::Launch(Vec3 from, Vec3 to, float flight)
+{
+    const Ref<Image> coin = Instantiate(coinImagePrefab, Placement(GetObject()));
+    const Ref<Object> object = coin->GetObject();
+    object->SetPosition(from);
+    object->SetActive(true);
+    Tween::Move(object, to, flight).OnComplete(object, [object] { Destroy(object); });
+}

@@ -1,0 +1,3 @@
+#include "tutorial/menu/TutorialCarSelectMode.h"
+
+REFLECT(TutorialCarSelectMode, OPTIONAL(tutorialLeftHand))

@@ -1,0 +1,145 @@
+#include "core/profile/PlayerProfile.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
+#include "race/entity/CarStatistic.h"
+#include "race/entity/PositioningCar.h"
+#include "race/entity/RaceEntity.h"
+#include "race/flow/GameController.h"
+#include "race_ui/league/LeagueRaceFixture.h"
+#include "race_ui/league/RaceRatingOfPlayersUI.h"
+#include "race_ui/league/RaceRatingPlayerUI.h"
+
+namespace {
+
+class Standings : public LeagueRaceFixture {
+protected:
+    void SetUp() override
+    {
+        Start();
+        list = Scenes::Find<RaceRatingOfPlayersUI>();
+        ASSERT_TRUE(list && list->IsBuilt());
+    }
+
+    RaceRatingOfPlayersUI::Row RowOf(size_t index) const
+    {
+        return *list->PanelCarStatisticsDict.Find(Records().at(index));
+    }
+    static std::vector<std::shared_ptr<CarStatistic>>& Records() { return GameController::RaceEntity->CarsStatistics; }
+
+    Ref<RaceRatingOfPlayersUI> list;
+};
+
+TEST_F(Standings, HaveARowForEveryCarInTheRaceOrderAndThePlayersPlaceOverTheCarsRacing)
+{
+    ASSERT_EQ(list->PanelCarStatisticsDict.size(), 6u);
+    EXPECT_EQ(list->carsInRace, 6);
+    list->UpdateRating();
+    for (size_t i = 0; i < Records().size(); ++i) {
+        EXPECT_EQ(RowOf(i)->PositionText->Text(), std::to_string(i + 1) + ".");
+        EXPECT_EQ(RowOf(i)->PlayerNameText->Text(), Records()[i]->PlayerName);
+        EXPECT_EQ(RectOf(RowOf(i)->GetObject())->AnchoredPosition(), list->Slot(i));
+    }
+    const size_t player =
+        size_t(std::ranges::find(Records(), GameController::RaceEntity->PlayerStatistics) - Records().begin());
+    EXPECT_EQ(list->positionText->PlainText(), fmt::format(" POS.{}/6", player + 1));
+    EXPECT_EQ(RowOf(player)->PlayerNameText->GetColor(), RaceRatingPlayerUI::SelectedColor);
+
+    // Rows past the panel's count are hidden, though their cars still count.
+    list->MaxPanels = 4;
+    list->UpdateRating();
+    EXPECT_TRUE(RowOf(3)->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(RowOf(4)->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(RowOf(5)->GetObject()->IsActiveSelf());
+}
+
+TEST_F(Standings, RowsSlideToANewOrderWhileShownAndJumpWhileHidden)
+{
+    std::swap(Records()[0], Records()[1]);
+    list->UpdateRating();
+    const Ref<RectLayout> risen = RectOf(RowOf(0)->GetObject());
+    RunFrames(6);
+    // 100 units a second; the first step may come in the frame of the change.
+    const float frameStep = RaceRatingOfPlayersUI::RowSpeed * FrameSeconds;
+    EXPECT_NEAR(risen->AnchoredPosition().y, list->Slot(1).y + 6.5f * frameStep, frameStep);
+    RunSeconds(1);
+    EXPECT_EQ(risen->AnchoredPosition(), list->Slot(0));
+
+    list->SetActive(false);
+    std::swap(Records()[0], Records()[1]);
+    list->UpdateRating();
+    EXPECT_EQ(RectOf(RowOf(0)->GetObject())->AnchoredPosition(), list->Slot(0));
+    EXPECT_EQ(RectOf(RowOf(1)->GetObject())->AnchoredPosition(), list->Slot(1));
+}
+
+TEST_F(Standings, ATappedRivalIsLitUntilTheOrderNextChanges)
+{
+    RunUntilGo();
+    const auto player = list->GetPlayerRaceRationOfPlayerUi();
+    const auto rival = RowOf(Records().front() == GameController::RaceEntity->PlayerStatistics ? 1 : 0);
+    rival->OnPressedRow();
+    EXPECT_EQ(rival->PlayerNameText->GetColor(), RaceRatingPlayerUI::SelectedColor);
+    EXPECT_EQ(player->PlayerNameText->GetColor(), player->PlayerNameText->Text() == PlayerProfile::RealName()
+                                                      ? RaceRatingPlayerUI::PlayerColor
+                                                      : RaceRatingPlayerUI::NormalColor);
+    Game().RatingOfPlayersChanged.SafeInvoke();
+    EXPECT_EQ(player->PlayerNameText->GetColor(), RaceRatingPlayerUI::SelectedColor);
+    EXPECT_EQ(rival->PlayerNameText->GetColor(), RaceRatingPlayerUI::NormalColor);
+}
+
+TEST_F(Standings, BehindTheLeaderEachRowShowsItsGapAndOnceTheLeaderIsInThePlayersClockLessTheLeadersTime)
+{
+    RunUntilGo();
+    RunSeconds(8);
+    auto byProgress = Records();
+    std::ranges::stable_sort(byProgress, std::greater{},
+                             [](const auto& record) { return record->PositioningCar->GetSafeResetDistance(); });
+    for (const auto& record : byProgress)
+        if (record != byProgress.front())
+            EXPECT_GT(record->estimatedExtraFinishTime, 0) << record->PlayerName;
+
+    // The laps are short: the leader is soon in, and far ahead of the last.
+    ASSERT_TRUE(RunUntil([] { return std::ranges::any_of(Records(), &CarStatistic::IsFinished); }, 60));
+    RunFrames(1);
+    const auto leader = *std::ranges::find_if(Records(), &CarStatistic::IsFinished);
+    const float gap = GameController::RaceEntity->PlayerStatistics->TotalRaceTime - leader->TotalRaceTime;
+    const int hundredths = int(gap * 100);
+    const std::string expected = fmt::format("+{:02}:{:02}", hundredths / 100 % 60, hundredths % 100);
+    for (const auto& record : Records())
+        if (!record->IsFinished()) {
+            EXPECT_EQ((*list->PanelCarStatisticsDict.Find(record))->carNameText->Text(), expected)
+                << record->PlayerName;
+            EXPECT_EQ(record->estimatedExtraFinishTime, 0);
+        }
+}
+
+TEST_F(Standings, AnEliminatedRivalIsStruckOutAnnouncedAndNoLongerCounted)
+{
+    RunUntilGo();
+    const auto out = Records().back() == GameController::RaceEntity->PlayerStatistics ? Records()[4] : Records()[5];
+    const auto row = *list->PanelCarStatisticsDict.Find(out);
+    list->SetAsEliminated(out);
+    GameController::OpponentCarEliminated.SafeInvoke(out);
+    list->UpdateRating();
+    EXPECT_TRUE(list->positionText->PlainText().ends_with("/5"));
+    EXPECT_EQ(list->EliminatedAnnounceText->Text(), out->PlayerName + " IS OUT!");
+    RunSeconds(1.2f);
+    EXPECT_TRUE(row->PlayerNameText->strikeThrough);
+    EXPECT_FALSE(row->carNameText->GetObject()->IsActiveSelf());
+    row->OnPressedRow();
+    EXPECT_NE(row->PlayerNameText->GetColor(), RaceRatingPlayerUI::SelectedColor);
+}
+
+TEST(StandingsRow, ABossShowsTheFirstWordOfItsName)
+{
+    const auto row = Instantiate<RaceRatingPlayerUI>("RaceUI/League/StandingsRow");
+    row->SetBossIcon();
+    for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"Kaito the Storm", "Kaito"}, {"Iron-Fist Rae", "Iron-Fist"}, {"Rex_7 Prime", "Rex_7"}, {" Nobody", ""}}) {
+        row->UpdateData(name, 1, "");
+        EXPECT_EQ(row->PlayerNameText->Text(), shown) << name;
+    }
+}
+
+} // namespace

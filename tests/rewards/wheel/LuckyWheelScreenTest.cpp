@@ -1,0 +1,68 @@
+#include "rewards/wheel/LuckyWheelScreen.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "engine/scene/Object.h"
+#include "menu/notifications/CollectableGiftMessageEvent.h"
+#include "menu/notifications/NotifyController.h"
+#include "rewards/chests/LootProfile.h"
+#include "rewards/wheel/LuckyWheelProfile.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using testing::IsSubsetOf;
+
+// Each spin of the cycle lands only on the slices its odds name.
+TEST(LuckyWheelScreen, TheDrawFollowsTheSpinsOdds)
+{
+    // The draw needs nothing of the screen's layout.
+    const Ref<Object> host = Object::Create("Wheel");
+    host->SetActive(false);
+    const Ref<LuckyWheelScreen> screen = host->AddComponent<LuckyWheelScreen>();
+    const struct {
+        int spin;
+        std::set<int> slices;
+    } cases[] = {{1, {1, 9, 10, 11}}, {2, {9, 10}}, {7, {2, 3}}, {12, {7, 8}}};
+    for (const auto& each : cases) {
+        LuckyWheelProfile::SaveLuckyWheel(LuckyWheel{.currentOrder = each.spin});
+        std::set<int> drawn;
+        for (int draw = 0; draw < 400; ++draw)
+            drawn.insert(screen->GetIndex());
+        EXPECT_THAT(drawn, IsSubsetOf(each.slices)) << "spin " << each.spin;
+        EXPECT_GE(drawn.size(), 2u) << "spin " << each.spin;
+    }
+}
+
+TEST(LuckyWheelScreen, EachGiftPaysItsFirstKind)
+{
+    NotifyController::messages.clear();
+    const std::vector<LuckyWheelGiftData> gifts = LuckyWheelScreen::BuildGifts();
+    ASSERT_EQ(gifts.size(), 12u);
+    EXPECT_EQ(gifts[6].diamond, 5) << "without a countable booster of one's own";
+
+    bool closes = false;
+    const int diamonds = PlayerProfile::Diamond();
+    ASSERT_TRUE(LuckyWheelScreen::EvaluateReward(gifts[8], closes));
+    EXPECT_EQ(PlayerProfile::Diamond(), diamonds + 50);
+    EXPECT_FALSE(closes);
+
+    ASSERT_TRUE(LuckyWheelScreen::EvaluateReward(gifts[7], closes));
+    EXPECT_TRUE(closes) << "a chest closes the wheel for the gift popup";
+    const auto* gift = dynamic_cast<const CollectableGiftMessageEvent*>(NotifyController::messages.front().get());
+    ASSERT_TRUE(gift);
+    ASSERT_EQ(gift->loots.size(), 1u);
+    EXPECT_EQ(gift->loots[0].ChestType, ChestType::Platinum);
+    EXPECT_TRUE(gift->setCenter && gift->setScale12);
+
+    // The welcome car takes no wheel cards: their worth is paid and shown in coins.
+    LuckyWheelGiftData welcomeCards;
+    welcomeCards.randomCarCardPairs = {{LootProfile::WelcomeChestCarId, 5}};
+    const int coins = PlayerProfile::Coin();
+    ASSERT_TRUE(LuckyWheelScreen::EvaluateReward(welcomeCards, closes));
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 100);
+    EXPECT_EQ(PlayerProfile::GetPlayerCarData(LootProfile::WelcomeChestCarId)->carCollectedAmount, 0);
+
+    EXPECT_FALSE(LuckyWheelScreen::EvaluateReward(LuckyWheelGiftData{}, closes));
+}

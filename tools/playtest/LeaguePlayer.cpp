@@ -1,0 +1,178 @@
+#include "playtest/LeaguePlayer.h"
+
+#include "core/profile/PlayerProfile.h"
+#include "data/leagues/Leagues.h"
+#include "data/racing/TrackPreset.h"
+#include "engine/scene/Scenes.h"
+#include "menu/loading/LoadingScreenUI.h"
+#include "playtest/Frames.h"
+#include "playtest/Hand.h"
+#include "playtest/Target.h"
+#include "race/entity/CarStatistic.h"
+#include "race/entity/RaceEntity.h"
+#include "race/flow/GameController.h"
+#include "race/league/LeagueRaceStart.h"
+#include "race/setup/RaceInfo.h"
+#include "race/setup/RaceSettings.h"
+#include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "race_ui/league/DepartureTimerBar.h"
+#include "race_ui/league/EliminationEndGameResult.h"
+
+namespace {
+
+/// Real seconds for one race, from the menu back to the menu.
+constexpr float LongestRace = 600;
+constexpr float ReadingSeconds = 0.5f;
+/// Between two looks at the start's button.
+constexpr float LookSeconds = 0.1f;
+/// With nothing to press after its end for this long, a race is left through its pause.
+constexpr float NothingToPressSeconds = 6;
+
+/// What is pressed in the menu, in order of preference. Any other screen gets Return.
+constexpr std::array MenuChoices{"CloseSettings", "RaceWithoutLaunch",   "RaceButton",
+                                 "SetupOk",       "NormalLeaguesButton", "PlayButton"};
+/// What is pressed after the finish, in order of preference; the result screens take Return besides.
+constexpr std::array ResultChoices{"SkipButton", "ContinueButton", "NextRaceButton", "DoneButton", "ClaimButton"};
+
+bool Reachable(const char* name)
+{
+    return Target(name).Point().has_value();
+}
+
+bool Tap(const char* name)
+{
+    const auto point = Target(name).Point();
+    if (point) {
+        Hand::Press(*point);
+        Frames::RunSeconds(ReadingSeconds);
+    }
+    return point.has_value();
+}
+
+Ref<LeagueRaceStart> RaceOnTrack()
+{
+    return Scenes::Find<LeagueRaceStart>();
+}
+
+bool RaceIsDecided()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !GameController::RaceEntity || !GameController::RaceEntity->PlayerStatistics)
+        return false;
+    if (game->IsEliminationRace())
+        return EliminationEndGameResult::resultPoll > 0 &&
+               (game->eliminatedCars.size() + 1 >= game->m_AllCars.size() ||
+                std::ranges::count(game->eliminatedCars, GameController::RaceEntity->PlayerStatistics) > 0);
+    return GameController::RaceEntity->PlayerStatistics->IsFinished();
+}
+
+int PlayerPlace()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (game->IsEliminationRace())
+        return EliminationEndGameResult::resultPoll;
+    const auto& order = GameController::RaceEntity->CarsStatistics;
+    return int(std::ranges::find(order, GameController::RaceEntity->PlayerStatistics) - order.begin()) + 1;
+}
+
+} // namespace
+
+void LeaguePlayer::Play(int races)
+{
+    while (racesPlayed < races) {
+        const double deadline = Time::PreciseRealNow() + LongestRace;
+        for (const int before = racesPlayed; racesPlayed == before;) {
+            if (Time::PreciseRealNow() > deadline)
+                throw std::runtime_error("the player is stuck");
+            if (RaceOnTrack() && LoadingScreenUI::IsLoaded())
+                Race();
+            else
+                PassMenu();
+        }
+        // Back to the menu, where the race's pay-out and notices come.
+        while (RaceOnTrack() || !Reachable("PlayButton")) {
+            if (Time::PreciseRealNow() > deadline)
+                throw std::runtime_error("the player is stuck");
+            if (RaceOnTrack())
+                PassAfterFinish();
+            else if (!Reachable("PlayButton"))
+                PassMenu();
+        }
+    }
+}
+
+void LeaguePlayer::Race()
+{
+    reported = launched = false;
+    stuckSince = 0;
+    EliminationEndGameResult::resultPoll = 0;
+    while (RaceOnTrack() && !RaceIsDecided()) {
+        if (!GameController::RaceIsStarted()) {
+            // On the line: the perfect launch, once its button is ready.
+            const auto bar = Scenes::Find<DepartureTimerBar>();
+            const bool stock =
+                PlayerProfile::PerfectLaunchBoosterCount() > 0 || PlayerCarAbilityViewController::limitlessPerfect;
+            if (!idle && !launched && bar && bar->IsPerfectActive() && stock && Tap("PerfectLaunchButton"))
+                launched = true;
+            Frames::RunSeconds(LookSeconds);
+        } else if (Time::Scale() < 0.5f) {
+            // A lesson waits for its booster, or a popup for its answer.
+            Hand::PressKeyIfItActs(Key::Return);
+            for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit3, Key::R})
+                if (Time::Scale() < 0.5f)
+                    Hand::PressKeyIfItActs(key);
+        } else if (idle) {
+            Frames::RunSeconds(ReadingSeconds);
+        } else {
+            driver.Act();
+        }
+    }
+    if (RaceOnTrack())
+        Report();
+}
+
+void LeaguePlayer::Report()
+{
+    ++racesPlayed;
+    const RaceInfo& race = *RaceSettings::selectedLootInfo;
+    const int place = PlayerPlace();
+    fmt::print("race league={} track={} laps={} won={:d} place={}\n",
+               RaceSettings::selectedLeague ? RaceSettings::selectedLeague->leagueId : "none",
+               race.CurrentTrack.key->m_TrackName, race.CurrentTrack.value, place == 1, place);
+}
+
+void LeaguePlayer::PassMenu()
+{
+    if (std::ranges::any_of(MenuChoices, Tap))
+        return;
+    // The grid rolls to the player's pole by itself; what else stands in the way takes Return.
+    Hand::PressKeyIfItActs(Key::Return);
+    Frames::RunSeconds(ReadingSeconds);
+}
+
+// Until the result screens are there to lead on, a finished race is left through its pause.
+void LeaguePlayer::PassAfterFinish()
+{
+    if (std::ranges::any_of(ResultChoices, Tap)) {
+        stuckSince = 0;
+        return;
+    }
+    const double now = Time::PreciseRealNow();
+    if (stuckSince == 0)
+        stuckSince = now;
+    if (now - stuckSince > NothingToPressSeconds) {
+        LeaveRace();
+        return;
+    }
+    Hand::PressKeyIfItActs(Key::Return);
+    Frames::RunSeconds(ReadingSeconds);
+}
+
+void LeaguePlayer::LeaveRace()
+{
+    stuckSince = 0;
+    Hand::PressKeyIfItActs(Key::Escape);
+    Frames::RunSeconds(ReadingSeconds);
+    if (!Tap("QuitRaceButton") || !Tap("QuitYes"))
+        Frames::RunSeconds(ReadingSeconds);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "playtest/Driver.h"
+
+/// Plays league races from wherever the league stands: through the menu's notices, the home tab, the race type, the
+/// set-up and the grid, the race itself with a perfect launch when it has one, and the result screens back to the menu.
+class LeaguePlayer : public Trackable {
+public:
+    /// An idle player starts each race and then neither steers nor fires.
+    explicit LeaguePlayer(bool idle, Driver::Skill skill = Driver::Fair) : idle(idle), driver(skill) {}
+
+    /// Prints a line for each race, and stops in the menu, where the next could be started. Throws when it gets stuck.
+    void Play(int races);
+
+private:
+    void Race();
+    void Report();
+    void PassMenu();
+    void PassAfterFinish();
+    void LeaveRace();
+
+    bool idle;
+    Driver driver;
+    int racesPlayed = 0;
+    bool reported = false;
+    bool launched = false;
+    /// Real seconds since the race's end in which nothing could be pressed.
+    double stuckSince = 0;
+};
