@@ -1,7 +1,7 @@
 #!/bin/bash
 # A league that has just opened unlocks before the player's eyes when the set-up comes to it: what it needed shows,
 # met, and shrinks away while OK and back wait; then its track slot scales in and its card unlocks, OK and back come
-# back, and the league is no longer remembered as new.
+# back, and the league is no longer remembered as new. A boss newly within reach unlocks too.
 set -euo pipefail
 playtest=$1
 out=$("$playtest" --seed 1 --front-end league - <<'END'
@@ -36,3 +36,30 @@ grep -q 'Win Rookie Row league 1 times' <<<"$unlocking" ||
 ! grep -q 'control SetupOk\|control SetupCancel' <<<"$unlocking" || { echo "OK or back were at hand mid-unlock"; exit 1; }
 grep -q 'DIRT YARD' <<<"$unlocked" && grep -q 'control SetupCancel' <<<"$unlocked" &&
     grep -q 'QUARRY ROAD' <<<"$unlocked" || { echo "After the unlock the league's set-up was not at hand"; exit 1; }
+
+# A boss newly within reach unlocks the same way, and is no longer remembered as new.
+boss=$("$playtest" --seed 1 --front-end league - <<'END'
+set IsFirstOpenGame No
+set isFramteRateMessageShow 1
+set RACECOUNT 3
+set s_14carId s_14
+set s_14carCollected 1
+set s_14LEVEL 1
+set instantWelcomeGived 1
+set RatePopupShowed 1
+set AndroidAppRated 1
+set Diamond 50
+set streetRegime_1_regime_trophy 250
+set CompletedBossLeagueIds boss1
+set LastBossLeagueOpenedConstant boss2
+until PlayButton 40
+tap PlayButton
+tap BossLeaguesButton
+until SetupOk 8
+wait 1
+screen
+expect LastBossLeagueOpenedConstant ""
+END
+)
+grep -q 'MR WOO' <<<"$boss" && grep -q 'control SetupCancel' <<<"$boss" ||
+    { echo "After the boss's unlock his set-up was not at hand"; exit 1; }

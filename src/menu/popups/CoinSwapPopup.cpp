@@ -16,7 +16,7 @@ void CoinSwapPopup::OnEnable()
 void CoinSwapPopup::EvaluateSwapButton()
 {
     const bool canSwap = PlayerProfile::Coin() >= GameData::SwapCoinAmountAgainstDiamond;
-    swapButton->SetColor(canSwap ? Colors::Green : Colors::Red);
+    swapButton->SetColor(canSwap ? CanSwapColor : CannotSwapColor);
 }
 
 void CoinSwapPopup::OnPressedSwapButton()

@@ -198,7 +198,7 @@ TEST_F(MenuPopups, TheSwapNeedsAThousandCoinsAndShowsAgainAfterClosing)
         RunSeconds(0.3f);
     };
     open(999);
-    EXPECT_EQ(swap->swapButton->GetColor(), Colors::Red);
+    EXPECT_EQ(swap->swapButton->GetColor(), CoinSwapPopup::CannotSwapColor);
     Tap("SwapCoins");
     EXPECT_EQ(PlayerProfile::Coin(), 999);
     EXPECT_EQ(PlayerProfile::Diamond(), 0);
@@ -207,12 +207,12 @@ TEST_F(MenuPopups, TheSwapNeedsAThousandCoinsAndShowsAgainAfterClosing)
     ASSERT_TRUE(swap);
     EXPECT_FALSE(swap->GetObject()->IsActiveSelf());
     open(2500);
-    EXPECT_EQ(swap->swapButton->GetColor(), Colors::Green);
+    EXPECT_EQ(swap->swapButton->GetColor(), CoinSwapPopup::CanSwapColor);
     Tap("SwapCoins");
     Tap("SwapCoins");
     EXPECT_EQ(PlayerProfile::Coin(), 500);
     EXPECT_EQ(PlayerProfile::Diamond(), 2);
-    EXPECT_EQ(swap->swapButton->GetColor(), Colors::Red);
+    EXPECT_EQ(swap->swapButton->GetColor(), CoinSwapPopup::CannotSwapColor);
 }
 
 TEST_F(MenuPopups, TheCounterShowsTheFirstCoinAndStarNotices)
