@@ -132,8 +132,8 @@ void RaceRewardBooking::CreateCarShopEvent()
 
     const auto& leagueTypes = RaceSettings::selectedLeague->leagueCarTypes;
     for (const Pack& pack : CarPacksForSale()) {
-        for (const ShopCarPack& cards : pack.shopcarPacks) {
-            const auto car = PlayerProfile::GetPlayerCarData(cards.carId);
+        for (const auto& cards : pack.shopcarPacks) {
+            const auto car = PlayerProfile::GetPlayerCarData(cards.key);
             if (!car || car->carCollectedAmount != 0)
                 continue;
             const auto types = car->CarTypes();
