@@ -234,6 +234,8 @@ TEST_F(NoMoreAds, AFailedPurchaseClosesItAndLeavesNothingListeningToTheStore)
     int othersTold = 0;
     AppPurchaseController::PurchaseFailed.Add([&] { ++othersTold; });
     offer->OnPressedBuy();
+    // The store answers on its own time: the pack is not among its products.
+    ASSERT_TRUE(RunUntil([&] { return cancelled > 0; }, 5));
     RunFrames(1);
     EXPECT_EQ(cancelled, 1);
     EXPECT_FALSE(offer);
