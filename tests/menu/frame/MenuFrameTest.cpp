@@ -329,8 +329,8 @@ TEST_F(MenuFrame, TheTournamentButtonExplainsInOneTooltipAtATimeThatGoesAfterFou
     Open();
     RunSeconds(1);
     Tap("TournamentButton");
-    RunFrames(2);
-    EXPECT_TRUE(ShowsText(text));
+    // The bubble takes its text as it opens, a moment after the press.
+    EXPECT_TRUE(RunUntil([&] { return ShowsText(text); }, 0.5f));
     RunSeconds(2);
     Tap("TournamentButton");
     RunSeconds(3);
