@@ -31,8 +31,10 @@ constexpr float NothingToPressSeconds = 6;
 /// What is pressed in the menu, in order of preference. Any other screen gets Return.
 constexpr std::array MenuChoices{"CloseSettings", "RaceWithoutLaunch",   "RaceButton",
                                  "SetupOk",       "NormalLeaguesButton", "PlayButton"};
-/// What is pressed after the finish, in order of preference; the result screens take Return besides.
-constexpr std::array ResultChoices{"SkipButton", "ContinueButton", "NextRaceButton", "DoneButton", "ClaimButton"};
+/// What is pressed after the finish, in order of preference; the result screens take Return besides. The player claims
+/// the piggy bank when it may, turns the free card only, declines the offers and leaves a lost boss race.
+constexpr std::array ResultChoices{"ClaimButton", "SkipButton", "ContinueButton", "NextButton", "CardClaimButton",
+                                   "CardsDone",   "NoThanks",   "TapToContinue",  "ExitButton"};
 
 bool Reachable(const char* name)
 {
