@@ -27,6 +27,9 @@ set Instructionshockwave_1 1
 set Instructionsleep_1 1
 set Instructionslick_1 1
 set Instructionturbo_1 1
+until BuyStarter 40
+wait 1
+key Escape
 until PlayButton 40
 tap PlayButton
 tap NormalLeaguesButton

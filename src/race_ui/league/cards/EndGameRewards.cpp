@@ -12,14 +12,17 @@
 #include "engine/ui/Graphic.h"
 #include "menu/loading/IntersitialScene.h"
 #include "menu/notifications/TextMessageBox.h"
+#include "online/ads/AdBanner.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
+#include "race_ui/GameUiController.h"
 #include "race_ui/league/cards/RewardCardDraws.h"
 #include "race_ui/league/cards/RewardCardShuffle.h"
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
 #include "rewards/cards/LootCoinView.h"
 #include "rewards/cards/LootCountableBoosterView.h"
+#include "shop/messages/NoMoreAdPopupView.h"
 
 REFLECT(EndGameRewards,
         FIELDS(LootCoinViewPrefab, LootDiamondViewPrefab, LootPerfectLaunchView, LootBoosterViewPrefab,
@@ -28,6 +31,9 @@ REFLECT(EndGameRewards,
         HANDLERS(PressedDone, DoneActivate))
 
 namespace {
+
+/// How long the player is told that an interstitial comes.
+constexpr float AdBannerSeconds = 2;
 
 constexpr int Cards = 4;
 constexpr int NoAdPopupOrder = 100;
@@ -339,6 +345,18 @@ void EndGameRewards::PressedDone()
     if (std::exchange(done, true))
         return;
     Preferences::SetInt(RewardIndexKey, GetRewardIndex() + 1);
+    // A player who may still see adverts is offered to be rid of them once, before leaving.
+    const bool spared = PlayerProfile::RaceCount() < GameData::IntersitialMinRaceCount || PlayerProfile::NOADS() ||
+                        PlayerProfile::IsAnyConsumbalePurchased() || dontShowRewardedAd ||
+                        PlayerProfile::ShowedBuyNoMoreAdPopup();
+    const Ref<GameUiController> race = GameUiController::Instance();
+    if (!spared && race) {
+        if (const Ref<NoMoreAdPopupView> offer = race->ShowNoMoreAdPopup()) {
+            offer->Cancelled.Add(this, [this] { Finish(); });
+            offer->SetActive(true);
+            return;
+        }
+    }
     Finish();
 }
 
@@ -353,5 +371,11 @@ void EndGameRewards::Finish()
                         !AdvertisementController::Instance()->CanShowIntersitial();
     IntersitialScene::ShowAd = !spared;
     IntersitialScene::OnCompleted = [] { Scenes::Load(IntersitialScene::MemorySceneName); };
+    // Before an interstitial the player is told for two seconds that one comes.
+    if (!spared)
+        if (const Ref<AdBanner> banner = AdBanner::Instance()) {
+            banner->SpawnAdBanner(AdBannerSeconds, [] { Scenes::Load(IntersitialScene::SceneName); });
+            return;
+        }
     Scenes::Load(IntersitialScene::SceneName);
 }
