@@ -41,6 +41,10 @@ wait 1
 key Escape
 until ClaimFree 40
 tap ClaimFree
+# The point's chest opens first.
+until OpenChest 10
+tap OpenAll
+tap ClaimCards
 until TextMessageOk 10
 screen
 tap TextMessageOk
