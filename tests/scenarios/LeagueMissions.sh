@@ -37,13 +37,13 @@ expect MissionGivedRewardCount 1
 END
 
 out=$(run "$1" <<END
+until BuyStarter 40
+wait 1
+key Escape
 until OpenChest 40
 print *L
 tap OpenAll
 tap ClaimCards
-until BuyStarter 40
-wait 1
-key Escape
 until PlayButton 40
 tap MissionsButton
 wait 1
