@@ -22,6 +22,12 @@ clock 720
 until ClaimVip 40
 wait 1
 tap ClaimVip
+# The day's chest opens, and its gift shows, before the month's reward.
+until OpenChest 10
+tap OpenAll
+tap ClaimCards
+until ClaimGift 10
+tap ClaimGift
 until ClaimMonthlyVip 10
 wait 1
 tap ClaimMonthlyVip
