@@ -25,6 +25,11 @@ tap "190"
 until "1 SILVER CHEST"
 key Return
 expect Diamond 310
+# The chest bought opens at once.
+until OpenChest 10
+tap OpenAll
+tap ClaimCards
+wait 1
 # Too few diamonds for the platinum chest: the warning, then the diamond packs.
 tap "900"
 until "1 PLATINUM CHEST"
@@ -46,6 +51,8 @@ expect Diamond 510
 END
 
 "$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+# The coins the chest paid are put aside, so that the bundle's own show.
+set Coin 0
 until PlayButton 40
 wait 3
 tap ShopTab
@@ -65,6 +72,10 @@ END
 
 "$1" --front-end league --seed 1 --profile "$profile" - <<'END'
 set Diamond 0
+# The bundle's chest opens at this start.
+until OpenChest 40
+tap OpenAll
+tap ClaimCards
 until PlayButton 40
 service store down
 wait 3
