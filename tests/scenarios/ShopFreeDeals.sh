@@ -19,6 +19,9 @@ until ClaimFreeCoins 2
 tap ClaimFreeCoins
 wait 0.5
 expect Coin 100
+# The coins show in the gift popup.
+until ClaimGift 5
+tap ClaimGift
 service ads down
 tap ClaimWatchAndWin
 until NoAdPopup 5
