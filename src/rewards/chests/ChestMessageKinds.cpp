@@ -71,11 +71,13 @@ void WelcomeChestMessageEvent::ImplementMessage(NotifyPopupController& notifyPop
         popup->SetBackgroundEnabled(dimmed);
         popup->SkipNewNonCollectableMessage(nullptr, false);
     });
+    // Only a chest that the bar flies in says when it has landed. A bar that is hidden, still flying another chest, or
+    // that puts this one straight into its slot leaves nothing to wait for.
+    const auto bar = Scenes::Find<LootTab>();
+    const bool anotherInFlight = bar && bar->IsWelcomeChestInFlight();
     LootProfile::AddWelcomeChest();
     PlayerProfile::SetWelcomeChestGived(true);
-    // Without the bar on show nothing flies, and nothing would say that it landed.
-    const auto bar = Scenes::Find<LootTab>();
-    if (!bar || !bar->GetObject()->IsActiveInHierarchy())
+    if (!bar || !bar->GetObject()->IsActiveInHierarchy() || anotherInFlight || !bar->IsWelcomeChestInFlight())
         LootTab::OnWelcomeChestAnimationCompleted.SafeInvoke();
 }
 

@@ -159,6 +159,7 @@ void LootTab::FlyIn(const StarLoot& newcomer)
                 image->SetSprite(WelcomeChestSprite);
         copy->SetPosition(layer->Position());
         copy->SetLocalScale(0);
+        welcomeInFlight = true;
         Tween::Sequence(copy)
             .Append(Tween::Scale(copy, 2.5f, 0.5f).SetEase(Ease::OutBounce).SetDelay(0.45f))
             .AppendInterval(0.5f)
@@ -167,6 +168,7 @@ void LootTab::FlyIn(const StarLoot& newcomer)
             .OnComplete(this, [this, copy, index] {
                 Destroy(copy);
                 flying = false;
+                welcomeInFlight = false;
                 OnWelcomeChestAnimationCompleted.SafeInvoke();
                 Landed(index);
             });

@@ -45,6 +45,8 @@ public:
     void OpenTutorialChest();
     void OpenFilledPopup();
     void SetWarningText(const std::string& message);
+    /// The welcome chest is in the air, and will say when it lands.
+    bool IsWelcomeChestInFlight() const { return welcomeInFlight; }
 
     std::vector<Ref<LootTabSlot>> slots;
     Ref<::OpenStarLootPopup> OpenStarLootPopup;
@@ -68,4 +70,5 @@ private:
     RoutineHandle warningTimer;
     bool flying = false;
     bool arrivedDuringFlight = false;
+    bool welcomeInFlight = false;
 };

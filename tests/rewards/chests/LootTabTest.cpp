@@ -8,6 +8,7 @@
 #include "engine/ui/UiFixture.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/RewardMessages.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
@@ -20,6 +21,8 @@
 #include "services/clock/IndependentClock.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using testing::ElementsAre;
 
@@ -56,9 +59,25 @@ protected:
 
     void ShowBar()
     {
-        Show(R"(<Object id="bar" use="Menu/Chests/LootTab" anchor="center"/>)");
+        Show(R"(<Object id="bar" use="Menu/Chests/LootTab" anchor="center"/><Object use="Menu/NotifyPopup"/>)");
         bar = screen->GetComponentInChildren<LootTab>();
         popup = bar->OpenStarLootPopup;
+        notices = screen->GetComponentInChildren<NotifyPopupController>(Hidden::Include);
+    }
+    /// Gives the welcome chest's notice its turn; true when the notices have all ended.
+    bool WelcomeChestNoticeEnds() const
+    {
+        NotifyController::Append<WelcomeChestMessageEvent>();
+        notices->GetObject()->SetActive(true);
+        RunFrames(1);
+        return !notices->GetObject()->IsActiveSelf();
+    }
+    bool HoldsWelcomeChest(int index) const
+    {
+        const bool stored = std::ranges::any_of(LootProfile::GetAllStarLoot(), [index](const StarLoot& loot) {
+            return loot.index == index && loot.lootData.ChestType == ChestType::WelcomeChest;
+        });
+        return stored && bar->slots.at(size_t(index))->frame->IsActiveSelf();
     }
 
     /// `time` is "-" for a chest whose timer has not started.
@@ -100,6 +119,7 @@ protected:
 
     Ref<LootTab> bar;
     Ref<OpenStarLootPopup> popup;
+    Ref<NotifyPopupController> notices;
 };
 
 } // namespace
@@ -243,4 +263,31 @@ TEST_F(LootTabTest, TheLessonOpensTheLessonsChest)
     ASSERT_EQ(LootProfile::GetAllLoots().size(), 1u);
     EXPECT_EQ(LootProfile::GetAllLoots().front().lootId, "chest2");
     EXPECT_EQ(LootProfile::GetAllStarLoot().size(), 1u);
+}
+
+// The welcome chest's notice holds the queue while its chest flies in, and ends when it lands.
+TEST_F(LootTabTest, TheWelcomeChestsNoticeWaitsForItsLanding)
+{
+    ShowBar();
+    EXPECT_FALSE(WelcomeChestNoticeEnds());
+    ASSERT_TRUE(RunUntil([&] { return !notices->GetObject()->IsActiveSelf(); }, 5));
+    EXPECT_TRUE(HoldsWelcomeChest(0));
+}
+
+// With nothing to fly in, the notice passes on at once: the bar is busy with another chest, or places the chest
+// straight into its slot. The chest still reaches its slot.
+TEST_F(LootTabTest, TheWelcomeChestsNoticeEndsWhenNothingFliesIn)
+{
+    PutChest(0, ChestType::Bronze, "-");
+    ShowBar();
+    LootProfile::AddStarLoot(1);
+    RunFrames(1);
+    ASSERT_FALSE(bar->slots[1]->frame->IsActiveSelf()) << "the star chest is in the air";
+    EXPECT_TRUE(WelcomeChestNoticeEnds()) << "while another chest flies";
+    ASSERT_TRUE(RunUntil([&] { return HoldsWelcomeChest(2) && !bar->IsWelcomeChestInFlight(); }, 8))
+        << "it flies in after the star chest";
+
+    bar->StarChest = {};
+    EXPECT_TRUE(WelcomeChestNoticeEnds()) << "placed without a flight";
+    EXPECT_TRUE(HoldsWelcomeChest(3));
 }
