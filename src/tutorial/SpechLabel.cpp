@@ -14,8 +14,8 @@ void SpechLabel::SetSpechLabel(std::shared_ptr<Sprite> charcacterSprite, const s
     charImage->SetActive(charcacterSprite != nullptr);
     if (charcacterSprite)
         charImage->SetSprite(std::move(charcacterSprite));
-    // A bubble that is already open shows a new text at once.
-    if (textAnimationCompleted || (isToolTipText && IsActiveAndEnabled()))
+    // A tooltip grows in with its text, from its own template; a bubble that is already open shows a new text at once.
+    if (textAnimationCompleted || isToolTipText)
         spech->SetText(text);
 }
 
