@@ -28,9 +28,10 @@ constexpr float LookSeconds = 0.1f;
 /// With nothing to press after its end for this long, a race is left through its pause.
 constexpr float NothingToPressSeconds = 6;
 
-/// What is pressed in the menu, in order of preference. Any other screen gets Return.
-constexpr std::array MenuChoices{"CloseSettings", "RaceWithoutLaunch",   "RaceButton",
-                                 "SetupOk",       "NormalLeaguesButton", "PlayButton"};
+/// What is pressed in the menu, in order of preference: the offers that come over it are declined by their close.
+/// Any other screen gets Return.
+constexpr std::array MenuChoices{"CloseSettings",       "close",     "RaceWithoutLaunch", "RaceButton", "SetupOk",
+                                 "NormalLeaguesButton", "PlayButton"};
 /// What is pressed after the finish, in order of preference; the result screens take Return besides. The player claims
 /// the piggy bank when it may, turns the free card only, declines the offers and leaves a lost boss race.
 constexpr std::array ResultChoices{"ClaimButton", "SkipButton", "ContinueButton", "NextButton", "CardClaimButton",
@@ -84,8 +85,10 @@ void LeaguePlayer::Play(int races)
     while (racesPlayed < races) {
         const double deadline = Time::PreciseRealNow() + LongestRace;
         for (const int before = racesPlayed; racesPlayed == before;) {
-            if (Time::PreciseRealNow() > deadline)
+            if (Time::PreciseRealNow() > deadline) {
+                fmt::print("{}", DescribeScreen());
                 throw std::runtime_error("the player is stuck");
+            }
             if (RaceOnTrack() && LoadingScreenUI::IsLoaded())
                 Race();
             else
@@ -93,8 +96,10 @@ void LeaguePlayer::Play(int races)
         }
         // Back to the menu, where the race's pay-out and notices come.
         while (RaceOnTrack() || !Reachable("PlayButton")) {
-            if (Time::PreciseRealNow() > deadline)
+            if (Time::PreciseRealNow() > deadline) {
+                fmt::print("{}", DescribeScreen());
                 throw std::runtime_error("the player is stuck");
+            }
             if (RaceOnTrack())
                 PassAfterFinish();
             else if (!Reachable("PlayButton"))
