@@ -4,16 +4,8 @@
 set -euo pipefail
 playtest=$1
 
-out=$("$playtest" --seed 1 --front-end league - 2>&1 <<'SCRIPT'
-set IsFirstOpenGame No
-set isFramteRateMessageShow 1
-set s_14carId s_14
-set s_14carCollected 1
-set s_14LEVEL 1
-set RACECOUNT 3
-set Coin 5000
+script=$(cat "$(dirname "$0")/support/LeagueRacer.play" - <<'SCRIPT'
 set PerfectLaunchBoosterCount 2
-set IsRageUsed 1
 until BuyStarter 40
 wait 1
 key Escape
@@ -36,5 +28,6 @@ tap PerfectLaunchButton
 expect PerfectLaunchBoosterCount 1
 until "GO!" 5
 SCRIPT
-) || { echo "$out"; echo "The league race did not load and launch as it should"; exit 1; }
+)
+out=$("$playtest" --seed 1 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The league race did not load and launch as it should"; exit 1; }
 grep -q '^text "CANAL RUN"' <<<"$out" || { echo "$out"; echo "The loading screen did not name the track"; exit 1; }

@@ -4,16 +4,8 @@
 set -euo pipefail
 playtest=$1
 
-out=$("$playtest" --seed 1 --front-end league - 2>&1 <<'SCRIPT'
-set IsFirstOpenGame No
-set isFramteRateMessageShow 1
-set s_14carId s_14
-set s_14carCollected 1
-set s_14LEVEL 1
-set RACECOUNT 3
-set Coin 5000
+script=$(cat "$(dirname "$0")/support/LeagueRacer.play" - <<'SCRIPT'
 set PerfectLaunchBoosterCount 1
-set IsRageUsed 1
 set Instructionturbo_1 1
 set Instructionslick_1 1
 set Instructionsleep_1 1
@@ -43,7 +35,8 @@ tap QuitYes
 until PlayButton 30
 expect Coin 4800
 SCRIPT
-) || { echo "$out"; echo "The league race could not be paused, continued and left"; exit 1; }
+)
+out=$("$playtest" --seed 1 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The league race could not be paused, continued and left"; exit 1; }
 # The pause stood over the countdown, which did not run out behind it.
 paused=$(sed -n '/^text "PAUSED"/,/^control/p' <<<"$out")
 [ -n "$paused" ] || { echo "$out"; echo "The pause showed no panel"; exit 1; }

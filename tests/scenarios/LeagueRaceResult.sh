@@ -5,16 +5,8 @@
 set -euo pipefail
 playtest=$1
 
-out=$("$playtest" --seed 1 --front-end league - 2>&1 <<'SCRIPT'
-set IsFirstOpenGame No
-set isFramteRateMessageShow 1
-set s_14carId s_14
-set s_14carCollected 1
-set s_14LEVEL 1
-set RACECOUNT 3
-set Coin 5000
+script=$(cat "$(dirname "$0")/support/LeagueRacer.play" - <<'SCRIPT'
 set PerfectLaunchBoosterCount 2
-set IsRageUsed 1
 set RageOnboarding 1
 set HealthOnboarding 1
 set ShowedPerfectLaunchToolTip 1
@@ -58,5 +50,6 @@ until PlayButton 60
 wait 8
 expect EndGameRewardData "(unset)"
 SCRIPT
-) || { echo "$out"; echo "The league race did not run from its result to the menu as it should"; exit 1; }
+)
+out=$("$playtest" --seed 1 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The league race did not run from its result to the menu as it should"; exit 1; }
 grep -q '^EndGameRewardData={"coinAmount":[1-9]' <<<"$out" || { echo "$out"; echo "The settled table booked no coins"; exit 1; }

@@ -18,6 +18,7 @@
 #include "race/setup/WorldLoading.h"
 #include "race/spawn/SpawnPoint.h"
 #include "support/Harness.h"
+#include "support/LeagueHandOver.h"
 #include "vehicles/health/CarHealth.h"
 #include "vehicles/physics/CarController.h"
 
@@ -39,39 +40,10 @@ struct LeagueRace {
     RaceEventType kind;
 };
 
-std::shared_ptr<LeagueData> League(const std::string& id)
-{
-    const auto& leagues = GameData::GetLeagues()->LeagueDatas;
-    return *std::ranges::find(leagues, id, &LeagueData::leagueId);
-}
-
-std::shared_ptr<TrackPreset> Track(const std::string& name)
-{
-    for (const auto& track : GameData::AllTracks())
-        if (track->m_TrackName == name)
-            return track;
-    throw std::runtime_error("no track " + name);
-}
-
 /// As the league's set-up screen leaves the records when the player presses start.
 void HandOver(const LeagueRace& race)
 {
-    const auto league = League(race.leagueId);
-    const auto track = Track(race.trackName);
-    track->lapLength = TestLapLength;
-    RaceSettings::selectedRegime = RaceSetupSettings::selectedRegime = WorldLoading::streetRegime();
-    RaceSettings::selectedLeague = league;
-    RaceSetupSettings::selectedTracks = {{track, race.laps}};
-    RaceSetupSettings::racerCount = 6;
-    RaceSetupSettings::selectedCarId = SpawnPoint::currentSelectedCarId();
-    RaceSetupSettings::polePosition = 3;
-    RaceSetupSettings::acceptedRace = true;
-
-    const auto record =
-        league->isEventLeague ? RaceSetupSettings::GetEventSelectedLoot(*league) : RaceSetupSettings::GetSelectedLoot();
-    record->targetRaceCount = 1;
-    record->SetRaceEventType(race.kind);
-    RaceSettings::selectedLootInfo = record;
+    HandOverLeagueRace(race.leagueId, race.trackName, race.laps, race.kind, TestLapLength);
 }
 
 /// Loads the race as the set-up does, and runs it until every car is through or out; wrecks an opponent on the way if

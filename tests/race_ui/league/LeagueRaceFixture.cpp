@@ -12,6 +12,7 @@
 #include "race/setup/WorldLoading.h"
 #include "race/spawn/SpawnPoint.h"
 #include "race_ui/GameUiController.h"
+#include "support/LeagueHandOver.h"
 
 void LeagueRaceFixture::Start(Race race)
 {
@@ -19,29 +20,11 @@ void LeagueRaceFixture::Start(Race race)
         Preferences::SetInt("Instruction" + booster->AbilityId, 1);
     Preferences::SetInt("IsRageUsed", 1);
 
-    const auto& leagues = GameData::GetLeagues()->LeagueDatas;
-    const auto league = *std::ranges::find(leagues, std::string(race.leagueId), &LeagueData::leagueId);
-    std::shared_ptr<TrackPreset> track;
-    for (const auto& candidate : GameData::AllTracks())
-        if (candidate->m_TrackName == race.trackName)
-            track = candidate;
-    track->lapLength = LapLength;
-    RaceSettings::selectedRegime = RaceSetupSettings::selectedRegime = WorldLoading::streetRegime();
-    RaceSettings::selectedLeague = league;
-    RaceSetupSettings::selectedTracks = {{track, race.laps}};
-    RaceSetupSettings::racerCount = 6;
-    RaceSetupSettings::selectedCarId = SpawnPoint::currentSelectedCarId();
-    RaceSetupSettings::polePosition = 3;
-    RaceSetupSettings::acceptedRace = true;
-    const auto record =
-        league->isEventLeague ? RaceSetupSettings::GetEventSelectedLoot(*league) : RaceSetupSettings::GetSelectedLoot();
-    record->targetRaceCount = 1;
-    record->SetRaceEventType(race.kind);
+    const auto record = HandOverLeagueRace(race.leagueId, race.trackName, race.laps, race.kind, LapLength);
     record->CurrentTrack = record->tracks.front();
-    RaceSettings::selectedLootInfo = record;
     WorldLoading::SetRace(*record);
 
-    LoadingScreenUI::LoadScene(track->TrackSceneName, "RaceInterface");
+    LoadingScreenUI::LoadScene(record->CurrentTrack.key->TrackSceneName, "RaceInterface");
     ASSERT_TRUE(RunUntil([] {
         const auto ui = GameUiController::Instance();
         return LoadingScreenUI::IsLoaded() && ui && ui->CountDown && ui->CountDown->IsActiveSelf();
