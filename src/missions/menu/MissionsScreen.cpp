@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/road/RegimeTrophyUpdateMessagePopup.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/frame/TopHeader.h"
@@ -79,6 +80,28 @@ Ref<LootOpenedScreen> ChestScreen()
     return menu && menu->notifyPopup ? menu->notifyPopup->LootOpenedScreen : nullptr;
 }
 
+// The mission's trophies join the gain that waits to be shown on the trophy bar.
+void HandOverMissionXp(int missionXp)
+{
+    const std::string& street = GameData::StreetRegimeId;
+    PlayerProfile::SetLastPlayedRegimeId(street);
+    const int gain = MathExtentions::SaturatingAdd(PlayerProfile::GetMemoryXpOfRegime(street).second, missionXp);
+    ProgressRibbon::plusXP = gain;
+    // A step that counts the waiting gain is under way: the mission's trophies follow it in its chain, and are stored
+    // with the waiting gain, which the step replaces by its rest only when it ends.
+    if (RegimeTrophyUpdateMessagePopup::AddToStepUnderWay(missionXp)) {
+        PlayerProfile::MergeMissionXp();
+        return;
+    }
+    auto& queue = NotifyController::messages;
+    if (const auto first = std::ranges::find_if(
+            queue, [](const auto& message) { return bool(std::dynamic_pointer_cast<LevelXpMessage>(message)); });
+        first != queue.end())
+        queue.erase(first);
+    PlayerProfile::SetMissionXp(0);
+    PlayerProfile::SetMemoryXpOfRegime(street, gain);
+}
+
 } // namespace
 
 void MissionsScreen::OnWake()
@@ -121,20 +144,8 @@ void MissionsScreen::OnDisable()
     missions.clear();
     HideWarning();
 
-    if (const int missionXp = PlayerProfile::MissionXp(); missionXp > 0) {
-        // The mission's trophies join whatever gain still waits to be shown, as one notification.
-        auto& queue = NotifyController::messages;
-        if (const auto first = std::ranges::find_if(
-                queue, [](const auto& message) { return bool(std::dynamic_pointer_cast<LevelXpMessage>(message)); });
-            first != queue.end())
-            queue.erase(first);
-        PlayerProfile::SetLastPlayedRegimeId(GameData::StreetRegimeId);
-        const int waiting = PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second;
-        const int gain = MathExtentions::SaturatingAdd(waiting, missionXp);
-        PlayerProfile::SetMissionXp(0);
-        PlayerProfile::SetMemoryXpOfRegime(GameData::StreetRegimeId, gain);
-        ProgressRibbon::plusXP = gain;
-    }
+    if (const int missionXp = PlayerProfile::MissionXp(); missionXp > 0)
+        HandOverMissionXp(missionXp);
     ShowSettingsButton();
 }
 

@@ -132,6 +132,32 @@ TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
     EXPECT_TRUE(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).first.empty());
 }
 
+TEST_F(MissionsTab, MissionTrophiesFollowAStepAlreadyCountingTheWaitingGain)
+{
+    Add("done", 1, 1, 0, 20);
+    // A race's gain turns into a step on the home tab, whose count the missions tab interrupts.
+    PlayerProfile::SetMemoryXpOfRegime(GameData::StreetRegimeId, 15);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return std::ranges::none_of(NotifyController::messages, [](const auto& message) {
+                return bool(dynamic_cast<LevelXpMessage*>(message.get()));
+            });
+        },
+        10));
+    menu->OpenScreen(menu->MissionsScreen);
+    RunFrames(2);
+    screen = menu->MissionsScreen;
+    Claim("done");
+    menu->OpenScreen(menu->screens[2]);
+    RunFrames(1);
+    EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second, 35) << "kept against a kill";
+
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    RunSeconds(10);
+    EXPECT_EQ(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId), 35);
+    EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second, 0);
+}
+
 TEST_F(MissionsTab, TheKeyChestIsQueuedFirstAndTheBarStartsOverWhenItsScreenCloses)
 {
     const Ref<LootOpenedScreen> chestScreen = menu->notifyPopup->LootOpenedScreen;
@@ -173,6 +199,8 @@ TEST_F(MissionsTab, TheRaceReportSlidesInTheMovedRowsAndCloses)
     const auto popup = Scenes::Find<MissionCompletedMessageEventPopup>();
     ASSERT_THAT(popup->keyValuePairs, SizeIs(1)) << "a mission changed since is left out";
     const Ref<MissionTab> row = popup->keyValuePairs[0].second;
+    EXPECT_FALSE(row->changeMissionButton->GetObject()->IsActiveSelf()) << "nothing here answers the row's controls";
+    EXPECT_FALSE(row->claimButton->GetObject()->IsActiveSelf());
     RunSeconds(0.4f);
     popup->OnPointerClick({});
     EXPECT_FALSE(popup->touched) << "too early for a tap";
