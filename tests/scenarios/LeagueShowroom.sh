@@ -1,7 +1,8 @@
 #!/bin/bash
 # The league's showroom as a player meets it: a Kestrel with the cards for one upgrade and the coins for it, a Pip
 # with one card, and no car of the shop. The upgrade, the missing cards, a skin bought and one too dear, a paint opened
-# by an ad, free cards with the ads down, a car not collected, the arrows through the roster, and the way back.
+# by an ad, free cards with the ads down, a car not collected, the arrows through the roster, the way back, and the
+# home car's way in.
 # It runs the league from its start, whose probes let rewarded ads play.
 set -euo pipefail
 "$1" --seed 1 --front-end league - <<'PLAY'
@@ -69,4 +70,12 @@ key Right
 until ShowRoomPrevious
 key Escape
 until "CARS COLLECTION"
+# The car on the home podium opens in the showroom, without arrows, and closing goes back home.
+tap HomeTabButton
+until PlayButton
+tap HomeCarButton
+until ShowRoomClose
+until ShowRoomUpgrade
+key Escape
+until PlayButton
 PLAY
