@@ -55,6 +55,8 @@ constexpr float WarningShown = 2;
 constexpr int KeysForSilverChest = 10;
 constexpr Vec2 ShortBackground{1000, 1225};
 constexpr Vec3 ShortTitle{0, 380, 0};
+/// The share of the room between the bars that the panel may take.
+constexpr float FrameRoom = 0.93f;
 
 int ShownInt(const Ref<Label>& label, int otherwise)
 {
@@ -149,8 +151,27 @@ void MissionsScreen::OnDisable()
     ShowSettingsButton();
 }
 
+void MissionsScreen::FitFrame() const
+{
+    Object* frame = mainBG ? mainBG->ParentOrNull() : nullptr;
+    Object* room = frame ? frame->ParentOrNull() : nullptr;
+    if (!room)
+        return;
+    const Vec2 space = RectOf(Ref<Object>(room))->Size();
+    const Vec2 panel = RectOf(mainBG)->SizeDelta();
+    // The title stands on the panel's top, its own top the highest point of the whole.
+    const float top = topTitle ? topTitle->LocalPosition().y + RectOf(topTitle)->SizeDelta().y : panel.y / 2;
+    const float height = panel.y / 2 + std::max(top, panel.y / 2);
+    if (panel.x <= 0 || height <= 0)
+        return;
+    const float scale = std::min(space.x * FrameRoom / panel.x, space.y * FrameRoom / height);
+    if (frame->LocalScale().x != scale)
+        frame->SetLocalScale({scale, scale, 1});
+}
+
 void MissionsScreen::OnFrame()
 {
+    FitFrame();
     const auto end = DateTime::TryParse(MissionProfile::MissionEndTime());
     if (!end)
         return;

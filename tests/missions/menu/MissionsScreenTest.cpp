@@ -3,9 +3,11 @@
 #include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -104,6 +106,20 @@ TEST_F(MissionsTab, RowsPutTheDoneLastAndAClaimPaysOnce)
     EXPECT_EQ(MissionProfile::MissionKeys(), 4);
     EXPECT_EQ(PlayerProfile::MissionXp(), 20);
     EXPECT_TRUE(MissionProfile::GetAllCurrentMissions()[1].missionClaimed);
+}
+
+TEST_F(MissionsTab, ThePanelTakesTheRoomBetweenTheBarsAtEveryShape)
+{
+    Open();
+    const Ref<Object> frame = screen->mainBG->Parent();
+    for (const auto& [width, height] : {std::pair{720, 1280}, {768, 1024}, {1080, 2340}}) {
+        Display::SetSize(width, height);
+        RunFrames(2);
+        const float panel = RectOf(screen->mainBG)->SizeDelta().x * frame->LocalScale().x;
+        const float room = RectOf(frame->Parent())->Size().x;
+        EXPECT_LE(panel, room) << width << "x" << height;
+        EXPECT_GT(panel, 0.85f * room) << width << "x" << height;
+    }
 }
 
 TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
