@@ -53,6 +53,8 @@ constexpr float SequenceTimeScale = 2;
 constexpr float WarningSpeed = 3;
 constexpr float WarningShown = 2;
 constexpr int KeysForSilverChest = 10;
+constexpr float ChestPulse = 1.3f;
+constexpr float ChestPulseSeconds = 0.5f;
 constexpr Vec2 ShortBackground{1000, 1225};
 constexpr Vec3 ShortTitle{0, 380, 0};
 /// The share of the room between the bars that the panel may take.
@@ -319,9 +321,10 @@ void MissionsScreen::HandleCompletedKeyValue()
     CountKeys(ShownInt(currentKeyCountText, 0), MissionProfile::MaximumKeyCount());
     Tween::SliderValue(keySlider, 1, CountSeconds).SetDelay(KeyBarDelay).OnComplete(this, [this] {
         if (MissionProfile::MissionReward() == 1) {
-            Tween::Scale(lootImage, lootImageScale * 1.3f, 0.5f).SetLoops(4, LoopType::Yoyo).OnComplete(this, [this] {
-                GiveKeyChest();
-            });
+            // Out and back once: two loops of half a second.
+            Tween::Scale(lootImage, lootImageScale * ChestPulse, ChestPulseSeconds)
+                .SetLoops(2, LoopType::Yoyo)
+                .OnComplete(this, [this] { GiveKeyChest(); });
             return;
         }
         Time::SetScale(1);
