@@ -12,7 +12,6 @@ set Coin 600
 set Diamond 60
 set s_4carId "s_4"
 set s_4carCollected 2
-set s_4levelconfigMultiplier 1.0
 set s_20carId "s_20"
 set s_20carCollected 1
 until PlayButton 40
