@@ -1,8 +1,8 @@
 #!/bin/bash
 # The league's showroom as a player meets it: a Kestrel with the cards for one upgrade and the coins for it, a Pip
-# with one card, and no car of the shop. The upgrade, the missing cards, a skin bought and one too dear, a paint opened
-# by an ad, free cards with the ads down, a car not collected, the arrows through the roster, the way back, and the
-# home car's way in.
+# with the cards for one but not the coins, and no car of the shop. The upgrade, the missing cards, a skin bought and
+# one too dear, a paint opened by an ad, free cards with the ads down, the coin ad, a car not collected, the arrows
+# through the roster, the way back, and the home car's way in.
 # It runs the league from its start, whose probes let rewarded ads play.
 set -euo pipefail
 "$1" --seed 1 --front-end league - <<'PLAY'
@@ -13,7 +13,7 @@ set Diamond 60
 set s_4carId "s_4"
 set s_4carCollected 2
 set s_20carId "s_20"
-set s_20carCollected 1
+set s_20carCollected 3
 until PlayButton 40
 wait 1
 tap GarageTab
@@ -54,6 +54,19 @@ until "NO VIDEO"
 tap NoAdOk
 expect s_4carCollected 2
 service ads up
+key Escape
+until "CARS COLLECTION"
+# A Pip with the cards for its upgrade but 100 coins: the coin ad's popup, and its 1000 coins. The ads just back
+# first load their next video.
+wait 8
+tap "PIP"
+until ShowRoomUpgrade
+key Return
+until WatchAdForCoins 3
+tap WatchAdForCoins
+wait 7
+expect Coin 1100
+expect s_20carCollected 3
 key Escape
 until "CARS COLLECTION"
 # A car not yet collected: its paints ask to collect it first.
