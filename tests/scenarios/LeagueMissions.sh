@@ -1,6 +1,6 @@
 #!/bin/bash
 # The league's daily missions on one profile, run after run: a new player gets the five starter missions, and a press on
-# one not yet done says what it still needs. The first mission done and claimed pays its diamond and its ten keys,
+# one not yet done says what it still needs. The first mission, done by a race and claimed, pays its diamond and ten keys,
 # which fill the key bar: the key chest is queued, and the bar then reads 0 of 50, as it still does after a restart.
 # A mission changed for an ad becomes one of a kind the set lacked; without ads the notice shows and the set stays. A
 # day later by the independent clock a new set of five kinds comes. A game ended while the key bar fills grants the
@@ -12,6 +12,7 @@ run() { "$1" --front-end league --seed 1 --profile "$profile" -; }
 home=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil PlayButton 40'
 
 run "$1" <<END
+set Coin 5000
 $home
 expect 0mission_id TutorialMissionId
 expect current_mission_count 5
@@ -22,7 +23,9 @@ tap "FIRE TURBO 20 TIMES"
 until "FIRE TURBO 20TIMES" 2
 key Escape
 until PlayButton
-set 0mission_completed_count 1
+# A race moves the race-once mission, whose report comes and goes on the way home.
+play 1
+expect 0mission_completed_count 1
 tap MissionsButton
 tap ClaimMission
 until "10" 2
