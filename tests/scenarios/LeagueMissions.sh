@@ -2,9 +2,9 @@
 # The league's daily missions on one profile, run after run: a new player gets the five starter missions, and a press on
 # one not yet done says what it still needs. The first mission, done by a race and claimed, pays its diamond and ten
 # keys, which fill the key bar: the key chest is queued, and the bar then reads 0 of 50, as it still does after a
-# restart. A mission changed for an ad becomes one of a kind the set lacked; without ads the notice shows and the set stays. A
-# day later by the independent clock a new set of five kinds comes. A game ended while the key bar fills grants the
-# chest at the next opening of the tab.
+# restart. A mission changed for an ad becomes one of a kind the set lacked; without ads the notice shows and the set
+# stays. A day later by the independent clock a new set of five kinds comes. A game ended while the key bar fills
+# grants the chest at the next opening of the tab.
 set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
