@@ -17,6 +17,7 @@
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
 #include "online/ads/AdvertisementController.h"
+#include "online/ads/AdvertisementPopup.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
@@ -249,7 +250,7 @@ void BoosterSelectionPopup::OnDisable()
             Destroy(Ref<Object>(card->GetObject()));
         }
     boosterDictionary.clear();
-    Show(buyMoreButton, false);
+    Show(buyMoreButton, true);
 }
 
 void BoosterSelectionPopup::OnPressedLoot(Ref<AbilityLoot> card)
@@ -293,7 +294,7 @@ void BoosterSelectionPopup::HandleBoosterUpdated(const std::string& id)
 
 void BoosterSelectionPopup::OnPressedBuyMore()
 {
-    // The shop's section of countable boosters comes with the shop.
+    AdvertisementPopup::OpenShop(ShopScreen::Section::CountableBoosterSection);
     SetActive(false);
 }
 
