@@ -37,6 +37,7 @@ int BetterPole(int pole, bool boss);
 } // namespace RaceSetupRules
 
 struct CarConfig;
+class Material;
 
 /// A car's shown figures at a level.
 struct CarStats {
@@ -50,6 +51,9 @@ namespace RaceSetupRules {
 
 /// With `config` null, the preset's own.
 CarStats StatsOf(const std::string& carId, int level, const CarConfig* config = nullptr);
+
+/// A racer's car picture in its paint, for the interface; null when the picture shows as it is.
+std::shared_ptr<Material> RacerPicturePaint(const std::string& carId, const std::string& skinId, int colorId);
 
 /// Bars are filled to a figure over these.
 constexpr float SpeedBarTop = 500;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/EventStartScreen.h"
+#include "garage/league/CarCardsScreen.h"
 #include "garage/setup/RaceSetupRules.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "garage/showroom/ShowRoomScreen.h"
@@ -67,9 +68,9 @@ void SelectableCarView::SetSelectableCarView(const PlayerCarData& car)
 {
     carId = car.carId;
     const std::shared_ptr<CarPreset> preset = GameData::FindCar(car.carId);
-    // The pictures show in their own colours until the paint's tint has its shader.
     carImage->SetSprite(GameData::GetCarSprite(car.carId, car.currentSkinId));
     if (preset) {
+        carImage->SetMaterial(CarCard::PictureMaterial(preset, car));
         carNameText->SetText(preset->CarName());
     }
     carLevelText->SetText(std::to_string(car.CarLevelView()));
