@@ -219,7 +219,12 @@ void RaceSetupUI::OnPressedSetRacersButton()
     racerSetupParent->SetActive(true);
     for (int i = 0; i < racerCount; ++i) {
         const Ref<RacePairTest> row = Instantiate(racePairTestPrefab, racerSortLayoutParent);
-        row->GetObject()->SetName("TestRacer" + std::to_string(i + 1));
+        // Each row's controls answer to names of their own.
+        const std::string number = std::to_string(i + 1);
+        row->GetObject()->SetName("TestRacer" + number);
+        row->carNameDropDown->GetObject()->SetName("RacerCar" + number);
+        row->pollPositionInputField->GetObject()->SetName("RacerPole" + number);
+        row->abilityToggle->GetObject()->SetName("RacerBoosters" + number);
         row->SetRacePairTest(selectedRegime, racerCount, i + 1);
         row->abilityToggle->SetIsOnWithoutNotify(false);
         row->SetActive(true);
