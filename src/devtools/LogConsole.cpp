@@ -71,8 +71,13 @@ void LogConsole::OnPressedClear()
 
 void LogConsole::OnFrame()
 {
-    if (panel->IsActiveSelf() && shownChange != changes)
+    if (!panel->IsActiveSelf())
+        return;
+    if (shownChange != changes)
         Refresh();
+    // The newest line at the bottom in view, once the text has been laid out.
+    if (scrollDown > 0 && --scrollDown == 0 && scroll)
+        scroll->SetNormalizedPosition({0, 0});
 }
 
 void LogConsole::Refresh()
@@ -85,7 +90,5 @@ void LogConsole::Refresh()
     }
     linesText->SetText(text);
     shownChange = changes;
-    // The newest line at the bottom in view.
-    if (scroll)
-        scroll->SetNormalizedPosition({0, 0});
+    scrollDown = ScrollDelay;
 }

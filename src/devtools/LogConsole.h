@@ -33,4 +33,7 @@ private:
 
     /// The lines' count of changes that the label shows.
     size_t shownChange = 0;
+    /// Frames until the list is scrolled to its newest line.
+    int scrollDown = 0;
+    static constexpr int ScrollDelay = 2;
 };

@@ -62,7 +62,15 @@ std::optional<RaceTestSetupData> RaceSetupUI::GetRaceTestSetupData()
 
 void RaceSetupUI::Flash(Component& owner, const Ref<InputField>& field)
 {
-    const Ref<Image> background = field ? field->GetComponent<Image>() : Ref<Image>();
+    if (!field)
+        return;
+    // The field's well is dark, so its edge turns red with it.
+    for (const Ref<Image>& image : field->GetObject()->GetComponentsInChildren<Image>(Hidden::Include))
+        FlashImage(owner, image);
+}
+
+void RaceSetupUI::FlashImage(Component& owner, const Ref<Image>& background)
+{
     if (!background)
         return;
     auto& flashes = Flashes();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Dropdown;
+class Image;
 class InputField;
 class PlayScreen;
 class RacePairTest;
@@ -34,6 +35,7 @@ public:
     static std::optional<::RaceTestSetupData> GetRaceTestSetupData();
     /// Turns the field red for FlashSeconds, on a routine of `owner`.
     static void Flash(Component& owner, const Ref<InputField>& field);
+    static void FlashImage(Component& owner, const Ref<Image>& image);
 
     Ref<PlayScreen> playScreen;
     Ref<Object> raceSetupParent;

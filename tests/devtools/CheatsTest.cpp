@@ -136,7 +136,6 @@ TEST_F(TopBarDeveloperButtons, FullGameFillsEveryCardAndResetEmptiesTheStore)
 TEST_F(TopBarDeveloperButtons, ShowOnlyOnATestVersion)
 {
     EXPECT_TRUE(Shows("DevButton"));
-    EXPECT_TRUE(Shows("TestRaceButton"));
     Tap("DevButton");
     RunFrames(1);
     Tap("CheatCoins");
@@ -150,7 +149,6 @@ TEST_F(TopBarDeveloperButtons, ShowOnlyOnATestVersion)
     Scenes::LoadNow("MenuScene");
     RunFrames(3);
     EXPECT_FALSE(Shows("DevButton"));
-    EXPECT_FALSE(Shows("TestRaceButton"));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ std::shared_ptr<RegimeSettings> Street()
     return GameData::AllRegimes().front();
 }
 
-/// A listed test version's menu, with the test panel opened by its button on the play tab.
+/// A listed test version's menu, with the test panel opened from the developer sheet.
 class TestRacePanel : public testing::Test, protected GameScreen {
 protected:
     TestRacePanel()
@@ -64,6 +64,8 @@ protected:
     {
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
+        Tap("DevButton");
+        RunFrames(1);
         Tap("TestRaceButton");
         RunFrames(2);
         return Scenes::Find<RaceSetupUI>();

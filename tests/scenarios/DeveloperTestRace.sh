@@ -23,6 +23,7 @@ until PlayButton 40
 tap ConsoleToggle
 until ConsolePanel 2
 tap ConsoleToggle
+tap DevButton
 tap TestRaceButton
 tap TestTrack
 tap \"Arcade Loop\"
@@ -67,6 +68,7 @@ until BuyStarter 40
 wait 1
 key Escape
 until PlayButton 20
+tap DevButton
 tap TestRaceButton
 until \"Arcade Loop\" 2
 tap SetRacers
@@ -77,7 +79,7 @@ unlisted=$(run unlisted "$racer
 until PlayButton 40
 wait 2
 screen") || { echo "The unlisted build did not reach the menu"; exit 1; }
-if grep -qE 'TestRaceButton|DevButton|ConsoleToggle' <<<"$unlisted"; then
+if grep -qE 'DevButton|ConsoleToggle' <<<"$unlisted"; then
     echo "An unlisted build shows a developer control"
     exit 1
 fi
