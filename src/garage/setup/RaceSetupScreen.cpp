@@ -278,6 +278,13 @@ void RaceSetupScreen::OnPressedOkButton()
             return;
         if (StreetTrophyLevel() < i + 1)
             return;
+    }
+    // Without a car of the league's types there is no race to pay for or launch: the player hears of the car first.
+    if (RaceSetupSettings::selectedCarId.empty()) {
+        NextButtonQualify();
+        return;
+    }
+    if (league.isBoss) {
         if (league.boss && PlayerProfile::Diamond() < league.boss->bossRaceDiamondAmount) {
             const Ref<Object> popup = AdvertisementPopup::OfferDiamonds(GetObject());
             popup->SetPosition(Vec3(0, 0, 500));
