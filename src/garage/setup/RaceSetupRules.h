@@ -17,7 +17,8 @@ void CollectNonCountables();
 /// The normal leagues' set-up at the league the player played last, in the street regime.
 void OpenNormalLeagues();
 
-/// 1 for a boss league; for a normal league 1 up to the sixth, 3 after it.
+/// 3 for a boss league, whose races mostly take its boss track instead; for a normal league 1 up to the sixth, 3 after
+/// it.
 int TrackCountOf(const LeagueData& league);
 /// The player's owned cars, in record order, that share a type with the league.
 std::vector<PlayerCarData> FittingCars(const LeagueData& league);
