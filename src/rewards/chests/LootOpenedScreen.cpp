@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "menu/frame/MenuController.h"
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
 #include "rewards/cards/LootCoinView.h"
@@ -152,11 +153,15 @@ void LootOpenedScreen::OnEnable()
             Log::Error("Not Found Welcome Car");
         }
     }
-    if (lootData.ChestType == ChestType::TutorialChest && tutorialHand2)
-        CallAfter(1.2f, [this] {
-            if (!claimPressed)
-                tutorialHand2->SetActive(true);
-        });
+    if (lootData.ChestType == ChestType::TutorialChest) {
+        if (tutorialHand2)
+            CallAfter(1.2f, [this] {
+                if (!claimPressed)
+                    tutorialHand2->SetActive(true);
+            });
+        if (const Ref<MenuController> menu = MenuController::Existing())
+            menu->StartLootTutorial();
+    }
 
     const int coins = lootData.giftCoin;
     ShowRange(coinCount, coins >= 1);
