@@ -183,3 +183,20 @@ TEST_F(ChestScreen, AWonExtraCardIsPaidWithItsChestOnce)
     EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
     EXPECT_TRUE(Queued().empty());
 }
+
+// The timed grant waits for the cards to be laid out, then records the gift on the chest on show as an ad would.
+TEST_F(ChestScreen, TheTimedGiftWaitsForTheCardsAndIsPaidOnce)
+{
+    LootProfile::SaveGiftLoot(Chest("timed", 50), true, false, false);
+    Show(Chest("timed", 50));
+    screen->StartRoutine(screen->SetLootDataAdGift(LootDataAdGift{.coin = 30}));
+    RunFrames(5);
+    EXPECT_FALSE(LootProfile::GetAllLoots().front().IsLootClaimed);
+
+    OpenAndReveal();
+    EXPECT_TRUE(LootProfile::GetAllLoots().front().IsLootClaimed);
+    const int coins = PlayerProfile::Coin();
+    screen->OnPressedCollect();
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
+    EXPECT_TRUE(Queued().empty());
+}
