@@ -349,6 +349,9 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         co_return;
     const Ref<Object> card = lootObjects[size_t(i)];
     const Ref<Object> previous = i > 0 ? lootObjects[size_t(i - 1)] : Ref<Object>{};
+    // The pile is laid in build order, the extra card on top: the card being turned comes to the front of it.
+    if (card)
+        card->SetAsLastSibling();
     const auto present = [this, card]() -> Routine {
         if (IsNewCar(card)) {
             Log::Debug("This is a new car");
@@ -357,9 +360,12 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
             Trigger(card, "OpenNew");
             PlayClip(NewCarClip);
             rarityBG->GetObject()->SetActive(true);
-            if (const Ref<Object> rarity = card->FindDescendant("rarityText"))
-                if (const auto label = rarity->GetComponent<Label>())
-                    rarityBG->SetColor(label->GetColor());
+            // The tint takes the rarity's hue and keeps its own strength.
+            if (const auto car = card->GetComponent<LootCarView>(); car && car->rarityText) {
+                Color tint = car->rarityText->GetColor();
+                tint.a = rarityBG->GetColor().a;
+                rarityBG->SetColor(tint);
+            }
             co_await Seconds(3.6f);
             if (cameraAnimator)
                 cameraAnimator->SetTrigger("Shake");
@@ -387,6 +393,8 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         Part(card, "Back")->SetActive(false);
         Tween::PunchScale(card, 0.15f, 0.25f, 5, 1);
         PlayClip(FlipClip);
+        // Skipping the rest is offered once the first card has turned.
+        SkipRevealClaimButton->SetInteractable(true);
         co_await Seconds(0.25f);
         Show(revealLootButton, true);
         ++cardCurrentIndex;
