@@ -303,9 +303,10 @@ void LootOpenedScreen::RevealCards()
     cardCountText->SetText(std::to_string(cardStartIndex));
     cardCountTransform->SetActive(true);
     StartRoutine(OpenDelay(0, true));
-    for (const Ref<Object>& card : lootObjects)
-        if (card)
-            card->SetParent(cardsParent, false);
+    // The pile is laid from its last card up, so that the first to be turned lies on top.
+    for (auto card = lootObjects.rbegin(); card != lootObjects.rend(); ++card)
+        if (*card)
+            (*card)->SetParent(cardsParent, false);
 }
 
 void LootOpenedScreen::RevealLoot()
@@ -349,7 +350,7 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         co_return;
     const Ref<Object> card = lootObjects[size_t(i)];
     const Ref<Object> previous = i > 0 ? lootObjects[size_t(i - 1)] : Ref<Object>{};
-    // The pile is laid in build order, the extra card on top: the card being turned comes to the front of it.
+    // Whatever was laid over it since, the card being turned comes to the front of the pile.
     if (card)
         card->SetAsLastSibling();
     const auto present = [this, card]() -> Routine {
