@@ -103,10 +103,10 @@ grep -q 'ProgressClaimed=level1gift1_level1gift2_' <<<"$out" || { echo "The clai
 out=$(run "$1" <<END
 $start
 set streetRegime_1_regime_trophy 5250
-until SeeVip 40
+until BuyStarter 40
 wait 1
 key Escape
-until BuyStarter 40
+until SeeVip 40
 wait 1
 key Escape
 until PlayButton 40

@@ -48,6 +48,8 @@ public:
     void SkipPlayScreen();
     void OnPressedLuckyWheelButton();
     void OnPressedCarGarageScreen();
+    /// Shows the menu's lesson driver and starts its first-chest lesson; the chest-opening screen calls it.
+    void StartLootTutorial();
 
     void StartView();
     void StartScreen();

@@ -24,6 +24,7 @@
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
 #include "rewards/chests/LootProfile.h"
+#include "rewards/chests/LootTab.h"
 #include "rewards/daily/DailyRewardProfile.h"
 #include "shop/ShopProfile.h"
 
@@ -242,14 +243,22 @@ void RegimeSelect::OnPressedLeftArrow()
         SetCurrentRegime(*(at - 1));
 }
 
-void RegimeSelect::OnPressedAcceptButton(bool /*passWihtLootstart*/)
+void RegimeSelect::OnPressedAcceptButton(bool passWihtLootstart)
 {
     playButtonPressedAfter = false;
     if (NotifyController::IsHaveCollectable()) {
         EvaluateAcceptButton();
         return;
     }
-    // The star slots' full warning comes with the star chests.
+    // Once per install, a player whose four slots are full is told that the next chest would be lost.
+    if (!passWihtLootstart && LootProfile::GetAllStarLoot().size() >= size_t(LootProfile::SlotCount) &&
+        !LootTab::IsShowedFullSlotsPopupWarning()) {
+        if (const auto bar = Scenes::Find<LootTab>()) {
+            LootTab::SetIsShowedFullSlotsPopupWarning(true);
+            bar->OpenFilledPopup();
+            return;
+        }
+    }
     playScreen->SkipRaceSetupScreen();
 }
 

@@ -7,6 +7,11 @@ class TutorialCarSelectMode : public Component {
     COMPONENT(TutorialCarSelectMode, Component)
 
 public:
+    /// The first chest's lesson, started as the chest-opening screen shows the tutorial chest.
+    void OpenLootTutorial();
+    /// Gives the menu back its controls once the tutorial chest has been collected.
+    void ActivateButtons();
+
     /// The pointing hand that the lessons copy.
     Ref<Object> tutorialLeftHand;
 };
