@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
@@ -19,6 +20,7 @@
 #include "menu/notifications/RewardMessages.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CollectablesView.h"
+#include "menu/tournament/TournamentPopup.h"
 #include "missions/menu/MissionController.h"
 #include "missions/menu/MissionProfile.h"
 #include "online/ads/AdvertisementController.h"
@@ -352,8 +354,16 @@ void RegimeSelect::SetCompletedMissionWarning()
 
 void RegimeSelect::EvaluateTournamentMark()
 {
-    // The tournament's service comes with the tournament: until it is set up the mark stays away.
-    SetWarning(tournamentButton, false);
+    // A finished tournament whose prize waits.
+    const auto tournament = PlayfabTournamentsController::Existing();
+    SetWarning(tournamentButton,
+               tournament && tournament->TournamentControllerInitiliazed && !tournament->TournamentNew);
+}
+
+void RegimeSelect::OnPressedTournamentLeague()
+{
+    if (const auto popup = Scenes::Find<LapTimeTournamentPopup>(Hidden::Include))
+        popup->SetActive(true);
 }
 
 void RegimeSelect::EvaluateDailyRewards()

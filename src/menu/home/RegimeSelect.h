@@ -38,7 +38,8 @@ public:
     void OnPressedLeftArrow();
     void OnPressedBossEventsButton();
     void PressedLuckWheel();
-    void OnPressedTournamentLeague() {}
+    /// The tournament league's popup, wherever the loaded scenes hold it.
+    void OnPressedTournamentLeague();
     void OnPressedTestButton();
     void SetStateAcceptButton(bool playButtonState);
 
