@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "online/names/SwearWordCensorer.h"
 
 REFLECT(LeaderboardPlayerScoreRibbon, FIELDS(sortPositionText, nickNameText, scoreText, flagImage),
@@ -45,4 +46,11 @@ void LeaderboardPlayerScoreRibbon::SetBackGroundNormal()
 void LeaderboardPlayerScoreRibbon::OnPressed()
 {
     OnPressedLeaderboardPlayerScoreRibbon.SafeInvoke(Ref<LeaderboardPlayerScoreRibbon>(this));
+}
+
+Routine ShowThePlayersBlock(Ref<ScrollView> scroll, bool playerInTopTen)
+{
+    co_await EndOfFrame();
+    if (scroll)
+        scroll->SetNormalizedPosition({0, playerInTopTen ? 1.0f : 0.0f});
 }

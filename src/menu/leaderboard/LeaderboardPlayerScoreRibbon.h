@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 class Image;
 class Label;
+class ScrollView;
 class Sprite;
+
+/// Once the rows are laid out, scrolls a board to its top, or to its end, where a player outside the top ten stands
+/// among the rows around them.
+Routine ShowThePlayersBlock(Ref<ScrollView> scroll, bool playerInTopTen);
 
 /// One row of a board: rank, name (censored), score and flag. The player's own row wears its own background; a tap
 /// tells whoever listens.

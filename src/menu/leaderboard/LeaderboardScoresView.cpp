@@ -2,6 +2,7 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
+#include "engine/ui/ScrollView.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
 #include "menu/leaderboard/LeaderboardPlayerScoreRibbon.h"
@@ -27,8 +28,10 @@ bool HoldsThePlayer(const LeaderBoardController::Entries& entries)
 
 void LeaderboardScoresView::OnEnable()
 {
-    LeaderBoardController::Instance()->OnUpdatedLeaderboard.Add(this, &LeaderboardScoresView::Redraw);
+    const auto boards = LeaderBoardController::Instance();
+    boards->OnUpdatedLeaderboard.Add(this, &LeaderboardScoresView::Redraw);
     Draw();
+    StartRoutine(ShowThePlayersBlock(GetComponentInChildren<ScrollView>(), HoldsThePlayer(TopTen(*boards))));
 }
 
 void LeaderboardScoresView::OnDisable()

@@ -7,12 +7,15 @@
 #include "engine/base/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
+#include "menu/leaderboard/LeaderboardPlayerScoreRibbon.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/EventMessages.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/tournament/TournamentRows.h"
 #include "menu/widgets/RequestLoadingUI.h"
 #include "online/analytics/AnalyticController.h"
 #include "online/login/PlayFabLoginController.h"
@@ -34,6 +37,8 @@ void TournamentPopupBase::OnEnable()
     }
     Init();
     tournament->TournamentUpdated.Add(this, &TournamentPopupBase::Init);
+    StartRoutine(ShowThePlayersBlock(GetComponentInChildren<ScrollView>(),
+                                     TournamentRows::HoldsThePlayer(tournament->TopTenTournamentLeaderboard)));
     OnShown();
 }
 
