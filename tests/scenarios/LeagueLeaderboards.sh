@@ -1,6 +1,9 @@
+#!/bin/bash
 # The leaderboard tab opens on the trophy board. A player outside its top ten finds themself among the rows around
 # them, name censored; once their trophies are posted and lead the board, one block shows, and a tap on their own
 # row opens their profile. The coin board is a tap away.
+set -euo pipefail
+"$1" --front-end league --seed 1 - <<'END'
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
 set s_14carId s_14
@@ -42,3 +45,4 @@ until CloseProfile
 tap CloseProfile
 tap CoinBoardButton
 until "1560"
+END
