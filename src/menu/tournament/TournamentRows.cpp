@@ -1,5 +1,6 @@
 #include "menu/tournament/TournamentRows.h"
 
+#include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "menu/leaderboard/LeaderboardPlayerScoreRibbon.h"
@@ -18,18 +19,21 @@ void Fill(const std::vector<Ref<LeaderboardPlayerScoreRibbon>>& rows, const std:
         const auto& locations = entry.Profile.Locations;
         // An entry without a location shows the flag of an unknown code.
         const auto flag = GameData::GetNewFlag(locations.empty() ? "" : locations.front().CountryCode);
-        if (entry.PlayFabId == PlayFabLoginController::UniqePlayfabId)
+        const bool own = entry.PlayFabId == PlayFabLoginController::UniqePlayfabId;
+        if (own)
             row.SetBackGroundAsPlayer();
         else
             row.SetBackGroundNormal();
+        // A board read before the player's name reached the backend has none for the player.
+        const std::string& name =
+            own && entry.DisplayName.empty() ? PlayerProfile::NickNameWithId() : entry.DisplayName;
         if (withPrizes)
             if (const auto prize = row.GetComponentInChildren<PrizeRibbon>(Hidden::Include)) {
                 LeaderboardEntry place;
                 place.Position = entry.Position;
                 prize->SetPrizes(tournament->GetTournamentResultFromRank(place).ToPrize());
             }
-        row.UpdateLeaderboardPlayerScoreRibbon(std::to_string(entry.Position + 1),
-                                               GameData::GetDisplayName(entry.DisplayName),
+        row.UpdateLeaderboardPlayerScoreRibbon(std::to_string(entry.Position + 1), GameData::GetDisplayName(name),
                                                std::to_string(entry.StatValue), flag);
         row.SetActive(true);
     }
