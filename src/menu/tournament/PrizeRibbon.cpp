@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "events/tournaments/TournamentRecords.h"
 
-REFLECT(PrizeRibbon, FIELDS(coin, diamond, loot))
+REFLECT(PrizeRibbon, FIELDS(coin, diamond, loot), OPTIONAL(nothing))
 
 namespace {
 
@@ -28,6 +28,8 @@ void PrizeRibbon::SetPrizes(const Prize& prize)
     if (prize.lootAmount > 0)
         if (const auto image = loot->GetComponentInChildren<Image>(Hidden::Include))
             image->SetSprite(GameData::GetChestSprite(prize.lootType));
+    if (nothing)
+        nothing->SetActive(prize.coinAmount <= 0 && prize.diamoundAmount <= 0 && prize.lootAmount <= 0);
 }
 
 std::shared_ptr<Sprite> PrizeRibbon::GetCarBgSprite(const std::string& carRarirty)

@@ -17,4 +17,6 @@ public:
     Ref<Object> coin;
     Ref<Object> diamond;
     Ref<Object> loot;
+    /// Shown in their place when the place wins nothing.
+    Ref<Object> nothing;
 };
