@@ -254,6 +254,10 @@ template <class Derived>
 void TournamentController<Derived>::SetFinishTrigger()
 {
     finishTrigger.Stop();
+    if (GetFinishedTimeTotalSecond() <= 0) {
+        InitTournaments();
+        return;
+    }
     finishTrigger = this->StartRoutine(FinishWhenDue());
 }
 

@@ -9,6 +9,8 @@
 
 REFLECT(LeaderboardPlayerScoreRibbon, FIELDS(sortPositionText, nickNameText, scoreText, flagImage),
         OPTIONAL(_slotBG, PlayerBG, placeBadges), HANDLERS(OnPressed))
+REFLECT(LeaderboardTeamScoreRibbon, FIELDS(sortPositionText, teamNameText, scoreText), OPTIONAL(flagImage),
+        HANDLERS(OnPressed))
 
 void LeaderboardPlayerScoreRibbon::UpdateLeaderboardPlayerScoreRibbon(const std::string& sortPosition,
                                                                       const std::string& nickName,
@@ -46,6 +48,19 @@ void LeaderboardPlayerScoreRibbon::SetBackGroundNormal()
 void LeaderboardPlayerScoreRibbon::OnPressed()
 {
     OnPressedLeaderboardPlayerScoreRibbon.SafeInvoke(Ref<LeaderboardPlayerScoreRibbon>(this));
+}
+
+void LeaderboardTeamScoreRibbon::SetLeaderboardTeamScoreRibbon(const std::string& teamPosition,
+                                                               const std::string& teamName, const std::string& score)
+{
+    sortPositionText->SetText(teamPosition);
+    teamNameText->SetText(teamName);
+    scoreText->SetText(score);
+}
+
+void LeaderboardTeamScoreRibbon::OnPressed()
+{
+    OnPressedLeaderboardTeamScoreRibbon.SafeInvoke(Ref<LeaderboardTeamScoreRibbon>(this));
 }
 
 Routine ShowThePlayersBlock(Ref<ScrollView> scroll, bool playerInTopTen)

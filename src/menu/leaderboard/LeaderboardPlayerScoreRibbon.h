@@ -42,3 +42,19 @@ public:
     std::vector<Ref<Object>> placeBadges;
     Event<Ref<LeaderboardPlayerScoreRibbon>> OnPressedLeaderboardPlayerScoreRibbon;
 };
+
+/// One row of a board of teams.
+class LeaderboardTeamScoreRibbon : public Component {
+    COMPONENT(LeaderboardTeamScoreRibbon, Component)
+
+public:
+    void SetLeaderboardTeamScoreRibbon(const std::string& teamPosition, const std::string& teamName,
+                                       const std::string& score);
+    void OnPressed();
+
+    Ref<Label> sortPositionText;
+    Ref<Label> teamNameText;
+    Ref<Label> scoreText;
+    Ref<Image> flagImage;
+    Event<Ref<LeaderboardTeamScoreRibbon>> OnPressedLeaderboardTeamScoreRibbon;
+};
