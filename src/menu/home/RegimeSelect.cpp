@@ -113,6 +113,7 @@ void RegimeSelect::OnStart()
     PlayerProfile::OnRegimeStateChanged.Add(this, [this](const std::string&) { OnRegimeUpdated(); });
     MissionProfile::OnMissionAdded.Add(this, [this](const MissionData&) { EvaluteMissionButton(); });
     DailyRewardProfile::OnSavedDailyRewardDatas.Add(this, [this] { EvaluateDailyRewards(); });
+    PlayfabTournamentsController::Instance()->TournamentUpdated.Add(this, [this] { EvaluateTournamentMark(); });
 }
 
 void RegimeSelect::OnEnable()
