@@ -32,9 +32,9 @@
 #include <algorithm>
 
 REFLECT(RegimeSelect, FIELDS(leftArrow, rightArrow, acceptButton, leagueSelectUi),
-        OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, dailyRewardButton, VipButton,
-                 progressButton, secondProgressButton, quickRaceButton, crownImage, playScreen, kesit,
-                 CollectablesView),
+        OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, tournamentLeagueButton,
+                 dailyRewardButton, VipButton, progressButton, secondProgressButton, quickRaceButton, crownImage,
+                 playScreen, kesit, CollectablesView),
         HANDLERS(OnPressedQuickRaceButton, OnPressedDoubleCoinButton, OnPressedRightArrow, OnPressedLeftArrow,
                  OnPressedBossEventsButton, PressedLuckWheel, OnPressedTournamentLeague, OnPressedTestButton,
                  OnPressedAcceptButton))
@@ -414,4 +414,6 @@ void RegimeSelect::CheckButtons()
         for (const Ref<Button>& button : {missionsOpenButton, luckyWheelButton, tournamentButton, dailyRewardButton})
             SetShown(button, false);
     SetShown(tournamentButton, level >= TournamentFromLevel);
+    // The tournament league shows the same tournament, so it comes with it.
+    SetShown(tournamentLeagueButton, level >= TournamentFromLevel);
 }

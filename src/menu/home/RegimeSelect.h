@@ -64,6 +64,7 @@ public:
     Ref<Button> luckyWheelButton;
     Ref<Button> missionsOpenButton;
     Ref<Button> tournamentButton;
+    Ref<Button> tournamentLeagueButton;
     Ref<Button> dailyRewardButton;
     Ref<Button> VipButton;
     Ref<Button> progressButton;
