@@ -23,6 +23,7 @@
 #include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CoinSwapPopup.h"
 #include "menu/profile/ProfileBadget.h"
+#include "menu/tournament/TournamentPopup.h"
 #include "menu/widgets/RequestLoadingUI.h"
 #include "missions/menu/MissionsScreen.h"
 #include "online/ads/AdBanner.h"
@@ -39,7 +40,7 @@
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
                  garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup,
-                 tutorialCarSelectMode),
+                 tutorialCarSelectMode, tournamentPopup),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedOpenMissionPopup,
                  OnPressedMissionsButton, OnPressedProgressPopup, OnPressedTournamentScreenOpentButton,

@@ -24,6 +24,7 @@ class ProfileBadget;
 class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
+class TournamentPopup;
 class TutorialCarSelectMode;
 struct LeagueData;
 
@@ -178,6 +179,8 @@ public:
     Ref<ProgressPopup> progressPopup;
     /// The menu's lessons.
     Ref<TutorialCarSelectMode> tutorialCarSelectMode;
+    /// The daily tournament's popup, which the notifications also show copies of.
+    Ref<TournamentPopup> tournamentPopup;
 
 private:
     template <class Popup>

@@ -165,11 +165,11 @@ TEST_F(NotifyPopup, KindsThatOnlySteerTheQueuePassOnAtOnce)
 TEST_F(NotifyPopup, AKindWithoutItsViewPassesOnAndSaysSo)
 {
     LogCapture log;
-    Queue(std::make_shared<FeedbackReplyMessageEvent>());
+    Queue(std::make_shared<RuzoveWelcomeSpeechMessageEvent>());
     Queue(std::make_shared<Held>("after"));
     Open();
     EXPECT_THAT(shown, ElementsAre("after"));
-    EXPECT_TRUE(log.Contains("FeedbackReplyMessageEvent has no view"));
+    EXPECT_TRUE(log.Contains("RuzoveWelcomeSpeechMessageEvent has no view"));
     EXPECT_TRUE(log.errors.empty());
 }
 
