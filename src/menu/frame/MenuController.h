@@ -25,6 +25,7 @@ class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
 class TutorialCarSelectMode;
+struct EventData;
 struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
@@ -121,6 +122,8 @@ public:
     /// The home tab's trophy-road buttons: the road, scrolled to the next gift point.
     void OnPressedProgressPopup();
     void OnPressedTournamentScreenOpentButton();
+    /// Opens the event start screen and fills it for the event.
+    void PassEventStartScreen(const EventData& eventData);
     void OnPressedViewTeamInfoFromRegimeSelect() {}
 
     // Getting a league race ready (MenuControllerRace.cpp).
