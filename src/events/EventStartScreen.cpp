@@ -226,9 +226,11 @@ void EventStartScreen::SetRaceSetupSettings(const EventData& eventData, const st
     BetSelectTab->betAcceptButton->OnClick.Add(this, &EventStartScreen::OnPressedAcceptLeagueRace);
     if (BetSelectTab->selectedCarTab)
         BetSelectTab->selectedCarTab->baseScreen = Ref<BaseScreen>(this);
-    // Shown afresh, so that the grid rolls for the new race.
-    BetSelectTab->SetActive(false);
-    BetSelectTab->SetActive(true);
+    // Shown afresh, so that the choosers show the car and boosters and the grid rolls for the new race.
+    for (const Ref<Object>& part : {selectedCarTab->GetObject(), boosterSelectedTab->GetObject(), BetSelectTab->GetObject()}) {
+        part->SetActive(false);
+        part->SetActive(true);
+    }
 }
 
 void EventStartScreen::SetNewCarOnEvent(const std::string& currentId)
