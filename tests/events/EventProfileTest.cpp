@@ -302,7 +302,7 @@ TEST(EventRemoteController, TheReceivedCatalogueTakesEachProfilesWindowAndSettle
     EventProfile::RemoveEventProfile("drift");
     EXPECT_TRUE(controller->IsScoring());
 
-    // The loop's first pass comes a minute later and leaves the ended event alone.
+    // The loop's first pass comes a minute later, and leaves the settled event as it was.
     const EventProfileData drift = EventProfile::GetEventProfileData(catalogue[1]);
     updated.clear();
     IndependentClock::Advance(TimeSpan::FromMinutes(5));
@@ -372,4 +372,24 @@ TEST(EventRules, OnlyTheFourCarTypeEventsAskForACarOfTheirType)
     for (const RaceEventType type : {NormalLeague, BossLeague, RampQuest, HurryToWin, LastFuel, DriftTypeEvent})
         EXPECT_FALSE(EventStartScreen::EvaluateCarTypeHavePlayer(MakeEvent("e", type))) << int(type);
     EXPECT_TRUE(EventStartScreen::EvaluateCarTypeHavePlayer(MakeEvent("e", StreetTypeEvent)));
+}
+
+TEST(EventRemoteController, AnEventThatEndsWhileTheGameRunsKeepsThePointsEarnedBeforeTheEnd)
+{
+    StopClockAt(13, 20);
+    EvenGaps(120);
+    auto& catalogue = GameData::GetEventsScriptsableObject()->EventDatas;
+    catalogue = {MakeEvent("street"), MakeEvent("open")};
+    EventProfileData joined = EventProfile::GetEventProfileData(catalogue[0]);
+    joined.isJoined = true;
+    EventProfile::SaveEventProfileData(joined);
+    const ::Ref<Object> host = Object::Create("Events");
+    const ::Ref<EventRemoteController> controller = host->AddComponent<EventRemoteController>();
+    controller->StartEventScoring();
+
+    // The device sleeps through the end of the window; the first pass after it counts 13:17 to 13:29.
+    IndependentClock::Advance(TimeSpan::FromHours(1));
+    RunSeconds(61);
+    EXPECT_THAT(Scores(EventProfile::GetEventProfileData(catalogue[0])), Each(7));
+    EXPECT_THAT(Scores(EventProfile::GetEventProfileData(catalogue[1])), Each(0)) << "one never joined is left alone";
 }

@@ -130,9 +130,14 @@ void EventRemoteController::ScoreRivals()
     const std::vector<EventData> events = Catalogue();
     for (const EventData& event : events) {
         EventProfileData profile = EventProfile::GetEventProfileData(event);
-        if (EventProfile::IsEventFinished(event) || profile.eventRacerDatas.empty())
+        if (profile.eventRacerDatas.empty())
             continue;
-        if (EventProfile::CatchUpRivals(profile, now)) {
+        // An event that ended since the last pass is settled now, as the next start would settle it: its rivals keep
+        // the points they earned before the end, and the result the player is shown is the one that holds.
+        const bool finished = EventProfile::IsEventFinished(event);
+        if (finished && !profile.isJoined)
+            continue;
+        if (finished ? EventProfile::SettleFinishedEvent(profile, now) : EventProfile::CatchUpRivals(profile, now)) {
             EventProfile::SaveEventProfileData(profile);
             EventLeadearboardUpdated.SafeInvoke(event);
         }
