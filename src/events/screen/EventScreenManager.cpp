@@ -65,7 +65,13 @@ void EventScreenManager::InitEventDatas()
     const std::vector<EventData> events = EventDatas->EventDatas;
     for (size_t i = 0; i < events.size(); ++i) {
         const Ref<EventSlot> slot = Instantiate(eventSlotPrefab, slotParent);
-        slot->GetObject()->SetName("EventSlot" + std::to_string(i + 1));
+        // Named by place, so that each slot's buttons can be told apart.
+        const std::string place = std::to_string(i + 1);
+        slot->GetObject()->SetName("EventSlot" + place);
+        if (slot->_joinButton)
+            slot->_joinButton->GetObject()->SetName("JoinEvent" + place);
+        if (slot->_raceOnButton)
+            slot->_raceOnButton->GetObject()->SetName("RaceOn" + place);
         if (i % 2 == 1 && slot->_bossImage) {
             const Ref<Object> art = slot->_bossImage->GetObject()->Parent();
             art->SetLocalScale({-1, 1, 1});
