@@ -3,7 +3,6 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/events/EventData.h"
-#include "engine/base/Guid.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -16,6 +15,7 @@
 #include "services/clock/IndependentClock.h"
 
 #include <charconv>
+#include <fmt/format.h>
 
 namespace {
 
@@ -61,7 +61,7 @@ std::optional<std::pair<DateTime, DateTime>> WindowAt(const DateTime& now)
 EventRacerData NewRacer(std::string name, std::string flag, int trophy)
 {
     EventRacerData racer;
-    racer.playerId = Guid::New();
+    racer.playerId = EventProfile::NewId();
     racer.playerName = std::move(name);
     racer.playerFlag = std::move(flag);
     racer.playerTrophy = trophy;
@@ -101,6 +101,23 @@ bool Advance(EventRacerData& rival, const EventProfileData& profile, int playerS
 }
 
 } // namespace
+
+RandomStream& EventProfile::Chance()
+{
+    // Seeded from the time of the first draw, which a seeded game's fixed clock repeats.
+    static RandomStream stream(std::uint64_t(IndependentClock::Now().Ticks()));
+    return stream;
+}
+
+std::string EventProfile::NewId()
+{
+    // A GUID's form, from the rivals' own stream: the game's identifiers, which chests draw on, stay as they were.
+    const std::uint64_t high = Chance().Next();
+    const std::uint64_t low = Chance().Next();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", std::uint32_t(high >> 32),
+                       std::uint32_t(high >> 16) & 0xFFFF, std::uint32_t(high) & 0xFFF,
+                       (std::uint32_t(low >> 48) & 0x3FFF) | 0x8000, low & 0xFFFFFFFFFFFF);
+}
 
 DateTime EventProfile::Now()
 {
@@ -149,7 +166,7 @@ EventProfileData EventProfile::GetDefaultEventProfileData(const EventData& event
 
     std::vector<std::shared_ptr<LeaderboardRacerInfo>> pool = LeaderBoardController::tenThousundOpponents();
     for (int i = 0; i < RivalCount && !pool.empty(); ++i) {
-        const auto picked = pool.begin() + Random::Range(0, int(pool.size()));
+        const auto picked = pool.begin() + Chance().Range(0, int(pool.size()));
         EventRacerData rival = NewRacer((*picked)->racerName, (*picked)->flag, (*picked)->trophy);
         rival.hardnessIndex = firstEntrance ? EventStartScreen::GetFirstEntranceHardnessIndex()
                                             : EventStartScreen::GetNormalHardenessIndex();

@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
+#include "engine/base/Random.h"
 #include "events/EventRacerData.h"
 
 #include <optional>
@@ -50,4 +51,9 @@ public:
 
     /// The time of the events: the independent clock.
     static DateTime Now();
+    /// The rivals' own chance. They score whether or not anything else is played, so they leave play's stream alone,
+    /// and a seeded game comes out the same with the events running.
+    static RandomStream& Chance();
+    /// A new id in a GUID's text form, drawn from Chance.
+    static std::string NewId();
 };

@@ -103,19 +103,19 @@ int EventStartScreen::DrawHardness(const PairList<int, int>& weights, int r)
 
 int EventStartScreen::GetNormalHardenessIndex()
 {
-    return DrawHardness(botNormalEntranceHardness, Random::Range(0, 101));
+    return DrawHardness(botNormalEntranceHardness, EventProfile::Chance().Range(0, 101));
 }
 
 int EventStartScreen::GetFirstEntranceHardnessIndex()
 {
-    return DrawHardness(botFirstEntranceHardness, Random::Range(0, 101));
+    return DrawHardness(botFirstEntranceHardness, EventProfile::Chance().Range(0, 101));
 }
 
 std::string EventStartScreen::GetNextRewardTimeOfCurrentTime(int hardnessIndex, const DateTime& currentTime,
                                                              bool isJoined, bool isBelow)
 {
     const auto& range = timeMultiplier.at(size_t(std::clamp(hardnessIndex, 0, int(timeMultiplier.size()) - 1)));
-    const float u = range.key + Random::Value() * (range.value - range.key);
+    const float u = range.key + EventProfile::Chance().Value() * (range.value - range.key);
     const float factor = isJoined ? (isBelow ? belowInRankingOnlineMultiplier : aboveInRankingOnlineMultipler)
                                   : (isBelow ? belowInRankingOfflineMultiplier : aboveInRankingOflineMultiplier);
     return currentTime.AddSeconds(double(baseTimeForEventMultipler) * double(u * factor)).ToString();

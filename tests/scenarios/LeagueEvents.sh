@@ -14,7 +14,7 @@ set shield_01boosterId shield_01\nset shield_01abilityCollected 1\nset shield_01
 set PerfectLaunchBoosterCount 5\n'
 starter=$'until BuyStarter 40\nwait 1\nkey Escape\n'
 
-won=$("$playtest" --seed 2 --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'
+won=$("$playtest" --seed 4 --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'
 until JoinEventPopup 30
 until "STREET TAKEOVER"
 until "Baron is looking for the best street driver in town. Every win is a point."
