@@ -47,6 +47,9 @@ expect AndroidAppRated (unset)
 until TimeOfferPopUp 10
 wait 1
 key Escape
+# The street event of the day is announced last.
+until JoinEventPopup 10
+key Escape
 until RateNow
 tap RateNow
 expect AndroidAppRated 1
@@ -64,6 +67,8 @@ wait 1
 key Escape
 until TimeOfferPopUp 10
 wait 1
+key Escape
+until JoinEventPopup 10
 key Escape
 until UpdateNow 10
 expect AndroidAppRated 1

@@ -76,6 +76,8 @@ set ProgressClaimed level1gift1_level1gift2
 until BuyStarter 40
 wait 1
 key Escape
+until JoinEventPopup 20
+key Escape
 until PlayButton 40
 tap TrophyRoadButton
 until ClaimFree 5
@@ -108,6 +110,8 @@ wait 1
 key Escape
 until SeeVip 40
 wait 1
+key Escape
+until JoinEventPopup 20
 key Escape
 until PlayButton 40
 tap TrophyRoadButton

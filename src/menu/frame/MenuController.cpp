@@ -3,8 +3,10 @@
 #include "core/profile/PlayerProfile.h"
 #include "core/sound/SoundController.h"
 #include "data/GameData.h"
+#include "data/events/EventData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/ui/Button.h"
+#include "events/EventStartScreen.h"
 #include "garage/league/AbilityCardsScreen.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/GarageBoosterPopup.h"
@@ -134,6 +136,15 @@ void MenuController::UpdateGarageButtonMessage()
 void MenuController::UpdateEventMessage()
 {
     bottomHeader->UpdateEventButton();
+}
+
+void MenuController::PassEventStartScreen(const EventData& eventData)
+{
+    const Ref<EventStartScreen> start = FindScreen<EventStartScreen>();
+    if (!start)
+        return;
+    OpenScreen(start);
+    start->SetEventStartScreen(eventData);
 }
 
 void MenuController::SkipPlayScreen()

@@ -26,6 +26,7 @@ class RequestLoadingUI;
 class TopHeader;
 class TournamentPopup;
 class TutorialCarSelectMode;
+struct EventData;
 struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
@@ -124,6 +125,8 @@ public:
     /// The home tab's trophy-road buttons: the road, scrolled to the next gift point.
     void OnPressedProgressPopup();
     void OnPressedTournamentScreenOpentButton();
+    /// Opens the event start screen and fills it for the event.
+    void PassEventStartScreen(const EventData& eventData);
     void OnPressedViewTeamInfoFromRegimeSelect() {}
 
     // Getting a league race ready (MenuControllerRace.cpp).

@@ -84,8 +84,6 @@ SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
 
 WAITS_FOR_ITS_VIEW(RuzoveWelcomeSpeechMessageEvent)
-WAITS_FOR_ITS_VIEW(EventScoreMessageEvent)
-WAITS_FOR_ITS_VIEW(NewEventStartedMessageEvent)
 WAITS_FOR_ITS_VIEW(MakeRaceTutorialMessageEvent)
 WAITS_FOR_ITS_VIEW(ChangeNameTutorialMessageEvent)
 WAITS_FOR_ITS_VIEW(RuzoveFirstTimeLeagueOpenedScreen)
