@@ -25,6 +25,7 @@ class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
 class TutorialCarSelectMode;
+class BoosterSelectTab;
 struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
@@ -176,6 +177,15 @@ public:
     Ref<ProgressPopup> progressPopup;
     /// The menu's lessons.
     Ref<TutorialCarSelectMode> tutorialCarSelectMode;
+
+    // The lessons' entries: each shows the lesson driver and starts its lesson (tutorial/menu).
+    void StartLootTutorial();
+    void StartFourthBoosterSelectTutorial(Ref<BoosterSelectTab> boosterSelectTab);
+    void StartQualifyAgainTutorial();
+    void StartGarageTutorial();
+    void StartMakeRaceTutorial();
+    void StartCollectTutorial();
+    void StartMissionCompletedTutorial();
 
 private:
     template <class Popup>
