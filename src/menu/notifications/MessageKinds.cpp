@@ -83,7 +83,6 @@ SHOWN_WHEN(MakeRaceTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
 
-WAITS_FOR_ITS_VIEW(RuzoveWelcomeSpeechMessageEvent)
 WAITS_FOR_ITS_VIEW(FeedbackReplyMessageEvent)
 WAITS_FOR_ITS_VIEW(TournamentRankUpdatedMessageEvent)
 WAITS_FOR_ITS_VIEW(ShowTournamentPopupMessageEvent)
@@ -91,7 +90,6 @@ WAITS_FOR_ITS_VIEW(EventScoreMessageEvent)
 WAITS_FOR_ITS_VIEW(NewEventStartedMessageEvent)
 WAITS_FOR_ITS_VIEW(MakeRaceTutorialMessageEvent)
 WAITS_FOR_ITS_VIEW(ChangeNameTutorialMessageEvent)
-WAITS_FOR_ITS_VIEW(RuzoveFirstTimeLeagueOpenedScreen)
 
 // The invitation gives way to the others that can show, at most three times in a row.
 void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
