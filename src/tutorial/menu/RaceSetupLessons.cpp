@@ -73,6 +73,8 @@ Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
     TutorialStart(BoosterSelect);
     TutorialMemory::Set(true, BoosterSelectTutorialName);
 
+    if (!raceSetupScreen)
+        raceSetupScreen = Scenes::Find<RaceSetupScreen>(Hidden::Include);
     const Ref<SelectedCarTab> carTab = raceSetupScreen ? raceSetupScreen->selectedCarTab : nullptr;
     const auto switchCarTab = [carTab](bool on) {
         if (!carTab)
