@@ -1,0 +1,132 @@
+#include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "data/boosters/BoosterPreset.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "garage/setup/BoosterSelectTab.h"
+#include "menu/frame/BottomButton.h"
+#include "menu/frame/BottomHeader.h"
+#include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
+#include "menu/home/RegimeSelect.h"
+#include "menu/notifications/NotifyPopupController.h"
+#include "rewards/chests/LootOpenedScreen.h"
+#include "support/Harness.h"
+#include "tutorial/menu/TutorialCarSelectMode.h"
+
+namespace {
+
+/// Gives cards of the first `count` boosters, with uses left, and the shock wave's as told.
+void GiveBoosters(int count, int shockWaveUses)
+{
+    int given = 0;
+    for (const auto& booster : GameData::AllAbilities()) {
+        auto record = PlayerProfile::GetPlayerAbilityData(booster->AbilityId);
+        if (!record)
+            continue;
+        const bool shockWave = booster->AbilityId == "shockwave_1";
+        record->abilityCollected = shockWave || given < count ? 1 : 0;
+        record->remainingAmount = shockWave ? shockWaveUses : 3;
+        if (record->abilityCollected && !shockWave)
+            ++given;
+        PlayerProfile::SavePlayerAbilityData(*record, false);
+    }
+}
+
+class MenuLessons : public testing::Test {
+protected:
+    void Open()
+    {
+        Preferences::SetInt("isFramteRateMessageShow", 1);
+        PlayerProfile::SetIsFirstOpenGame(false);
+        Scenes::LoadNow("MenuScene");
+        RunSeconds(1);
+    }
+    static MenuController& Menu() { return *MenuController::Existing(); }
+    static RegimeSelect& Home() { return *Menu().FindScreen<PlayScreen>()->regimeSelect; }
+    static std::vector<Ref<Button>> Locked()
+    {
+        std::vector<Ref<Button>> off;
+        const RegimeSelect& home = Home();
+        for (const Ref<Button>& button :
+             {home.dailyRewardButton, home.luckyWheelButton, home.missionsOpenButton, home.tournamentButton,
+              home.VipButton, home.acceptButton, Menu().profileBadgetButton})
+            if (button && !button->IsEnabled())
+                off.push_back(button);
+        for (const Ref<BottomButton>& tab : Menu().bottomHeader->bottomButtons)
+            if (tab->childButton && !tab->childButton->IsEnabled())
+                off.push_back(tab->childButton);
+        return off;
+    }
+};
+
+} // namespace
+
+TEST(BoosterSlotLesson, StartsOnlyForAPlayerWithFourBoostersAndShockWavesLeft)
+{
+    struct Case {
+        int boosters;
+        int shockWaves;
+        bool completed;
+        bool filled;
+        bool starts;
+    };
+    // Never shown: the rule reads only the records and the filled slots.
+    const Ref<Object> holder = Object::Create("Tab");
+    holder->SetActive(false);
+    const Ref<BoosterSelectTab> tab = holder->AddComponent<BoosterSelectTab>();
+    const Ref<AbilityLoot> slot = Object::Create("Slot", holder)->AddComponent<AbilityLoot>();
+    for (const Case& test :
+         {Case{3, 2, false, true, true}, Case{2, 2, false, true, false}, Case{3, 0, false, true, false},
+          Case{3, 2, true, true, false}, Case{3, 2, false, false, false}}) {
+        GiveBoosters(test.boosters, test.shockWaves);
+        PlayerProfile::SetIsCompletedFourthBoosterTutorial(test.completed);
+        tab->filledAbilityLoot = {};
+        if (test.filled)
+            tab->filledAbilityLoot[slot] = "turbo_1";
+        EXPECT_EQ(TutorialCarSelectMode::ShouldStartBoosterLesson(*tab), test.starts)
+            << test.boosters << " boosters and the shock wave, " << test.shockWaves << " shock waves";
+    }
+}
+
+TEST_F(MenuLessons, TheRaceButtonLessonLocksTheMenuAtOnceAfterARaceAndTheChestsCollectFreesIt)
+{
+    PlayerProfile::SetRaceCount(2);
+    Open();
+    EXPECT_TRUE(Locked().empty());
+    Menu().StartMakeRaceTutorial();
+    RunFrames(2);
+    EXPECT_TRUE(Menu().tutorialCarSelectMode->tutorialLeftHand->IsActiveInHierarchy()) << "no wait after a race";
+    EXPECT_FALSE(Locked().empty());
+    EXPECT_TRUE(Home().acceptButton->IsEnabled()) << "only the race button takes presses";
+
+    Menu().tutorialCarSelectMode->ActivateButtons();
+    EXPECT_TRUE(Locked().empty());
+}
+
+TEST_F(MenuLessons, BeforeTheFirstRaceTheRaceButtonLessonWaits)
+{
+    PlayerProfile::SetRaceCount(0);
+    Open();
+    Menu().StartMakeRaceTutorial();
+    RunSeconds(1);
+    EXPECT_TRUE(Locked().empty());
+    RunSeconds(0.7f);
+    EXPECT_FALSE(Locked().empty());
+}
+
+TEST_F(MenuLessons, OnceTheChestLessonHasRunEveryNextOfTheOpenedChestClearsTheGarageAndRaceFlags)
+{
+    Open();
+    Menu().StartLootTutorial();
+    RunFrames(2);
+    const Ref<Button> next = Menu().notifyPopup->LootOpenedScreen->nextButton;
+    for (int press = 0; press < 2; ++press) {
+        PlayerProfile::SetIsGarageTutorialCompleted(true);
+        PlayerProfile::SetIsMakeRaceTutorialCompleted(true);
+        next->OnClick.SafeInvoke();
+        EXPECT_FALSE(PlayerProfile::IsGarageTutorialCompleted()) << press;
+        EXPECT_FALSE(PlayerProfile::IsMakeRaceTutorialCompleted()) << press;
+    }
+}
