@@ -13,6 +13,7 @@
 #include "race_ui/league/LeagueRaceFixture.h"
 #include "support/GameScreen.h"
 #include "tutorial/GamePlayTutorialController.h"
+#include "tutorial/TutorialMessageBoxes.h"
 #include "vehicles/camera/CameraViewPopController.h"
 #include "vehicles/driving/CarStrafing.h"
 #include "vehicles/physics/CarController.h"
@@ -127,4 +128,44 @@ TEST_F(RaceLessons, SkipBooksAWonRaceAndLeavesAsTheQuitDoes)
     EXPECT_EQ(PlayerProfile::MemoryStar(), 3);
     EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(regime).second, 35);
     EXPECT_EQ(PlayerProfile::LastPlayedRegimeId(), regime);
+}
+
+namespace {
+
+class ControlsWarning : public LeagueRaceFixture {
+protected:
+    static Ref<GamePlayTutorialController> Lessons() { return Scenes::Find<GamePlayTutorialController>(); }
+    /// Until the warning takes a tap, and the tap.
+    static void CloseWarning()
+    {
+        RunSeconds(4);
+        GameScreen::Press(Key::Return);
+        RunFrames(2);
+    }
+};
+
+} // namespace
+
+TEST_F(ControlsWarning, RestoresTheSpeedItFoundUnlessALessonHoldsTheRaceAndShowsAgainTheBoxItHid)
+{
+    Start();
+    RunUntilGo();
+    const Ref<TutorialMessageBoxes> boxes = Scenes::Find<TutorialMessageBoxes>(Hidden::Include);
+    boxes->startMessageBox->SetActive(true);
+    Time::SetScale(2);
+
+    Lessons()->OnPressedScreenTouch();
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(boxes->startMessageBox->IsActiveSelf()) << "the warning stands in its place";
+    CloseWarning();
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_TRUE(boxes->startMessageBox->IsActiveSelf());
+    EXPECT_GT(PlayerProfile::TotalSecondInTutorial(), 3) << "the warning's real time counts as the tutorial's";
+
+    boxes->startMessageBox->SetActive(false);
+    Lessons()->PauseGame(true);
+    Lessons()->OnPressedScreenTouch();
+    CloseWarning();
+    EXPECT_EQ(Time::Scale(), 0) << "the lesson that holds the race still holds it";
 }
