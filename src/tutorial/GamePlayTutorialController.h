@@ -52,6 +52,16 @@ public:
     void OnButtonPressed(bool& pressed) { pressed = true; }
     void OnAbilityClicked(Ref<CustomAbilityView>) {}
 
+    // Built whole for a later race to start: the booster plans that stop, or not, at each of the player's sleep,
+    // slick and turbo boosters, and the lesson on the start's power bar.
+    Routine StartGamePlayCoroutine();
+    Routine StartGamePlayCoroutineDontStopAndDontShowMessageBoxes();
+    Routine TouchDepartureCorotuine();
+    /// Calls back after `time` seconds of real time.
+    Routine HandWaitCoroutine(float time, Action completed);
+    /// Counts down in real time, then waits for input.
+    Routine DelayUnscaledTimeCoroutine(float delay);
+
     Prefab<TutorialHand> handPrefab;
     Prefab<> cameraViewPopup;
     Prefab<> swipeLeftArrow;
@@ -82,6 +92,13 @@ private:
     Routine CountTutorialSeconds();
     /// Shows an arrow and its label under the race interface's canvas, and waits for the lane change it asks for.
     Routine AwaitLaneChange(Prefab<> arrow, std::string textKey);
+    Routine BoosterPlan(bool stopping);
+    /// Raises the button over the dimmed race, readies it and points a new hand at it.
+    Ref<Object> ShowBooster(const Ref<CustomAbilityView>& view, const std::string& step, bool hearPress);
+    /// A new hand under the canvas of the result panel, hidden.
+    Ref<Object> MakeHand();
+    /// The touch handler of the booster plans.
+    void HandlePlayerTouch();
     void Subscribe();
     void Unsubscribe();
     Ref<Object> CanvasRoot() const;

@@ -1,14 +1,20 @@
 #include "abilities/CarAbilityController.h"
+#include "abilities/boosters/Booster.h"
 #include "abilities/rage/RageObserver.h"
+#include "core/components/MouseOnGameObjectsCheckher.h"
 #include "core/profile/PlayerProfile.h"
 #include "data/racing/RegimeSettings.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 #include "race/flow/GameController.h"
 #include "race/setup/RaceInfo.h"
 #include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
 #include "race/setup/Racer.h"
 #include "race_ui/GameUiController.h"
+#include "race_ui/boosters/CustomAbilityView.h"
+#include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/league/DepartureTimerBar.h"
 #include "race_ui/league/LeagueRaceFixture.h"
 #include "support/GameScreen.h"
@@ -168,4 +174,71 @@ TEST_F(ControlsWarning, RestoresTheSpeedItFoundUnlessALessonHoldsTheRaceAndShows
     Lessons()->OnPressedScreenTouch();
     CloseWarning();
     EXPECT_EQ(Time::Scale(), 0) << "the lesson that holds the race still holds it";
+}
+
+namespace {
+
+class BoosterPlan : public LeagueRaceFixture {
+protected:
+    void SetUp() override { RaceSetupSettings::selectedAbilityIds = {"turbo_1", "slick_1", "sleep_1"}; }
+
+    static Ref<CustomAbilityView> Button(const std::string& booster)
+    {
+        for (const auto& [view, ability] : Ui()->playerCarAbilityViewController->abilityViewCustom)
+            if (ability->boosterId == booster)
+                return view;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(BoosterPlan, TheStoppingPlanHoldsTheRaceAtTheSleepBoosterUntilItIsUsedWhateverTheWarningsSay)
+{
+    Start();
+    const Ref<GamePlayTutorialController> lessons = Scenes::Find<GamePlayTutorialController>();
+    lessons->StartRoutine(lessons->StartGamePlayCoroutine());
+    const Ref<CustomAbilityView> sleep = Button("sleep_1");
+    ASSERT_TRUE(sleep);
+    ASSERT_TRUE(RunUntil([&] { return Time::Scale() == 0 && sleep->viewInteractable; }, 20));
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    const Ref<MouseOnGameObjectsCheckher> watcher = Scenes::Find<MouseOnGameObjectsCheckher>();
+    ASSERT_TRUE(watcher);
+    watcher->Evaluate();
+    watcher->Evaluate();
+    EXPECT_EQ(lessons->touchCount, 1) << "a touch while the warning shows opens no second one";
+    RunSeconds(4);
+    GameScreen::Press(Key::Return);
+    RunFrames(2);
+    EXPECT_FALSE(lessons->cliked);
+    EXPECT_EQ(Time::Scale(), 0) << "the warning leaves the plan's stop";
+    watcher->Evaluate();
+    EXPECT_EQ(lessons->touchCount, 2);
+
+    sleep->viewInteractable = false;
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BoosterPlan, TheDepartureLessonEndsOnlyOnAFullSwingOfThePowerBar)
+{
+    Start();
+    const Ref<GamePlayTutorialController> lessons = Scenes::Find<GamePlayTutorialController>();
+    lessons->StartRoutine(lessons->TouchDepartureCorotuine());
+    const Ref<Slider> power = Ui()->departureTimerBar->PowerBarMask;
+    // The test moves the bar, not the engine's revs.
+    Ui()->departureTimerBar->StopAllRoutines();
+    InputFeed::FingerDown({10, 10});
+    RunFrames(2);
+    InputFeed::FingerUp();
+    for (const float value : {0.9f, 0.5f, 0.2f, 0.6f}) {
+        power->SetValue(value);
+        RunFrames(2);
+        EXPECT_FALSE(lessons->touchDepartureCoroutineCompleted) << value;
+    }
+    power->SetValue(0.7f);
+    RunFrames(2);
+    EXPECT_TRUE(lessons->touchDepartureCoroutineCompleted);
 }
