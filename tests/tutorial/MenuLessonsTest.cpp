@@ -1,18 +1,28 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
+#include "data/content/BossScriptableObject.h"
+#include "data/content/Speeches.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "garage/setup/BoosterSelectTab.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/home/RegimeSelect.h"
+#include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "rewards/chests/LootOpenedScreen.h"
+#include "rewards/chests/LootProfile.h"
+#include "rewards/chests/LootTab.h"
+#include "rewards/chests/LootTabSlot.h"
 #include "support/Harness.h"
+#include "tutorial/guide/RuzoveGuideViews.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 namespace {
@@ -129,4 +139,66 @@ TEST_F(MenuLessons, OnceTheChestLessonHasRunEveryNextOfTheOpenedChestClearsTheGa
         EXPECT_FALSE(PlayerProfile::IsGarageTutorialCompleted()) << press;
         EXPECT_FALSE(PlayerProfile::IsMakeRaceTutorialCompleted()) << press;
     }
+}
+
+TEST_F(MenuLessons, TheChestSlotLessonNeedsTheTutorialChestAndStopsOnItsRaisedSlotOnceTheGuideHasSpoken)
+{
+    Open();
+    const Ref<TutorialCarSelectMode> lessons = Menu().tutorialCarSelectMode;
+    lessons->SetActive(true);
+    lessons->StartLootSlotTutorial();
+    RunFrames(2);
+    EXPECT_TRUE(Locked().empty()) << "without the tutorial chest nothing changes";
+    EXPECT_FALSE(PlayerProfile::IsMakeRaceTutorialCompleted());
+
+    LootProfile::AddTutorialStarLoot();
+    PlayerProfile::AddShowedRuzoveNotificationId("gfc");
+    RunFrames(2);
+    lessons->StartLootSlotTutorial();
+    RunSeconds(1);
+    EXPECT_FALSE(Locked().empty()) << "the collect is what frees the menu";
+    const Ref<Canvas> raised = Scenes::Find<LootTab>()->slots.at(0)->GetObject()->GetComponent<Canvas>();
+    ASSERT_TRUE(raised);
+    EXPECT_TRUE(raised->overrideSorting);
+    EXPECT_FALSE(lessons->tutorialRightHand->IsActiveInHierarchy()) << "and no hand points at it";
+}
+
+TEST_F(MenuLessons, TheMissionLessonWithoutACompletedMissionChangesNothing)
+{
+    Open();
+    Menu().StartMissionCompletedTutorial();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Locked().empty());
+}
+
+TEST_F(MenuLessons, TheBossLeaguesViewSpeaksTheFirstLineUnderItsHeaderAndItsCloseCompletesItsNotice)
+{
+    Open();
+    int completed = 0;
+    const auto notice = std::make_shared<RuzoveFirstTimeLeagueOpenedScreen>();
+    notice->OnCompleted = [&] { ++completed; };
+    Menu().notifyPopup->SetActive(true);
+    notice->ImplementMessage(*Menu().notifyPopup);
+    RunFrames(2);
+    const Ref<RuzoveBossLeaguesOpenedMessageView> view =
+        Scenes::Find<RuzoveBossLeaguesOpenedMessageView>(Hidden::Include);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->header->Text(), "BOSS LEAGUES ARE OPEN");
+    EXPECT_EQ(view->ruzoveNameText->Text(), GameData::GetRuzoveBossData()->bossName);
+    EXPECT_EQ(view->speech->Text(), GameData::GetRuzoveFirstTimeLeagueOpened()->spechDatas.front().speech);
+    view->OnPressedClose();
+    RunFrames(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Scenes::Find<RuzoveBossLeaguesOpenedMessageView>(Hidden::Include));
+}
+
+TEST(GuideBoxes, TheTutorialWelcomeFillsItselfWithTheGuide)
+{
+    const Ref<RuzoveTutorialWelcomeMessageBox> box =
+        Instantiate<RuzoveTutorialWelcomeMessageBox>("Popups/Tutorial/RuzoveTutorialWelcome");
+    const auto guide = GameData::GetRuzoveBossData();
+    EXPECT_EQ(box->nameTExT->Text(), guide->bossName);
+    EXPECT_EQ(box->infoText->Text(), guide->bossInfoData.personality);
+    EXPECT_EQ(box->header->Text(), "TUTORIAL");
+    EXPECT_EQ(box->aboutTexT->Text(), GameData::GetRuzoveGamePlayTutorialSpeech()->spechDatas.front().speech);
 }

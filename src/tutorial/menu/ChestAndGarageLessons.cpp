@@ -22,6 +22,7 @@
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootTab.h"
 #include "rewards/chests/LootTabSlot.h"
+#include "rewards/chests/OpenStarLootPopup.h"
 #include "tutorial/RuzoveNotificationManager.h"
 #include "tutorial/TutorialMemory.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
@@ -152,7 +153,11 @@ Routine TutorialCarSelectMode::StartLootSlotCoroutine()
     }
 
     const auto opened = std::make_shared<bool>(false);
-    const Ref<Button> openNow = openWithDiamondButton ? openWithDiamondButton->GetComponent<Button>() : nullptr;
+    if (!openWithDiamondButton)
+        if (const Ref<OpenStarLootPopup> popup = Scenes::Find<OpenStarLootPopup>(Hidden::Include))
+            openWithDiamondButton = popup->openWithDiamondButton ? popup->openWithDiamondButton->GetObject() : nullptr;
+    const Ref<Button> openNow =
+        openWithDiamondButton ? openWithDiamondButton->GetComponentInChildren<Button>() : nullptr;
     if (openNow)
         openNow->OnClick.Add(this, [opened] { *opened = true; });
     co_await NextFrame();
