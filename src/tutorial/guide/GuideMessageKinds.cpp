@@ -35,3 +35,10 @@ void RuzoveFirstTimeLeagueOpenedScreen::ImplementMessage(NotifyPopupController& 
     });
     view->SetActive(true);
 }
+
+void MakeRaceTutorialMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    notifyPopup.SetBackgroundEnabled(false);
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        menu->StartMakeRaceTutorial();
+}
