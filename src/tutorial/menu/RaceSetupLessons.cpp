@@ -62,9 +62,12 @@ bool TutorialCarSelectMode::ShouldStartBoosterLesson(const BoosterSelectTab& tab
     return withCards >= BoostersNeeded && lesson && lesson->isCollected() && lesson->remainingAmount > 0;
 }
 
+// The tab asks again at each refill of its slots; one lesson at a time, or a second would wait on with its hand.
 void TutorialCarSelectMode::StartForthBoosterTutorail(Ref<BoosterSelectTab> boosterSelectTab)
 {
-    StartRoutine(BoosterSelectTutorial(std::move(boosterSelectTab)));
+    if (boosterLesson)
+        return;
+    boosterLesson = StartRoutine(BoosterSelectTutorial(std::move(boosterSelectTab)));
 }
 
 Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
@@ -90,10 +93,16 @@ Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
 
     // Hiding the tab ends the lesson, unfinished, so that it starts again the next time the tab shows.
     const auto stopped = std::make_shared<bool>(false);
-    tab->OnDisabled.Add(this, [this, stopped] {
-        *stopped = true;
+    const auto shown = std::make_shared<Ref<Object>>();
+    tab->OnDisabled.Add(this, [this, stopped, shown] {
+        if (std::exchange(*stopped, true))
+            return;
+        // The tab may show again in this same frame, and then its lesson begins again.
+        boosterLesson = {};
         if (tutorialLeftHand)
             tutorialLeftHand->SetActive(false);
+        if (*shown)
+            Destroy(*shown);
     });
     if (tutorialLeftHand)
         tutorialLeftHand->SetActive(false);
@@ -106,12 +115,18 @@ Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
     Switch(PressOf(first), true);
 
     Ref<Object> hand = CopyHand(tutorialLeftHand, tab->GetObject());
-    Point(hand, first->GetObject());
+    *shown = hand;
     lootClicked = false;
     BoosterSelectTab::IsTutorial = true;
     co_await Until([stopped, first] { return *stopped || !first || first->GetObject()->IsActiveInHierarchy(); });
-    if (*stopped || !first)
+    if (*stopped || !first) {
+        if (hand)
+            Destroy(hand);
         co_return;
+    }
+    // Where the slot stands once the row has laid it out.
+    co_await NextFrame();
+    Point(hand, first->GetObject());
 
     const Ref<Canvas> raised = Raise(first->GetObject(), RaisedSlotOrder);
     PressOf(first)->OnClick.Add(this, [this, raised] {
@@ -148,6 +163,7 @@ Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
     const Ref<ScrollView> scrolling = scroll ? scroll->GetComponent<ScrollView>() : nullptr;
     if (target) {
         hand = CopyHand(tutorialLeftHand, popup->GetObject());
+        *shown = hand;
         Point(hand, target->GetObject());
         Raise(target->GetObject(), RaisedOrder);
         if (scrolling)

@@ -10,6 +10,7 @@
 #include "menu/frame/MenuController.h"
 #include "menu/frame/TopHeader.h"
 #include "menu/home/RegimeSelect.h"
+#include "menu/widgets/Pinned.h"
 #include "online/analytics/AnalyticController.h"
 #include "rewards/chests/LootTab.h"
 #include "rewards/chests/LootTabSlot.h"
@@ -28,7 +29,8 @@ void TutorialCarSelectMode::Point(const Ref<Object>& hand, const Ref<Object>& ta
 {
     if (!hand || !target)
         return;
-    hand->SetPosition(target->Position());
+    // It follows the control, which a layout or a scroll may still move.
+    Pinned::To(hand, target);
     hand->SetActive(true);
 }
 

@@ -93,5 +93,5 @@ private:
     static void TutorialStart(const std::string& name);
     static void TutorialFinish(const std::string& name);
 
-    bool lootListenerAdded = false;
+    RoutineHandle boosterLesson;
 };
