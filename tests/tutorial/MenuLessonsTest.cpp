@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "garage/league/CarCardsScreen.h"
+#include "garage/league/GarageScreen.h"
 #include "garage/setup/BoosterSelectTab.h"
+#include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
@@ -62,10 +65,11 @@ protected:
         for (const Ref<Button>& button :
              {home.dailyRewardButton, home.luckyWheelButton, home.missionsOpenButton, home.tournamentButton,
               home.VipButton, home.acceptButton, Menu().profileBadgetButton})
-            if (button && !button->IsEnabled())
+            if (button && (!button->IsEnabled() || !button->IsInteractable()))
                 off.push_back(button);
         for (const Ref<BottomButton>& tab : Menu().bottomHeader->bottomButtons)
-            if (tab->childButton && !tab->childButton->IsEnabled())
+            if (tab->baseScreen && tab->childButton &&
+                (!tab->childButton->IsEnabled() || !tab->childButton->IsInteractable()))
                 off.push_back(tab->childButton);
         return off;
     }
@@ -201,4 +205,56 @@ TEST(GuideBoxes, TheTutorialWelcomeFillsItselfWithTheGuide)
     EXPECT_EQ(box->infoText->Text(), guide->bossInfoData.personality);
     EXPECT_EQ(box->header->Text(), "TUTORIAL");
     EXPECT_EQ(box->aboutTexT->Text(), GameData::GetRuzoveGamePlayTutorialSpeech()->spechDatas.front().speech);
+}
+
+TEST_F(MenuLessons, TheTutorialChestStartsItsLessonAndItsCollectFreesTheWholeMenu)
+{
+    PlayerProfile::SetRaceCount(2);
+    Open();
+    Menu().StartMakeRaceTutorial();
+    RunFrames(2);
+    ASSERT_FALSE(Locked().empty());
+
+    LootData chest;
+    chest.ChestType = ChestType::TutorialChest;
+    const Ref<LootOpenedScreen> screen = Menu().notifyPopup->LootOpenedScreen;
+    Menu().notifyPopup->SetActive(true);
+    screen->SetActive(true);
+    screen->SetLootOpenedScreen(chest);
+    RunFrames(2);
+    EXPECT_TRUE(Menu().tutorialCarSelectMode->IsActiveAndEnabled()) << "the chest's lesson runs on the driver";
+    screen->OnPressedCollect();
+    RunFrames(2);
+    EXPECT_TRUE(Locked().empty());
+}
+
+TEST_F(MenuLessons, TheGarageLessonOpensOnlyTheFirstCarsCardAndItsUpgradeEndsIt)
+{
+    Open();
+    Menu().StartGarageTutorial();
+    RunSeconds(0.6f);
+    const Ref<GarageScreen> garage = Menu().FindScreen<GarageScreen>();
+    Ref<BottomButton> garageTab;
+    for (const Ref<BottomButton>& tab : Menu().bottomHeader->bottomButtons)
+        if (tab->baseScreen == garage)
+            garageTab = tab;
+    ASSERT_TRUE(garageTab);
+    EXPECT_TRUE(garageTab->childButton->IsEnabled()) << "the garage's tab is the way on";
+    garageTab->childButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return garage->GetObject()->IsActiveInHierarchy(); }, 5));
+    RunFrames(2);
+
+    for (const auto& [carId, card] : garage->CarCarsScreen->Cards())
+        EXPECT_EQ(card->closeClick, carId != "s_1") << carId;
+    garage->OpenCarPopup("s_1");
+    const Ref<ShowRoomScreen> popup = garage->GarageCarPopup;
+    ASSERT_TRUE(RunUntil([&] { return popup->GetObject()->IsActiveInHierarchy(); }, 5));
+    RunFrames(2);
+    EXPECT_TRUE(popup->notClosable);
+    EXPECT_FALSE(popup->closeButton->IsEnabled());
+
+    popup->carLevelUpButton->OnClick.SafeInvoke();
+    RunFrames(2);
+    EXPECT_TRUE(PlayerProfile::IsGarageTutorialCompleted());
+    EXPECT_FALSE(PlayerProfile::IsMakeRaceTutorialCompleted());
 }

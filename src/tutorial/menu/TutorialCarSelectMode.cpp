@@ -19,10 +19,14 @@ REFLECT(TutorialCarSelectMode,
         OPTIONAL(bottomHeader, RegimeSelect, tutorialLeftHand, tutorialRightHand, raceSetupScreen, playerFlagName,
                  qualifyAgainButtonMessagebox, acceptRaceMessageBox, openWithDiamondButton, qualifyAgainButton))
 
+// On again, it also takes presses that the menu's own locks (the bar's, the carousel's) had taken away.
 void TutorialCarSelectMode::Switch(const Ref<Button>& button, bool on)
 {
-    if (button)
-        button->SetEnabled(on);
+    if (!button)
+        return;
+    button->SetEnabled(on);
+    if (on)
+        button->SetInteractable(true);
 }
 
 void TutorialCarSelectMode::Point(const Ref<Object>& hand, const Ref<Object>& target)
