@@ -186,6 +186,7 @@ public:
     void StartMakeRaceTutorial();
     void StartCollectTutorial();
     void StartMissionCompletedTutorial();
+    void StartThirdPartCoroutine();
 
 private:
     template <class Popup>
