@@ -20,6 +20,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "menu/profile/ProfileBadget.h"
 #include "rewards/chests/LootOpenedScreen.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootTab.h"
@@ -257,4 +258,27 @@ TEST_F(MenuLessons, TheGarageLessonOpensOnlyTheFirstCarsCardAndItsUpgradeEndsIt)
     RunFrames(2);
     EXPECT_TRUE(PlayerProfile::IsGarageTutorialCompleted());
     EXPECT_FALSE(PlayerProfile::IsMakeRaceTutorialCompleted());
+}
+
+TEST_F(MenuLessons, WithoutTheNamePromptTheProfileLessonWaitsThenPointsAtTheCloseAndStillMarksTheNameChanged)
+{
+    PlayerProfile::SetShowChangeName(false);
+    Open();
+    Menu().StartThirdPartCoroutine();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Locked().empty());
+    Menu().profileBadgetButton->Click();
+    const Ref<Object> panel = Menu().profileBadget->GetObject();
+    ASSERT_TRUE(RunUntil([&] { return panel->IsActiveInHierarchy(); }, 3));
+    const Ref<Button> close = panel->FindDescendant("CloseProfile")->GetComponentInChildren<Button>();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(close->IsEnabled()) << "the panel keeps the player a moment";
+    RunSeconds(1.5f);
+    ASSERT_TRUE(close->IsEnabled());
+    close->Click();
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsActiveInHierarchy(); }, 3));
+    RunFrames(2);
+    EXPECT_TRUE(PlayerProfile::IsNameChanged());
+    EXPECT_TRUE(Locked().empty());
+    EXPECT_FALSE(Menu().tutorialCarSelectMode->GetObject()->IsActiveSelf());
 }

@@ -56,3 +56,9 @@ void MenuController::StartMissionCompletedTutorial()
     if (const auto driver = ShownDriver(*this))
         driver->StartMissionTutorial();
 }
+
+void MenuController::StartThirdPartCoroutine()
+{
+    if (const auto driver = ShownDriver(*this))
+        driver->ChangeNameTutorialStart();
+}

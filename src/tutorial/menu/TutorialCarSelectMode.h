@@ -40,6 +40,7 @@ public:
     void StartForthBoosterTutorail(Ref<BoosterSelectTab> boosterSelectTab);
     void QualifyAgainTutorial();
     void StartMissionTutorial();
+    void ChangeNameTutorialStart();
 
     /// Whether the booster tab, as it is shown, should start the booster-slot lesson.
     static bool ShouldStartBoosterLesson(const BoosterSelectTab& tab);
@@ -72,6 +73,7 @@ private:
     Routine BoosterSelectTutorial(Ref<BoosterSelectTab> tab);
     Routine QualifyAgainTutorialCoroutine();
     Routine StartMissionCompletedTutorial();
+    Routine ChangeNameTutorial();
     Routine Wait(float time, Action myevent);
     Routine ListenAndDestroy(Ref<Object> button, Ref<Object> screen);
 
