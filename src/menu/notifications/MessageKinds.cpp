@@ -88,7 +88,6 @@ WAITS_FOR_ITS_VIEW(TournamentRankUpdatedMessageEvent)
 WAITS_FOR_ITS_VIEW(ShowTournamentPopupMessageEvent)
 WAITS_FOR_ITS_VIEW(EventScoreMessageEvent)
 WAITS_FOR_ITS_VIEW(NewEventStartedMessageEvent)
-WAITS_FOR_ITS_VIEW(ChangeNameTutorialMessageEvent)
 
 // The invitation gives way to the others that can show, at most three times in a row.
 void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)

@@ -42,3 +42,10 @@ void MakeRaceTutorialMessageEvent::ImplementMessage(NotifyPopupController& notif
     if (const Ref<MenuController> menu = MenuController::Existing())
         menu->StartMakeRaceTutorial();
 }
+
+void ChangeNameTutorialMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
+{
+    notifyPopup.SetBackgroundEnabled(false);
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        menu->StartThirdPartCoroutine();
+}
