@@ -50,6 +50,9 @@ screen
 tap TextMessageOk
 until BoosterUnlockedOk 5
 tap BoosterUnlockedOk
+# The guide tells of the first unlocked car, once.
+until TapToContinue 10
+key Return
 until UnlockedCarOk 5
 tap UnlockedCarOk
 until UnlockedCarOk 5

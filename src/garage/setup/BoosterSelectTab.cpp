@@ -21,6 +21,7 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "tutorial/menu/TutorialCarSelectMode.h"
 
 #include <algorithm>
 
@@ -488,5 +489,8 @@ void BoosterSelectTab::CheckAbilityLoots()
 
 void BoosterSelectTab::CheckBoosterSelectTutorial()
 {
-    // The fourth-booster lesson comes with the lessons; nothing asks for it until then.
+    if (!TutorialCarSelectMode::ShouldStartBoosterLesson(*this))
+        return;
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        menu->StartFourthBoosterSelectTutorial(this);
 }

@@ -26,6 +26,7 @@ class RequestLoadingUI;
 class TopHeader;
 class TournamentPopup;
 class TutorialCarSelectMode;
+class BoosterSelectTab;
 struct EventData;
 struct LeagueData;
 
@@ -184,6 +185,16 @@ public:
     Ref<TutorialCarSelectMode> tutorialCarSelectMode;
     /// The daily tournament's popup, which the notifications also show copies of.
     Ref<TournamentPopup> tournamentPopup;
+
+    // The lessons' entries: each shows the lesson driver and starts its lesson (tutorial/menu).
+    void StartLootTutorial();
+    void StartFourthBoosterSelectTutorial(Ref<BoosterSelectTab> boosterSelectTab);
+    void StartQualifyAgainTutorial();
+    void StartGarageTutorial();
+    void StartMakeRaceTutorial();
+    void StartCollectTutorial();
+    void StartMissionCompletedTutorial();
+    void StartThirdPartCoroutine();
 
 private:
     template <class Popup>

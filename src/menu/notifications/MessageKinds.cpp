@@ -83,10 +83,6 @@ SHOWN_WHEN(MakeRaceTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
 
-WAITS_FOR_ITS_VIEW(RuzoveWelcomeSpeechMessageEvent)
-WAITS_FOR_ITS_VIEW(MakeRaceTutorialMessageEvent)
-WAITS_FOR_ITS_VIEW(ChangeNameTutorialMessageEvent)
-WAITS_FOR_ITS_VIEW(RuzoveFirstTimeLeagueOpenedScreen)
 
 // The invitation gives way to the others that can show, at most three times in a row.
 void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
