@@ -28,10 +28,13 @@ constexpr float LookSeconds = 0.1f;
 /// With nothing to press after its end for this long, a race is left through its pause.
 constexpr float NothingToPressSeconds = 6;
 
-/// What is pressed in the menu, in order of preference: the offers that come over it are declined by their close.
-/// Any other screen gets Return.
-constexpr std::array MenuChoices{"CloseSettings",       "close",     "RaceWithoutLaunch", "RaceButton", "SetupOk",
-                                 "NormalLeaguesButton", "PlayButton"};
+/// What is pressed in the menu, in order of preference: a new player takes the first car offered; the offers that come
+/// over it are declined by their close, short of the fee it watches the video for coins, a boss that is faster is raced
+/// all the same, a set-up that cannot start (a boss league still closed) is left, and the trophy road's free gifts are
+/// taken. Any other screen gets Return.
+constexpr std::array MenuChoices{
+    "FirstCarDone",      "FirstCar1",  "CloseSettings", "UpgradeRace", "WatchAdForCoins",     "close",     "ClaimFree",
+    "RaceWithoutLaunch", "RaceButton", "SetupOk",       "SetupCancel", "NormalLeaguesButton", "PlayButton"};
 /// What is pressed after the finish, in order of preference; the result screens take Return besides. The player claims
 /// the piggy bank when it may, turns the free card only, declines the offers and leaves a lost boss race.
 constexpr std::array ResultChoices{"ClaimButton", "SkipButton", "ContinueButton", "NextButton", "CardClaimButton",

@@ -13,6 +13,8 @@ public:
     static constexpr char Path[] = "Popups/NotifyPopups/EndGameRewardMessageEventView";
 
     void SetEndGameRewardData(const EndGameRewardData& record) { currentEndGameRewardData = record; }
+    /// The race's gem popup claimed the piggy bank, and its diamonds wait for this view.
+    static bool PiggyBankDue();
     /// Ends the view's turn and shows the next notification.
     void PassOtherMessage();
 

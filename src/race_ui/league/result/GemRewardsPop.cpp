@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "menu/notifications/NotifyController.h"
+#include "menu/notifications/ProfileMessages.h"
 #include "race_ui/league/cards/EndGameRewards.h"
 
 REFLECT(GemRewardsPop,
@@ -34,6 +36,19 @@ const Levels& BankLevels()
     static const Levels levels{RemoteConfigs::piggyBankRemoteConfig.Gem1Level,
                                std::max(RemoteConfigs::piggyBankRemoteConfig.Gem2Level, 1)};
     return levels;
+}
+
+/// The menu pays a claim with the run's other rewards; a run that paid nothing else still needs its pay-out.
+void QueuePayoutOfClaim()
+{
+    const EndGameRewardData stored = PlayerProfile::GetEndGameRewardData();
+    if (PlayerProfile::HaveReward(stored))
+        return;
+    const bool queued = std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& m) {
+        return dynamic_cast<const EndGameRewardMessageEvent*>(m.get()) != nullptr;
+    });
+    if (!queued)
+        NotifyController::Append<EndGameRewardMessageEvent>(stored);
 }
 
 } // namespace
@@ -122,6 +137,7 @@ void GemRewardsPop::OnClaimButton()
     PiggyGlow->SetActive(false);
     Tween::KillOn(GemMinImage);
     Play2GemsAnimationOnMainMenu = true;
+    QueuePayoutOfClaim();
     PiggyBankAnimator->SetBool(ExplosionParam, true);
     // The stored gems stay until the menu pays the claim.
     const int bank = std::min(PlayerProfile::Gem() + PlayerProfile::GemCurrentRace(), GemLevel2());
@@ -134,6 +150,7 @@ void GemRewardsPop::OnClaimAllButton()
     PiggyGlow->SetActive(false);
     Tween::KillOn(GemMaxImage);
     Play5GemsAnimationOnMainMenu = true;
+    QueuePayoutOfClaim();
     PiggyBankAnimator->SetBool(ExplosionParam, true);
     Drain(GemLevel2(), 0);
 }
