@@ -7,6 +7,12 @@ class TutorialCarSelectMode : public Component {
     COMPONENT(TutorialCarSelectMode, Component)
 
 public:
+    /// The first start of the game: readies a new profile and starts the scripted first race. Returns at once.
+    void StartTutorialCarSelectModeCoroutine();
+
     /// The pointing hand that the lessons copy.
     Ref<Object> tutorialLeftHand;
+
+private:
+    Routine FirstPartOfTutorialCoroutine();
 };
