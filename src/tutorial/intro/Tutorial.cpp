@@ -30,8 +30,8 @@ REFLECT(Tutorial, FIELDS(Circuit, city, road, cars, MinePrefab, RocketPrefab, Sl
 namespace {
 
 /// How high and how far ahead the wreck of the exploding car is thrown, and in how many seconds.
-constexpr float WreckJumpHeight = 9;
-constexpr float WreckThrow = 28;
+constexpr float WreckJumpHeight = 3.5f;
+constexpr float WreckThrow = 45;
 constexpr float WreckSeconds = 1.5f;
 
 } // namespace
@@ -98,8 +98,33 @@ Ref<CarController> Tutorial::CarAt(int index) const
     return index >= 0 && index < int(_cars.size()) ? _cars[size_t(index)] : nullptr;
 }
 
+// The cars keep to their places in the pack, so that the camera always has the whole field: one that has fallen back
+// from its place gains top speed, one that has pulled ahead loses some.
+void Tutorial::KeepFormation()
+{
+    float pack = 0;
+    int counted = 0;
+    for (size_t i = 0; i < _cars.size() && i < cars.size(); ++i)
+        if (_cars[i] && _cars[i]->GetObject()->IsActiveSelf()) {
+            pack += _cars[i]->Position().z - cars[i].z;
+            ++counted;
+        }
+    if (counted == 0)
+        return;
+    pack /= float(counted);
+    for (size_t i = 0; i < _cars.size() && i < cars.size(); ++i) {
+        const Ref<CarController>& car = _cars[i];
+        if (!car || !car->DriftAIControlComponent)
+            continue;
+        const float behindPlace = pack + cars[i].z - car->Position().z;
+        car->DriftAIControlComponent->speedCross =
+            std::clamp(1 + behindPlace * FormationPull, 1 - FormationReach, 1 + FormationReach);
+    }
+}
+
 void Tutorial::OnFrame()
 {
+    KeepFormation();
     float rear = INFINITY;
     float front = -INFINITY;
     for (const Ref<CarController>& car : _cars) {

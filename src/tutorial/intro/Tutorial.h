@@ -97,6 +97,9 @@ public:
     static constexpr float DropAhead = 45;
     static constexpr float RocketBehind = 30;
     static constexpr float RocketHeight = 6;
+    /// A rival's top speed changes by this share for each metre that it is away from its place, by at most the reach.
+    static constexpr float FormationPull = 0.05f;
+    static constexpr float FormationReach = 0.5f;
 
     /// Puts an oil slick, a mine or the rocket in the way of a car of `cars`, by its place there.
     void DropSlick(int car);
@@ -152,6 +155,7 @@ private:
     void OnFrame() override;
     Ref<CarController> SpawnCar(const TutorialCar& car);
     Ref<CarController> CarAt(int index) const;
+    void KeepFormation();
 
     TutorialSequence _currentSequence = TutorialSequence::SEQUENCE_1_START;
     bool firstRocketFired = false;
