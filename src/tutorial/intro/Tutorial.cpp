@@ -25,7 +25,7 @@
 REFLECT(Tutorial, FIELDS(Circuit, city, road, cars, MinePrefab, RocketPrefab, SlickPrefab),
         OPTIONAL(IsPlaying, TutorialCamera, MusicAudioSource, TimescaleChangeCurve, NamePlate, FadeInOutImage,
                  ExplodingRelic, ExplodingRelicController, Intro, Outro, SkipIntro, roadLength, light),
-        HANDLERS(DropSlick, DropMine, FireRocket, ChangeTimescale, RestoreTimeAndSound))
+        HANDLERS(DropSlick, DropMine, FireRocket, FollowCar, ChangeTimescale, RestoreTimeAndSound))
 
 namespace {
 
@@ -168,6 +168,15 @@ void Tutorial::FireRocket(int car)
     rocket->Target = target->GetObject();
     rocket->IsFirstRocket = !std::exchange(firstRocketFired, true);
     rocket->RocketHit.Add(this, &Tutorial::HandleRocketHit);
+}
+
+void Tutorial::FollowCar(int car)
+{
+    const Ref<CarController> target = CarAt(car);
+    if (!target || !TutorialCamera)
+        return;
+    if (const Ref<::TutorialCamera> camera = TutorialCamera->GetComponent<::TutorialCamera>())
+        camera->FollowTarget = target->GetObject();
 }
 
 void Tutorial::ChangeTimescale(float scale)

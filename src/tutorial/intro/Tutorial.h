@@ -105,6 +105,8 @@ public:
     void DropSlick(int car);
     void DropMine(int car);
     void FireRocket(int car);
+    /// Points the scene's camera at a car of `cars`.
+    void FollowCar(int car);
     /// Slows time to `scale` over the change's length, the music's pitch with it.
     void ChangeTimescale(float scale);
     /// The rocket has hit: a car that has an exploding double in the scene is swapped for it, which blows up.
