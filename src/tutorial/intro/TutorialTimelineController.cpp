@@ -116,6 +116,8 @@ void TutorialTimelineController::CarSelectionSignal()
 {
     if (std::exchange(isTutorialFinished, true))
         return;
+    // Once the choice is up there is nothing left to skip.
+    SkipButton->SetActive(false);
     const auto view = Instantiate<SelectYourFirstCarMessageEventView>(FirstCarChoice, Placement(selectionCanvas));
     std::vector<PlayerCarData> firstCars;
     const std::vector<PlayerCarData> all = GameData::AllPlayerCarData();
