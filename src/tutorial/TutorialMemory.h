@@ -2,11 +2,10 @@
 
 #include <string>
 
-/// Which lesson is running, for as long as the game runs; nothing stores it. Each lesson sets it as it starts and
-/// clears it as it ends.
+/// The lesson running now, for this run of the game only.
 struct TutorialMemory {
     inline static bool IsGameInTutorial = false;
-    /// Empty while no lesson runs.
+    /// Empty when none runs.
     inline static std::string TutorialName;
 
     static void Set(bool inTutorial, std::string name)
