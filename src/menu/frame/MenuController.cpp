@@ -34,7 +34,7 @@
 #include "rewards/wheel/LuckyWheelScreen.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopScreen.h"
-#include "tutorial/intro/TutorialMemory.h"
+#include "tutorial/TutorialMemory.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),

@@ -16,7 +16,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/profile/ProfileBadget.h"
 #include "race/setup/RaceSettings.h"
-#include "tutorial/intro/TutorialMemory.h"
+#include "tutorial/TutorialMemory.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "menu/loading/LoadingScreenUI.h"
 #include "race/setup/RaceSettings.h"
 #include "support/Harness.h"
-#include "tutorial/intro/TutorialMemory.h"
+#include "tutorial/TutorialMemory.h"
 
 #include <regex>
 
