@@ -154,7 +154,7 @@ void LeaguePlayer::Report()
 // The scripted first race: the player keeps the name the game made up and takes the first of the three cars.
 void LeaguePlayer::PassTutorial()
 {
-    if (Tap("ConfirmName") || Tap("FirstCarDone") || Tap("FirstCar1"))
+    if (Tap("ConfirmName") || (Tap("FirstCar1") && Tap("FirstCarDone")))
         return;
     Frames::RunSeconds(ReadingSeconds);
 }

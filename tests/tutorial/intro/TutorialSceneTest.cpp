@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "race/flow/GameController.h"
@@ -120,7 +121,7 @@ TEST_F(TutorialScene, TheChoiceOfTheFirstCarBooksTheTutorialOnceAndGivesAllThree
     const auto view = Choice();
     ASSERT_TRUE(view);
     ASSERT_EQ(view->keyValuePairs.size(), 3u);
-    EXPECT_FALSE(view->doneButton->IsActiveSelf()) << "done waits for a car";
+    EXPECT_FALSE(view->doneButton->GetComponent<Button>()->IsInteractable()) << "done waits for a car";
 
     view->HandleSelected(view->selectableCarCards[1]);
     view->OnPressedDone();
