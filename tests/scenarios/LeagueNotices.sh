@@ -13,14 +13,12 @@ sed 's/\\"versionNumber\\":\\"1.0.0\\"/\\"versionNumber\\":\\"1.0.1\\"/' "$here/
     >"$newer/Backend/Seed.json"
 grep -q '1.0.1' "$newer/Backend/Seed.json"
 
-"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'END' | "$1" --front-end league --seed 1 --profile "$profile" -
 until FrameRateDone 40
 tap Fps30
 expect isFramteRateMessageShow 1
 expect is_30FPS 1
 tap FrameRateDone
-tap FirstCar1
-tap FirstCarDone
 until PlayButton
 tap NextLeague
 expect LastLeagueId league2

@@ -17,6 +17,7 @@
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/league/DepartureTimerBar.h"
 #include "race_ui/league/EliminationEndGameResult.h"
+#include "tutorial/intro/TutorialTimelineController.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ void LeaguePlayer::Play(int races)
             }
             if (RaceOnTrack() && LoadingScreenUI::IsLoaded())
                 Race();
+            else if (Scenes::Find<TutorialTimelineController>())
+                PassTutorial();
             else
                 PassMenu();
         }
@@ -149,6 +152,14 @@ void LeaguePlayer::Report()
     fmt::print("race league={} track={} laps={} won={:d} place={}\n",
                RaceSettings::selectedLeague ? RaceSettings::selectedLeague->leagueId : "none",
                race.CurrentTrack.key->m_TrackName, race.CurrentTrack.value, place == 1, place);
+}
+
+// The scripted first race: the player keeps the name the game made up and takes the first of the three cars.
+void LeaguePlayer::PassTutorial()
+{
+    if (Tap("ConfirmName") || (Tap("FirstCar1") && Tap("FirstCarDone")))
+        return;
+    Frames::RunSeconds(ReadingSeconds);
 }
 
 void LeaguePlayer::PassMenu()

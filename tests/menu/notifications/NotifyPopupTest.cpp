@@ -1,4 +1,6 @@
+#include "core/profile/PlayerProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 #include "leagues/LevelMessages.h"
@@ -331,6 +333,10 @@ TEST(MessageKinds, EachWaitsForItsTab)
 
 TEST(MessageKinds, TheMenuKeepsPlayAwayWhileANoticeShows)
 {
+    // Back from the scripted first race with the first-car prompt still set.
+    Preferences::SetString("GameTutorialCompleted", "Yes");
+    Preferences::SetString("IsFirstOpenGame", "No");
+    PlayerProfile::SetShowSelectedFirstCar(true);
     Scenes::LoadNow("MenuScene");
     RunFrames(3);
     const auto choice = Scenes::Find<FrameRateMessageEventView>();
