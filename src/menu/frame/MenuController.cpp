@@ -176,14 +176,6 @@ void MenuController::OnPressedCarGarageScreen()
     OpenScreen(showroom);
 }
 
-void MenuController::StartLootTutorial()
-{
-    if (!tutorialCarSelectMode)
-        return;
-    tutorialCarSelectMode->GetObject()->SetActive(true);
-    tutorialCarSelectMode->OpenLootTutorial();
-}
-
 void MenuController::StartView()
 {
     if (PlayerProfile::IsFirstOpenGame()) {

@@ -51,9 +51,6 @@ public:
     void SkipPlayScreen();
     void OnPressedLuckyWheelButton();
     void OnPressedCarGarageScreen();
-    /// Shows the menu's lesson driver and starts its first-chest lesson; the chest-opening screen calls it.
-    void StartLootTutorial();
-
     void StartView();
     void StartScreen();
     /// Shows the notification popup unless it is already showing one.

@@ -55,7 +55,7 @@ Routine TutorialCarSelectMode::FirstPartOfTutorialCoroutine()
     const Ref<MenuController> menu = MenuController::Instance();
     menu->StartScreen();
     menu->bottomHeader->CloseAllButton();
-    const Ref<RegimeSelect> home = Home(*menu);
+    const Ref<::RegimeSelect> home = Home(*menu);
     if (!home)
         co_return;
     home->CloseArrowButton();
