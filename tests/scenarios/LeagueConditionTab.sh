@@ -1,4 +1,7 @@
+#!/bin/bash
 # A closed league's condition tab leads the carousel to the league it names, whose OK comes back.
+set -euo pipefail
+"$1" --seed 1 --front-end league - <<'PLAY'
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
 set RACECOUNT 3
@@ -19,3 +22,4 @@ tap LeagueMissionInfoTab
 wait 1.5
 until SetupOk 3
 until "CANAL RUN" 1
+PLAY

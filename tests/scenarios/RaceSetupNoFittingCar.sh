@@ -1,5 +1,8 @@
+#!/bin/bash
 # A league none of the player's cars fits: the car card shows the league's car types and says so, and OK, before any
 # fee or offer, brings the need-car popup, whose shop answer opens the shop; nothing is taken.
+set -euo pipefail
+"$1" --seed 1 --front-end league - <<'PLAY'
 set IsFirstOpenGame No
 set isFramteRateMessageShow 1
 set RACECOUNT 1
@@ -21,3 +24,4 @@ tap SetupOk
 tap NeedCarShop
 until ShopClose 5
 expect Coin 100
+PLAY
