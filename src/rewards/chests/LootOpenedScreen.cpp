@@ -266,11 +266,12 @@ Routine LootOpenedScreen::LootCoroutine()
     inAnimation = true;
     listed.clear();
     if (lootObjectMain)
-        Tween::ShakeRotation(lootObjectMain, Vec3{0, 0, 14}, 0.5f, 18);
+        Tween::ShakePosition(lootObjectMain, Vec3{14, 6, 0}, 0.5f, 18);
     co_await Seconds(0.5f);
     if (lootObjectMain) {
         Trigger(lootObjectMain, "Open");
-        Tween::PunchScale(lootObjectMain, 0.35f, 0.4f, 6, 0.5f);
+        // A punch of its place, not its size: the chest's pictures are photographed anew at every size drawn.
+        Tween::PunchPosition(lootObjectMain, Vec3{0, 24, 0}, 0.4f, 6, 0.5f);
     }
     if (lootParticle)
         lootParticle->SetActive(true);
