@@ -84,6 +84,13 @@ TEST(Tournament, OpensFromLevelThreeAndAFirstStartJoinsWithNoScore)
     EXPECT_EQ(tournament->TournamentRankOfPlayer->Position, 1);
     EXPECT_EQ(tournament->TournamentResult, (TournamentResult{.coinAmount = 600}));
     EXPECT_EQ(SavedVersion(), 0);
+
+    // The boards are read again every 100 s while the day runs.
+    const int before = updates;
+    RunSeconds(Controller::RefreshInterval + 1);
+    EXPECT_EQ(updates, before + 1);
+    RunSeconds(Controller::RefreshInterval);
+    EXPECT_EQ(updates, before + 2);
 }
 
 TEST(Tournament, AfterTheResetShowsTheWonPrizeUntilTheNextVersionIsJoined)
