@@ -16,7 +16,9 @@
 #include "services/backend/Backend.h"
 #include "services/clock/IndependentClock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 template <class Derived>
 const TournametData* TournamentController<Derived>::CurrentPlayerTournament() const
@@ -33,7 +35,9 @@ DateTime TournamentController<Derived>::UtcNow()
 template <class Derived>
 int TournamentController<Derived>::GetFinishedTimeTotalSecond() const
 {
-    return int(std::lround((FinishedTime - UtcNow()).TotalSeconds()));
+    // Before the first board read the finish time is the earliest date, further back than an int of seconds reaches.
+    const double seconds = std::round((FinishedTime - UtcNow()).TotalSeconds());
+    return int(std::clamp(seconds, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 template <class Derived>

@@ -62,6 +62,8 @@ TEST(Tournament, OpensFromLevelThreeAndAFirstStartJoinsWithNoScore)
 {
     const auto tournament = Start(2);
     EXPECT_FALSE(tournament->TournamentControllerInitiliazed);
+    // Before any board was read the day has no end, and nothing counts.
+    EXPECT_LT(tournament->GetFinishedTimeTotalSecond(), 0);
     EXPECT_EQ(SavedVersion(), -1);
 
     Preferences::SetInt("streetRegime_1ReachedRegimeLevel", 3);
