@@ -16,7 +16,9 @@
 #include "services/backend/Backend.h"
 #include "services/clock/IndependentClock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 template <class Derived>
 const TournametData* TournamentController<Derived>::CurrentPlayerTournament() const
@@ -33,7 +35,9 @@ DateTime TournamentController<Derived>::UtcNow()
 template <class Derived>
 int TournamentController<Derived>::GetFinishedTimeTotalSecond() const
 {
-    return int(std::lround((FinishedTime - UtcNow()).TotalSeconds()));
+    // Before the first board read the finish time is the earliest date, further back than an int of seconds reaches.
+    const double seconds = std::round((FinishedTime - UtcNow()).TotalSeconds());
+    return int(std::clamp(seconds, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 template <class Derived>
@@ -59,15 +63,32 @@ void TournamentController<Derived>::InitTournaments()
     self->StartRoutine(self->Initialise());
 }
 
+namespace TournamentAnswers {
+
+/// What a request has answered. The routine that waits holds it with the request, so an answer that comes after the
+/// routine has ended writes to nothing that is gone.
+struct Awaited {
+    bool answered = false;
+    std::optional<Leaderboard> board;
+};
+
+inline std::shared_ptr<Awaited> Await()
+{
+    return std::make_shared<Awaited>();
+}
+
+} // namespace TournamentAnswers
+
 template <class Derived>
 Routine TournamentController<Derived>::Initialise()
 {
+    using TournamentAnswers::Await;
     TournamentInitiliazing = true;
     co_await Seconds(TitleDataDelay);
 
-    bool answered = false;
-    SetAllSoloTournaments([&answered] { answered = true; }, [&answered] { answered = true; });
-    co_await Until([&answered] { return answered; });
+    const auto titleData = Await();
+    SetAllSoloTournaments([titleData] { titleData->answered = true; }, [titleData] { titleData->answered = true; });
+    co_await Until([titleData] { return titleData->answered; });
 
     const TournametData* tournament = CurrentPlayerTournament();
     if (!tournament) {
@@ -78,19 +99,22 @@ Routine TournamentController<Derived>::Initialise()
     const std::string statistic = tournament->TournamentLeaderboardName;
     const std::optional<CurrentTournamentData> saved = GetCurrentTournamentData();
 
-    std::optional<Leaderboard> first;
-    answered = false;
+    const auto first = Await();
     Backend::GetLeaderboard(statistic, 1, 2,
-                            {this, [&](const Leaderboard& board) { first = board, answered = true; },
-                             [&answered](const BackendError&) { answered = true; }});
-    co_await Until([&answered] { return answered; });
-    if (!first) {
+                            {this,
+                             [first](const Leaderboard& board) {
+                                 first->board = board;
+                                 first->answered = true;
+                             },
+                             [first](const BackendError&) { first->answered = true; }});
+    co_await Until([first] { return first->answered; });
+    if (!first->board) {
         TournamentControllerInitiliazed = false;
         TournamentInitiliazing = false;
         co_return;
     }
-    const int running = first->Version;
-    const std::optional<DateTime> nextReset = first->NextReset;
+    const int running = first->board->Version;
+    const std::optional<DateTime> nextReset = first->board->NextReset;
 
     const auto failed = [this] { TournamentControllerInitiliazed = false; };
     if (saved && running == saved->tournamentLeaderboarVersion + 1) {
@@ -103,10 +127,10 @@ Routine TournamentController<Derived>::Initialise()
     }
 
     // Posting 0 is the join; to the summed statistic it adds nothing to a score already there.
-    answered = false;
-    Backend::UpdatePlayerStatistics({{statistic, 0}}, {this, [&answered] { answered = true; },
-                                                       [&answered](const BackendError&) { answered = true; }});
-    co_await Until([&answered] { return answered; });
+    const auto join = Await();
+    Backend::UpdatePlayerStatistics({{statistic, 0}}, {this, [join] { join->answered = true; },
+                                                       [join](const BackendError&) { join->answered = true; }});
+    co_await Until([join] { return join->answered; });
     co_await Seconds(JoinSettleDelay);
     std::optional<int> aroundVersion;
     std::optional<DateTime> finishFrom;
@@ -221,6 +245,7 @@ void TournamentController<Derived>::UpdateTournamentLeaderboard()
 template <class Derived>
 Routine TournamentController<Derived>::RefreshBoards()
 {
+    using TournamentAnswers::Await;
     for (;;) {
         co_await Seconds(RefreshInterval);
         const TournametData* tournament = CurrentPlayerTournament();
@@ -229,22 +254,27 @@ Routine TournamentController<Derived>::RefreshBoards()
             co_return;
         const std::string statistic = tournament->TournamentLeaderboardName;
         const int version = saved->tournamentLeaderboarVersion;
-        std::optional<Leaderboard> topTen, around;
-        bool failed = false;
-        const auto fail = [&failed](const BackendError&) { failed = true; };
-        Backend::GetLeaderboard(statistic, 0, BoardLength,
-                                {this, [&topTen](const Leaderboard& board) { topTen = board; }, fail}, version);
-        co_await Until([&] { return topTen || failed; });
-        if (failed)
+        const auto read = [this](const std::shared_ptr<TournamentAnswers::Awaited>& into) {
+            return Reply<Leaderboard>{this,
+                                      [into](const Leaderboard& board) {
+                                          into->board = board;
+                                          into->answered = true;
+                                      },
+                                      [into](const BackendError&) { into->answered = true; }};
+        };
+        const auto topTen = Await();
+        Backend::GetLeaderboard(statistic, 0, BoardLength, read(topTen), version);
+        co_await Until([topTen] { return topTen->answered; });
+        if (!topTen->board)
             co_return;
-        Backend::GetLeaderboardAroundPlayer(
-            statistic, BoardLength, {this, [&around](const Leaderboard& board) { around = board; }, fail}, version);
-        co_await Until([&] { return around || failed; });
-        if (failed || TournamentInitiliazing)
+        const auto around = Await();
+        Backend::GetLeaderboardAroundPlayer(statistic, BoardLength, read(around), version);
+        co_await Until([around] { return around->answered; });
+        if (!around->board || TournamentInitiliazing)
             co_return;
-        NearestTenTournamentLeaderboard = around->Entries;
-        TopTenTournamentLeaderboard = topTen->Entries;
-        TournamentRankOfPlayer = OwnRow(around->Entries, false);
+        NearestTenTournamentLeaderboard = around->board->Entries;
+        TopTenTournamentLeaderboard = topTen->board->Entries;
+        TournamentRankOfPlayer = OwnRow(around->board->Entries, false);
         TournamentResult = GetTournamentResultFromRank(TournamentRankOfPlayer);
         TournamentUpdated.SafeInvoke();
     }

@@ -62,6 +62,8 @@ TEST(Tournament, OpensFromLevelThreeAndAFirstStartJoinsWithNoScore)
 {
     const auto tournament = Start(2);
     EXPECT_FALSE(tournament->TournamentControllerInitiliazed);
+    // Before any board was read the day has no end, and nothing counts.
+    EXPECT_LT(tournament->GetFinishedTimeTotalSecond(), 0);
     EXPECT_EQ(SavedVersion(), -1);
 
     Preferences::SetInt("streetRegime_1ReachedRegimeLevel", 3);
@@ -84,6 +86,13 @@ TEST(Tournament, OpensFromLevelThreeAndAFirstStartJoinsWithNoScore)
     EXPECT_EQ(tournament->TournamentRankOfPlayer->Position, 1);
     EXPECT_EQ(tournament->TournamentResult, (TournamentResult{.coinAmount = 600}));
     EXPECT_EQ(SavedVersion(), 0);
+
+    // The boards are read again every 100 s while the day runs.
+    const int before = updates;
+    RunSeconds(Controller::RefreshInterval + 1);
+    EXPECT_EQ(updates, before + 1);
+    RunSeconds(Controller::RefreshInterval);
+    EXPECT_EQ(updates, before + 2);
 }
 
 TEST(Tournament, AfterTheResetShowsTheWonPrizeUntilTheNextVersionIsJoined)
