@@ -13,6 +13,7 @@
 #include "events/EventStartScreen.h"
 #include "events/details/EventDetails.h"
 #include "events/details/EventLeaderBoardSlot.h"
+#include "events/details/EventScoreMessageEventView.h"
 #include "events/details/RewardVisualize.h"
 #include "events/screen/EventScreen.h"
 #include "events/screen/EventSlot.h"
@@ -228,4 +229,29 @@ TEST_F(EventScreens, QualifyingAgainDealsOnlyTheGridsPolesAndTheAcceptStoresNoth
         EXPECT_EQ(*poles.rbegin(), racers);
     }
     EXPECT_TRUE(Preferences::HasKey("EventRaceProfilestreetSeason1s_14"));
+}
+
+TEST(EventScoreView, ThePlayersRowMovesToItsNewPlaceAndTheOthersToTheirs)
+{
+    const auto view =
+        Instantiate<EventScoreMessageEventView>(Prefab<EventScoreMessageEventView>::Load("Menu/Events/EventScoreView"));
+    const auto racer = [](const char* id, int score, bool player = false) {
+        EventRacerData entry;
+        entry.playerId = id;
+        entry.playerName = id;
+        entry.score = score;
+        entry.isPlayer = player;
+        return entry;
+    };
+    view->Set({racer("me", 1, true), racer("a", 4), racer("b", 2), racer("c", 2)});
+    EXPECT_EQ(view->keyValuePairs.at("me")->order, 4);
+    EXPECT_EQ(view->keyValuePairs.at("b")->order, 2);
+    view->playerNextScoreRacerData = racer("me", 3, true);
+    view->SetActive(true);
+    RunSeconds(1.2f);
+    EXPECT_EQ(view->keyValuePairs.at("me")->order, 2);
+    EXPECT_EQ(view->keyValuePairs.at("me")->scoreText->Text(), "3");
+    EXPECT_EQ(view->keyValuePairs.at("b")->order, 3);
+    EXPECT_EQ(view->keyValuePairs.at("c")->order, 4);
+    EXPECT_EQ(view->keyValuePairs.at("c")->_bgImage->GetSprite(), view->keyValuePairs.at("c")->_slotBGDark);
 }
