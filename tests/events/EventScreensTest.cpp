@@ -15,6 +15,7 @@
 #include "events/details/EventLeaderBoardSlot.h"
 #include "events/details/EventScoreMessageEventView.h"
 #include "events/details/RewardVisualize.h"
+#include "events/remote/EventRemoteController.h"
 #include "events/screen/EventScreen.h"
 #include "events/screen/EventSlot.h"
 #include "menu/frame/MenuController.h"
@@ -254,4 +255,14 @@ TEST(EventScoreView, ThePlayersRowMovesToItsNewPlaceAndTheOthersToTheirs)
     EXPECT_EQ(view->keyValuePairs.at("b")->order, 3);
     EXPECT_EQ(view->keyValuePairs.at("c")->order, 4);
     EXPECT_EQ(view->keyValuePairs.at("c")->_bgImage->GetSprite(), view->keyValuePairs.at("c")->_slotBGDark);
+}
+
+TEST_F(EventScreens, ACatalogueThatArrivesAfterTheMenuRebuildsItsSlots)
+{
+    EventData only = Street();
+    only._eventId = "night";
+    EventRemoteController::Instance()->SetToEventDatasToLocal({only});
+    ASSERT_EQ(manager->EventSlots.size(), 1u);
+    EXPECT_EQ(Slot(0)->_eventData._eventId, "night");
+    EXPECT_EQ(Slot(0)->_eventData._eventFinishTime, "2030-03-01 13:15:00");
 }
