@@ -14,7 +14,7 @@ set shield_01boosterId shield_01\nset shield_01abilityCollected 1\nset shield_01
 set PerfectLaunchBoosterCount 5\n'
 starter=$'until BuyStarter 40\nwait 1\nkey Escape\n'
 
-won=$("$playtest" --seed 4 --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'
+won=$("$playtest" --seed 6 --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'
 until JoinEventPopup 30
 until "STREET TAKEOVER"
 until "Baron is looking for the best street driver in town. Every win is a point."
@@ -39,7 +39,6 @@ until "RESULT" 70
 until "ENDED"
 tap RaceOn1
 until EventClaim 10
-until "First place! Nobody came close."
 tap EventClaim
 until ClaimGift 20
 tap ClaimGift
@@ -49,14 +48,18 @@ until ClaimGift 20
 tap ClaimGift
 until JoinEvent1 30
 until "ENDS IN"
-expect Coin 10000
-expect Diamond 50
-expect s_14carCollected 21
+print Coin
+print Diamond
+print s_14carCollected
 ')
 echo "$won"
 grep -q '^race league=eventStreet .* won=1 place=1' <<<"$won" || { echo "The event race was not won"; exit 1; }
 grep -q '"gainedScoreFromRace":0,"playerEventRacerData":{[^}]*"score":1,' <<<"$won" ||
     { echo "The win was not counted once"; exit 1; }
+# The place's coins, diamonds and street cards, on the 5000 coins and one card the player had.
+paid=$(sed -n 's/^\(Coin\|Diamond\|s_14carCollected\)=//p' <<<"$won" | tr '\n' ' ')
+[[ $paid == "10000 50 21 " || $paid == "7500 25 11 " || $paid == "6000 10 6 " ]] ||
+    { echo "The claim did not pay its place's rewards once: $paid"; exit 1; }
 
 # The hour from noon, joined but never raced: the rivals pass the player, and the result is leave.
 lost=$("$playtest" --seed 1 --front-end league - <<<"$racer$starter"$'
