@@ -28,6 +28,8 @@ public:
     static constexpr int RaisedSlotOrder = 15;
     static constexpr int PressedSlotOrder = 1;
 
+    /// The first start of the game: readies a new profile and starts the scripted first race. Returns at once.
+    void StartTutorialCarSelectModeCoroutine();
     // The lessons of the chests, the garage and the race button.
     void OpenLootTutorial();
     /// Unlocks the whole menu, once the tutorial chest's contents are collected.
@@ -65,6 +67,7 @@ public:
     bool lootClicked = false;
 
 private:
+    Routine FirstPartOfTutorialCoroutine();
     Routine OpenedLootTutorialCorotuine();
     Routine StartLootSlotCoroutine();
     Routine GarageTutorialCoroutine();
