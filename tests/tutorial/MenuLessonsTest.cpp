@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/GarageScreen.h"
+#include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
 #include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/BottomButton.h"
@@ -26,6 +27,7 @@
 #include "rewards/chests/LootTab.h"
 #include "rewards/chests/LootTabSlot.h"
 #include "support/Harness.h"
+#include "tutorial/TutorialMemory.h"
 #include "tutorial/guide/RuzoveGuideViews.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
@@ -281,4 +283,47 @@ TEST_F(MenuLessons, WithoutTheNamePromptTheProfileLessonWaitsThenPointsAtTheClos
     EXPECT_TRUE(PlayerProfile::IsNameChanged());
     EXPECT_TRUE(Locked().empty());
     EXPECT_FALSE(Menu().tutorialCarSelectMode->GetObject()->IsActiveSelf());
+}
+
+TEST_F(MenuLessons, TheQualifyingLessonOffersAFreeSecondTryAndThenTheRace)
+{
+    Open();
+    const Ref<BetSelectTab> qualifying = Scenes::Find<BetSelectTab>(Hidden::Include);
+    ASSERT_TRUE(qualifying);
+    Menu().StartQualifyAgainTutorial();
+    RunSeconds(1);
+    EXPECT_TRUE(TutorialMemory::IsGameInTutorial);
+    EXPECT_FALSE(qualifying->qualifyAgain->IsEnabled());
+    EXPECT_FALSE(qualifying->betAcceptButton->IsEnabled());
+    EXPECT_FALSE(qualifying->backButton->IsEnabled());
+
+    RunSeconds(4.2f);
+    EXPECT_TRUE(qualifying->qualifyAgain->IsEnabled());
+    EXPECT_TRUE(qualifying->noAd) << "the second try needs no ad";
+    EXPECT_TRUE(Menu().tutorialCarSelectMode->qualifyAgainButtonMessagebox->IsActiveSelf());
+    qualifying->qualifyAgain->OnClick.SafeInvoke();
+    RunFrames(2);
+    EXPECT_FALSE(qualifying->qualifyAgain->IsEnabled());
+    EXPECT_FALSE(Menu().tutorialCarSelectMode->qualifyAgainButtonMessagebox->IsActiveSelf());
+
+    RunSeconds(6.2f);
+    EXPECT_TRUE(Menu().tutorialCarSelectMode->acceptRaceMessageBox->IsActiveSelf());
+    EXPECT_TRUE(qualifying->betAcceptButton->IsEnabled());
+    qualifying->betAcceptButton->OnClick.SafeInvoke();
+    RunFrames(2);
+    EXPECT_FALSE(TutorialMemory::IsGameInTutorial);
+    EXPECT_FALSE(Menu().tutorialCarSelectMode->acceptRaceMessageBox->IsActiveSelf());
+}
+
+TEST_F(MenuLessons, TheCollectStepMarksTheChestGarageAndRaceLessonsDone)
+{
+    Open();
+    TutorialMemory::Set(true, "GarageTutorial");
+    Menu().StartCollectTutorial();
+    RunFrames(2);
+    EXPECT_TRUE(PlayerProfile::IsCollectTutorialCompleted());
+    EXPECT_TRUE(PlayerProfile::IsGarageTutorialCompleted());
+    EXPECT_TRUE(PlayerProfile::IsMakeRaceTutorialCompleted());
+    EXPECT_FALSE(TutorialMemory::IsGameInTutorial);
+    EXPECT_EQ(TutorialMemory::TutorialName, "");
 }

@@ -120,7 +120,13 @@ void LeaguePlayer::Race()
     stuckSince = 0;
     EliminationEndGameResult::resultPoll = 0;
     while (RaceOnTrack() && !RaceIsDecided()) {
-        if (!GameController::RaceIsStarted()) {
+        if (Time::Scale() < 0.5f) {
+            // A lesson waits for its launch, its lane change or its booster, or a popup for its answer.
+            Hand::PressKeyIfItActs(Key::Return);
+            for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit3, Key::R, Key::Left, Key::Right})
+                if (Time::Scale() < 0.5f)
+                    Hand::PressKeyIfItActs(key);
+        } else if (!GameController::RaceIsStarted()) {
             // On the line: the perfect launch, once its button is ready.
             const auto bar = Scenes::Find<DepartureTimerBar>();
             const bool stock =
@@ -128,12 +134,6 @@ void LeaguePlayer::Race()
             if (!idle && !launched && bar && bar->IsPerfectActive() && stock && Tap("PerfectLaunchButton"))
                 launched = true;
             Frames::RunSeconds(LookSeconds);
-        } else if (Time::Scale() < 0.5f) {
-            // A lesson waits for its booster, or a popup for its answer.
-            Hand::PressKeyIfItActs(Key::Return);
-            for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit3, Key::R})
-                if (Time::Scale() < 0.5f)
-                    Hand::PressKeyIfItActs(key);
         } else if (idle) {
             Frames::RunSeconds(ReadingSeconds);
         } else {

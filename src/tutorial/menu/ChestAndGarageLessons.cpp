@@ -195,12 +195,14 @@ Routine TutorialCarSelectMode::GarageTutorialCoroutine()
     co_await Seconds(GarageHandDelay);
 
     Point(tutorialLeftHand, garageButton->GetObject());
+    const Ref<Canvas> tabLayer = Lift(garageButton->GetObject());
     const auto opened = std::make_shared<bool>(false);
     garageButton->childButton->OnClick.Add(this, [opened] { *opened = true; });
     Switch(garageButton->childButton, true);
     co_await Until([opened] { return *opened; });
 
     Switch(garageButton->childButton, false);
+    Drop(tabLayer);
     tutorialLeftHand->SetActive(false);
     garageButton->childButton->OnClick.RemoveAll(this);
     co_await Until([garage] { return !garage || garage->GetObject()->IsActiveInHierarchy(); });
@@ -219,9 +221,11 @@ Routine TutorialCarSelectMode::GarageTutorialCoroutine()
             if (carId == GarageLessonCar)
                 lessonCard = card;
         }
+    Ref<Canvas> cardLayer;
     if (lessonCard) {
         lessonCard->closeClick = false;
         Point(tutorialLeftHand, lessonCard->GetObject());
+        cardLayer = Lift(lessonCard->GetObject());
     }
     const Ref<ShowRoomScreen> popup = garage->GarageCarPopup;
     if (!popup)
@@ -233,6 +237,7 @@ Routine TutorialCarSelectMode::GarageTutorialCoroutine()
         co_return;
 
     MenuStep("Open Car Info");
+    Drop(cardLayer);
     if (lessonCard)
         lessonCard->closeClick = true;
     for (const auto& [skin, view] : popup->pairs)
@@ -241,9 +246,11 @@ Routine TutorialCarSelectMode::GarageTutorialCoroutine()
     Switch(popup->closeButton, false);
     popup->notClosable = true;
     Point(tutorialLeftHand, popup->carLevelUpButton->GetObject());
+    const Ref<Canvas> upgradeLayer = Lift(popup->carLevelUpButton->GetObject());
     const auto upgraded = std::make_shared<bool>(false);
     popup->carLevelUpButton->OnClick.Add(this, [upgraded] { *upgraded = true; });
     co_await Until([upgraded] { return *upgraded; });
+    Drop(upgradeLayer);
 
     MenuStep("Upgrade Car");
     PlayerProfile::SetIsGarageTutorialCompleted(true);
@@ -255,10 +262,12 @@ Routine TutorialCarSelectMode::GarageTutorialCoroutine()
     const Ref<BottomButton> playButton = TabButtonOf(menu ? menu->FindScreen<PlayScreen>() : nullptr);
     if (playButton) {
         Point(tutorialLeftHand, playButton->GetObject());
+        const Ref<Canvas> playLayer = Lift(playButton->GetObject());
         Switch(playButton->childButton, true);
         const auto home = std::make_shared<bool>(false);
         playButton->childButton->OnClick.Add(this, [home] { *home = true; });
         co_await Until([home] { return *home; });
+        Drop(playLayer);
     }
 
     MenuStep("Main Menu Click");

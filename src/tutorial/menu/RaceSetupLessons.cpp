@@ -231,12 +231,14 @@ Routine TutorialCarSelectMode::QualifyAgainTutorialCoroutine()
     if (again) {
         Point(tutorialLeftHand, again->GetObject());
         Point(qualifyAgainButtonMessagebox, again->GetObject());
+        const Ref<Canvas> layer = Lift(again->GetObject());
         tab->noAd = true;
         Switch(again, true);
         const auto pressed = std::make_shared<bool>(false);
         again->OnClick.Add(this, [pressed] { *pressed = true; });
         co_await Until([pressed] { return *pressed; });
         again->OnClick.RemoveAll(this);
+        Drop(layer);
     }
     MenuStep("Qualify Try Again");
     Switch(again, false);
@@ -250,12 +252,16 @@ Routine TutorialCarSelectMode::QualifyAgainTutorialCoroutine()
     if (acceptRaceMessageBox)
         acceptRaceMessageBox->SetActive(true);
     if (race) {
+        // The hint stands over the button it speaks of, wherever the screen's shape puts it.
+        Point(acceptRaceMessageBox, race->GetObject());
         Point(tutorialLeftHand, race->GetObject());
+        const Ref<Canvas> layer = Lift(race->GetObject());
         Switch(race, true);
         const auto pressed = std::make_shared<bool>(false);
         race->OnClick.Add(this, [pressed] { *pressed = true; });
         co_await Until([pressed] { return *pressed; });
         race->OnClick.RemoveAll(this);
+        Drop(layer);
     }
     MenuStep("Race");
     TutorialMemory::Set(false, "");
@@ -297,10 +303,12 @@ Routine TutorialCarSelectMode::StartMissionCompletedTutorial()
 
     const Ref<Object> hand = CopyHand(tutorialLeftHand, tutorialLeftHand ? tutorialLeftHand->Parent() : nullptr);
     Point(hand, home->missionsOpenButton->GetObject());
+    const Ref<Canvas> missionsLayer = Lift(home->missionsOpenButton->GetObject());
     const auto opened = std::make_shared<bool>(false);
     home->missionsOpenButton->OnClick.Add(this, [opened] { *opened = true; });
     co_await Until([opened] { return *opened; });
     home->missionsOpenButton->OnClick.RemoveAll(this);
+    Drop(missionsLayer);
 
     if (hand)
         hand->SetActive(false);
@@ -326,7 +334,9 @@ Routine TutorialCarSelectMode::StartMissionCompletedTutorial()
         const auto claimed = std::make_shared<bool>(false);
         claim->OnClick.Add(this, [claimed] { *claimed = true; });
         Point(hand, claim->GetObject());
+        const Ref<Canvas> claimLayer = Lift(claim->GetObject());
         co_await Until([claimed] { return *claimed; });
+        Drop(claimLayer);
         if (claim)
             claim->OnClick.RemoveAll(this);
     }

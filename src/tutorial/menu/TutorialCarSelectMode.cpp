@@ -57,6 +57,19 @@ Ref<Canvas> TutorialCarSelectMode::Raise(const Ref<Object>& control, int order)
     return layer;
 }
 
+Ref<Canvas> TutorialCarSelectMode::Lift(const Ref<Object>& control)
+{
+    if (!control || control->GetComponent<Canvas>())
+        return nullptr;
+    return Raise(control, RaisedOrder);
+}
+
+void TutorialCarSelectMode::Drop(const Ref<Canvas>& layer)
+{
+    if (layer)
+        Destroy(layer);
+}
+
 void TutorialCarSelectMode::Lower(const Ref<Object>& control)
 {
     if (const Ref<Canvas> layer = control ? control->GetComponent<Canvas>() : nullptr)

@@ -88,6 +88,10 @@ private:
     static void Point(const Ref<Object>& hand, const Ref<Object>& target);
     static Ref<Object> CopyHand(const Ref<Object>& hand, const Ref<Object>& parent, bool blocker = true);
     static Ref<Canvas> Raise(const Ref<Object>& control, int order);
+    /// Raises a control that the hand points at above the hand's blocker, unless it has a layer of its own already;
+    /// Drop takes that layer away again.
+    static Ref<Canvas> Lift(const Ref<Object>& control);
+    static void Drop(const Ref<Canvas>& layer);
     static void Lower(const Ref<Object>& control);
     /// Switches the carousel's home buttons, its arrows and its play button, and the bottom bar.
     void SwitchHome(bool on, bool withDoubleCoin = false);
