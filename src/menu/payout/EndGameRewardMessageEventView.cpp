@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "online/leaderboards/LeaderBoardController.h"
@@ -62,6 +63,18 @@ void EndGameRewardMessageEventView::OnEnable()
 bool EndGameRewardMessageEventView::PiggyBankDue()
 {
     return GemRewardsPop::Play2GemsAnimationOnMainMenu || GemRewardsPop::Play5GemsAnimationOnMainMenu;
+}
+
+void EndGameRewardMessageEventView::QueuePayout()
+{
+    const EndGameRewardData stored = PlayerProfile::GetEndGameRewardData();
+    if (!PlayerProfile::HaveReward(stored) && !PiggyBankDue())
+        return;
+    const bool queued = std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& m) {
+        return dynamic_cast<const EndGameRewardMessageEvent*>(m.get()) != nullptr;
+    });
+    if (!queued)
+        NotifyController::Append<EndGameRewardMessageEvent>(stored);
 }
 
 void EndGameRewardMessageEventView::OnFrame()

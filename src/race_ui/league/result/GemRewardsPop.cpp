@@ -8,8 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
-#include "menu/notifications/NotifyController.h"
-#include "menu/notifications/ProfileMessages.h"
+#include "menu/payout/EndGameRewardMessageEventView.h"
 #include "race_ui/league/cards/EndGameRewards.h"
 
 REFLECT(GemRewardsPop,
@@ -36,19 +35,6 @@ const Levels& BankLevels()
     static const Levels levels{RemoteConfigs::piggyBankRemoteConfig.Gem1Level,
                                std::max(RemoteConfigs::piggyBankRemoteConfig.Gem2Level, 1)};
     return levels;
-}
-
-/// The menu pays a claim with the run's other rewards; a run that paid nothing else still needs its pay-out.
-void QueuePayoutOfClaim()
-{
-    const EndGameRewardData stored = PlayerProfile::GetEndGameRewardData();
-    if (PlayerProfile::HaveReward(stored))
-        return;
-    const bool queued = std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& m) {
-        return dynamic_cast<const EndGameRewardMessageEvent*>(m.get()) != nullptr;
-    });
-    if (!queued)
-        NotifyController::Append<EndGameRewardMessageEvent>(stored);
 }
 
 } // namespace
@@ -137,7 +123,8 @@ void GemRewardsPop::OnClaimButton()
     PiggyGlow->SetActive(false);
     Tween::KillOn(GemMinImage);
     Play2GemsAnimationOnMainMenu = true;
-    QueuePayoutOfClaim();
+    // The menu pays a claim with the run's other rewards, even when the run had none.
+    EndGameRewardMessageEventView::QueuePayout();
     PiggyBankAnimator->SetBool(ExplosionParam, true);
     // The stored gems stay until the menu pays the claim.
     const int bank = std::min(PlayerProfile::Gem() + PlayerProfile::GemCurrentRace(), GemLevel2());
@@ -150,7 +137,8 @@ void GemRewardsPop::OnClaimAllButton()
     PiggyGlow->SetActive(false);
     Tween::KillOn(GemMaxImage);
     Play5GemsAnimationOnMainMenu = true;
-    QueuePayoutOfClaim();
+    // The menu pays a claim with the run's other rewards, even when the run had none.
+    EndGameRewardMessageEventView::QueuePayout();
     PiggyBankAnimator->SetBool(ExplosionParam, true);
     Drain(GemLevel2(), 0);
 }
