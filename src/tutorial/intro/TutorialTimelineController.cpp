@@ -13,6 +13,7 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "leagues/select/RaceTypeSelectionScreen.h"
@@ -220,6 +221,8 @@ void TutorialTimelineController::OnSkipTutorialButton()
     if (intro.FadeInOutImage)
         intro.FadeInOutImage->SetActive(false);
 
+    // A slow-down under way would take time down again.
+    Tween::Kill(TutorialInstance);
     Time::SetScale(1);
     if (intro.MusicAudioSource)
         intro.MusicAudioSource->SetPitch(1);
