@@ -19,18 +19,10 @@
 #include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/ShopProfile.h"
 
-#include "engine/base/Log.h"
-
 #define SHOWN_WHEN(Kind, test)                                                                                         \
     bool Kind::CanShow() const                                                                                         \
     {                                                                                                                  \
         return test;                                                                                                   \
-    }
-
-#define WAITS_FOR_ITS_VIEW(Kind)                                                                                       \
-    void Kind::ImplementMessage(NotifyPopupController& notifyPopup)                                                    \
-    {                                                                                                                  \
-        PassOnWithoutView(notifyPopup, #Kind);                                                                         \
     }
 
 SHOWN_WHEN(EndGameRewardMessageEvent, OnPlayTab())

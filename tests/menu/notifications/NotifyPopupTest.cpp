@@ -164,17 +164,6 @@ TEST_F(NotifyPopup, KindsThatOnlySteerTheQueuePassOnAtOnce)
     EXPECT_TRUE(NotifyController::messages.empty());
 }
 
-TEST_F(NotifyPopup, AKindWithoutItsViewPassesOnAndSaysSo)
-{
-    LogCapture log;
-    Queue(std::make_shared<RuzoveWelcomeSpeechMessageEvent>());
-    Queue(std::make_shared<Held>("after"));
-    Open();
-    EXPECT_THAT(shown, ElementsAre("after"));
-    EXPECT_TRUE(log.Contains("RuzoveWelcomeSpeechMessageEvent has no view"));
-    EXPECT_TRUE(log.errors.empty());
-}
-
 TEST_F(NotifyPopup, CollectsCoinsAndStarsInOrderEachAfterTheLastThenShrinksTheCounter)
 {
     const auto first = std::make_shared<SlowCoin>("coin 1");

@@ -274,6 +274,7 @@ TEST(StartUp, TheMembershipIsReadBackFromTheCloud)
     std::filesystem::create_directories(profile);
     {
         League first(profile);
+        Preferences::SetString("GameTutorialCompleted", "Yes");
         ASSERT_TRUE(RunUntil(&League::InMenu, 10));
         VipSubscriptionController::SetMembership(VipSubscriptionController::Membership::Renewing);
         RunFrames(2);
