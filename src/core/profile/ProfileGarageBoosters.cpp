@@ -52,7 +52,8 @@ std::optional<PlayerBoosterData> ProfileGarage::GetPlayerAbilityData(const std::
     PlayerBoosterData booster{abilityId};
     booster.boosterName = preset->AbilityName;
     booster.collectableLevel = preset->collectableLevel;
-    booster.boosterLevel = std::min(StoredCount(abilityId + LevelColumn), PlayerBoosterData::MaximumLevel);
+    // Levels start at 1: a record without a usable level is at the roster's first, or it would have no price.
+    booster.boosterLevel = std::clamp(StoredCount(abilityId + LevelColumn), 1, PlayerBoosterData::MaximumLevel);
     booster.abilityCollected = StoredCount(abilityId + CardsColumn);
     booster.usedCount = StoredCount(abilityId + UsesColumn);
     // A stock that was overdrawn is empty, not refilled.

@@ -163,4 +163,8 @@ TEST_F(ProfileGarageTest, BoosterEffectsGrowWithTheLevel)
     EXPECT_TRUE(Zap().IsMaximumLevelReached());
     EXPECT_EQ(Zap().abilityCollected, 0);
     EXPECT_EQ(Zap().remainingAmount, 3);
+    for (const Preferences::Value& level : {Preferences::Value(0), Preferences::Value("high")}) {
+        Store({{"zapabilityLevel", level}});
+        EXPECT_EQ(Zap().boosterLevel, 1);
+    }
 }
