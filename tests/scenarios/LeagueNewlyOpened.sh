@@ -58,6 +58,8 @@ key Escape
 until SeeVip 10
 wait 1
 key Escape
+until JoinEventPopup 20
+key Escape
 until PlayButton 40
 tap PlayButton
 tap BossLeaguesButton

@@ -50,6 +50,9 @@ screen
 tap TextMessageOk
 until BoosterUnlockedOk 5
 tap BoosterUnlockedOk
+# The guide tells of the first unlocked car, once.
+until TapToContinue 10
+key Return
 until UnlockedCarOk 5
 tap UnlockedCarOk
 until UnlockedCarOk 5
@@ -75,6 +78,8 @@ set streetRegime_1_regime_trophy 190
 set ProgressClaimed level1gift1_level1gift2
 until BuyStarter 40
 wait 1
+key Escape
+until JoinEventPopup 20
 key Escape
 until PlayButton 40
 tap TrophyRoadButton
@@ -108,6 +113,8 @@ wait 1
 key Escape
 until SeeVip 40
 wait 1
+key Escape
+until JoinEventPopup 20
 key Escape
 until PlayButton 40
 tap TrophyRoadButton

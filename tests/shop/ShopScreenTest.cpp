@@ -43,6 +43,8 @@ protected:
         AppPurchaseController::IsCatalogInitiliazed = true;
         AppPurchaseController::permission = true;
         Preferences::SetInt("isFramteRateMessageShow", 1);
+        // Back from the scripted first race, which a new player's menu would start.
+        Preferences::SetString("GameTutorialCompleted", "Yes");
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
@@ -19,6 +20,7 @@
 #include "menu/notifications/RewardMessages.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CollectablesView.h"
+#include "menu/tournament/TournamentPopup.h"
 #include "missions/menu/MissionController.h"
 #include "missions/menu/MissionProfile.h"
 #include "online/ads/AdvertisementController.h"
@@ -31,9 +33,9 @@
 #include <algorithm>
 
 REFLECT(RegimeSelect, FIELDS(leftArrow, rightArrow, acceptButton, leagueSelectUi),
-        OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, dailyRewardButton, VipButton,
-                 progressButton, secondProgressButton, quickRaceButton, crownImage, playScreen, kesit,
-                 CollectablesView),
+        OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, tournamentLeagueButton,
+                 dailyRewardButton, VipButton, progressButton, secondProgressButton, quickRaceButton, crownImage,
+                 playScreen, kesit, CollectablesView),
         HANDLERS(OnPressedQuickRaceButton, OnPressedDoubleCoinButton, OnPressedRightArrow, OnPressedLeftArrow,
                  OnPressedBossEventsButton, PressedLuckWheel, OnPressedTournamentLeague, OnPressedTestButton,
                  OnPressedAcceptButton))
@@ -112,6 +114,7 @@ void RegimeSelect::OnStart()
     PlayerProfile::OnRegimeStateChanged.Add(this, [this](const std::string&) { OnRegimeUpdated(); });
     MissionProfile::OnMissionAdded.Add(this, [this](const MissionData&) { EvaluteMissionButton(); });
     DailyRewardProfile::OnSavedDailyRewardDatas.Add(this, [this] { EvaluateDailyRewards(); });
+    PlayfabTournamentsController::Instance()->TournamentUpdated.Add(this, [this] { EvaluateTournamentMark(); });
 }
 
 void RegimeSelect::OnEnable()
@@ -361,8 +364,16 @@ void RegimeSelect::SetCompletedMissionWarning()
 
 void RegimeSelect::EvaluateTournamentMark()
 {
-    // The tournament's service comes with the tournament: until it is set up the mark stays away.
-    SetWarning(tournamentButton, false);
+    // A finished tournament whose prize waits.
+    const auto tournament = PlayfabTournamentsController::Existing();
+    SetWarning(tournamentButton,
+               tournament && tournament->TournamentControllerInitiliazed && !tournament->TournamentNew);
+}
+
+void RegimeSelect::OnPressedTournamentLeague()
+{
+    if (const auto popup = Scenes::Find<LapTimeTournamentPopup>(Hidden::Include))
+        popup->SetActive(true);
 }
 
 void RegimeSelect::EvaluateDailyRewards()
@@ -412,4 +423,6 @@ void RegimeSelect::CheckButtons()
         for (const Ref<Button>& button : {missionsOpenButton, luckyWheelButton, tournamentButton, dailyRewardButton})
             SetShown(button, false);
     SetShown(tournamentButton, level >= TournamentFromLevel);
+    // The tournament league shows the same tournament, so it comes with it.
+    SetShown(tournamentLeagueButton, level >= TournamentFromLevel);
 }

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Lists.h"
+#include "events/remote/EventRemoteController.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/home/RegimeSelect.h"
@@ -145,6 +146,7 @@ void NotifyController::InitCurrentMessages()
         QueueFeedbackReply();
         QueueTrophies();
         LimitedTimeOfferPopupManager::CheckLimitedTimeOfferPopups();
+        EventRemoteController::EventStartedMessage();
     }
     QueueFrameRateChoice();
 }

@@ -323,7 +323,7 @@ Routine SyncController::FinishingChain()
     // Meant: the same wait twice, so a player below the tournament's level waits 3 s in all.
     co_await WaitAtMost(tournamentReady, TournamentWait);
     co_await WaitAtMost(tournamentReady, TournamentWait);
-    EventRemoteController::InitiliazeRemoteData();
+    EventRemoteController::Instance()->InitiliazeRemoteData();
     remoteData = true;
 }
 

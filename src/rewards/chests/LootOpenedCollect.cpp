@@ -307,6 +307,10 @@ void LootOpenedScreen::CloseAfterCollect()
         if (lootData.ChestType == ChestType::WelcomeChest)
             PlayerProfile::SetWelcomeChestGived(true);
         NotifyPopupController::PassOn(*this, false);
+        // The tutorial chest's contents end the lessons' lock on the menu.
+        if (lootData.ChestType == ChestType::TutorialChest)
+            if (const auto lessons = Scenes::Find<TutorialCarSelectMode>(Hidden::Include))
+                lessons->ActivateButtons();
     }
     if (menu)
         menu->UpdateGarageButtonMessage();

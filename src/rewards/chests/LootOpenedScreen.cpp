@@ -1,5 +1,7 @@
 #include "rewards/chests/LootOpenedScreen.h"
 
+#include "menu/frame/MenuController.h"
+
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
@@ -94,6 +96,9 @@ void LootOpenedScreen::SetLootOpenedScreen(const LootData& chest)
             lootObjectMain = pair.value;
     lootParticle = lootObjectMain ? lootObjectMain->FindDescendant("LightWall") : Ref<Object>{};
     Show(SkipClaimButton, true);
+    if (chest.ChestType == ChestType::TutorialChest)
+        if (const Ref<MenuController> menu = MenuController::Existing())
+            menu->StartLootTutorial();
 }
 
 void LootOpenedScreen::OnWake()

@@ -98,8 +98,10 @@ size_t Count()
 TEST(StartUp, ANewPlayerSeesEachStepAndTheirIdAndReachesTheMenu)
 {
     League league;
-    // The frame-rate question comes once a run, so a restart would build one popup fewer.
+    // The frame-rate question comes once a run, so a restart would build one popup fewer. The scripted first race,
+    // which a new player's menu would start, is taken as run.
     Preferences::SetInt("isFramteRateMessageShow", 1);
+    Preferences::SetString("GameTutorialCompleted", "Yes");
     ASSERT_TRUE(RunUntil([] { return PlayFabLoginController::IsPlayfabLogged(); }, 2));
     RunFrames(2);
     const auto bar = Scenes::Find<LoadingAnimation>();
@@ -272,6 +274,7 @@ TEST(StartUp, TheMembershipIsReadBackFromTheCloud)
     std::filesystem::create_directories(profile);
     {
         League first(profile);
+        Preferences::SetString("GameTutorialCompleted", "Yes");
         ASSERT_TRUE(RunUntil(&League::InMenu, 10));
         VipSubscriptionController::SetMembership(VipSubscriptionController::Membership::Renewing);
         RunFrames(2);
