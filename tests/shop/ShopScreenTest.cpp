@@ -1,6 +1,7 @@
 #include "shop/ShopScreen.h"
 #include "core/profile/PlayerBoosterData.h"
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +21,7 @@
 #include "services/backend/Backend.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/navigation/ShopNavigation.h"
+#include "shop/offers/LimitedTimeOfferPack.h"
 #include "shop/views/CarShopPackView.h"
 #include "shop/views/ShopPack.h"
 #include "support/GameScreen.h"
@@ -122,6 +124,22 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
     EXPECT_FALSE(shop->_scrollAnimActive);
     RunSeconds(2);
     EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.3f) << "the jump to the car packs at the bottom stopped";
+}
+
+// The offer area is built as the menu opens, before the shop has ever been visited, so its popup can come over home.
+TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
+{
+    LimitedTimeOfferData offer{._offerID = "month", ._enabled = true};
+    offer._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
+    OfferContent content{._offerPrice = 50};
+    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "500"});
+    offer._offerContent.push_back(content);
+    GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas = {offer};
+    Open();
+    EXPECT_FALSE(shop->GetObject()->IsActiveSelf());
+    const Ref<LimitedTimeOfferShopPacksManager> area = LimitedTimeOfferShopPacksManager::Instance();
+    ASSERT_TRUE(area);
+    EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
 }
 
 // The offer a lost race brings shows a car pack the player lacks, and its way to the shop lands on the car packs.
