@@ -50,6 +50,9 @@ screen
 tap TextMessageOk
 until BoosterUnlockedOk 5
 tap BoosterUnlockedOk
+# The guide tells of the first unlocked car, once.
+until TapToContinue 10
+key Return
 until UnlockedCarOk 5
 tap UnlockedCarOk
 until UnlockedCarOk 5
@@ -105,10 +108,10 @@ grep -q 'ProgressClaimed=level1gift1_level1gift2_' <<<"$out" || { echo "The clai
 out=$(run "$1" <<END
 $start
 set streetRegime_1_regime_trophy 5250
-until SeeVip 40
+until BuyStarter 40
 wait 1
 key Escape
-until BuyStarter 40
+until SeeVip 40
 wait 1
 key Escape
 until JoinEventPopup 20

@@ -24,7 +24,9 @@ class ProfileBadget;
 class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
+class TournamentPopup;
 class TutorialCarSelectMode;
+class BoosterSelectTab;
 struct EventData;
 struct LeagueData;
 
@@ -49,7 +51,6 @@ public:
     void SkipPlayScreen();
     void OnPressedLuckyWheelButton();
     void OnPressedCarGarageScreen();
-
     void StartView();
     void StartScreen();
     /// Shows the notification popup unless it is already showing one.
@@ -179,6 +180,18 @@ public:
     Ref<ProgressPopup> progressPopup;
     /// The menu's lessons.
     Ref<TutorialCarSelectMode> tutorialCarSelectMode;
+    /// The daily tournament's popup, which the notifications also show copies of.
+    Ref<TournamentPopup> tournamentPopup;
+
+    // The lessons' entries: each shows the lesson driver and starts its lesson (tutorial/menu).
+    void StartLootTutorial();
+    void StartFourthBoosterSelectTutorial(Ref<BoosterSelectTab> boosterSelectTab);
+    void StartQualifyAgainTutorial();
+    void StartGarageTutorial();
+    void StartMakeRaceTutorial();
+    void StartCollectTutorial();
+    void StartMissionCompletedTutorial();
+    void StartThirdPartCoroutine();
 
 private:
     template <class Popup>

@@ -27,12 +27,22 @@ constexpr int RacesBeforeWatchAndWin = 2;
 constexpr int RacesBeforeWelcomeCar = 6;
 constexpr int InstantBoosterLevel = 3;
 
+// Set by the membership check's completion: a member is reminded of watch-and-win without the starter car.
+bool showWatchAndWin = false;
+
+void AllowWatchAndWinForMembers()
+{
+    if (VipSubscriptionController::isVip)
+        showWatchAndWin = true;
+}
+
 void QueueOffers()
 {
     ShopProfile::SendStartPackNotify();
+    showWatchAndWin = ShopProfile::OwnsStarterCar();
+    VipSubscriptionController::StartSubscriptionEvents(&AllowWatchAndWinForMembers);
     ShopProfile::SendRateUsPopup();
-    if (ShopProfile::OwnsStarterCar() && WatchAndWinProfile::IsClaimable() &&
-        PlayerProfile::RaceCount() >= RacesBeforeWatchAndWin)
+    if (showWatchAndWin && WatchAndWinProfile::IsClaimable() && PlayerProfile::RaceCount() >= RacesBeforeWatchAndWin)
         NotifyController::Append<WatchAndProfileRemiderMessageEvent>();
 }
 
@@ -129,7 +139,6 @@ void QueueFrameRateChoice()
 void NotifyController::InitCurrentMessages()
 {
     if (!std::exchange(messagesInit, true)) {
-        VipSubscriptionController::StartSubscriptionEvents({});
         QueueOffers();
         QueueBossInvitation();
         QueueRewards();

@@ -17,6 +17,7 @@
 #include "rewards/chests/GiftViews.h"
 #include "rewards/chests/LootOpenedScreen.h"
 #include "rewards/chests/LootProfile.h"
+#include "tutorial/menu/TutorialCarSelectMode.h"
 
 namespace {
 
@@ -136,6 +137,15 @@ void LootOpenedScreen::OnPressedGiftCardAd()
         MarkGiftClaimed();
     });
     ads->ShowRewardedCardAd("ChestExtraCard", "ChestScreen", "Card");
+}
+
+Routine LootOpenedScreen::SetLootDataAdGift(LootDataAdGift gift)
+{
+    co_await Until([this] { return AllCompleted; });
+    if (lootData.IsLootClaimed)
+        co_return;
+    SetLootData(gift);
+    MarkGiftClaimed();
 }
 
 void LootOpenedScreen::SkipLootDataGift()
@@ -291,9 +301,16 @@ void LootOpenedScreen::CloseAfterCollect()
         ClosedEvent.Clear();
         closed.SafeInvoke();
     } else {
+        if (lootData.ChestType == ChestType::TutorialChest)
+            if (const auto lessons = Scenes::Find<TutorialCarSelectMode>())
+                lessons->ActivateButtons();
         if (lootData.ChestType == ChestType::WelcomeChest)
             PlayerProfile::SetWelcomeChestGived(true);
         NotifyPopupController::PassOn(*this, false);
+        // The tutorial chest's contents end the lessons' lock on the menu.
+        if (lootData.ChestType == ChestType::TutorialChest)
+            if (const auto lessons = Scenes::Find<TutorialCarSelectMode>(Hidden::Include))
+                lessons->ActivateButtons();
     }
     if (menu)
         menu->UpdateGarageButtonMessage();

@@ -19,6 +19,8 @@ void LeagueRaceFixture::Start(Race race)
     for (const auto& booster : GameData::AllAbilities())
         Preferences::SetInt("Instruction" + booster->AbilityId, 1);
     Preferences::SetInt("IsRageUsed", 1);
+    if (race.perfectLaunchLearnt)
+        Preferences::SetInt("ShowedPerfectLaunchToolTip", 1);
 
     const auto record = HandOverLeagueRace(race.leagueId, race.trackName, race.laps, race.kind, LapLength);
     record->CurrentTrack = record->tracks.front();

@@ -17,6 +17,8 @@ protected:
         const char* trackName = "Canal Run";
         int laps = 2;
         RaceEventType kind = RaceEventType::NormalLeague;
+        /// Without it a player with perfect launches meets the perfect-launch lesson.
+        bool perfectLaunchLearnt = true;
     };
 
     static constexpr float LapLength = 900;
