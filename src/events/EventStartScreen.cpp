@@ -227,7 +227,8 @@ void EventStartScreen::SetRaceSetupSettings(const EventData& eventData, const st
     if (BetSelectTab->selectedCarTab)
         BetSelectTab->selectedCarTab->baseScreen = Ref<BaseScreen>(this);
     // Shown afresh, so that the choosers show the car and boosters and the grid rolls for the new race.
-    for (const Ref<Object>& part : {selectedCarTab->GetObject(), boosterSelectedTab->GetObject(), BetSelectTab->GetObject()}) {
+    for (const Ref<Object>& part :
+         {selectedCarTab->GetObject(), boosterSelectedTab->GetObject(), BetSelectTab->GetObject()}) {
         part->SetActive(false);
         part->SetActive(true);
     }
