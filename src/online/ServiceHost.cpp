@@ -30,8 +30,15 @@ TimeSpan FrameTime()
     return TimeSpan::FromSeconds(Time::PreciseRealNow());
 }
 
+/// The backend's day turns at midnight UTC by the independent clock, so that moving it on reaches the resets.
+DateTime BackendNow()
+{
+    return IndependentClock::Now() - DateTime::LocalOffset();
+}
+
 void StartClocks(bool fixed, const std::filesystem::path& file)
 {
+    Backend::SetClock(&BackendNow);
     if (fixed) {
         DateTime::SetSource([start = DateTime{2025, 1, 6, 12}] { return start + FrameTime(); });
         IndependentClock::Start({.uptime = &FrameTime}, file);

@@ -67,11 +67,15 @@ TEST(RegimeProfile, TrophiesAreMirroredAndTheThirdLevelStartsTournamentsOnce)
     LogIn();
     int starts = 0;
     std::vector<int> before;
-    PlayfabTournamentsController::OnSetUpDue.Add([&] { ++starts; });
     RegimeProfile::OnRegimeTrophyChanged.Add([&](const RegimeData& data) { before.push_back(data.regimeTrophy); });
 
-    for (const int trophies : {150, 200, 250})
+    // A start of the tournament begins at once with its read of the title data.
+    const auto tournament = PlayfabTournamentsController::Instance();
+    for (const int trophies : {150, 200, 250}) {
+        tournament->TournamentInitiliazing = false;
         RegimeProfile::SaveRegimeTrophy(Street, trophies);
+        starts += tournament->TournamentInitiliazing;
+    }
     RegimeProfile::SetTutorialElements();
     EXPECT_EQ(starts, 1);
     EXPECT_THAT(before, ElementsAre(0, 150, 200));

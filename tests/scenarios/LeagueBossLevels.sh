@@ -7,14 +7,15 @@ set -euo pipefail
 playtest=$1
 pre=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset instantWelcomeGived 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\nset Diamond 50\n'
 # Each screen is headed by a print, as a line "PAGE".
-open=$'until BuyStarter 40\nwait 1\nkey Escape\nuntil PlayButton 40\ntap PlayButton\ntap BossLeaguesButton\nwait 2\nprint RACECOUNT\nscreen\n'
+starter=$'until BuyStarter 40\nwait 1\nkey Escape\n'
+open=$'until JoinEventPopup 20\nkey Escape\nuntil PlayButton 40\ntap PlayButton\ntap BossLeaguesButton\nwait 2\nprint RACECOUNT\nscreen\n'
 next=$'tap NextLeague\nwait 2\nprint RACECOUNT\nscreen\n'
 # play PROFILE SCRIPT: the screens of one run.
-# From level 3 the VIP membership is offered before the starter pack.
+# From level 3 the VIP membership is offered after the starter pack.
 play() {
     local vip=""
     [[ $1 =~ trophy\ (250|450) ]] && vip=$'until SeeVip 40\nwait 1\nkey Escape\n'
-    "$playtest" --seed 1 --front-end league - <<<"$pre$1"$'\n'"$vip$open$2" | sed 's/^RACECOUNT=3$/PAGE/'
+    "$playtest" --seed 3 --front-end league - <<<"$pre$1"$'\n'"$starter$vip$open$2" | sed 's/^RACECOUNT=3$/PAGE/'
 }
 page() { awk -v n="$2" '/^PAGE$/ { k++ } k == n' <<<"$1"; }
 

@@ -1,6 +1,6 @@
 #!/bin/bash
-# A new player of the league answers the frame rate, is fronted the three first cars, picks the second, and each of
-# the three joins the garage with one card; PLAY then takes the chosen car to the first race's track. A player who
+# A player whose first-car prompt is still set is fronted the three first cars in the menu, picks the second, and each
+# of the three joins the garage with one card; PLAY then takes the chosen car to the first race's track. A player who
 # owns no car and presses PLAY meets no error.
 set -euo pipefail
 playtest=$1
@@ -8,9 +8,11 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 "$playtest" --front-end league --seed 1 --profile "$folder/new" - <<'SCRIPT' >"$folder/first.txt" 2>&1 ||
-tap Fps60 20
-tap FrameRateDone
-until FirstCar1 10
+set GameTutorialCompleted Yes
+set IsFirstOpenGame No
+set showSelectedFirstCar 1
+set isFramteRateMessageShow 1
+until FirstCar1 40
 until FirstCar3
 tap FirstCar2
 tap FirstCarDone
@@ -18,7 +20,7 @@ expect SelectedFirstCarId s_70
 expect s_14carCollected 1
 expect s_70carCollected 1
 expect s_23carCollected 1
-expect IsFirstOpenGame No
+expect showSelectedFirstCar 0
 until PlayButton 20
 tap PlayButton
 until StartLine 20

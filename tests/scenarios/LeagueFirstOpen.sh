@@ -4,11 +4,9 @@
 set -euo pipefail
 playtest=$1
 
-"$playtest" --front-end league --seed 1 - <<'SCRIPT'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'SCRIPT' | "$playtest" --front-end league --seed 1 -
 tap Fps30 20
 tap FrameRateDone
-tap FirstCar1
-tap FirstCarDone
 expect isFramteRateMessageShow 1
 until PlayButton
 expect IsFirstOpenGame No

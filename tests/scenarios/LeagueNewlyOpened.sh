@@ -52,11 +52,13 @@ set Diamond 50
 set streetRegime_1_regime_trophy 250
 set CompletedBossLeagueIds boss1
 set LastBossLeagueOpenedConstant boss2
-until SeeVip 40
+until BuyStarter 40
 wait 1
 key Escape
-until BuyStarter 10
+until SeeVip 10
 wait 1
+key Escape
+until JoinEventPopup 20
 key Escape
 until PlayButton 40
 tap PlayButton

@@ -13,14 +13,12 @@ sed 's/\\"versionNumber\\":\\"1.0.0\\"/\\"versionNumber\\":\\"1.0.1\\"/' "$here/
     >"$newer/Backend/Seed.json"
 grep -q '1.0.1' "$newer/Backend/Seed.json"
 
-"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'END' | "$1" --front-end league --seed 1 --profile "$profile" -
 until FrameRateDone 40
 tap Fps30
 expect isFramteRateMessageShow 1
 expect is_30FPS 1
 tap FrameRateDone
-tap FirstCar1
-tap FirstCarDone
 until PlayButton
 tap NextLeague
 expect LastLeagueId league2
@@ -32,11 +30,11 @@ set streetRegime_1_regime_trophy 450
 set streetRegime_1_reace_level 4
 # The instant boosters' welcome, due from level 3, was given in an earlier run.
 set instantWelcomeGived 1
-# The membership and the starter pack are offered first.
-until SeeVip 40
+# The starter pack and the membership are offered first.
+until BuyStarter 40
 wait 1
 key Escape
-until BuyStarter 10
+until SeeVip 10
 wait 1
 key Escape
 until RateLater 10
@@ -47,6 +45,9 @@ expect AndroidAppRated (unset)
 until TimeOfferPopUp 10
 wait 1
 key Escape
+# The street event of the day is announced last.
+until JoinEventPopup 10
+key Escape
 until RateNow
 tap RateNow
 expect AndroidAppRated 1
@@ -56,14 +57,16 @@ END
 "$1" --front-end league --seed 1 --profile "$profile" - <<END
 resources $newer
 set Coin 2500
-until SeeVip 40
+until BuyStarter 40
 wait 1
 key Escape
-until BuyStarter 10
+until SeeVip 10
 wait 1
 key Escape
 until TimeOfferPopUp 10
 wait 1
+key Escape
+until JoinEventPopup 10
 key Escape
 until UpdateNow 10
 expect AndroidAppRated 1

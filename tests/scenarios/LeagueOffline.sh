@@ -6,7 +6,7 @@ set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 
-"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'END' | "$1" --front-end league --seed 1 --profile "$profile" -
 service backend down
 until RestartButton 5
 tap RestartButton
@@ -22,8 +22,6 @@ until FrameRateDone 10
 expect isOverrideDatas 1
 tap Fps60
 tap FrameRateDone
-tap FirstCar1
-tap FirstCarDone
 until PlayButton
 service backend up
 tap SyncButton

@@ -5,11 +5,8 @@ set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 
-"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'END' | "$1" --front-end league --seed 1 --profile "$profile" -
 set isFramteRateMessageShow 1
-until FirstCar1 40
-tap FirstCar1
-tap FirstCarDone
 until PlayButton
 END
 

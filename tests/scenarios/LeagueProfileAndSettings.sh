@@ -7,11 +7,9 @@ playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-"$playtest" --front-end league --seed 1 --profile "$folder" - <<'SCRIPT'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'SCRIPT' | "$playtest" --front-end league --seed 1 --profile "$folder" -
 until FrameRateDone 40
 tap FrameRateDone
-tap FirstCar1
-tap FirstCarDone
 until PlayButton
 expect IsFirstOpenGame No
 tap SettingsButton

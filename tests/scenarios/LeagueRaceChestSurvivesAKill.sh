@@ -6,11 +6,8 @@ profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 chests() { grep -o '"ChestType":4' <<<"$1" | wc -l; }
 
-"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'END' | "$1" --front-end league --seed 1 --profile "$profile" -
 set isFramteRateMessageShow 1
-until FirstCar1 40
-tap FirstCar1
-tap FirstCarDone
 until PlayButton
 END
 

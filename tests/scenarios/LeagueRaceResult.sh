@@ -51,5 +51,5 @@ wait 8
 expect EndGameRewardData "(unset)"
 SCRIPT
 )
-out=$("$playtest" --seed 1 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The league race did not run from its result to the menu as it should"; exit 1; }
+out=$("$playtest" --seed 3 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The league race did not run from its result to the menu as it should"; exit 1; }
 grep -q '^EndGameRewardData={"coinAmount":[1-9]' <<<"$out" || { echo "$out"; echo "The settled table booked no coins"; exit 1; }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The league's showroom as a player meets it: a Kestrel with the cards for one upgrade and the coins for it, a Pip
-# with one card, and no car of the shop. The upgrade, the missing cards, a skin bought and one too dear, a paint opened
-# by an ad, free cards with the ads down, a car not collected, the arrows through the roster, and the way back.
+# with the cards for one but not the coins, and no car of the shop. The upgrade, the missing cards, a skin bought and
+# one too dear, a paint opened by an ad, free cards with the ads down, the coin ad, a car not collected, the arrows
+# through the roster, the way back, and the home car's way in.
 # It runs the league from its start, whose probes let rewarded ads play.
 set -euo pipefail
 "$1" --seed 1 --front-end league - <<'PLAY'
@@ -11,9 +12,8 @@ set Coin 600
 set Diamond 60
 set s_4carId "s_4"
 set s_4carCollected 2
-set s_4levelconfigMultiplier 1.0
 set s_20carId "s_20"
-set s_20carCollected 1
+set s_20carCollected 3
 until PlayButton 40
 wait 1
 tap GarageTab
@@ -56,6 +56,19 @@ expect s_4carCollected 2
 service ads up
 key Escape
 until "CARS COLLECTION"
+# A Pip with the cards for its upgrade but 100 coins: the coin ad's popup, and its 1000 coins. The ads just back
+# first load their next video.
+wait 8
+tap "PIP"
+until ShowRoomUpgrade
+key Return
+until WatchAdForCoins 3
+tap WatchAdForCoins
+wait 7
+expect Coin 1100
+expect s_20carCollected 3
+key Escape
+until "CARS COLLECTION"
 # A car not yet collected: its paints ask to collect it first.
 tap "METRO GT"
 until ShowRoomClose
@@ -69,4 +82,12 @@ key Right
 until ShowRoomPrevious
 key Escape
 until "CARS COLLECTION"
+# The car on the home podium opens in the showroom, without arrows, and closing goes back home.
+tap HomeTabButton
+until PlayButton
+tap HomeCarButton
+until ShowRoomClose
+until ShowRoomUpgrade
+key Escape
+until PlayButton
 PLAY

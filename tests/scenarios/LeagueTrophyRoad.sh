@@ -79,6 +79,8 @@ set ProgressClaimed level1gift1_level1gift2
 until BuyStarter 40
 wait 1
 key Escape
+until JoinEventPopup 20
+key Escape
 until PlayButton 40
 tap TrophyRoadButton
 until ClaimFree 5
@@ -106,11 +108,13 @@ grep -q 'ProgressClaimed=level1gift1_level1gift2_' <<<"$out" || { echo "The clai
 out=$(run "$1" <<END
 $start
 set streetRegime_1_regime_trophy 5250
+until BuyStarter 40
+wait 1
+key Escape
 until SeeVip 40
 wait 1
 key Escape
-until BuyStarter 40
-wait 1
+until JoinEventPopup 20
 key Escape
 until PlayButton 40
 tap TrophyRoadButton

@@ -26,5 +26,5 @@ run ad "$short"$'tap WatchAdForCoins\nwait 8\nexpect Coin 1199\ntap SetupOk\nunt
     { echo "The coin shortage's ad did not pay 1000 and open the grid"; exit 1; }
 
 # From level 3 the welcome gift of instant boosters grants three, and the race still starts and pays its fee.
-run welcome $'set RACECOUNT 2\nset Coin 5000\nset streetRegime_1_regime_trophy 900\nset RatePopupShowed 1\nuntil SeeVip 40\nwait 1\nkey Escape\nuntil ClaimInstant 40\ntap ClaimInstant\nexpect InstantBoosterCount 3\ntap "LATER"\ntap PlayButton\ntap NormalLeaguesButton\ntap SetupOk\nuntil RaceButton 10\ntap RaceButton\nuntil "LOADED TrackOsaka" 10\nexpect Coin 4800' >/dev/null ||
+run welcome $'set RACECOUNT 2\nset Coin 5000\nset streetRegime_1_regime_trophy 900\nset RatePopupShowed 1\nuntil SeeVip 40\nwait 1\nkey Escape\nuntil ClaimInstant 40\ntap ClaimInstant\nexpect InstantBoosterCount 3\nuntil JoinEventPopup 10\nkey Escape\ntap "LATER"\ntap PlayButton\ntap NormalLeaguesButton\ntap SetupOk\nuntil RaceButton 10\ntap RaceButton\nuntil "LOADED TrackOsaka" 10\nexpect Coin 4800' >/dev/null ||
     { echo "The instant welcome did not grant its boosters, or the race did not start after it"; exit 1; }

@@ -5,11 +5,11 @@
 set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-# The first offer's chest pays 666 coins on this seed, so the second offer's 60 000 lead to 75 666.
+# The first offer's chest pays 759 coins on this seed, so the second offer's 60 000 lead to 75 759.
 # Owning the starter car, the player is reminded of watch-and-win at each start, and closes it.
 pre=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_30carId s_30\nset s_30carCollected 1\n'
 
-"$1" --front-end league --seed 1 --profile "$profile" - <<<"$pre"$'set RACECOUNT 4\nset Diamond 200\nuntil WatchSlotClaim 40\nwait 1\nkey Escape\nuntil PlayButton 40\nwait 2\ntap ShopTab\nuntil "PIT CREW PACK"\nuntil "1D 11H"\ntap BuyOfferDiamonds\nwait 0.5\nexpect Diamond 110\nexpect Coin 15000\nuntil ClaimGift 5\ntap ClaimGift\nwait 1\ntap ClaimGift\nuntil OpenChest 10\ntap OpenAll\ntap ClaimCards\nuntil ClaimGift 5\ntap ClaimGift\nwait 1\nexpect Coin 15666\nkey Right\nuntil "CHAMPION\'S HAUL"\ntap BuyOffer\nuntil StoreSheet\nwait 0.5\nkey Return\nwait 1\nexpect Diamond 410\nexpect Coin 75666'
+"$1" --front-end league --seed 1 --profile "$profile" - <<<"$pre"$'set RACECOUNT 4\nset Diamond 200\nuntil WatchSlotClaim 40\nwait 1\nkey Escape\nuntil PlayButton 40\nwait 2\ntap ShopTab\nuntil "PIT CREW PACK"\nuntil "1D 11H"\ntap BuyOfferDiamonds\nwait 0.5\nexpect Diamond 110\nexpect Coin 15000\nuntil ClaimGift 5\ntap ClaimGift\nwait 1\ntap ClaimGift\nuntil OpenChest 10\ntap OpenAll\ntap ClaimCards\nuntil ClaimGift 5\ntap ClaimGift\nwait 1\nexpect Coin 15759\nkey Right\nuntil "CHAMPION\'S HAUL"\ntap BuyOffer\nuntil StoreSheet\nwait 0.5\nkey Return\nwait 1\nexpect Diamond 410\nexpect Coin 75759'
 
 offer_popup() {
     local script

@@ -7,13 +7,11 @@ set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 
-"$1" --front-end league --seed 1 --profile "$profile" - <<'END'
+cat "$(dirname "$0")/support/LeagueTutorialDone.play" - <<'END' | "$1" --front-end league --seed 1 --profile "$profile" -
 set Diamond 500
 until FrameRateDone 40
 tap Fps60
 tap FrameRateDone
-tap FirstCar1
-tap FirstCarDone
 until PlayButton
 wait 3
 tap ShopTab

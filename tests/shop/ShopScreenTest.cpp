@@ -13,12 +13,14 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/notifications/ShopMessages.h"
 #include "online/SignIn.h"
 #include "online/cloud/PlayfabCloudStorageController.h"
 #include "rewards/chests/LootProfile.h"
 #include "services/backend/Backend.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/navigation/ShopNavigation.h"
+#include "shop/views/CarShopPackView.h"
 #include "shop/views/ShopPack.h"
 #include "support/GameScreen.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
@@ -39,6 +41,8 @@ protected:
         AppPurchaseController::IsCatalogInitiliazed = true;
         AppPurchaseController::permission = true;
         Preferences::SetInt("isFramteRateMessageShow", 1);
+        // Back from the scripted first race, which a new player's menu would start.
+        Preferences::SetString("GameTutorialCompleted", "Yes");
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
@@ -118,6 +122,25 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
     EXPECT_FALSE(shop->_scrollAnimActive);
     RunSeconds(2);
     EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.3f) << "the jump to the car packs at the bottom stopped";
+}
+
+// The offer a lost race brings shows a car pack the player lacks, and its way to the shop lands on the car packs.
+TEST_F(Shop, TheCarPackOfferLeadsToTheCarPacks)
+{
+    Open();
+    const std::vector<Pack> forSale = AppPurchaseController::GetAllNonPurchasedandPurchasableCarPack();
+    ASSERT_FALSE(forSale.empty());
+    auto offer = std::make_shared<GetCarFromShopMessageEvent>();
+    offer->packId = forSale.front().packid;
+    NotifyController::PlayerProfileEventListener(offer, true);
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find<GetCarPackMessageEventView>()); }, 5));
+    EXPECT_EQ(Scenes::Find<GetCarPackMessageEventView>()->pack1.packid, forSale.front().packid);
+
+    Tap("SeeCarPacks");
+    RunSeconds(2.5f);
+    EXPECT_FALSE(Scenes::Find<GetCarPackMessageEventView>());
+    EXPECT_EQ(menu->currentBaseScreen, Ref<BaseScreen>(shop));
+    EXPECT_EQ(LitTab(), 3);
 }
 
 } // namespace

@@ -2,15 +2,19 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scenes.h"
 #include "missions/stage/MissionControllerZorvaths.h"
 #include "missions/stage/ZorvathRageMission.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
+#include "race/entity/PositioningCar.h"
+#include "race/entity/PositioningSystem.h"
 #include "race/flow/GameController.h"
 #include "race/road/WaypointCircuit.h"
 #include "race/stage/StageController.h"
 #include "race/traffic/DummyCar.h"
 #include "race/traffic/DummyTraficController.h"
+#include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "vehicles/driving/DriftAIControl.h"
 #include "vehicles/driving/DrivingTypeControl.h"
 #include "vehicles/physics/CarController.h"
@@ -151,5 +155,22 @@ int Driver::Hunt(const RoadView& road, int lane, float swerveAt)
 void Driver::Fire()
 {
     nextShot = Time::Now() + skill.secondsBetweenShots;
-    Hand::PressKey(FireKeys[size_t(shots++) % FireKeys.size()]);
+    const size_t slot = size_t(shots++) % FireKeys.size();
+    if (slot < FireKeys.size() - 1 && !FiresNow())
+        return;
+    Hand::PressKey(FireKeys[slot]);
+}
+
+/// In a league race the rivals close up from behind, so a lead won early is soon lost: the boosters are kept for the
+/// last seconds, unless they would be ready again before them. Rage is fired when it is full.
+bool Driver::FiresNow()
+{
+    // A stage's race is against the clock and its goals.
+    if (StageController::Instance() || !PositioningSystem::PositioningAndAiPath())
+        return true;
+    CarController& player = *GameController::PlayerCar();
+    const float left = PositioningSystem::PositioningAndAiPath()->Length * float(PositioningSystem::LapsCount) -
+                       player.PositioningCar()->ProgressDistance;
+    const float seconds = left / std::max(player.CurrentSpeed(), 1.0f);
+    return seconds < FinalBurstSeconds || seconds > BoosterCycleSeconds;
 }

@@ -50,6 +50,11 @@ private:
     static int Hunt(const RoadView& road, int lane, float swerveAt);
     static int Pass(const RoadView& road, int lane, float secondsToSpare);
     void Fire();
+    static bool FiresNow();
+
+    /// A booster's effect and cooldown, and the seconds before the line within which the last are fired.
+    static constexpr float BoosterCycleSeconds = 22;
+    static constexpr float FinalBurstSeconds = 6;
 
     Skill skill;
     RandomStream random{5};

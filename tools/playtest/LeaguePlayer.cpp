@@ -17,6 +17,7 @@
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/league/DepartureTimerBar.h"
 #include "race_ui/league/EliminationEndGameResult.h"
+#include "tutorial/intro/TutorialTimelineController.h"
 
 namespace {
 
@@ -28,10 +29,13 @@ constexpr float LookSeconds = 0.1f;
 /// With nothing to press after its end for this long, a race is left through its pause.
 constexpr float NothingToPressSeconds = 6;
 
-/// What is pressed in the menu, in order of preference: the offers that come over it are declined by their close.
-/// Any other screen gets Return.
-constexpr std::array MenuChoices{"CloseSettings",       "close",     "RaceWithoutLaunch", "RaceButton", "SetupOk",
-                                 "NormalLeaguesButton", "PlayButton"};
+/// What is pressed in the menu, in order of preference: a new player takes the first car offered; the offers that come
+/// over it are declined by their close, short of the fee it watches the video for coins, a boss that is faster is raced
+/// all the same, a set-up that cannot start (a boss league still closed) is left, and the trophy road's free gifts are
+/// taken. Any other screen gets Return.
+constexpr std::array MenuChoices{
+    "FirstCarDone",      "FirstCar1",  "CloseSettings", "UpgradeRace", "WatchAdForCoins",     "close",     "ClaimFree",
+    "RaceWithoutLaunch", "RaceButton", "SetupOk",       "SetupCancel", "NormalLeaguesButton", "PlayButton"};
 /// What is pressed after the finish, in order of preference; the result screens take Return besides. The player claims
 /// the piggy bank when it may, turns the free card only, declines the offers and leaves a lost boss race.
 constexpr std::array ResultChoices{"ClaimButton", "SkipButton", "ContinueButton", "NextButton", "CardClaimButton",
@@ -91,6 +95,8 @@ void LeaguePlayer::Play(int races)
             }
             if (RaceOnTrack() && LoadingScreenUI::IsLoaded())
                 Race();
+            else if (Scenes::Find<TutorialTimelineController>())
+                PassTutorial();
             else
                 PassMenu();
         }
@@ -146,6 +152,14 @@ void LeaguePlayer::Report()
     fmt::print("race league={} track={} laps={} won={:d} place={}\n",
                RaceSettings::selectedLeague ? RaceSettings::selectedLeague->leagueId : "none",
                race.CurrentTrack.key->m_TrackName, race.CurrentTrack.value, place == 1, place);
+}
+
+// The scripted first race: the player keeps the name the game made up and takes the first of the three cars.
+void LeaguePlayer::PassTutorial()
+{
+    if (Tap("ConfirmName") || (Tap("FirstCar1") && Tap("FirstCarDone")))
+        return;
+    Frames::RunSeconds(ReadingSeconds);
 }
 
 void LeaguePlayer::PassMenu()

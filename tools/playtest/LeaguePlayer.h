@@ -3,8 +3,9 @@
 #include "engine/base/Ref.h"
 #include "playtest/Driver.h"
 
-/// Plays league races from wherever the league stands: through the menu's notices, the home tab, the race type, the
-/// set-up and the grid, the race itself with a perfect launch when it has one, and the result screens back to the menu.
+/// Plays league races from wherever the league stands: through a new player's scripted first race, the menu's notices,
+/// the home tab, the race type, the set-up and the grid, the race itself with a perfect launch when it has one, and the
+/// result screens back to the menu.
 class LeaguePlayer : public Trackable {
 public:
     /// An idle player starts each race and then neither steers nor fires.
@@ -16,6 +17,7 @@ public:
 private:
     void Race();
     void Report();
+    void PassTutorial();
     void PassMenu();
     void PassAfterFinish();
     void LeaveRace();

@@ -41,7 +41,7 @@ StoredInt UpgradeMark(const std::string& carId)
     return {fmt::format("{0}_{1}", C::IsCarUpdated, carId)};
 }
 
-// These two are given the default record, and keep what it holds wherever the store has nothing usable.
+// These are given the default record, and keep what it holds wherever the store has nothing usable.
 
 void ReadSkins(PlayerCarData& car, const CarPreset& preset)
 {
@@ -72,7 +72,9 @@ void ReadProgress(PlayerCarData& car)
     const std::string& id = car.carId;
     car.carLevel = std::clamp(Preferences::GetInt(id + C::LEVEL, 1), 1, GameData::MaximumCarLevel());
     car.carCollectedAmount = StoredCount(id + CardsColumn);
-    car.levelConfigMultiplier = Preferences::GetFloat(id + MultiplierColumn);
+    // An older or damaged record without a usable multiplier keeps the roster's, or every upgrade would grow 0.
+    if (const float multiplier = Preferences::GetFloat(id + MultiplierColumn); multiplier > 0)
+        car.levelConfigMultiplier = multiplier;
     car.raceCount = StoredCount(id + RacesColumn);
     car.carWon = StoredCount(id + C::CARWON);
     car.carLost = StoredCount(id + C::CARLOST);

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "garage/league/GarageBadges.h"
+#include "garage/league/LeagueRarityColors.h"
 #include "garage/league/RarityMaterialHolder.h"
 #include "menu/frame/MenuController.h"
 #include "vehicles/physics/CarController.h"
@@ -98,7 +99,7 @@ void CarCard::SetCarPreset(const PlayerCarData& record, const std::shared_ptr<Ca
     carImage->SetMaterial(PictureMaterial(preset, record));
 
     const int rarity = int(record.playerCarRaretiyValue());
-    rarityColor = GameData::GetCarRaretyColor(rarity);
+    rarityColor = LeagueRarityColor(rarity);
     carbackgroundImage->SetColor(rarityColor);
     if (rarity >= 0 && rarity <= 3)
         if (const auto material = CardMaterial(size_t(rarity)))

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 REFLECT(GarageBoosterPopup,
         FIELDS(boosterNameText, aboutBoosterText, levelText, duratationAtPlayerText, durationAtOpponentPlayerText,
@@ -136,10 +137,7 @@ void GarageBoosterPopup::SetBoosterPopup(const PlayerBoosterData& record)
         if (GetObject()->IsActiveInHierarchy()) {
             StartCountdown(record);
         } else {
-            OnEnabled = [this, record] {
-                OnEnabled = nullptr;
-                StartCountdown(record);
-            };
+            OnEnabled = [this, record] { StartCountdown(record); };
         }
     } else {
         reminingTime->SetActive(false);
@@ -453,8 +451,9 @@ void GarageBoosterPopup::InSufficentWarning(const std::string& countValue)
 
 void GarageBoosterPopup::OnEnable()
 {
-    if (OnEnabled)
-        OnEnabled();
+    // Taken out before it runs: it runs once, and what it holds must outlive the call.
+    if (const std::function<void()> enabled = std::exchange(OnEnabled, nullptr))
+        enabled();
 }
 
 void GarageBoosterPopup::OnDisable()

@@ -390,10 +390,7 @@ void BetSelectTab::OnPressedAcceptButton()
     if (league.isBoss) {
         const int fee = league.boss ? league.boss->bossRaceDiamondAmount : 0;
         if (PlayerProfile::Diamond() < fee) {
-            const Ref<Object> popup =
-                Instantiate(GameData::GetGameObjectFromResources(MenuController::NeedDiamondPopupPath));
-            popup->SetParent(GetObject(), false);
-            popup->SetActive(true);
+            AdvertisementPopup::OfferDiamonds(GetObject());
             return;
         }
         PlayerProfile::SetDiamond(PlayerProfile::Diamond() - fee);

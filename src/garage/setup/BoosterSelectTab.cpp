@@ -17,6 +17,7 @@
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
 #include "online/ads/AdvertisementController.h"
+#include "online/ads/AdvertisementPopup.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
@@ -199,14 +200,15 @@ void BoosterSelectionPopup::FillCard(AbilityLoot& card, const PlayerBoosterData&
     const bool countable = IsCountable(record.boosterID);
     const bool unlimited = countable && CountableBoosterTimingProfile::IsBoosterHaveTime(record.boosterID);
     const bool spent = countable && !unlimited && record.remainingAmount <= 0;
-    card.MakeGray(spent);
+    // A booster not owned yet shows its padlock alone: a number there would read as uses the player has.
+    card.MakeGray(owned && spent);
     bool infinite = false;
     const std::string uses = UsesText(record, infinite);
     card.remainingAmountText->SetText(uses);
-    card.remainingAmountText->SetActive(!spent);
-    Show(card.remainingAmountParent, !spent);
-    Show(card.remainingAmountPassiveParent, spent);
-    Show(card.adIcon, spent);
+    card.remainingAmountText->SetActive(owned && !spent);
+    Show(card.remainingAmountParent, owned && !spent);
+    Show(card.remainingAmountPassiveParent, owned && spent);
+    Show(card.adIcon, owned && spent);
     const BoosterPreset* preset = PresetOf(record.boosterID);
     card.SetAbilityView(preset ? preset->abilitySprite : nullptr, !(owned && countable && record.usedCount == 0),
                         CardFill(record) >= 1, preset ? preset->AbilityName : record.boosterName, record.boosterID);
@@ -250,7 +252,7 @@ void BoosterSelectionPopup::OnDisable()
             Destroy(Ref<Object>(card->GetObject()));
         }
     boosterDictionary.clear();
-    Show(buyMoreButton, false);
+    Show(buyMoreButton, true);
 }
 
 void BoosterSelectionPopup::OnPressedLoot(Ref<AbilityLoot> card)
@@ -294,7 +296,7 @@ void BoosterSelectionPopup::HandleBoosterUpdated(const std::string& id)
 
 void BoosterSelectionPopup::OnPressedBuyMore()
 {
-    // The shop's section of countable boosters comes with the shop.
+    AdvertisementPopup::OpenShop(ShopScreen::Section::CountableBoosterSection);
     SetActive(false);
 }
 

@@ -10,8 +10,10 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
+#include "engine/render/Material.h"
 #include "menu/frame/MenuController.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
@@ -323,3 +325,16 @@ CarStats StatsOf(const std::string& carId, int level, const CarConfig* config)
 }
 
 } // namespace RaceSetupRules
+
+std::shared_ptr<Material> RaceSetupRules::RacerPicturePaint(const std::string& carId, const std::string& skinId,
+                                                            int colorId)
+{
+    // The balance data's paint is meant for the race's sprite shader; the interface takes only its colour.
+    constexpr std::string_view Paint = "_MainColor";
+    const std::shared_ptr<Material> paint = GameData::GetSpriteColorRacer(carId, skinId, colorId);
+    if (!paint || !paint->Has(Paint))
+        return nullptr;
+    auto material = Assets::Load<Material>("Materials/Image")->Copy();
+    material->SetColor(Paint, paint->GetColor(Paint));
+    return material;
+}

@@ -17,7 +17,8 @@ void CollectNonCountables();
 /// The normal leagues' set-up at the league the player played last, in the street regime.
 void OpenNormalLeagues();
 
-/// 1 for a boss league; for a normal league 1 up to the sixth, 3 after it.
+/// 3 for a boss league, whose races mostly take its boss track instead; for a normal league 1 up to the sixth, 3 after
+/// it.
 int TrackCountOf(const LeagueData& league);
 /// The player's owned cars, in record order, that share a type with the league.
 std::vector<PlayerCarData> FittingCars(const LeagueData& league);
@@ -37,6 +38,7 @@ int BetterPole(int pole, bool boss);
 } // namespace RaceSetupRules
 
 struct CarConfig;
+class Material;
 
 /// A car's shown figures at a level.
 struct CarStats {
@@ -50,6 +52,9 @@ namespace RaceSetupRules {
 
 /// With `config` null, the preset's own.
 CarStats StatsOf(const std::string& carId, int level, const CarConfig* config = nullptr);
+
+/// A racer's car picture in its paint, for the interface; null when the picture shows as it is.
+std::shared_ptr<Material> RacerPicturePaint(const std::string& carId, const std::string& skinId, int colorId);
 
 /// Bars are filled to a figure over these.
 constexpr float SpeedBarTop = 500;

@@ -48,7 +48,7 @@ REFLECT(RaceSetupScreen,
         FIELDS(acceptButton, cancelButton, raceSetupParent, selectedCarTab, boosterSelectedTab, betSelectTab),
         OPTIONAL(backButton, perfectPopup, bossRaceInfoTab, raceInfoTab, OpenedElementsInLeagueTab, leagueSelectionTab),
         HANDLERS(OnPressedOkButton, OnPressedCancelButton, OnPressedBackFromBet, OnPressedAcceptRace))
-REFLECT(NeedLeagueTypeCarPopup, OPTIONAL(shopButton), HANDLERS(OnPressedClose))
+REFLECT(NeedLeagueTypeCarPopup, OPTIONAL(shopButton), HANDLERS(OnPressedGoShop, OnPressedClose))
 
 namespace {
 
@@ -79,10 +79,10 @@ void Show(const Ref<Part>& part, bool shown)
 
 } // namespace
 
-void NeedLeagueTypeCarPopup::OnWake()
+void NeedLeagueTypeCarPopup::OnPressedGoShop()
 {
-    // With no shop yet, the popup only closes.
-    Show(shopButton, false);
+    AdvertisementPopup::OpenShop(ShopScreen::Section::None);
+    Destroy(Ref<Object>(GetObject()));
 }
 
 void NeedLeagueTypeCarPopup::OnPressedClose()
@@ -278,13 +278,17 @@ void RaceSetupScreen::OnPressedOkButton()
             return;
         if (StreetTrophyLevel() < i + 1)
             return;
+    }
+    // Without a car of the league's types there is no race to pay for or launch: the player hears of the car first.
+    if (RaceSetupSettings::selectedCarId.empty()) {
+        NextButtonQualify();
+        return;
+    }
+    if (league.isBoss) {
         if (league.boss && PlayerProfile::Diamond() < league.boss->bossRaceDiamondAmount) {
-            const Ref<Object> popup =
-                Instantiate(GameData::GetGameObjectFromResources(MenuController::NeedDiamondPopupPath));
+            const Ref<Object> popup = AdvertisementPopup::OfferDiamonds(GetObject());
             popup->SetPosition(Vec3(0, 0, 500));
-            popup->SetParent(GetObject());
             popup->SetLocalScale(7);
-            popup->SetActive(true);
             return;
         }
     } else if (PlayerProfile::Coin() < league.leagueFee) {

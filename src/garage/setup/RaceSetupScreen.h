@@ -120,10 +120,9 @@ class NeedLeagueTypeCarPopup : public Component {
     COMPONENT(NeedLeagueTypeCarPopup, Component)
 
 public:
+    /// The shop, at whatever section was asked for last.
+    void OnPressedGoShop();
     void OnPressedClose();
 
     Ref<Object> shopButton;
-
-private:
-    void OnWake() override;
 };

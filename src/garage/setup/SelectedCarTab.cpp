@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/EventStartScreen.h"
+#include "garage/league/CarCardsScreen.h"
 #include "garage/setup/RaceSetupRules.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "garage/showroom/ShowRoomScreen.h"
@@ -32,7 +33,7 @@ REFLECT(SelectedCarTab,
                carSelectPopupParent, carSelectList, selectableCarViewPrefab, CurrentSelectedCarTab),
         OPTIONAL(raceTypeText, selectedCarImage, levelUpgradeImage, speedTab, accelerationTab, handlingTab,
                  levelUpImageSpeed, levelUpAcceleration, levelUpHandling, carRareBg, lookButton, lookButtonUpgrade,
-                 changeLabel, bossFastText, warning, noCarView, carDetails, noCarTypes),
+                 changeLabel, bossFastText, warning, noCarView, carDetails, noCarTypes, noCarTypeIcons),
         HANDLERS(OnPressedOpenCarSelectPopup, OnPressedPopupLookButton, OnPressedBossFastButton, SetPopup, ClosePopup))
 
 namespace {
@@ -67,9 +68,9 @@ void SelectableCarView::SetSelectableCarView(const PlayerCarData& car)
 {
     carId = car.carId;
     const std::shared_ptr<CarPreset> preset = GameData::FindCar(car.carId);
-    // The pictures show in their own colours until the paint's tint has its shader.
     carImage->SetSprite(GameData::GetCarSprite(car.carId, car.currentSkinId));
     if (preset) {
+        carImage->SetMaterial(CarCard::PictureMaterial(preset, car));
         carNameText->SetText(preset->CarName());
     }
     carLevelText->SetText(std::to_string(car.CarLevelView()));
@@ -104,8 +105,9 @@ void SelectableCarView::OnPressedLookButton()
 
 void SelectedCarTab::OnEnable()
 {
-    const auto car = PlayerProfile::GetPlayerCarData(RaceSetupSettings::selectedCarId);
-    ShowNoCar(RaceSetupSettings::selectedCarId.empty() || !car);
+    const std::string& carId = RaceSetupSettings::selectedCarId;
+    const auto car = carId.empty() ? std::nullopt : PlayerProfile::GetPlayerCarData(carId);
+    ShowNoCar(!car);
     if (car) {
         SetCurrentSelectedCarTab(*car);
         SetSelectCarTab(car->carId);
@@ -146,6 +148,10 @@ void SelectedCarTab::ShowNoCar(bool noCar)
             types += (types.empty() ? "" : "  ") + EnumName(type);
         noCarTypes->SetText(types);
     }
+    if (noCar && noCarTypeIcons && RaceSettings::selectedLeague)
+        for (CarType type : {CarType::Street, CarType::Offroad, CarType::Drift, CarType::Race})
+            if (const Ref<Object> icon = noCarTypeIcons->Find(EnumName(type)))
+                icon->SetActive(Lists::Contains(RaceSettings::selectedLeague->leagueCarTypes, type));
 }
 
 void SelectedCarTab::SetCurrentSelectedCarTab(const PlayerCarData& car)

@@ -105,6 +105,8 @@ public:
     Ref<Object> noCarView;
     Ref<Object> carDetails;
     Ref<Label> noCarTypes;
+    /// One icon per car type, by type name; those of the league show.
+    Ref<Object> noCarTypeIcons;
 
 private:
     void OnEnable() override;

@@ -81,6 +81,7 @@ void SortRibbon::SetSortRibbon(std::shared_ptr<Racer> shown)
         flagImage->SetSprite(GameData::GetFlagSprite(info->flag));
     const auto& skin = racer->racerCar.raceCarSkinSettings;
     carImage->SetSprite(GameData::GetCarSprite(racer->racerCar.racerCarId, skin.skinId));
+    carImage->SetMaterial(RaceSetupRules::RacerPicturePaint(racer->racerCar.racerCarId, skin.skinId, skin.colorId));
     carImage->SetActive(true);
     playerNameText->SetActive(true);
 }
@@ -162,6 +163,7 @@ void SortCarInfo::SetSortCarInfo(const std::shared_ptr<Racer>& racer)
     if (carImage) {
         const auto& skin = car.raceCarSkinSettings;
         carImage->SetSprite(GameData::GetCarSprite(car.racerCarId, skin.skinId));
+        carImage->SetMaterial(RaceSetupRules::RacerPicturePaint(car.racerCarId, skin.skinId, skin.colorId));
     }
     // A car without a perk of its own shows none.
     const PerkScriptableObject* perk = nullptr;

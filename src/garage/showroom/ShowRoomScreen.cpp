@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "events/EventStartScreen.h"
 #include "garage/league/CarCardsScreen.h"
+#include "garage/league/LeagueRarityColors.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "garage/setup/SelectedCarTab.h"
@@ -379,11 +380,11 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
         "ShopBundlePopup", "rarityLabel", [this, rarity = preset->carRarity](const std::string& label) {
             LocalizationController::GetTranslateText(
                 "GeneralTables", EnumName(rarity), [this, label, rarity](const std::string& text) {
-                    const std::string color = GameData::GetCarRarityColor(int(rarity)).ToHtml(true);
+                    const std::string color = LeagueRarityColor(int(rarity)).ToHtml(true);
                     rarityText->SetText(Dotless(fmt::format("{} : <color=#{}> {}</color>", label, color, text)));
                 });
         });
-    carNameText->SetColor(GameData::GetCarRarityColor(int(record.CarRarity)));
+    carNameText->SetColor(LeagueRarityColor(int(record.CarRarity)));
 
     buyFromShopThisCarButton->SetActive(record.carCollectedAmount == 0 &&
                                         AppPurchaseController::AnyCarPackThisId(record.carId));

@@ -5,6 +5,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/LeagueRarityColors.h"
 #include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/popups/ShortagePopups.h"
@@ -26,7 +27,7 @@ void SureUnlockCarSkinPopup::SetSureUnclockCarSkinPopup(const PlayerCarData& rec
     carTypeText->SetText(types);
     const CarRarity rarity = record.playerCarRaretiyValue();
     rarityText->SetText(EnumName(rarity));
-    rarityImage->SetColor(GameData::GetCarRaretyColor(int(rarity)));
+    rarityImage->SetColor(LeagueRarityColor(int(rarity)));
     neededDiamondText->SetText(std::to_string(skin.DiamondAmount));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/LeagueRarityColors.h"
 
 #include <algorithm>
 
@@ -73,14 +74,14 @@ void UnlockedCar::SetUnlockedCar(const CarPreset& car)
     carImage->SetSprite(FirstSkin(car));
     carNameText->SetText(car.m_carName);
     carRarity->SetText(EnumName(car.carRarity));
-    carRarityImage->SetColor(GameData::GetCarRaretyColor(int(car.carRarity)));
+    carRarityImage->SetColor(LeagueRarityColor(int(car.carRarity)));
 }
 
 void UnlockedBoss::SetUnlockedBoss(const CarPreset& car)
 {
     boossName->SetText(car.m_carName);
     boossImage->SetSprite(FirstSkin(car));
-    bossRarityImage->SetColor(GameData::GetCarRaretyColor(int(car.carRarity)));
+    bossRarityImage->SetColor(LeagueRarityColor(int(car.carRarity)));
     bossRarityText->SetText(EnumName(car.carRarity));
 }
 

@@ -1,6 +1,7 @@
 #include "leagues/road/RegimeTrophyUpdateMessagePopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/leagues/RegimeTrophyPreset.h"
 #include "engine/assets/Assets.h"
@@ -65,8 +66,27 @@ void ClearRibbonEvents()
 
 } // namespace
 
+bool RegimeTrophyUpdateMessagePopup::AddToStepUnderWay(int trophies)
+{
+    RegimeProgressData* step = nullptr;
+    if (shown && shown->GetObject()->IsActiveSelf()) {
+        step = &shown->regimeProgressData;
+    } else {
+        for (const NotifyController::Message& message : NotifyController::messages)
+            if (const auto queued = std::dynamic_pointer_cast<RegimeTrophyUpdatedMessageEvent>(message)) {
+                step = &queued->regimeProgressData;
+                break;
+            }
+    }
+    if (!step)
+        return false;
+    step->remainingTrophy = MathExtentions::SaturatingAdd(step->remainingTrophy, trophies);
+    return true;
+}
+
 void RegimeTrophyUpdateMessagePopup::OnEnable()
 {
+    shown = this;
     NotifyController::activateAcceptButton = true;
     // The background goes first: a step taken under another tab waits here for the home tab's bar.
     SetNotifyBackground(false);
@@ -75,16 +95,30 @@ void RegimeTrophyUpdateMessagePopup::OnEnable()
 
 void RegimeTrophyUpdateMessagePopup::OnDisable()
 {
+    counting = false;
     ClearRibbonEvents();
+}
+
+bool RegimeTrophyUpdateMessagePopup::BarShown() const
+{
+    return progressRibbon && progressPopup && progressRibbon->IsInit &&
+           progressRibbon->GetObject()->IsActiveInHierarchy();
 }
 
 Routine RegimeTrophyUpdateMessagePopup::StartToEventCoroutine()
 {
-    co_await Until([this] {
-        return progressRibbon && progressPopup && progressRibbon->IsInit &&
-               progressRibbon->GetObject()->IsActiveInHierarchy();
-    });
+    co_await Until([this] { return BarShown(); });
     StartToEvent();
+    // A tab opened while the bar counts hides it, which ends its count; it counts on once the bar shows again, or the
+    // step would never end and every notification behind it would wait.
+    while (counting) {
+        co_await Until([this] { return !counting || !BarShown(); });
+        if (!counting)
+            break;
+        co_await Until([this] { return !counting || BarShown(); });
+        if (counting)
+            progressRibbon->HandleChangedRibbonValues(regimeProgressData.newTrophy);
+    }
 }
 
 void RegimeTrophyUpdateMessagePopup::StartToEvent()
@@ -93,18 +127,22 @@ void RegimeTrophyUpdateMessagePopup::StartToEvent()
     ProgressRibbon::HandleLevelMidPointGift.Set(this, &RegimeTrophyUpdateMessagePopup::MidPointGift);
     ProgressRibbon::HandleLevelEndPointGift.Set(this, &RegimeTrophyUpdateMessagePopup::EndPointGift);
     ProgressRibbon::JustFilled.Set(this, [this] {
+        counting = false;
         ProgressRibbon::JustFilled.Clear();
         Finish(Ending::JustFilled);
     });
     ProgressRibbon::HandleNoEndPointOfLevel.Set(this, [this] {
+        counting = false;
         ProgressRibbon::HandleNoEndPointOfLevel.Clear();
         Finish(Ending::NoEndPointOfLevel);
     });
+    counting = true;
     progressRibbon->HandleChangedRibbonValues(regimeProgressData.newTrophy);
 }
 
 void RegimeTrophyUpdateMessagePopup::MidPointGift(int value)
 {
+    counting = false;
     ProgressRibbon::HandleLevelMidPointGift.Clear();
     pointList = PointsOf(GameData::GetAllRegimeTrophyDatas());
     CheckSuprize(
@@ -114,6 +152,7 @@ void RegimeTrophyUpdateMessagePopup::MidPointGift(int value)
 
 void RegimeTrophyUpdateMessagePopup::EndPointGift(int value)
 {
+    counting = false;
     pointList = PointsOf(GameData::GetAllRegimeTrophyDatas());
     CheckSuprize(
         value, [this](int level, int current, int next) { OpenRoad(level, current, next, true); },

@@ -31,6 +31,10 @@ public:
     /// A level reached in this chain of steps, whose boss invitation waits for the chain's end.
     inline static int _leagueWinned = 0;
 
+    /// Adds trophies to the rest of the step that is shown or waits in the queue, so that they follow it in the chain
+    /// instead of a second count of the gain that the step was built from. False when no step is under way.
+    static bool AddToStepUnderWay(int trophies);
+
     void SetRegimeTrophyUpdateMessagePopup(const RegimeProgressData& step) { regimeProgressData = step; }
     Routine StartToEventCoroutine();
     void StartToEvent();
@@ -49,6 +53,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool BarShown() const;
     void MidPointGift(int value);
     void EndPointGift(int value);
     void OpenRoad(int viewLevel, int current, int next, bool endPoint);
@@ -58,4 +63,9 @@ private:
 
     /// The gift points of the step, through the whole table or through one legend level.
     std::vector<RTPair> pointList;
+
+    /// The bar counts this step and has raised none of its events yet.
+    bool counting = false;
+
+    inline static Ref<RegimeTrophyUpdateMessagePopup> shown;
 };

@@ -12,9 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/CarCardsScreen.h"
+#include "garage/showroom/LockedCarGarageButton.h"
 #include "leagues/ui/LeagueOpenTargetView.h"
 
-REFLECT(LockedCarButton, OPTIONAL(carId))
 REFLECT(OpenedElementsInLeagueTab,
         FIELDS(unclockedCarImage, boosterImage, trackImage, bossCarImage, trackNameText, bossCarName,
                leagueCloseRuzoveText, boosterContainer, trackParent, carImageParent, boosterImageParent,
@@ -36,7 +37,8 @@ void SetCarOf(const Ref<Object>& holder, const std::string& carId)
 {
     if (!holder)
         return;
-    if (const Ref<LockedCarButton> button = holder->GetComponentInChildren<LockedCarButton>(Hidden::Include))
+    if (const Ref<LockedCarGarageButton> button =
+            holder->GetComponentInChildren<LockedCarGarageButton>(Hidden::Include))
         button->carId = carId;
 }
 
@@ -117,6 +119,8 @@ void OpenedElementsInLeagueTab::ShowCars(const LeagueData& leagueData)
         if (const Ref<Image> picture = Part<Image>(entry, "CarImage")) {
             if (const auto sprite = FirstSkin(*car))
                 picture->SetSprite(sprite);
+            if (record)
+                picture->SetMaterial(CarCard::PictureMaterial(car, *record));
         }
         if (const Ref<Label> name = Part<Label>(entry, "CarName")) {
             name->SetText(car->CarName());
@@ -164,6 +168,8 @@ void OpenedElementsInLeagueTab::SetBossLastSpech(const std::shared_ptr<LeagueDat
     Shown(trackParent, false);
     Shown(bossRaceParent, false);
     Shown(notBossParaent, false);
+    // The prize car of a boss browsed before would stand over the speech.
+    Shown(bossPrizeCarParent, false);
     Shown(bossLastSpechParent, true);
     if (!leagueData->boss)
         return;
@@ -179,6 +185,9 @@ void OpenedElementsInLeagueTab::SetBeatBefore(const std::shared_ptr<LeagueData>&
     Shown(trackParent, false);
     Shown(bossRaceParent, false);
     Shown(notBossParaent, false);
+    // A beaten boss browsed before leaves his last words and prize car behind otherwise.
+    Shown(bossLastSpechParent, false);
+    Shown(bossPrizeCarParent, false);
     Shown(bossBeatLSpechParent, true);
     if (leagueData->boss) {
         if (const Ref<Image> head = Part<Image>(bossBeatLSpechParent, "bossImage");

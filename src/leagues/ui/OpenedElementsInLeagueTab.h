@@ -10,14 +10,6 @@ class Label;
 class LeagueOpenTargetView;
 struct LeagueData;
 
-/// Carries the car that a locked car's picture stands for; the showroom opens on it.
-class LockedCarButton : public Component {
-    COMPONENT(LockedCarButton, Component)
-
-public:
-    std::string carId;
-};
-
 /// What a league that cannot be raced yet needs and brings: for a normal league the first places still needed and
 /// the track, cars and boosters of its level; for a boss league the boss's car, the boss's warning that an earlier
 /// boss comes first, or a beaten boss's last words.

@@ -3,7 +3,11 @@
 #include "core/profile/PlayerBoosterData.h"
 #include "core/profile/PlayerCarData.h"
 #include "data/GameData.h"
+#include "data/events/EventsScriptsableObject.h"
 #include "engine/ui/Button.h"
+#include "events/EventProfile.h"
+#include "events/EventStartScreen.h"
+#include "leagues/RegimeProfile.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomButton.h"
 
@@ -75,8 +79,19 @@ void BottomHeader::UpdateGarageButton()
 
 void BottomHeader::UpdateEventButton()
 {
-    // The events' records come with their tab; until then no event can be joined or finished, and nothing is flagged.
-    if (const Ref<BottomButton> button = ButtonOf(int(MenuTab::Events)))
+    const Ref<BottomButton> button = ButtonOf(int(MenuTab::Events));
+    if (!button)
+        return;
+    // An ended event waits for its claim; an open one for a player who may join it.
+    const auto flagged = [](const EventData& event) {
+        if (EventProfile::GetEventProfileData(event).isJoined)
+            return EventProfile::IsEventFinished(event);
+        return RegimeProfile::PlayerLevel() >= event._eventReachLevel &&
+               EventStartScreen::EvaluateCarTypeHavePlayer(event);
+    };
+    if (std::ranges::any_of(GameData::GetEventsScriptsableObject()->EventDatas, flagged))
+        button->SetBottomButtonMessage("!", Red[0], Red[1], Red[2], Red[3]);
+    else
         button->CloseBottomButtonMessage();
 }
 

@@ -3,8 +3,10 @@
 #include "core/profile/PlayerProfile.h"
 #include "core/sound/SoundController.h"
 #include "data/GameData.h"
+#include "data/events/EventData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/ui/Button.h"
+#include "events/EventStartScreen.h"
 #include "garage/league/AbilityCardsScreen.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/GarageBoosterPopup.h"
@@ -23,6 +25,7 @@
 #include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CoinSwapPopup.h"
 #include "menu/profile/ProfileBadget.h"
+#include "menu/tournament/TournamentPopup.h"
 #include "menu/widgets/RequestLoadingUI.h"
 #include "missions/menu/MissionsScreen.h"
 #include "online/ads/AdBanner.h"
@@ -34,12 +37,13 @@
 #include "rewards/wheel/LuckyWheelScreen.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopScreen.h"
+#include "tutorial/TutorialMemory.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
                  garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup,
-                 tutorialCarSelectMode),
+                 tutorialCarSelectMode, tournamentPopup),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
                  CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedOpenMissionPopup,
                  OnPressedMissionsButton, OnPressedProgressPopup, OnPressedTournamentScreenOpentButton,
@@ -135,6 +139,15 @@ void MenuController::UpdateEventMessage()
     bottomHeader->UpdateEventButton();
 }
 
+void MenuController::PassEventStartScreen(const EventData& eventData)
+{
+    const Ref<EventStartScreen> start = FindScreen<EventStartScreen>();
+    if (!start)
+        return;
+    OpenScreen(start);
+    start->SetEventStartScreen(eventData);
+}
+
 void MenuController::SkipPlayScreen()
 {
     if (const Ref<PlayScreen> play = FindScreen<PlayScreen>())
@@ -168,11 +181,14 @@ void MenuController::StartView()
     if (PlayerProfile::IsFirstOpenGame()) {
         NotifyController::messagesInit = true;
         PlayerProfile::SetIsShowGiftTime(false);
-        // The first-open lesson comes with the first race's; until then a first open goes on as back from that race.
+        // The scripted first race comes first; its lesson opens the start screen itself.
+        if (!PlayerProfile::IsGameTutorialCompleted() && tutorialCarSelectMode) {
+            tutorialCarSelectMode->GetObject()->SetActive(true);
+            tutorialCarSelectMode->SetEnabled(true);
+            tutorialCarSelectMode->StartTutorialCarSelectModeCoroutine();
+            return;
+        }
         PlayerProfile::SetRaceCount(0);
-        // Stands where the scripted first race's exit will: that race leaves the first-car choice to the menu.
-        PlayerProfile::SetShowSelectedFirstCar(true);
-        NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();
         SavePlayerNickNameAndFlag(PlayerProfile::NickNameWithId(), PlayerProfile::FlagName());
     }
     StartScreen();
@@ -180,6 +196,7 @@ void MenuController::StartView()
 
 void MenuController::SavePlayerNickNameAndFlag(std::string nickName, std::string flagName)
 {
+    TutorialMemory::Set(false, "");
     PlayerProfile::SetNickNameWithId(nickName);
     PlayerProfile::SetFlagName(flagName);
     PlayFabLoginController::Instance()->SetDisplayNameForPlayer(PlayerProfile::NickNameWithId(), false);

@@ -24,8 +24,10 @@ class ProfileBadget;
 class RarityMaterialHolder;
 class RequestLoadingUI;
 class TopHeader;
+class TournamentPopup;
 class TutorialCarSelectMode;
 class BoosterSelectTab;
+struct EventData;
 struct LeagueData;
 
 /// The frame of the league menu: its tabs, the bars around them, the notification popup and the popups that the tabs
@@ -49,7 +51,6 @@ public:
     void SkipPlayScreen();
     void OnPressedLuckyWheelButton();
     void OnPressedCarGarageScreen();
-
     void StartView();
     void StartScreen();
     /// Shows the notification popup unless it is already showing one.
@@ -122,6 +123,8 @@ public:
     /// The home tab's trophy-road buttons: the road, scrolled to the next gift point.
     void OnPressedProgressPopup();
     void OnPressedTournamentScreenOpentButton();
+    /// Opens the event start screen and fills it for the event.
+    void PassEventStartScreen(const EventData& eventData);
     void OnPressedViewTeamInfoFromRegimeSelect() {}
 
     // Getting a league race ready (MenuControllerRace.cpp).
@@ -177,6 +180,8 @@ public:
     Ref<ProgressPopup> progressPopup;
     /// The menu's lessons.
     Ref<TutorialCarSelectMode> tutorialCarSelectMode;
+    /// The daily tournament's popup, which the notifications also show copies of.
+    Ref<TournamentPopup> tournamentPopup;
 
     // The lessons' entries: each shows the lesson driver and starts its lesson (tutorial/menu).
     void StartLootTutorial();

@@ -11,6 +11,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/profile/ProfileBadget.h"
 #include "menu/tooltips/ToolTipsController.h"
+#include "menu/tournament/TournamentPopup.h"
 #include "missions/menu/MissionsScreen.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/vip/VipPopups.h"
@@ -122,7 +123,8 @@ void MenuController::OnPressedTournamentScreenOpentButton()
         tooltip("tournaments");
         return;
     }
-    // The tournament's popup comes with the tournaments. Until it does, a press past their level is told that they
-    // cannot be reached, ready or not, rather than doing nothing.
-    tooltip("tryAgain");
+    if (PlayfabTournamentsController::Instance()->TournamentControllerInitiliazed && tournamentPopup)
+        tournamentPopup->SetActive(true);
+    else
+        tooltip("tryAgain");
 }

@@ -11,8 +11,9 @@
 
 REFLECT(TopHeader, FIELDS(topButtonTypes, syncGamebutton, settingsButton),
         OPTIONAL(swapDiamondButton, shopCoinButton, betStackPopupOpen, battlePassText, battlePassSlider,
-                 battlePassConfeti, battlePassLevel15Text, profileBar),
-        HANDLERS(OnpressedSettingsButton, OnPressedSwapButton, OnPressedDiamondAdd))
+                 battlePassConfeti, battlePassLevel15Text, profileBar, levelUpValue, levelDownValue, targetLeagueLevel),
+        HANDLERS(OnpressedSettingsButton, OnPressedSwapButton, OnPressedDiamondAdd, MakeFullGame, GiveStarLoot,
+                 OnPressedLevelUp, OnPressedLevelDown, OnPressedCoin, OnPressedStar, RaceCompleted, OnPressedReset))
 
 void TopHeader::OnEnable()
 {

@@ -27,6 +27,23 @@ public:
     /// Probes the connection and answers whether it was reached.
     void CheckInternetConnectivty(std::function<void(bool)> state);
 
+    // The developers' buttons, shown on test versions only (TopHeaderDeveloper.cpp).
+
+    /// Riches, every card at its cap and the whole trophy road queued.
+    void MakeFullGame();
+    void GiveStarLoot();
+    void OnPressedLevelUp();
+    void OnPressedLevelDown();
+    void OnPressedCoin();
+    void OnPressedStar();
+    void RaceCompleted();
+    /// Empties the local store; the cloud copy stays.
+    void OnPressedReset();
+
+    int levelUpValue = 250;
+    int levelDownValue = -250;
+    int targetLeagueLevel = 1;
+
     std::vector<Ref<TopButton>> topButtonTypes;
     Ref<Button> syncGamebutton;
     Ref<Button> settingsButton;

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
@@ -19,20 +20,22 @@
 #include "menu/notifications/RewardMessages.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "menu/popups/CollectablesView.h"
+#include "menu/tournament/TournamentPopup.h"
 #include "missions/menu/MissionController.h"
 #include "missions/menu/MissionProfile.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
 #include "rewards/chests/LootProfile.h"
+#include "rewards/chests/LootTab.h"
 #include "rewards/daily/DailyRewardProfile.h"
 #include "shop/ShopProfile.h"
 
 #include <algorithm>
 
 REFLECT(RegimeSelect, FIELDS(leftArrow, rightArrow, acceptButton, leagueSelectUi),
-        OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, dailyRewardButton, VipButton,
-                 progressButton, secondProgressButton, quickRaceButton, crownImage, playScreen, kesit,
-                 CollectablesView),
+        OPTIONAL(_2xCoinButton, luckyWheelButton, missionsOpenButton, tournamentButton, tournamentLeagueButton,
+                 dailyRewardButton, VipButton, progressButton, secondProgressButton, quickRaceButton, crownImage,
+                 playScreen, kesit, CollectablesView),
         HANDLERS(OnPressedQuickRaceButton, OnPressedDoubleCoinButton, OnPressedRightArrow, OnPressedLeftArrow,
                  OnPressedBossEventsButton, PressedLuckWheel, OnPressedTournamentLeague, OnPressedTestButton,
                  OnPressedAcceptButton))
@@ -111,6 +114,7 @@ void RegimeSelect::OnStart()
     PlayerProfile::OnRegimeStateChanged.Add(this, [this](const std::string&) { OnRegimeUpdated(); });
     MissionProfile::OnMissionAdded.Add(this, [this](const MissionData&) { EvaluteMissionButton(); });
     DailyRewardProfile::OnSavedDailyRewardDatas.Add(this, [this] { EvaluateDailyRewards(); });
+    PlayfabTournamentsController::Instance()->TournamentUpdated.Add(this, [this] { EvaluateTournamentMark(); });
 }
 
 void RegimeSelect::OnEnable()
@@ -242,14 +246,22 @@ void RegimeSelect::OnPressedLeftArrow()
         SetCurrentRegime(*(at - 1));
 }
 
-void RegimeSelect::OnPressedAcceptButton(bool /*passWihtLootstart*/)
+void RegimeSelect::OnPressedAcceptButton(bool passWihtLootstart)
 {
     playButtonPressedAfter = false;
     if (NotifyController::IsHaveCollectable()) {
         EvaluateAcceptButton();
         return;
     }
-    // The star slots' full warning comes with the star chests.
+    // Once per install, a player whose four slots are full is told that the next chest would be lost.
+    if (!passWihtLootstart && LootProfile::GetAllStarLoot().size() >= size_t(LootProfile::SlotCount) &&
+        !LootTab::IsShowedFullSlotsPopupWarning()) {
+        if (const auto bar = Scenes::Find<LootTab>()) {
+            LootTab::SetIsShowedFullSlotsPopupWarning(true);
+            bar->OpenFilledPopup();
+            return;
+        }
+    }
     playScreen->SkipRaceSetupScreen();
 }
 
@@ -352,8 +364,16 @@ void RegimeSelect::SetCompletedMissionWarning()
 
 void RegimeSelect::EvaluateTournamentMark()
 {
-    // The tournament's service comes with the tournament: until it is set up the mark stays away.
-    SetWarning(tournamentButton, false);
+    // A finished tournament whose prize waits.
+    const auto tournament = PlayfabTournamentsController::Existing();
+    SetWarning(tournamentButton,
+               tournament && tournament->TournamentControllerInitiliazed && !tournament->TournamentNew);
+}
+
+void RegimeSelect::OnPressedTournamentLeague()
+{
+    if (const auto popup = Scenes::Find<LapTimeTournamentPopup>(Hidden::Include))
+        popup->SetActive(true);
 }
 
 void RegimeSelect::EvaluateDailyRewards()
@@ -403,4 +423,6 @@ void RegimeSelect::CheckButtons()
         for (const Ref<Button>& button : {missionsOpenButton, luckyWheelButton, tournamentButton, dailyRewardButton})
             SetShown(button, false);
     SetShown(tournamentButton, level >= TournamentFromLevel);
+    // The tournament league shows the same tournament, so it comes with it.
+    SetShown(tournamentLeagueButton, level >= TournamentFromLevel);
 }

@@ -38,7 +38,8 @@ public:
     void OnPressedLeftArrow();
     void OnPressedBossEventsButton();
     void PressedLuckWheel();
-    void OnPressedTournamentLeague() {}
+    /// The tournament league's popup, wherever the loaded scenes hold it.
+    void OnPressedTournamentLeague();
     void OnPressedTestButton();
     void SetStateAcceptButton(bool playButtonState);
 
@@ -63,6 +64,7 @@ public:
     Ref<Button> luckyWheelButton;
     Ref<Button> missionsOpenButton;
     Ref<Button> tournamentButton;
+    Ref<Button> tournamentLeagueButton;
     Ref<Button> dailyRewardButton;
     Ref<Button> VipButton;
     Ref<Button> progressButton;

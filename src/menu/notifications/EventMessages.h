@@ -5,6 +5,8 @@
 
 // The notifications of live events and the daily tournament.
 
+struct TournamentRankMessageData;
+
 struct ShowTournamentPopupMessageEvent : MessageEvent {
     bool closeClaimButton = false;
 
@@ -13,6 +15,8 @@ struct ShowTournamentPopupMessageEvent : MessageEvent {
 
 /// The player's place on the tournament's board changed.
 struct TournamentRankUpdatedMessageEvent : MessageEvent {
+    std::shared_ptr<const TournamentRankMessageData> tournamentRankMessageData;
+
     MESSAGE_KIND
 };
 

@@ -1,6 +1,5 @@
 #include "menu/notifications/MessageEvent.h"
 
-#include "engine/base/Log.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -51,10 +50,4 @@ bool MessageEvent::OnTrophyTab()
         return false;
     const auto play = menu->FindScreen<PlayScreen>();
     return play && play->GetObject()->IsActiveSelf() && Is(menu->currentBaseScreen, MenuTab::Play);
-}
-
-void MessageEvent::PassOnWithoutView(NotifyPopupController& notifyPopup, std::string_view kind)
-{
-    Log::Info("{} has no view in this version and waits for the next run", kind);
-    notifyPopup.SkipNewNonCollectableMessage(nullptr, false);
 }

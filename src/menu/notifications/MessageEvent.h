@@ -29,10 +29,6 @@ protected:
     static bool OnGiftTab(bool dontPassNextMessage);
     /// The play tab is both shown and current.
     static bool OnTrophyTab();
-
-    /// For a kind whose view this version lacks: says so and passes on. Whatever queued it is kept where it was
-    /// stored, so it comes back in the next run.
-    static void PassOnWithoutView(NotifyPopupController& notifyPopup, std::string_view kind);
 };
 
 /// The two operations of a kind, declared in its class and defined where its view is known.

@@ -19,18 +19,10 @@
 #include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/ShopProfile.h"
 
-#include "engine/base/Log.h"
-
 #define SHOWN_WHEN(Kind, test)                                                                                         \
     bool Kind::CanShow() const                                                                                         \
     {                                                                                                                  \
         return test;                                                                                                   \
-    }
-
-#define WAITS_FOR_ITS_VIEW(Kind)                                                                                       \
-    void Kind::ImplementMessage(NotifyPopupController& notifyPopup)                                                    \
-    {                                                                                                                  \
-        PassOnWithoutView(notifyPopup, #Kind);                                                                         \
     }
 
 SHOWN_WHEN(EndGameRewardMessageEvent, OnPlayTab())
@@ -83,11 +75,6 @@ SHOWN_WHEN(MakeRaceTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
 
-WAITS_FOR_ITS_VIEW(FeedbackReplyMessageEvent)
-WAITS_FOR_ITS_VIEW(TournamentRankUpdatedMessageEvent)
-WAITS_FOR_ITS_VIEW(ShowTournamentPopupMessageEvent)
-WAITS_FOR_ITS_VIEW(EventScoreMessageEvent)
-WAITS_FOR_ITS_VIEW(NewEventStartedMessageEvent)
 
 // The invitation gives way to the others that can show, at most three times in a row.
 void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Lists.h"
+#include "events/remote/EventRemoteController.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/home/RegimeSelect.h"
@@ -26,12 +27,22 @@ constexpr int RacesBeforeWatchAndWin = 2;
 constexpr int RacesBeforeWelcomeCar = 6;
 constexpr int InstantBoosterLevel = 3;
 
+// Set by the membership check's completion: a member is reminded of watch-and-win without the starter car.
+bool showWatchAndWin = false;
+
+void AllowWatchAndWinForMembers()
+{
+    if (VipSubscriptionController::isVip)
+        showWatchAndWin = true;
+}
+
 void QueueOffers()
 {
     ShopProfile::SendStartPackNotify();
+    showWatchAndWin = ShopProfile::OwnsStarterCar();
+    VipSubscriptionController::StartSubscriptionEvents(&AllowWatchAndWinForMembers);
     ShopProfile::SendRateUsPopup();
-    if (ShopProfile::OwnsStarterCar() && WatchAndWinProfile::IsClaimable() &&
-        PlayerProfile::RaceCount() >= RacesBeforeWatchAndWin)
+    if (showWatchAndWin && WatchAndWinProfile::IsClaimable() && PlayerProfile::RaceCount() >= RacesBeforeWatchAndWin)
         NotifyController::Append<WatchAndProfileRemiderMessageEvent>();
 }
 
@@ -128,7 +139,6 @@ void QueueFrameRateChoice()
 void NotifyController::InitCurrentMessages()
 {
     if (!std::exchange(messagesInit, true)) {
-        VipSubscriptionController::StartSubscriptionEvents({});
         QueueOffers();
         QueueBossInvitation();
         QueueRewards();
@@ -136,6 +146,7 @@ void NotifyController::InitCurrentMessages()
         QueueFeedbackReply();
         QueueTrophies();
         LimitedTimeOfferPopupManager::CheckLimitedTimeOfferPopups();
+        EventRemoteController::EventStartedMessage();
     }
     QueueFrameRateChoice();
 }

@@ -5,12 +5,15 @@
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/cars/CarPreset.h"
+#include "data/remote/RemoteConfigs.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "online/leaderboards/LeaderBoardController.h"
+#include "race_ui/league/result/GemRewardsPop.h"
 
 #include <algorithm>
 
@@ -50,11 +53,28 @@ void EndGameRewardMessageEventView::OnEnable()
     // The stored record is what is still owed: a second notice of the same run, or one queued before part of it was
     // paid, finds only the rest.
     currentEndGameRewardData = PlayerProfile::GetEndGameRewardData();
-    if (!PlayerProfile::HaveReward(currentEndGameRewardData)) {
+    if (!PlayerProfile::HaveReward(currentEndGameRewardData) && !PiggyBankDue()) {
         PassOtherMessage();
         return;
     }
     giveRewardCoroutine = StartRoutine(GiveReward());
+}
+
+bool EndGameRewardMessageEventView::PiggyBankDue()
+{
+    return GemRewardsPop::Play2GemsAnimationOnMainMenu || GemRewardsPop::Play5GemsAnimationOnMainMenu;
+}
+
+void EndGameRewardMessageEventView::QueuePayout()
+{
+    const EndGameRewardData stored = PlayerProfile::GetEndGameRewardData();
+    if (!PlayerProfile::HaveReward(stored) && !PiggyBankDue())
+        return;
+    const bool queued = std::ranges::any_of(NotifyController::messages, [](const NotifyController::Message& m) {
+        return dynamic_cast<const EndGameRewardMessageEvent*>(m.get()) != nullptr;
+    });
+    if (!queued)
+        NotifyController::Append<EndGameRewardMessageEvent>(stored);
 }
 
 void EndGameRewardMessageEventView::OnFrame()
@@ -145,6 +165,20 @@ Routine EndGameRewardMessageEventView::GiveReward()
         PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), record.diamondAmount));
         record.diamondAmount = 0;
         Store();
+    }
+
+    // The bank's diamonds, claimed on the race's gem popup: paid and the gems taken out before they fly.
+    const PiggyBankRemoteConfig& bank = RemoteConfigs::piggyBankRemoteConfig;
+    if (GemRewardsPop::Play2GemsAnimationOnMainMenu) {
+        PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), bank.diamondAmount));
+        PlayerProfile::SetGem(std::max(PlayerProfile::Gem() - GemRewardsPop::GemLevel1(), 0));
+        GemRewardsPop::Play2GemsAnimationOnMainMenu = false;
+        co_await Animate(Kind::Diamond, bank.diamondAmount, nullptr, bank.diamondAmount, nullptr);
+    } else if (GemRewardsPop::Play5GemsAnimationOnMainMenu) {
+        GemRewardsPop::Play5GemsAnimationOnMainMenu = false;
+        PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), bank.diamondAmount2));
+        PlayerProfile::SetGem(0);
+        co_await Animate(Kind::Diamond, bank.diamondAmount2, nullptr, bank.diamondAmount2, nullptr);
     }
 
     const auto boosters = GameData::AllPlayerAbilityDatas();

@@ -13,6 +13,11 @@ public:
     static constexpr char Path[] = "Popups/NotifyPopups/EndGameRewardMessageEventView";
 
     void SetEndGameRewardData(const EndGameRewardData& record) { currentEndGameRewardData = record; }
+    /// The race's gem popup claimed the piggy bank, and its diamonds wait for this view.
+    static bool PiggyBankDue();
+    /// Queues the pay-out of what the stored record and the piggy bank hold, unless one is already waiting: what is
+    /// added to a run after its settlement found nothing to pay would otherwise wait for the next start.
+    static void QueuePayout();
     /// Ends the view's turn and shows the next notification.
     void PassOtherMessage();
 

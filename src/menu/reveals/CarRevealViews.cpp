@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "garage/league/CarCardsScreen.h"
+#include "garage/league/LeagueRarityColors.h"
 #include "garage/setup/SortRibbon.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -171,7 +172,7 @@ void HaveNewCarMessageBox::SetHaveNewCarMessageBox(const std::string& carId)
     carImage->SetMaterial(CarCard::PictureMaterial(preset, *record));
     const int rarity = int(record->playerCarRaretiyValue());
     carNameText->SetText(CarReveal::UpperName(preset->m_carName));
-    carNameText->SetColor(GameData::GetCarRaretyColor(rarity));
+    carNameText->SetColor(LeagueRarityColor(rarity));
     LocalizationController::GetTranslateText("GeneralTables", RarityName(rarity),
                                              [this](const std::string& text) { carRarityText->SetText(text); });
     if (const auto sprite = Assets::Load<Sprite>(std::string("Sprites/NewCarRarity/") + RarityName(rarity)))
@@ -289,7 +290,7 @@ void UnLockedCarMessageView::SetUnLockedCarView(const std::string& id)
     okButton->SetActive(false);
     lockImage->SetActive(true);
     nameText->SetText(CarReveal::UpperName(preset->m_carName));
-    nameText->SetColor(GameData::GetCarRaretyColor(int(record->playerCarRaretiyValue())));
+    nameText->SetColor(LeagueRarityColor(int(record->playerCarRaretiyValue())));
     ShowPerk(*preset, {perkImage, perkInfoImage}, perkInfo);
     CarReveal::OpenLock(*this, lockImage, unlockImage, [this] { Continue(); });
 }

@@ -1,6 +1,7 @@
 #include "missions/menu/MissionCompletedMessageEventPopup.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "missions/menu/MissionCompletedMessageEvent.h"
@@ -34,6 +35,9 @@ void MissionCompletedMessageEventPopup::SetMissionCompletedMessageEvent(const st
     for (const MissionData& old : oldMissionDatas) {
         const Ref<MissionTab> row = Instantiate(missionTabPrefab, missionsTabParent);
         row->SetMissionTab(old);
+        // Nothing here answers a row's controls, so the progress shows without them.
+        row->SetAsNotChangable();
+        row->claimButton->SetActive(false);
         keyValuePairs.emplace_back(old, row);
         row->SetActive(true);
     }

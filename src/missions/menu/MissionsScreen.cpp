@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/road/RegimeTrophyUpdateMessagePopup.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
 #include "menu/frame/TopHeader.h"
@@ -52,8 +53,12 @@ constexpr float SequenceTimeScale = 2;
 constexpr float WarningSpeed = 3;
 constexpr float WarningShown = 2;
 constexpr int KeysForSilverChest = 10;
+constexpr float ChestPulse = 1.3f;
+constexpr float ChestPulseSeconds = 0.5f;
 constexpr Vec2 ShortBackground{1000, 1225};
 constexpr Vec3 ShortTitle{0, 380, 0};
+/// The share of the room between the bars that the panel may take.
+constexpr float FrameRoom = 0.93f;
 
 int ShownInt(const Ref<Label>& label, int otherwise)
 {
@@ -77,6 +82,28 @@ Ref<LootOpenedScreen> ChestScreen()
 {
     const Ref<MenuController> menu = MenuController::Existing();
     return menu && menu->notifyPopup ? menu->notifyPopup->LootOpenedScreen : nullptr;
+}
+
+// The mission's trophies join the gain that waits to be shown on the trophy bar.
+void HandOverMissionXp(int missionXp)
+{
+    const std::string& street = GameData::StreetRegimeId;
+    PlayerProfile::SetLastPlayedRegimeId(street);
+    const int gain = MathExtentions::SaturatingAdd(PlayerProfile::GetMemoryXpOfRegime(street).second, missionXp);
+    ProgressRibbon::plusXP = gain;
+    // A step that counts the waiting gain is under way: the mission's trophies follow it in its chain, and are stored
+    // with the waiting gain, which the step replaces by its rest only when it ends.
+    if (RegimeTrophyUpdateMessagePopup::AddToStepUnderWay(missionXp)) {
+        PlayerProfile::MergeMissionXp();
+        return;
+    }
+    auto& queue = NotifyController::messages;
+    if (const auto first = std::ranges::find_if(
+            queue, [](const auto& message) { return bool(std::dynamic_pointer_cast<LevelXpMessage>(message)); });
+        first != queue.end())
+        queue.erase(first);
+    PlayerProfile::SetMissionXp(0);
+    PlayerProfile::SetMemoryXpOfRegime(street, gain);
 }
 
 } // namespace
@@ -121,25 +148,32 @@ void MissionsScreen::OnDisable()
     missions.clear();
     HideWarning();
 
-    if (const int missionXp = PlayerProfile::MissionXp(); missionXp > 0) {
-        // The mission's trophies join whatever gain still waits to be shown, as one notification.
-        auto& queue = NotifyController::messages;
-        if (const auto first = std::ranges::find_if(
-                queue, [](const auto& message) { return bool(std::dynamic_pointer_cast<LevelXpMessage>(message)); });
-            first != queue.end())
-            queue.erase(first);
-        PlayerProfile::SetLastPlayedRegimeId(GameData::StreetRegimeId);
-        const int waiting = PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second;
-        const int gain = MathExtentions::SaturatingAdd(waiting, missionXp);
-        PlayerProfile::SetMissionXp(0);
-        PlayerProfile::SetMemoryXpOfRegime(GameData::StreetRegimeId, gain);
-        ProgressRibbon::plusXP = gain;
-    }
+    if (const int missionXp = PlayerProfile::MissionXp(); missionXp > 0)
+        HandOverMissionXp(missionXp);
     ShowSettingsButton();
+}
+
+void MissionsScreen::FitFrame() const
+{
+    Object* frame = mainBG ? mainBG->ParentOrNull() : nullptr;
+    Object* room = frame ? frame->ParentOrNull() : nullptr;
+    if (!room)
+        return;
+    const Vec2 space = RectOf(Ref<Object>(room))->Size();
+    const Vec2 panel = RectOf(mainBG)->SizeDelta();
+    // The title stands on the panel's top, its own top the highest point of the whole.
+    const float top = topTitle ? topTitle->LocalPosition().y + RectOf(topTitle)->SizeDelta().y : panel.y / 2;
+    const float height = panel.y / 2 + std::max(top, panel.y / 2);
+    if (panel.x <= 0 || height <= 0)
+        return;
+    const float scale = std::min(space.x * FrameRoom / panel.x, space.y * FrameRoom / height);
+    if (frame->LocalScale().x != scale)
+        frame->SetLocalScale({scale, scale, 1});
 }
 
 void MissionsScreen::OnFrame()
 {
+    FitFrame();
     const auto end = DateTime::TryParse(MissionProfile::MissionEndTime());
     if (!end)
         return;
@@ -287,9 +321,10 @@ void MissionsScreen::HandleCompletedKeyValue()
     CountKeys(ShownInt(currentKeyCountText, 0), MissionProfile::MaximumKeyCount());
     Tween::SliderValue(keySlider, 1, CountSeconds).SetDelay(KeyBarDelay).OnComplete(this, [this] {
         if (MissionProfile::MissionReward() == 1) {
-            Tween::Scale(lootImage, lootImageScale * 1.3f, 0.5f).SetLoops(4, LoopType::Yoyo).OnComplete(this, [this] {
-                GiveKeyChest();
-            });
+            // Out and back once: two loops of half a second.
+            Tween::Scale(lootImage, lootImageScale * ChestPulse, ChestPulseSeconds)
+                .SetLoops(2, LoopType::Yoyo)
+                .OnComplete(this, [this] { GiveKeyChest(); });
             return;
         }
         Time::SetScale(1);

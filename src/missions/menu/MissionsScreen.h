@@ -77,6 +77,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    /// Fits the panel to the room between the bars, whatever the screen's shape.
+    void FitFrame() const;
 
     void AddRow(const MissionData& mission);
     void HideWarning();

@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "menu/frame/MenuController.h"
+#include "menu/popups/ShortagePopups.h"
 #include "online/ads/AdvertisementController.h"
 
 REFLECT(AdvertisementPopup, OPTIONAL(aboutText, coinAmount, shopButton),
@@ -20,7 +21,12 @@ Ref<AdvertisementPopup> AdvertisementPopup::OfferCoins(Ref<Object> parent, const
     const Ref<AdvertisementPopup> popup = MenuController::Instance()->GetAdvertisementPopup();
     popup->GetObject()->SetParent(parent, false);
     if (popup->shopButton)
-        popup->shopButton->SetActive(false);
+        popup->shopButton->SetActive(true);
+    popup->OnPressedGotoShop.Add(popup, [popup] {
+        OpenShop(ShopScreen::Section::CoinSection);
+        if (popup)
+            Destroy(Ref<Object>(popup->GetObject()));
+    });
     popup->OnPressedWatchAd.Add(popup, [popup, place, completed] {
         const Ref<AdvertisementController> ads = AdvertisementController::Instance();
         if (!ads->IsRewardedVideoAvailable()) {
@@ -39,4 +45,32 @@ Ref<AdvertisementPopup> AdvertisementPopup::OfferCoins(Ref<Object> parent, const
     });
     popup->SetActive(true);
     return popup;
+}
+
+void AdvertisementPopup::OpenShop(ShopScreen::Section section)
+{
+    if (section != ShopScreen::Section::None)
+        ShopScreen::ShopTargetSection = section;
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (!menu)
+        return;
+    for (const Ref<BaseScreen>& screen : menu->screens)
+        if (screen->Tab() == MenuTab::Shop) {
+            menu->OpenScreen(screen);
+            return;
+        }
+}
+
+Ref<Object> AdvertisementPopup::OfferDiamonds(Ref<Object> parent)
+{
+    const Ref<NeedDiamondPopup> need = MenuController::Instance()->GetNeedDiamondPopup();
+    const Ref<Object> shown = need->GetObject();
+    shown->SetParent(parent, false);
+    need->OnPressedGotoShop = [shown] {
+        OpenShop(ShopScreen::Section::DiamondSection);
+        Destroy(shown);
+    };
+    need->OnPressedExit = [shown] { Destroy(shown); };
+    shown->SetActive(true);
+    return shown;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "shop/ShopScreen.h"
 
 #include <functional>
 #include <string>
@@ -17,9 +18,14 @@ public:
     static constexpr int CoinReward = 1000;
 
     /// The coin shortage's popup under `parent`: a completed ad adds the coins, closes it and runs `completed`; with
-    /// no ad it closes. The shop answer stays hidden while the menu has no shop.
+    /// no ad it closes. The shop answer opens the shop at its coins and closes it.
     static Ref<AdvertisementPopup> OfferCoins(Ref<Object> parent, const std::string& place,
                                               std::function<void()> completed);
+    /// The shop tab opened at `section`; None leaves the section that was asked for last.
+    static void OpenShop(ShopScreen::Section section);
+    /// The too-few-diamonds popup under `parent`: its shop answer opens the shop at the diamonds, either answer
+    /// closes it.
+    static Ref<Object> OfferDiamonds(Ref<Object> parent);
 
     void HandleWatchAd() { OnPressedWatchAd.SafeInvoke(); }
     void HandleGoShop() { OnPressedGotoShop.SafeInvoke(); }

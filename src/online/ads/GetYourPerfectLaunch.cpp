@@ -2,17 +2,11 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "online/ads/AdvertisementController.h"
+#include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
 
 REFLECT(GetYourPerfectLaunch, OPTIONAL(collectableGiftMessagePopup, shopButton),
         HANDLERS(OnPressedWatch, OnPressedClaim, OnPressedShop))
-
-void GetYourPerfectLaunch::OnWake()
-{
-    // The shop comes later; until then the popup offers only the ad and the race.
-    if (shopButton)
-        shopButton->SetActive(false);
-}
 
 void GetYourPerfectLaunch::OnPressedWatch()
 {
@@ -41,5 +35,7 @@ void GetYourPerfectLaunch::OnPressedClaim()
 
 void GetYourPerfectLaunch::OnPressedShop()
 {
+    // The race road stops here: the player comes back to the set-up from the shop.
+    AdvertisementPopup::OpenShop(ShopScreen::Section::BoosterSection);
     Destroy(Ref<Object>(GetObject()));
 }

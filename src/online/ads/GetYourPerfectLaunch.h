@@ -20,6 +20,5 @@ public:
     Event<> PressedGiftClaim;
 
 private:
-    void OnWake() override;
     void HandleReward();
 };

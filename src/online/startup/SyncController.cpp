@@ -23,6 +23,7 @@
 #include "online/startup/SyncMessageBox.h"
 #include "race/flow/GameController.h"
 #include "services/backend/Backend.h"
+#include "services/store/Store.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/VipSubscriptionController.h"
 
@@ -314,7 +315,7 @@ Routine SyncController::FinishingChain()
     vipRead = false;
     GetVIPPackData([this] { vipRead = true; });
     co_await Until([this] { return vipRead; });
-    co_await WaitAtMost(&AppPurchaseController::IsInitiliazed, ShopWait);
+    co_await WaitAtMost(&Store::IsReady, ShopWait);
     const auto tournamentReady = [] {
         const auto tournaments = PlayfabTournamentsController::Existing();
         return tournaments && tournaments->TournamentControllerInitiliazed;
@@ -322,13 +323,14 @@ Routine SyncController::FinishingChain()
     // Meant: the same wait twice, so a player below the tournament's level waits 3 s in all.
     co_await WaitAtMost(tournamentReady, TournamentWait);
     co_await WaitAtMost(tournamentReady, TournamentWait);
-    EventRemoteController::InitiliazeRemoteData();
+    EventRemoteController::Instance()->InitiliazeRemoteData();
     remoteData = true;
 }
 
 void SyncController::GetVIPPackData(Action completed)
 {
-    const std::vector<std::string> keys{C::VipCycleDate, C::VipCycleNumberConstant, C::AnyConsumablePurchased};
+    const std::vector<std::string> keys{C::VipCycleDate, C::VipCycleNumberConstant, C::AnyConsumablePurchased,
+                                        VipSubscriptionController::MembershipKey};
     const auto store = [completed](const DataRecords& records) {
         const auto plain = [&](const char* key) -> std::optional<std::string> {
             const auto record = records.find(key);
@@ -349,6 +351,12 @@ void SyncController::GetVIPPackData(Action completed)
             PlayerProfile::SetLastVipDate(*value);
         if (const auto value = plain(C::VipCycleNumberConstant))
             PlayerProfile::SetVipCycle(*value);
+        if (const auto value = plain(VipSubscriptionController::MembershipKey)) {
+            if (const auto number = Text::ParseInt(*value))
+                VipSubscriptionController::SetMembership(VipSubscriptionController::Membership(*number));
+            else
+                Log::Warning("The record {} is no number: {}", VipSubscriptionController::MembershipKey, *value);
+        }
         if (completed)
             completed();
     };

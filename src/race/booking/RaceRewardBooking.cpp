@@ -7,6 +7,7 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "engine/base/Lists.h"
+#include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -76,7 +77,8 @@ void RaceRewardBooking::GiveRewards(EndGameRewardData& rewards)
 
     const int placeCoins = run.GetRaceCoin(player.resultPoll);
     const int xp = tutorial ? 0 : run.GetRaceXp(player, player.resultPoll, league.LeagueLevel);
-    // Tournaments post their scores once they run in the league; until then there is no board to post to.
+    if (!tutorial)
+        PlayfabTournamentsController::Instance()->SendScoreToTournament(xp);
 
     DropWaitingXpMessage();
     LevelXpMessage::adFirst = true;

@@ -9,6 +9,7 @@ class CheckPointController;
 class GameEventController;
 class OpponentAbilityAgent;
 class OpponentCarSpawnController;
+class Point;
 class PositioningSystem;
 class RaceEntity;
 struct BossScriptableObject;
@@ -51,6 +52,16 @@ public:
     void SetEmojiState();
     void InitiliazeSpeedCross();
     void SpawnCarOnSpawnPoints(const CarMap& cars);
+    /// Where the car of a pole (from 1) stands. Poles beyond `CarPositions`, which only a developer's test race has,
+    /// stand in further rows behind the grid, one car a row `ExtraRowGap` metres apart, in the lanes of poles 2 on.
+    struct GridPlace {
+        Vec3 position;
+        Quat rotation;
+        /// Null for a place without a lane of its own.
+        Ref<Point> point;
+    };
+    GridPlace PlaceOfPole(int pole) const;
+    static constexpr float ExtraRowGap = 8;
     void AssignDepartureTimesToOpponents(const CarMap& cars);
     void AdjustWheelHandlingForOvercastWeather(const Cars& cars);
     void SetStartRaceMissionEvents();

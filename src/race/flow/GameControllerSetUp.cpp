@@ -108,13 +108,30 @@ void GameController::SpawnCarOnSpawnPoints(const CarMap& cars)
 {
     int lane = WaypointCircuit::minIndex;
     for (const auto& [racer, car] : cars) {
-        const Ref<Object> pole = CarPositions.at(size_t(racer->pollPosition - 1));
-        car->GetObject()->SetPose(pole->Position(), pole->Rotation());
-        const Ref<Point> point = pole->GetComponent<Point>();
-        car->DriftAIControlComponent->SetAssignedLaneType(point ? point->initialLine : lane);
+        const GridPlace place = PlaceOfPole(racer->pollPosition);
+        car->GetObject()->SetPose(place.position, place.rotation);
+        car->DriftAIControlComponent->SetAssignedLaneType(place.point ? place.point->initialLine : lane);
         ++lane;
     }
     spawnCompleted = true;
+}
+
+GameController::GridPlace GameController::PlaceOfPole(int pole) const
+{
+    const int poles = int(CarPositions.size());
+    if (pole >= 1 && pole <= poles) {
+        const Ref<Object>& place = CarPositions[size_t(pole - 1)];
+        return {place->Position(), place->Rotation(), place->GetComponent<Point>()};
+    }
+    if (poles < 2 || pole < 1)
+        throw std::out_of_range("no place on the grid for pole " + std::to_string(pole));
+    // Behind the last row, each further car a row of its own, taking the lanes of poles 2, 3, ... in turn.
+    const int beyond = pole - poles;
+    const Ref<Object>& lane = CarPositions[size_t(1 + (beyond - 1) % (poles - 1))];
+    const Ref<Object>& last = CarPositions.back();
+    Vec3 position = lane->Position();
+    position.z = last->Position().z - ExtraRowGap * float(beyond);
+    return {position, lane->Rotation(), lane->GetComponent<Point>()};
 }
 
 void GameController::AssignDepartureTimesToOpponents(const CarMap& cars)

@@ -274,20 +274,20 @@ void LeagueRaceStart::SetLightAndWeather()
 Ref<CarController> LeagueRaceStart::SpawnCar(const Racer& racer)
 {
     const auto preset = GameData::RequiredCar(racer.racerCar.racerCarId);
-    const auto& poles = Game().CarPositions;
-    const Ref<Object> pole = poles.at(size_t(racer.pollPosition - 1));
-    const Ref<CarController> car = Instantiate(preset->m_CarPrefab, {pole->Position(), pole->Rotation()});
+    const GameController::GridPlace place = Game().PlaceOfPole(racer.pollPosition);
+    const Ref<CarController> car = Instantiate(preset->m_CarPrefab, {place.position, place.rotation});
     Dress(*car, racer.racerCar);
     return car;
 }
 
 // The grid has six rows: rivals beyond the fifth stay home, and those who race close up behind one another in the order
-// of their poles.
+// of their poles. A developer's test race may bring up to ten cars; those beyond the grid start further back.
 void LeagueRaceStart::FormGrid()
 {
     Racers& opponents = Race().opponentRacers;
-    if (opponents.size() > MaxRacers - 1)
-        opponents.resize(MaxRacers - 1);
+    const size_t most = RaceSettings::IsTest() ? MaxTestRacers : MaxRacers;
+    if (opponents.size() > most - 1)
+        opponents.resize(most - 1);
     Racers racers = Race().GetAllRacers();
     std::ranges::stable_sort(racers, {}, &Racer::pollPosition);
     int pole = 0;

@@ -30,6 +30,8 @@ public:
     static constexpr float CountdownSeconds = 3.5f;
     /// The grid's rows, the player's included.
     static constexpr size_t MaxRacers = 6;
+    /// A developer's test race.
+    static constexpr size_t MaxTestRacers = 10;
 
     /// A boss race drops the last car at each lap's end and the leader's finish sweeps away the rest, so it runs one
     /// lap fewer than it has cars, or its track's laps when those are more.

@@ -25,6 +25,7 @@ using Setup = RaceSetupSettings;
 
 /// More than a road or event race ever gets.
 constexpr int RoadOpponentsAsked = 10;
+constexpr size_t EventOpponents = 5;
 /// Below this trophy level the player is given the easy start.
 constexpr int SeasonedLevel = 3;
 constexpr int EasyStartPosition = 3;
@@ -188,6 +189,9 @@ std::shared_ptr<RaceInfo> RaceSetupSettings::GetEventSelectedLoot(const LeagueDa
 {
     auto race = SelectedLeagueRace();
     race->opponentRacers = RaceSettings::GetEventRacers(eventLeague.leagueCarTypes, SelectedCar(), RoadOpponentsAsked);
+    // The nearest in speed come first; the grid's six rows hold the player and five of them.
+    if (race->opponentRacers.size() > EventOpponents)
+        race->opponentRacers.resize(EventOpponents);
     AssignPollPositions(race->GetAllRacers());
     return race;
 }

@@ -251,7 +251,7 @@ void EliminationEndGameResult::OnPressedExitButton()
         ProgressRibbon::plusXP = xpValue;
         PlayerProfile::SetMemoryXpOfRegime(RaceSettings::selectedRegime->regimeId, xpValue);
         if (resultPoll > 1)
-            ShopProfile::SendStartPackNotify();
+            ShopProfile::ShowStartPack();
         ++run.completedRaceCount;
         RaceAnalyticData::SendRaceEndData();
     } catch (const std::exception& error) {

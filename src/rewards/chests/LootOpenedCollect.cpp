@@ -139,6 +139,15 @@ void LootOpenedScreen::OnPressedGiftCardAd()
     ads->ShowRewardedCardAd("ChestExtraCard", "ChestScreen", "Card");
 }
 
+Routine LootOpenedScreen::SetLootDataAdGift(LootDataAdGift gift)
+{
+    co_await Until([this] { return AllCompleted; });
+    if (lootData.IsLootClaimed)
+        co_return;
+    SetLootData(gift);
+    MarkGiftClaimed();
+}
+
 void LootOpenedScreen::SkipLootDataGift()
 {
     if (withAdObject)
@@ -292,6 +301,9 @@ void LootOpenedScreen::CloseAfterCollect()
         ClosedEvent.Clear();
         closed.SafeInvoke();
     } else {
+        if (lootData.ChestType == ChestType::TutorialChest)
+            if (const auto lessons = Scenes::Find<TutorialCarSelectMode>())
+                lessons->ActivateButtons();
         if (lootData.ChestType == ChestType::WelcomeChest)
             PlayerProfile::SetWelcomeChestGived(true);
         NotifyPopupController::PassOn(*this, false);

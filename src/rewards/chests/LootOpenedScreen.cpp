@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "menu/frame/MenuController.h"
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
 #include "rewards/cards/LootCoinView.h"
@@ -157,11 +158,15 @@ void LootOpenedScreen::OnEnable()
             Log::Error("Not Found Welcome Car");
         }
     }
-    if (lootData.ChestType == ChestType::TutorialChest && tutorialHand2)
-        CallAfter(1.2f, [this] {
-            if (!claimPressed)
-                tutorialHand2->SetActive(true);
-        });
+    if (lootData.ChestType == ChestType::TutorialChest) {
+        if (tutorialHand2)
+            CallAfter(1.2f, [this] {
+                if (!claimPressed)
+                    tutorialHand2->SetActive(true);
+            });
+        if (const Ref<MenuController> menu = MenuController::Existing())
+            menu->StartLootTutorial();
+    }
 
     const int coins = lootData.giftCoin;
     ShowRange(coinCount, coins >= 1);
@@ -261,11 +266,12 @@ Routine LootOpenedScreen::LootCoroutine()
     inAnimation = true;
     listed.clear();
     if (lootObjectMain)
-        Tween::ShakeRotation(lootObjectMain, Vec3{0, 0, 14}, 0.5f, 18);
+        Tween::ShakePosition(lootObjectMain, Vec3{14, 6, 0}, 0.5f, 18);
     co_await Seconds(0.5f);
     if (lootObjectMain) {
         Trigger(lootObjectMain, "Open");
-        Tween::PunchScale(lootObjectMain, 0.35f, 0.4f, 6, 0.5f);
+        // A punch of its place, not its size: the chest's pictures are photographed anew at every size drawn.
+        Tween::PunchPosition(lootObjectMain, Vec3{0, 24, 0}, 0.4f, 6, 0.5f);
     }
     if (lootParticle)
         lootParticle->SetActive(true);
@@ -303,9 +309,10 @@ void LootOpenedScreen::RevealCards()
     cardCountText->SetText(std::to_string(cardStartIndex));
     cardCountTransform->SetActive(true);
     StartRoutine(OpenDelay(0, true));
-    for (const Ref<Object>& card : lootObjects)
-        if (card)
-            card->SetParent(cardsParent, false);
+    // The pile is laid from its last card up, so that the first to be turned lies on top.
+    for (auto card = lootObjects.rbegin(); card != lootObjects.rend(); ++card)
+        if (*card)
+            (*card)->SetParent(cardsParent, false);
 }
 
 void LootOpenedScreen::RevealLoot()
@@ -349,6 +356,9 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         co_return;
     const Ref<Object> card = lootObjects[size_t(i)];
     const Ref<Object> previous = i > 0 ? lootObjects[size_t(i - 1)] : Ref<Object>{};
+    // Whatever was laid over it since, the card being turned comes to the front of the pile.
+    if (card)
+        card->SetAsLastSibling();
     const auto present = [this, card]() -> Routine {
         if (IsNewCar(card)) {
             Log::Debug("This is a new car");
@@ -357,9 +367,12 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
             Trigger(card, "OpenNew");
             PlayClip(NewCarClip);
             rarityBG->GetObject()->SetActive(true);
-            if (const Ref<Object> rarity = card->FindDescendant("rarityText"))
-                if (const auto label = rarity->GetComponent<Label>())
-                    rarityBG->SetColor(label->GetColor());
+            // The tint takes the rarity's hue and keeps its own strength.
+            if (const auto car = card->GetComponent<LootCarView>(); car && car->rarityText) {
+                Color tint = car->rarityText->GetColor();
+                tint.a = rarityBG->GetColor().a;
+                rarityBG->SetColor(tint);
+            }
             co_await Seconds(3.6f);
             if (cameraAnimator)
                 cameraAnimator->SetTrigger("Shake");
@@ -387,6 +400,8 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         Part(card, "Back")->SetActive(false);
         Tween::PunchScale(card, 0.15f, 0.25f, 5, 1);
         PlayClip(FlipClip);
+        // Skipping the rest is offered once the first card has turned.
+        SkipRevealClaimButton->SetInteractable(true);
         co_await Seconds(0.25f);
         Show(revealLootButton, true);
         ++cardCurrentIndex;

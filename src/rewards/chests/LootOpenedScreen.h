@@ -48,6 +48,9 @@ public:
     /// Records a won extra card on the queued chest on show.
     void SetLootData(const LootDataAdGift& gift);
     void SkipLootDataGift();
+    /// Grants `gift` as the extra card once the chest's cards are laid out, as the ad's reward would; nothing in the
+    /// game's own flow starts it.
+    Routine SetLootDataAdGift(LootDataAdGift gift);
     void OnPressedGiftCardAd();
     void OnAdCompleted();
 

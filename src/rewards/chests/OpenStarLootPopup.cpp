@@ -263,6 +263,8 @@ void OpenStarLootPopup::ShowAd(const char* place)
         auto notice = std::make_shared<NoAdMessage>();
         notice->dontPassNextMessage = true;
         NotifyController::PlayerProfileEventListener(notice, true);
+        // The popup stands on the layer above the notices: it makes way, or the player would never see why.
+        GetObject()->SetActive(false);
         return;
     }
     ads->rewardCoinAmount = 0;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "garage/league/LeagueRarityColors.h"
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
 
@@ -38,8 +39,7 @@ void CollectionRewardsPopup::SetLootCardView(const PlayerCarData& record, int ex
 {
     LootCarView->SetFastCarView(LootObject{record.carId, 0}, 0);
     amountText->SetText(std::to_string(extraAmount));
-    setGuareeText->SetText(
-        GetGuarenteText(extraAmount, GameData::GetCarRarityColor(int(record.playerCarRaretiyValue()))));
+    setGuareeText->SetText(GetGuarenteText(extraAmount, LeagueRarityColor(int(record.playerCarRaretiyValue()))));
 }
 
 void CollectionRewardsPopup::HandlePressedClaim()

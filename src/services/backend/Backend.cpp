@@ -15,6 +15,7 @@ using Code = BackendError::Code;
 struct Client {
     std::filesystem::path file;
     std::function<BackendSeed()> seed;
+    std::function<DateTime()> clock = &DateTime::UtcNow;
     std::unique_ptr<BackendStore> store;
     /// Empty until a login has been answered.
     std::string player;
@@ -33,7 +34,8 @@ BackendStore& Store()
         std::error_code reportedByOpening;
         std::filesystem::create_directories(client.file.parent_path(), reportedByOpening);
         client.store = std::make_unique<BackendStore>(client.file.empty() ? ":memory:" : client.file.string(),
-                                                      client.seed ? client.seed() : BackendSeed{});
+                                                      client.seed ? client.seed() : BackendSeed{},
+                                                      [] { return TheClient().clock(); });
     }
     return *client.store;
 }
@@ -219,10 +221,11 @@ void GetLeaderboard(const std::string& statistic, int startPosition, int maxCoun
             [&](const std::string&) { return Slice(Store().WholeBoard(statistic, version), startPosition, maxCount); });
 }
 
-void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply)
+void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply,
+                                std::optional<int> version)
 {
     Request(reply, [&](const std::string& player) {
-        Leaderboard board = Store().WholeBoard(statistic, {});
+        Leaderboard board = Store().WholeBoard(statistic, version);
         auto& entries = board.Entries;
         const int position = int(std::ranges::find(entries, player, &LeaderboardEntry::PlayFabId) - entries.begin());
         if (position == int(entries.size())) {
@@ -241,7 +244,16 @@ void ExecuteFunction(const std::string& name, const std::string& parameters, Rep
 
 void Host(std::filesystem::path file, std::function<BackendSeed()> seed)
 {
-    TheClient() = {std::move(file), std::move(seed)};
+    Client& client = TheClient();
+    client.file = std::move(file);
+    client.seed = std::move(seed);
+    client.store.reset();
+    client.player.clear();
+}
+
+void SetClock(std::function<DateTime()> utcNow)
+{
+    TheClient().clock = utcNow ? std::move(utcNow) : &DateTime::UtcNow;
 }
 
 void RollOver(const std::string& statistic)

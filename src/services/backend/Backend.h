@@ -42,8 +42,9 @@ void GetPlayerStatistics(const std::vector<std::string>& names, Reply<std::vecto
 /// Highest first; of equal values, the earlier post. Without a version it is the current one.
 void GetLeaderboard(const std::string& statistic, int startPosition, int maxCount, Reply<Leaderboard> reply,
                     std::optional<int> version = {});
-/// A player who has not posted yet is listed last, with 0.
-void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply);
+/// A player who has not posted yet is listed last, with 0. Without a version it is the current one.
+void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply,
+                                std::optional<int> version = {});
 
 /// `parameters` is a JSON object. An unknown function fails.
 void ExecuteFunction(const std::string& name, const std::string& parameters, Reply<> reply = {});
@@ -52,7 +53,10 @@ void ExecuteFunction(const std::string& name, const std::string& parameters, Rep
 
 /// Logs out. The file is opened, and `seed` asked, at the first request; an empty path keeps everything in memory.
 void Host(std::filesystem::path file, std::function<BackendSeed()> seed);
-/// Starts the statistic's next version, with an empty board.
+/// The server's own time, in UTC, by which daily statistics reset; the device's UTC clock unless set.
+void SetClock(std::function<DateTime()> utcNow);
+/// Starts the statistic's next version at once, as its reset would: the finished version's prizes are handed out and
+/// the seeded players enter the new one.
 void RollOver(const std::string& statistic);
 /// The players' feedback, oldest first, for whoever runs the title to read.
 std::vector<std::string> Feedback();

@@ -1,5 +1,6 @@
 #include "services/backend/BackendStore.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 
@@ -34,7 +35,42 @@ constexpr const char* Schema = R"(
 
 /// What each version of the schema adds to the one before.
 constexpr const char* Upgrades[] = {
-    "CREATE TABLE feedback (number INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT, message TEXT);"};
+    "CREATE TABLE feedback (number INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT, message TEXT);",
+    // The day of a daily statistic's version is the midnight it began, in ticks.
+    "ALTER TABLE statistics ADD COLUMN day INTEGER;"
+    "CREATE TABLE seed_scores (player TEXT REFERENCES players (id) ON DELETE CASCADE, statistic TEXT, value INTEGER,"
+    " PRIMARY KEY (player, statistic));"};
+constexpr std::int64_t FirstVersionWithSeedScores = 3;
+
+/// The title data by which the server hands out the prizes of the tournament it names.
+constexpr char TournamentKey[] = "TournamentData";
+constexpr char PrizeKey[] = "*P";
+
+/// A seeded player's score in each version lies between these shares of their seeded one.
+constexpr int LeastSeedShare = 50;
+constexpr int MostSeedShare = 150;
+/// Resets missed for longer than this are run as one, so a backend left alone for years wakes at once.
+constexpr int MostResetsCaughtUp = 60;
+
+/// The server's reading of the tournament's title data: which statistic, and each place's prize as it is stored.
+struct PrizeRow {
+    std::string prizeId;
+    std::string prizeMessage;
+    int coinAmount = 0;
+    int diamoundAmount = 0;
+    int lootAmount = 0;
+    std::string lootType;
+    RECORD(PrizeRow, prizeId, prizeMessage, coinAmount, diamoundAmount, lootAmount, lootType)
+};
+struct PrizeTable {
+    std::vector<PrizeRow> CurrentPrizes;
+    RECORD(PrizeTable, CurrentPrizes)
+};
+struct Tournament {
+    std::string TournamentLeaderboardName;
+    PrizeTable Prizes;
+    RECORD(Tournament, TournamentLeaderboardName, Prizes)
+};
 
 /// From the columns id, display_name and country.
 BackendProfile ProfileFrom(const Sqlite::Row& row)
@@ -47,24 +83,34 @@ BackendProfile ProfileFrom(const Sqlite::Row& row)
 
 } // namespace
 
-BackendStore::BackendStore(const std::string& file, const BackendSeed& seed)
+BackendStore::BackendStore(const std::string& file, const BackendSeed& seed, std::function<DateTime()> utcNow)
     : database(file, Sqlite::Missing::Create),
       summedStatistics(seed.summedStatistics.begin(), seed.summedStatistics.end()),
+      dailyStatistics(seed.dailyStatistics.begin(), seed.dailyStatistics.end()),
+      utcNow(std::move(utcNow)),
       catalogs(seed.catalogs)
 {
     for (const auto& [key, value] : seed.titleData)
         titleData[key] = value;
     database.Execute(Settings);
     database.Transaction([&] {
-        if (database.Query("PRAGMA user_version").at(0).Integer(0) == 0) {
+        const bool fresh = database.Query("PRAGMA user_version").at(0).Integer(0) == 0;
+        if (fresh)
             database.Execute(Schema);
-            for (const BackendSeed::Player& player : seed.players)
-                AddSeedPlayer(player);
-        }
-        for (auto version = database.Query("PRAGMA user_version").at(0).Integer(0);
-             version <= std::int64_t(std::size(Upgrades)); ++version) {
+        const std::int64_t found = database.Query("PRAGMA user_version").at(0).Integer(0);
+        for (auto version = found; version <= std::int64_t(std::size(Upgrades)); ++version) {
             database.Execute(Upgrades[version - 1]);
             database.Execute(fmt::format("PRAGMA user_version = {}", version + 1).c_str());
+        }
+        if (fresh) {
+            for (const BackendSeed::Player& player : seed.players)
+                AddSeedPlayer(player);
+        } else if (found < FirstVersionWithSeedScores) {
+            // The seeded players of an older file are known by their names.
+            for (const BackendSeed::Player& player : seed.players)
+                for (const auto& row :
+                     database.Query("SELECT id FROM players WHERE display_name = ?", {player.displayName}))
+                    AddSeedScores(row.String(0), player);
         }
     });
 }
@@ -77,6 +123,15 @@ void BackendStore::AddSeedPlayer(const BackendSeed::Player& seed)
         Post(player, statistic);
     for (const auto& [key, value] : seed.data)
         UpdateUserData(player, {{key, value}});
+    AddSeedScores(player, seed);
+}
+
+void BackendStore::AddSeedScores(const std::string& player, const BackendSeed::Player& seed)
+{
+    for (const StatisticValue& statistic : seed.statistics)
+        if (dailyStatistics.contains(statistic.StatisticName))
+            database.Query("INSERT OR REPLACE INTO seed_scores VALUES (?, ?, ?)",
+                           {player, statistic.StatisticName, statistic.Value});
 }
 
 std::string BackendStore::CreatePlayer(const std::string& countryCode)
@@ -157,6 +212,9 @@ void BackendStore::SetCountry(const std::string& player, const std::string& coun
 
 DataRecords BackendStore::UserData(const std::string& player)
 {
+    // A prize handed out at a reset is there without a board read first.
+    for (const std::string& statistic : dailyStatistics)
+        CatchUp(statistic);
     DataRecords records;
     for (const auto& row : database.Query("SELECT key, value FROM user_data WHERE player = ?", {player}))
         records.emplace(row.String(0), row.String(1));
@@ -196,13 +254,71 @@ std::vector<std::string> BackendStore::Feedback()
 
 int BackendStore::CurrentVersion(const std::string& statistic)
 {
+    CatchUp(statistic);
     const auto rows = database.Query("SELECT version FROM statistics WHERE name = ?", {statistic});
     return rows.empty() ? 0 : int(rows[0].Integer(0));
 }
 
+void BackendStore::CatchUp(const std::string& statistic)
+{
+    if (!dailyStatistics.contains(statistic))
+        return;
+    const DateTime today = utcNow().Date();
+    const auto rows = database.Query("SELECT version, day FROM statistics WHERE name = ?", {statistic});
+    if (rows.empty() || rows[0].Integer(1) == 0) {
+        database.Query("INSERT OR REPLACE INTO statistics VALUES (?, ?, ?)",
+                       {statistic, rows.empty() ? 0 : rows[0].Integer(0), today.Ticks()});
+        return;
+    }
+    const DateTime day = DateTime::FromTicks(rows[0].Integer(1));
+    const int due = int((today - day).TotalDays());
+    // Each missed reset is a version; only the last of a long gap's empty ones is started.
+    for (int reset = std::max(1, due - MostResetsCaughtUp + 1); reset <= due; ++reset)
+        StartNextVersion(statistic, day.AddDays(reset));
+}
+
 void BackendStore::RollOver(const std::string& statistic)
 {
-    database.Query("INSERT OR REPLACE INTO statistics VALUES (?, ?)", {statistic, CurrentVersion(statistic) + 1});
+    CatchUp(statistic);
+    const auto rows = database.Query("SELECT day FROM statistics WHERE name = ?", {statistic});
+    StartNextVersion(statistic, rows.empty() ? DateTime{} : DateTime::FromTicks(rows[0].Integer(0)));
+}
+
+void BackendStore::StartNextVersion(const std::string& statistic, DateTime day)
+{
+    const auto rows = database.Query("SELECT version FROM statistics WHERE name = ?", {statistic});
+    const int finished = rows.empty() ? 0 : int(rows[0].Integer(0));
+    HandOutPrizes(statistic, finished);
+    database.Query("INSERT OR REPLACE INTO statistics VALUES (?, ?, ?)", {statistic, finished + 1, day.Ticks()});
+    EnterSeededPlayers(statistic, finished + 1);
+}
+
+void BackendStore::HandOutPrizes(const std::string& statistic, int version)
+{
+    const auto titled = titleData.find(TournamentKey);
+    if (titled == titleData.end())
+        return;
+    const auto tournament = Json::Parse<Tournament>(titled->second);
+    if (!tournament || tournament->TournamentLeaderboardName != statistic)
+        return;
+    const auto& prizes = tournament->Prizes.CurrentPrizes;
+    // A place past the table wins nothing, and an older prize left unclaimed is not this one's.
+    for (const LeaderboardEntry& entry : WholeBoard(statistic, version).Entries)
+        UpdateUserData(entry.PlayFabId, {{PrizeKey, entry.Position < int(prizes.size())
+                                                        ? std::optional(Json::Write(prizes[entry.Position]))
+                                                        : std::nullopt}});
+}
+
+void BackendStore::EnterSeededPlayers(const std::string& statistic, int version)
+{
+    const auto seeded = database.Query(
+        "SELECT number, player, value FROM seed_scores JOIN players ON id = player WHERE statistic = ?", {statistic});
+    for (const Sqlite::Row& row : seeded) {
+        RandomStream draw{std::uint64_t(row.Integer(0)) * 7919 + std::uint64_t(version)};
+        const std::int64_t value = row.Integer(2) * draw.Range(LeastSeedShare, MostSeedShare + 1) / 100;
+        database.Query("INSERT OR REPLACE INTO scores (statistic, version, player, value) VALUES (?, ?, ?, ?)",
+                       {statistic, version, row.String(1), value});
+    }
 }
 
 std::optional<int> BackendStore::Score(const std::string& player, const std::string& statistic)
@@ -223,7 +339,12 @@ void BackendStore::Post(const std::string& player, const StatisticValue& update)
 
 Leaderboard BackendStore::WholeBoard(const std::string& statistic, std::optional<int> version)
 {
-    Leaderboard board{.Version = version.value_or(CurrentVersion(statistic))};
+    Leaderboard board{.Version = version ? *version : CurrentVersion(statistic)};
+    if (dailyStatistics.contains(statistic)) {
+        const auto rows = database.Query("SELECT day FROM statistics WHERE name = ?", {statistic});
+        if (!rows.empty())
+            board.NextReset = DateTime::FromTicks(rows[0].Integer(0)).AddDays(1);
+    }
     const auto rows = database.Query("SELECT id, display_name, country, value FROM scores JOIN players ON id = player "
                                      "WHERE statistic = ? AND version = ? ORDER BY value DESC, posted",
                                      {statistic, board.Version});

@@ -9,7 +9,8 @@
 /// failure of the file Sqlite::Error.
 class BackendStore {
 public:
-    BackendStore(const std::string& file, const BackendSeed& seed);
+    /// `utcNow` is the server's clock, by which the daily statistics reset.
+    BackendStore(const std::string& file, const BackendSeed& seed, std::function<DateTime()> utcNow);
 
     void Transaction(const std::function<void()>& work) { database.Transaction(work); }
 
@@ -40,11 +41,20 @@ public:
 private:
     std::string CreatePlayer(const std::string& countryCode);
     void AddSeedPlayer(const BackendSeed::Player& seed);
+    void AddSeedScores(const std::string& player, const BackendSeed::Player& seed);
     std::optional<std::string> OwnerOf(const Backend::Identity& identity);
     int CurrentVersion(const std::string& statistic);
+    /// Starts the versions that the daily resets since the last request are due.
+    void CatchUp(const std::string& statistic);
+    /// `day` is the midnight that the new version belongs to.
+    void StartNextVersion(const std::string& statistic, DateTime day);
+    void HandOutPrizes(const std::string& statistic, int version);
+    void EnterSeededPlayers(const std::string& statistic, int version);
 
     Sqlite database;
     std::set<std::string> summedStatistics;
+    std::set<std::string> dailyStatistics;
+    std::function<DateTime()> utcNow;
     DataRecords titleData;
     std::vector<BackendSeed::Catalog> catalogs;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Reflect.h"
 
 #include <map>
@@ -57,6 +58,8 @@ struct LeaderboardEntry {
 struct Leaderboard {
     std::vector<LeaderboardEntry> Entries;
     int Version = 0;
+    /// When the statistic starts its next version, in UTC; nothing for one that is never reset.
+    std::optional<DateTime> NextReset;
 };
 
 using DataRecords = std::map<std::string, std::string>;
@@ -81,6 +84,7 @@ struct BackendSeed {
     struct Player {
         std::string displayName;
         std::string country;
+        /// Of a daily statistic, the score about which each new version draws the player's.
         std::vector<StatisticValue> statistics;
         std::vector<Record> data;
         RECORD(Player, displayName, country, statistics, data)
@@ -94,9 +98,12 @@ struct BackendSeed {
 
     /// A post to one of these is added to the stored value; any other statistic keeps the last value.
     std::vector<std::string> summedStatistics;
+    /// These start a new version every day at 00:00 UTC. The title data "TournamentData" names the prizes of the one
+    /// it runs: at each reset every player of the finished version gets the record "*P", the prize of their place.
+    std::vector<std::string> dailyStatistics;
     std::vector<Record> titleData;
     /// The first is the one asked for without a version.
     std::vector<Catalog> catalogs;
     std::vector<Player> players;
-    RECORD(BackendSeed, summedStatistics, titleData, catalogs, players)
+    RECORD(BackendSeed, summedStatistics, dailyStatistics, titleData, catalogs, players)
 };

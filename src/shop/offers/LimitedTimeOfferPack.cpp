@@ -93,6 +93,11 @@ Ref<LimitedTimeOfferPack> LimitedTimeOfferShopPacksManager::FindPack(const std::
     return nullptr;
 }
 
+std::string LimitedTimeOfferPack::CheckRewardDuration(int minutes)
+{
+    return OfferWindow::DurationText(minutes);
+}
+
 void LimitedTimeOfferPack::InitData(const LimitedTimeOfferData& offerData)
 {
     _offerData = offerData;
@@ -176,7 +181,7 @@ void LimitedTimeOfferPack::AddSlot(const OfferRewardData& reward)
     slot->_packHourText->GetObject()->Parent()->SetActive(unlimited);
     slot->_slotAmountText->GetObject()->SetActive(!unlimited);
     if (unlimited)
-        slot->_packHourText->SetText(OfferWindow::DurationText(reward._rewardDuration));
+        slot->_packHourText->SetText(CheckRewardDuration(reward._rewardDuration));
     _otherPacks.push_back(slot);
     slot->SetActive(true);
 }

@@ -35,6 +35,10 @@ public:
     void PurchaseWithInApp();
     void GivePurchasedPack();
     ChestType GetChestType(const std::string& chestName);
+    /// A reward's time of unlimited use as its slot shows it: "2h", or "90m" when not whole hours.
+    static std::string CheckRewardDuration(int minutes);
+    /// The random boosters' count an offer shows. Nothing in the game calls it.
+    static std::string CalculateRandomBoosterCount() { return "5"; }
     const LimitedTimeOfferData& Offer() const { return _offerData; }
     const OfferContent& CurrentContent() const { return currentContent; }
 

@@ -2,6 +2,7 @@
 
 #include "data/shop/LimitedTimeOffersSO.h"
 #include "engine/scene/Template.h"
+#include "shop/offers/LimitedTimeOfferPack.h"
 
 class Image;
 class Label;
@@ -26,6 +27,8 @@ public:
     /// Queues the offer's popup when it is due, by its show record.
     static bool CheckPopUp(const LimitedTimeOfferData& offer);
     static bool HasOfferPopUpData(const LimitedTimeOfferData& offer);
+    /// Whether the view's offer has a show record. Nothing in the game calls it.
+    static bool CheckDailyOfferPopUp(const LimitedTimeOfferPack& pack) { return HasOfferPopUpData(pack.Offer()); }
     static std::optional<LimitedtimeOfferPopUpData> LoadOfferPopUpData(const LimitedTimeOfferData& offer);
     static void SaveOfferPopUpData(const LimitedTimeOfferData& offer);
     static void RemoveOfferPopUpData(const std::string& offerId);

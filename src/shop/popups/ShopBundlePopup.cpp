@@ -59,6 +59,23 @@ std::string ShopBundlePopup::CoinText(int coins)
     return coins < 1000 ? std::to_string(coins) : ShopTexts::Thousands(coins);
 }
 
+std::string ShopBundlePopup::GetRarityText(CarRarity carRarity)
+{
+    const Color color = GameData::GetCarRarityColor(int(carRarity));
+    const auto byte = [](float channel) { return int(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); };
+    return fmt::format("<color=#{}{:02X}> {}</color>", Hex(color), byte(color.a), EnumName(carRarity));
+}
+
+int ShopBundlePopup::GetRarityScore(CarRarity carRarity)
+{
+    switch (carRarity) {
+    case CarRarity::Common: return 4;
+    case CarRarity::Rare: return 3;
+    case CarRarity::Epic: return 2;
+    default: return 1;
+    }
+}
+
 void ShopBundlePopup::SetShopBundlePopup(const Pack& pack)
 {
     currentShopPack = pack;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/cars/CarEnums.h"
 #include "engine/scene/Component.h"
 #include "shop/AppPurchaseController.h"
 
@@ -22,6 +23,10 @@ public:
     void UserCanceBuy();
     /// "1 000"-style grouping for amounts from 1000 on.
     static std::string CoinText(int coins);
+    /// The rarity's name in its colour, as rich text. Nothing in the game calls it.
+    static std::string GetRarityText(CarRarity carRarity);
+    /// Common 4, Rare 3, Epic 2, Legend 1. Nothing in the game calls it.
+    static int GetRarityScore(CarRarity carRarity);
 
     Ref<Label> bundleNameText, lootCountText, carSpeedText, carAccelerationText, carHandlingText, carNameText,
         carRarityText, coinAmountText, priceText, cardTypeText, guarentedCarAmount;

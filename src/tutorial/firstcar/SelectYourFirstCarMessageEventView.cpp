@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "menu/home/RegimeUI.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/WelcomeMessages.h"
@@ -17,8 +18,14 @@ void SelectYourFirstCarMessageEventView::OnWake()
 {
     for (const Ref<SelectableCarCard>& card : selectableCarCards)
         card->SetAsNotSelected();
+    SetDoneInteractable(false);
+}
+
+void SelectYourFirstCarMessageEventView::SetDoneInteractable(bool interactable)
+{
     if (doneButton)
-        doneButton->SetActive(false);
+        if (const Ref<Button> button = doneButton->GetComponent<Button>())
+            button->SetInteractable(interactable);
 }
 
 void SelectYourFirstCarMessageEventView::Set(const std::vector<PlayerCarData>& playerCarDatas)
@@ -39,8 +46,7 @@ void SelectYourFirstCarMessageEventView::HandleSelected(Ref<SelectableCarCard> c
         currentSelected->SetAsNotSelected();
     currentSelected = card;
     currentSelected->SetAsSelected();
-    if (doneButton)
-        doneButton->SetActive(true);
+    SetDoneInteractable(true);
     if (hint)
         hint->SetActive(false);
 }

@@ -26,7 +26,7 @@ public:
     Event<PlayerCarData> OnCarSelected;
 
     std::vector<Ref<SelectableCarCard>> selectableCarCards;
-    /// The done button shows once a card is selected; the hint stands in its place until then.
+    /// The done button takes presses once a card is selected; until then it stands greyed, and the hint shows.
     Ref<Object> doneButton;
     Ref<Object> hint;
     std::vector<std::pair<PlayerCarData, Ref<SelectableCarCard>>> keyValuePairs;
@@ -35,4 +35,5 @@ public:
 private:
     void OnWake() override;
     void Step(int by);
+    void SetDoneInteractable(bool interactable);
 };

@@ -30,6 +30,7 @@ public:
 
     /// The first start of the game: readies a new profile and starts the scripted first race. Returns at once.
     void StartTutorialCarSelectModeCoroutine();
+
     // The lessons of the chests, the garage and the race button.
     void OpenLootTutorial();
     /// Unlocks the whole menu, once the tutorial chest's contents are collected.

@@ -86,7 +86,10 @@ TEST_F(ProfileGarageTest, DamagedCarFieldsReadAsDefaults)
                                     {{"acarColors", "0-1-9"}, {"acarColorID", "9"}},
                                     {{"acarColors", ""}, {"acarColorID", 2}},
                                     {{"aLevel", INT_MIN}, {"acarCollected", -4}, {"aRacedCount", "many"}},
-                                    {{"aLevel", "high"}, {"acarId", 12}}};
+                                    {{"aLevel", "high"}, {"acarId", 12}},
+                                    {{"alevelconfigMultiplier", 0.0f}},
+                                    {{"alevelconfigMultiplier", -1.1f}},
+                                    {{"alevelconfigMultiplier", "fast"}}};
     for (const StoredValues& damage : damages) {
         Store(intact);
         Store(damage);
@@ -94,6 +97,19 @@ TEST_F(ProfileGarageTest, DamagedCarFieldsReadAsDefaults)
     }
     Store({{"aLevel", INT_MAX}});
     EXPECT_EQ(Car().carLevel, GameData::MaximumCarLevel());
+}
+
+TEST_F(ProfileGarageTest, CarFromATableWithoutAMultiplierGrowsFromTheRostersValue)
+{
+    const std::string olderTable = "(carId+Level+carCollected+RacedCount+CarWon+currentCarSkin+carSkin)&(System.String+"
+                                   "System.Int32+System.Int32+System.Int32+System.Int32+System.String+System.String)#"
+                                   "(a+3+5+0+0+plain+plain)";
+    Store(CloudZip::GetZippedBoostersOrCarsCard(olderTable).value());
+    PlayerCarData car = Car();
+    ASSERT_EQ(car.carLevel, 3);
+    EXPECT_FLOAT_EQ(car.levelConfigMultiplier, 1);
+    car.GrowMultiplier();
+    EXPECT_FLOAT_EQ(car.levelConfigMultiplier, 1.1f);
 }
 
 TEST_F(ProfileGarageTest, UnknownIdsGiveAndStoreNothing)

@@ -121,6 +121,7 @@ protected:
     void Open()
     {
         Preferences::SetInt("isFramteRateMessageShow", 1);
+        Preferences::SetString("GameTutorialCompleted", "Yes");
         Scenes::LoadNow("MenuScene");
         RunSeconds(2);
         menu = MenuController::Instance();

@@ -1,6 +1,7 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
+#include "data/events/EventData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
+#include "events/EventRaceProfile.h"
 #include "events/EventStartScreen.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/league/GarageScreen.h"
@@ -512,14 +514,15 @@ TEST_F(ShowroomSelect, RefusedOnTheEventScreenTheEventKeepsItsCar)
     for (const char* id : {"s_4", "s_20", "s_1"})
         Own(id, 1);
     Open();
-    // An event start tab among the menu's screens, entering the first league.
+    // An event start tab among the menu's screens, entering an event of a kind that builds no race.
     const Ref<EventStartScreen> event = menu->gamepPlayScreen->AddComponent<EventStartScreen>();
-    event->targetLeague = GameData::GetLeagues()->NormalLeagues().front();
+    event->targetEvent = std::make_shared<EventData>();
+    event->targetEventLeagueData = GameData::GetLeagues()->NormalLeagues().front();
     Select(event);
     showroom->OnPressedRightButton();
     showroom->OnPressedExitButton();
     showroom->OnPressedSureButton(false);
-    EXPECT_EQ(RaceProfile::GetRaceSettingsSetup(*event->targetLeague)->selectedCarId, "s_4");
+    EXPECT_EQ(EventRaceProfile::GetLastCarIdOnEventLeague(event->targetEventLeagueData->leagueId), "s_4");
 }
 
 TEST_F(Showroom, TheUseHintIsShownOncePerProfile)

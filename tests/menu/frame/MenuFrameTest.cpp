@@ -63,8 +63,11 @@ class MenuFrame : public testing::Test, protected GameScreen {
 protected:
     void Open()
     {
-        // A new player is asked the frame rate and the first car first; these tests begin once both are answered.
+        // A new player back from the scripted first race, where the first car was chosen; these tests begin once the
+        // frame rate is answered.
         Preferences::SetInt("isFramteRateMessageShow", 1);
+        Preferences::SetString("GameTutorialCompleted", "Yes");
+        PlayerProfile::SetSelectedFirstCarId(GameData::selectableThreeCars.front());
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
@@ -95,8 +98,6 @@ protected:
 TEST_F(MenuFrame, ANewProfileReachesTheHomeTabAndClosesTheFirstOpen)
 {
     Open();
-    EXPECT_EQ(PlayerProfile::SelectedFirstCarId(), GameData::selectableThreeCars.front());
-    EXPECT_EQ(RegimeUI::currentCarId, PlayerProfile::SelectedFirstCarId()) << "the podium shows the first car";
     EXPECT_FALSE(PlayerProfile::IsFirstOpenGame());
     EXPECT_EQ(Preferences::GetString("IsFirstOpenGame"), "No");
     EXPECT_EQ(PlayerProfile::RaceCount(), 0);

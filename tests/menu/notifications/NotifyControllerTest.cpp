@@ -4,11 +4,13 @@
 #include "core/profile/PlayerProfile.h"
 #include "menu/notifications/FrameRateMessageEventView.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "menu/notifications/ShopMessages.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/ShopProfile.h"
+#include "shop/VipSubscriptionController.h"
 
 using namespace testing;
 
@@ -18,6 +20,14 @@ template <class Kind>
 auto Is(Matcher<const Kind*> content = NotNull())
 {
     return Pointer(WhenDynamicCastTo<const Kind*>(content));
+}
+
+std::vector<NotifyController::Message> QueuedByANewRun()
+{
+    NotifyController::messages.clear();
+    NotifyController::messagesInit = ShopProfile::messageGived = false;
+    NotifyController::InitCurrentMessages();
+    return NotifyController::messages;
 }
 
 } // namespace
@@ -65,12 +75,7 @@ TEST(NotifyController, TheFirstMenuOfARunQueuesWhatTheLastRunLeft)
 
 TEST(NotifyController, TheStarterOfferGivesWayToTheWatchAndWinReminder)
 {
-    const auto queuedByANewRun = [] {
-        NotifyController::messages.clear();
-        NotifyController::messagesInit = ShopProfile::messageGived = false;
-        NotifyController::InitCurrentMessages();
-        return NotifyController::messages;
-    };
+    const auto queuedByANewRun = QueuedByANewRun;
     FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
     AppPurchaseController::ShopPacks = {{"pack_1", "Starter"}};
     PlayerProfile::SetRaceCount(2);
@@ -85,4 +90,19 @@ TEST(NotifyController, TheStarterOfferGivesWayToTheWatchAndWinReminder)
         Store({{slot + "GivenTimeWatchAndWinReward", 1}});
     Store({{"streetRegime_1_regime_trophy", 2000}, {"instantWelcomeGived", 1}});
     EXPECT_THAT(queuedByANewRun(), ElementsAre(Is<AppRateMessageEvent>()));
+}
+
+// The starter offer is queued before the membership's, and a member is reminded of watch-and-win without the starter
+// car; the membership's own notices follow the starter offer.
+TEST(NotifyController, AMemberIsRemindedOfWatchAndWinAfterTheStarterOffer)
+{
+    FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
+    AppPurchaseController::ShopPacks = {{"pack_1", "Starter"}};
+    Store({{"streetRegime_1_regime_trophy", 450}, {"instantWelcomeGived", 1}, {"RatePopupShowed", 1}});
+    PlayerProfile::SetRaceCount(3);
+    VipSubscriptionController::CreateVipSubscriptionController();
+    EXPECT_THAT(QueuedByANewRun(), ElementsAre(Is<ShopCheapoppoutinityMessage>(), Is<VipChanceMessageEvent>()));
+
+    VipSubscriptionController::SetMembership(VipSubscriptionController::Membership::Renewing);
+    EXPECT_THAT(QueuedByANewRun(), Contains(Is<WatchAndProfileRemiderMessageEvent>()));
 }

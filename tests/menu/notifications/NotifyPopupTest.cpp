@@ -1,4 +1,6 @@
+#include "core/profile/PlayerProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 #include "leagues/LevelMessages.h"
@@ -162,17 +164,6 @@ TEST_F(NotifyPopup, KindsThatOnlySteerTheQueuePassOnAtOnce)
     EXPECT_TRUE(NotifyController::messages.empty());
 }
 
-TEST_F(NotifyPopup, AKindWithoutItsViewPassesOnAndSaysSo)
-{
-    LogCapture log;
-    Queue(std::make_shared<FeedbackReplyMessageEvent>());
-    Queue(std::make_shared<Held>("after"));
-    Open();
-    EXPECT_THAT(shown, ElementsAre("after"));
-    EXPECT_TRUE(log.Contains("FeedbackReplyMessageEvent has no view"));
-    EXPECT_TRUE(log.errors.empty());
-}
-
 TEST_F(NotifyPopup, CollectsCoinsAndStarsInOrderEachAfterTheLastThenShrinksTheCounter)
 {
     const auto first = std::make_shared<SlowCoin>("coin 1");
@@ -331,6 +322,10 @@ TEST(MessageKinds, EachWaitsForItsTab)
 
 TEST(MessageKinds, TheMenuKeepsPlayAwayWhileANoticeShows)
 {
+    // Back from the scripted first race with the first-car prompt still set.
+    Preferences::SetString("GameTutorialCompleted", "Yes");
+    Preferences::SetString("IsFirstOpenGame", "No");
+    PlayerProfile::SetShowSelectedFirstCar(true);
     Scenes::LoadNow("MenuScene");
     RunFrames(3);
     const auto choice = Scenes::Find<FrameRateMessageEventView>();

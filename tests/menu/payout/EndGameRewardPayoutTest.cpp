@@ -2,6 +2,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/UiFixture.h"
 #include "menu/payout/EndGameRewardMessageEventView.h"
+#include "race_ui/league/result/GemRewardsPop.h"
 
 namespace {
 
@@ -102,4 +103,40 @@ TEST_F(Payout, ASecondNoticeOfThePaidRunPassesAtOnce)
     RunSeconds(5);
     EXPECT_EQ(PlayerProfile::Coin(), coins);
     EXPECT_FALSE(again);
+}
+
+TEST_F(Payout, PaysAClaimedPiggyBankAfterTheDiamondsAndTakesItsGems)
+{
+    struct Case {
+        bool first, all;
+        int diamonds, gemsLeft;
+    };
+    for (const Case c : {Case{true, false, 12 + 2, 150 - 120}, {false, true, 12 + 5, 0}, {false, false, 12, 150}}) {
+        PlayerProfile::SaveEndGameRewardDataWithNoEvent(ARun());
+        PlayerProfile::SetDiamond(0);
+        PlayerProfile::SetGem(150);
+        GemRewardsPop::Play2GemsAnimationOnMainMenu = c.first;
+        GemRewardsPop::Play5GemsAnimationOnMainMenu = c.all;
+        int diamondFlights = 0;
+        manager->onDiamondIncrementDone.Add(manager, [&diamondFlights] { ++diamondFlights; });
+        StartPayout();
+        RunSeconds(60);
+        manager->onDiamondIncrementDone.RemoveAll(manager.Get());
+        EXPECT_EQ(PlayerProfile::Diamond(), c.diamonds);
+        EXPECT_EQ(PlayerProfile::Gem(), c.gemsLeft);
+        EXPECT_EQ(diamondFlights, c.first || c.all ? 2 : 1);
+        EXPECT_FALSE(GemRewardsPop::Play2GemsAnimationOnMainMenu || GemRewardsPop::Play5GemsAnimationOnMainMenu);
+    }
+}
+
+TEST_F(Payout, AClaimedPiggyBankIsPaidWhenTheRunPaidNothingElse)
+{
+    PlayerProfile::SaveEndGameRewardDataWithNoEvent(EndGameRewardData{});
+    PlayerProfile::SetGem(130);
+    GemRewardsPop::Play2GemsAnimationOnMainMenu = true;
+    const auto view = StartPayout();
+    RunSeconds(20);
+    EXPECT_EQ(PlayerProfile::Diamond(), 2);
+    EXPECT_EQ(PlayerProfile::Gem(), 10);
+    EXPECT_FALSE(view);
 }

@@ -3,9 +3,11 @@
 #include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -106,6 +108,20 @@ TEST_F(MissionsTab, RowsPutTheDoneLastAndAClaimPaysOnce)
     EXPECT_TRUE(MissionProfile::GetAllCurrentMissions()[1].missionClaimed);
 }
 
+TEST_F(MissionsTab, ThePanelTakesTheRoomBetweenTheBarsAtEveryShape)
+{
+    Open();
+    const Ref<Object> frame = screen->mainBG->Parent();
+    for (const auto& [width, height] : {std::pair{720, 1280}, {768, 1024}, {1080, 2340}}) {
+        Display::SetSize(width, height);
+        RunFrames(2);
+        const float panel = RectOf(screen->mainBG)->SizeDelta().x * frame->LocalScale().x;
+        const float room = RectOf(frame->Parent())->Size().x;
+        EXPECT_LE(panel, room) << width << "x" << height;
+        EXPECT_GT(panel, 0.85f * room) << width << "x" << height;
+    }
+}
+
 TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
 {
     Add("done", 1, 1, 0, 20);
@@ -130,6 +146,32 @@ TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
     menu->OpenScreen(menu->FindScreen<PlayScreen>());
     EXPECT_TRUE(RunUntil([] { return RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId) == 35; }, 10));
     EXPECT_TRUE(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).first.empty());
+}
+
+TEST_F(MissionsTab, MissionTrophiesFollowAStepAlreadyCountingTheWaitingGain)
+{
+    Add("done", 1, 1, 0, 20);
+    // A race's gain turns into a step on the home tab, whose count the missions tab interrupts.
+    PlayerProfile::SetMemoryXpOfRegime(GameData::StreetRegimeId, 15);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return std::ranges::none_of(NotifyController::messages, [](const auto& message) {
+                return bool(dynamic_cast<LevelXpMessage*>(message.get()));
+            });
+        },
+        10));
+    menu->OpenScreen(menu->MissionsScreen);
+    RunFrames(2);
+    screen = menu->MissionsScreen;
+    Claim("done");
+    menu->OpenScreen(menu->screens[2]);
+    RunFrames(1);
+    EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second, 35) << "kept against a kill";
+
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    RunSeconds(10);
+    EXPECT_EQ(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId), 35);
+    EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second, 0);
 }
 
 TEST_F(MissionsTab, TheKeyChestIsQueuedFirstAndTheBarStartsOverWhenItsScreenCloses)
@@ -173,6 +215,8 @@ TEST_F(MissionsTab, TheRaceReportSlidesInTheMovedRowsAndCloses)
     const auto popup = Scenes::Find<MissionCompletedMessageEventPopup>();
     ASSERT_THAT(popup->keyValuePairs, SizeIs(1)) << "a mission changed since is left out";
     const Ref<MissionTab> row = popup->keyValuePairs[0].second;
+    EXPECT_FALSE(row->changeMissionButton->GetObject()->IsActiveSelf()) << "nothing here answers the row's controls";
+    EXPECT_FALSE(row->claimButton->GetObject()->IsActiveSelf());
     RunSeconds(0.4f);
     popup->OnPointerClick({});
     EXPECT_FALSE(popup->touched) << "too early for a tap";

@@ -20,6 +20,7 @@
 #include "race/flow/GameController.h"
 #include "services/backend/Backend.h"
 #include "shop/AppPurchaseController.h"
+#include "shop/VipSubscriptionController.h"
 #include "support/GameScreen.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
@@ -97,8 +98,10 @@ size_t Count()
 TEST(StartUp, ANewPlayerSeesEachStepAndTheirIdAndReachesTheMenu)
 {
     League league;
-    // The frame-rate question comes once a run, so a restart would build one popup fewer.
+    // The frame-rate question comes once a run, so a restart would build one popup fewer. The scripted first race,
+    // which a new player's menu would start, is taken as run.
     Preferences::SetInt("isFramteRateMessageShow", 1);
+    Preferences::SetString("GameTutorialCompleted", "Yes");
     ASSERT_TRUE(RunUntil([] { return PlayFabLoginController::IsPlayfabLogged(); }, 2));
     RunFrames(2);
     const auto bar = Scenes::Find<LoadingAnimation>();
@@ -262,6 +265,25 @@ TEST(StartUp, TheStartClearsTheShopsListWithItsFlag)
     RunFrames(2);
     EXPECT_TRUE(AppPurchaseController::ShopPacks.empty());
     EXPECT_FALSE(AppPurchaseController::IsCatalogInitiliazed);
+}
+
+// A membership bought on another device, or whose local value was lost, is read back from the cloud at each start.
+TEST(StartUp, TheMembershipIsReadBackFromTheCloud)
+{
+    const auto profile = TestFolder() / "phone";
+    std::filesystem::create_directories(profile);
+    {
+        League first(profile);
+        Preferences::SetString("GameTutorialCompleted", "Yes");
+        ASSERT_TRUE(RunUntil(&League::InMenu, 10));
+        VipSubscriptionController::SetMembership(VipSubscriptionController::Membership::Renewing);
+        RunFrames(2);
+        Preferences::DeleteKey(VipSubscriptionController::MembershipKey);
+        RunFrames(2);
+    }
+    League again(profile);
+    ASSERT_TRUE(RunUntil(&League::InMenu, 10));
+    EXPECT_EQ(VipSubscriptionController::GetMembership(), VipSubscriptionController::Membership::Renewing);
 }
 
 TEST(StartUp, TheConflictRuleAsksOnlyWhenTheCloudMayHoldMore)

@@ -164,8 +164,8 @@ TEST_F(RaceSettingsTest, KeptOpponentsAreCompletedWithoutTouchingTheRivalPool)
     EXPECT_TRUE(kept[1]->leaderboardRacerInfo);
     EXPECT_EQ(kept[1]->pollPosition, 0);
 
-    const Racers event =
-        RaceSettings::CompleteEventRacer({{"id", "s_5", "de", 70, "Kim", 4, 2, {{"slick_1", 3}, {"turbo_1", 5}}}});
+    const Racers event = RaceSettings::CompleteEventRacer(
+        {{"id", "s_5", {}, "de", 70, "Kim", 4, 2, "", 0, {{"slick_1", 3}, {"turbo_1", 5}}}});
     EXPECT_EQ(event.at(0)->pollPosition, 4);
     EXPECT_EQ(Json::Write(*event[0]->leaderboardRacerInfo), R"({"racerName":"Kim","trophy":70,"flag":"de"})");
     EXPECT_THAT(BoosterIds(event[0]->AbilityDatas), ElementsAre("slick_1", "turbo_1"));

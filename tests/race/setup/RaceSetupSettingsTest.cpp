@@ -79,7 +79,8 @@ TEST_F(RaceSetupTest, ThePlayerRacesTheStoredCarWithBoostersOnlyInALeague)
     const auto event = Choice::GetEventSelectedLoot(*RaceSettings::selectedLeague);
     EXPECT_EQ(event->playerRace->AbilityDatas.at(0).boosterID, "slick_1");
     EXPECT_EQ(event->GetRaceCoin(2), RaceSettings::selectedLeague->gainAmounts[1]);
-    EXPECT_THAT(Grid(*event), UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7));
+    // The player and the five nearest rivals: the grid's six rows.
+    EXPECT_THAT(Grid(*event), UnorderedElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(RaceSetupTest, TheScriptedRacePutsThePlayerBehindTheGuide)

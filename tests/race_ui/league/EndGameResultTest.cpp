@@ -11,6 +11,8 @@
 #include "menu/loading/IntersitialScene.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "missions/menu/MissionController.h"
+#include "race/entity/CarStatistic.h"
 #include "race/entity/PositioningCar.h"
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
@@ -94,10 +96,17 @@ TEST(EndGameResult, ASkipAtOnceBooksTheCarsStillRacingAtTheirPaceAndSettlesTheRu
 {
     HandOver(1);
     WriteScenes();
+    // The set-up starts the menu missions' tracking.
+    const Ref<MissionController> missions = MissionController::Instance();
+    missions->StartToTrack();
     RaceToThePlayersFinish();
     const Ref<EndGameResult> result = Result();
     RaceInfo& run = *RaceSettings::selectedLootInfo;
     EXPECT_EQ(run.completedRaceCount, 1);
+    auto byClock = GameController::RaceEntity->CarsStatistics;
+    std::ranges::stable_sort(byClock, std::less{}, &CarStatistic::TotalRaceTime);
+    const int place = int(std::ranges::find(byClock, GameController::RaceEntity->PlayerStatistics) - byClock.begin());
+    EXPECT_EQ(missions->MissionTrackedData->finishPole, std::vector{place + 1}) << "the missions hear the place";
     EXPECT_EQ(result->raceResultInfoText->Text(), "RACE <color=yellow></color> RESULT") << "one race has no number";
 
     std::vector<Unfinished> unfinished;
@@ -126,7 +135,8 @@ TEST(EndGameResult, ASkipAtOnceBooksTheCarsStillRacingAtTheirPaceAndSettlesTheRu
         EXPECT_EQ((*ribbon)->orderText->Text(), std::to_string(i + 1));
     }
 
-    // Booked as the table settles, before anything is pressed.
+    // Booked as the table settles, before anything is pressed; the missions have weighed the race.
+    EXPECT_TRUE(missions->MissionTrackedData->finishPole.empty());
     const Racer& player = *run.playerRace;
     const int stars = player.resultPoll <= 3 ? 4 - player.resultPoll : 0;
     EXPECT_EQ(player.starCount, stars);

@@ -8,6 +8,7 @@
 #include "engine/ui/UiFixture.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/RewardMessages.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/ads/GetYourBetCoinPopup.h"
@@ -86,6 +87,11 @@ TEST_P(PiggyBankFills, CountsTheRaceInAfterASecondAndOffersWhatTheFillAllows)
         EXPECT_EQ(PlayerProfile::Gem(), bank.filled) << "the menu takes the gems out as it pays";
         EXPECT_EQ(GemRewardsPop::Play2GemsAnimationOnMainMenu, std::string_view(bank.claim) == "ClaimButton");
         EXPECT_EQ(GemRewardsPop::Play5GemsAnimationOnMainMenu, std::string_view(bank.claim) == "ClaimAllButton");
+        // The run paid nothing else, so the claim queues its own pay-out.
+        EXPECT_EQ(std::ranges::count_if(
+                      NotifyController::messages,
+                      [](const auto& m) { return dynamic_cast<const EndGameRewardMessageEvent*>(m.get()) != nullptr; }),
+                  1);
     }
     GameScreen::Tap("NextButton");
     EXPECT_EQ(leftWith, 1);

@@ -7,6 +7,8 @@
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
 #include "rewards/cards/LootCoinView.h"
+#include "rewards/cards/LootCountableBoosterView.h"
+#include "services/clock/IndependentClock.h"
 
 namespace {
 
@@ -138,4 +140,43 @@ TEST_F(LootCards, ACoinCardCountsAUnitEveryTwoFramesToItsTarget)
     RunFrames(1);
     RunFrames(12);
     EXPECT_EQ(Text("Amount"), "-2");
+}
+
+TEST_F(LootCards, AnUnlimitedBoosterSpanReadsInItsTwoLargestUnits)
+{
+    const auto span = [](int days, int hours, int minutes, int seconds) {
+        return TimeSpan::FromSeconds(((days * 24.0 + hours) * 60 + minutes) * 60 + seconds);
+    };
+    const std::pair<TimeSpan, std::string_view> cases[] = {
+        {span(1, 3, 20, 0), "1D 3H"}, {span(0, 2, 5, 0), "2H 5M"},   {span(0, 0, 5, 30), "0H 5M"},
+        {span(0, 0, 1, 0), "1M 0S"},  {span(0, 0, 0, 45), "0M 45S"},
+    };
+    for (const auto& [timeSpan, text] : cases)
+        EXPECT_EQ(LootCountableBoosterView::TimeSpanText(timeSpan), text);
+}
+
+TEST_F(LootCards, AnUnlimitedBoosterCardShowsTheTimeLeftBeforeTheRewardAndThenAfter)
+{
+    const auto card = Card<LootCountableBoosterView>("LootCountableBoosterView");
+    const auto endsIn = [](double minutes) {
+        return (IndependentClock::Now() + TimeSpan::FromMinutes(minutes)).ToString();
+    };
+    card->SetCountaBoosterTimingSet(endsIn(50.2), 30);
+    RunFrames(1);
+    EXPECT_EQ(Text("Amount"), "∞");
+    EXPECT_TRUE(Named("Timing")->IsActiveSelf());
+    EXPECT_EQ(Text("TimeLeft"), "0H 20M");
+    RunSeconds(2.1f);
+    EXPECT_EQ(Text("TimeLeft"), "0H 50M");
+
+    // A fresh period had nothing left before it.
+    card->SetCountaBoosterTimingSet(endsIn(30), 30);
+    RunFrames(1);
+    EXPECT_EQ(Text("TimeLeft"), "0M 0S");
+
+    // A text that is no date leaves the label as it stands.
+    card->StopAllRoutines();
+    card->SetCountaBoosterTimingSet("soon", 30);
+    RunSeconds(2.1f);
+    EXPECT_EQ(Text("TimeLeft"), "0M 0S");
 }

@@ -183,3 +183,39 @@ TEST_F(ChestScreen, AWonExtraCardIsPaidWithItsChestOnce)
     EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
     EXPECT_TRUE(Queued().empty());
 }
+
+// The timed grant waits for the cards to be laid out, then records the gift on the chest on show as an ad would.
+TEST_F(ChestScreen, TheTimedGiftWaitsForTheCardsAndIsPaidOnce)
+{
+    LootProfile::SaveGiftLoot(Chest("timed", 50), true, false, false);
+    Show(Chest("timed", 50));
+    screen->StartRoutine(screen->SetLootDataAdGift(LootDataAdGift{.coin = 30}));
+    RunFrames(5);
+    EXPECT_FALSE(LootProfile::GetAllLoots().front().IsLootClaimed);
+
+    OpenAndReveal();
+    EXPECT_TRUE(LootProfile::GetAllLoots().front().IsLootClaimed);
+    const int coins = PlayerProfile::Coin();
+    screen->OnPressedCollect();
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
+    EXPECT_TRUE(Queued().empty());
+}
+
+// Each card turned lies on top of the pile, the extra card included, and the skip wakes once the first has turned.
+TEST_F(ChestScreen, TheCardBeingTurnedLiesOnTopOfThePile)
+{
+    LootProfile::SaveGiftLoot(Chest("pile", 50), true, false, false);
+    Show(Chest("pile", 50));
+    screen->OnPressedOpenLootButton(false);
+    EXPECT_FALSE(screen->SkipRevealClaimButton->IsInteractable());
+    ASSERT_TRUE(RunUntil([this] { return screen->revealLootButton->GetObject()->IsActiveSelf(); }, 10));
+    EXPECT_TRUE(screen->SkipRevealClaimButton->IsInteractable());
+    ASSERT_GE(screen->lootObjects.size(), 3u);
+    const auto onTop = [](const Ref<Object>& card) {
+        return card->SiblingIndex() == int(card->Parent()->Children().size()) - 1;
+    };
+    EXPECT_TRUE(onTop(screen->lootObjects[0]));
+    screen->RevealLoot();
+    ASSERT_TRUE(RunUntil([this] { return screen->cardCurrentIndex == 2; }, 10));
+    EXPECT_TRUE(onTop(screen->lootObjects[1]));
+}

@@ -2,6 +2,7 @@
 
 #include "engine/base/Sqlite.h"
 #include "services/Services.h"
+#include "services/clock/IndependentClock.h"
 #include "support/Harness.h"
 
 namespace {
@@ -150,6 +151,83 @@ TEST(Backend, GivesTitleDataByKeysCatalogsByVersionAndKeepsFeedback)
     EXPECT_EQ(Backend::Feedback(), std::vector<std::string>{"'); DROP TABLE players; --"});
 }
 
+/// A daily tournament of two prizes, the seeded players Ace and Deuce, and the time at which the backend starts.
+BackendSeed DailySeed()
+{
+    return BackendSeed{
+        .summedStatistics = {"Day"},
+        .dailyStatistics = {"Day"},
+        .titleData = {{"TournamentData", R"({"TournamentLeaderboardName":"Day","Prizes":{"CurrentPrizes":[)"
+                                         R"({"prizeId":"first","coinAmount":500,"lootAmount":2,"lootType":"Gold"},)"
+                                         R"({"prizeId":"second","diamoundAmount":7}]}})"}},
+        .players = {{"seeded-Ace", "FR", {{"Day", 100}}}, {"seeded-Deuce", "JP", {{"Day", 40}}}}};
+}
+
+Leaderboard Board(std::optional<int> version = {})
+{
+    return Ask<Leaderboard>([&](auto reply) { Backend::GetLeaderboard("Day", 0, 10, reply, version); });
+}
+
+std::optional<std::string> PrizeOf(const std::string& player)
+{
+    const auto records = Ask<DataRecords>([&](auto reply) { Backend::GetUserData(player, {"*P"}, reply); });
+    return records.contains("*P") ? std::optional(records.at("*P")) : std::nullopt;
+}
+
+std::vector<std::string> Names(const Leaderboard& board)
+{
+    std::vector<std::string> names;
+    for (const LeaderboardEntry& entry : board.Entries)
+        names.push_back(entry.DisplayName);
+    return names;
+}
+
+TEST(Backend, ADailyStatisticResetsAtMidnightUtcAndHandsOutItsPrizes)
+{
+    DateTime now{2025, 1, 6, 22, 30};
+    Backend::SetClock([&] { return now; });
+    Backend::Host({}, &DailySeed);
+    const std::string me = Ask<LoginResult>([](auto reply) {
+                               Backend::Login({Backend::Identity::Kind::Device, "me"}, "", reply);
+                           }).PlayFabId;
+    Backend::UpdatePlayerStatistics({{"Day", 30}});
+    Backend::UpdatePlayerStatistics({{"Day", 30}});
+    Backend::UpdateUserData({{"*P", "an old prize"}});
+
+    const Leaderboard first = Board();
+    EXPECT_EQ(first.Version, 0);
+    EXPECT_EQ(first.NextReset, (DateTime{2025, 1, 7}));
+    EXPECT_EQ(Values(first), (std::vector{100, 60, 40}));
+    EXPECT_EQ(Ask<Leaderboard>([](auto reply) { Backend::GetLeaderboard("Sum", 0, 1, reply); }).NextReset,
+              std::nullopt);
+
+    // The second place wins the second prize as the title data holds it; Deuce, past the table, wins nothing.
+    now = DateTime{2025, 1, 7, 0, 0, 1};
+    EXPECT_EQ(PrizeOf(me), R"({"prizeId":"second","prizeMessage":"","coinAmount":0,"diamoundAmount":7,)"
+                           R"("lootAmount":0,"lootType":""})");
+    const Leaderboard next = Board();
+    EXPECT_EQ(next.Version, 1);
+    EXPECT_EQ(next.NextReset, (DateTime{2025, 1, 8}));
+    EXPECT_EQ(Names(next), (std::vector<std::string>{"seeded-Ace", "seeded-Deuce"}));
+    for (const int value : Values(next))
+        EXPECT_TRUE(value >= 20 && value <= 150) << value;
+    EXPECT_EQ(Values(Board(0)), (std::vector{100, 60, 40}));
+    const auto ace = Board(0).Entries.at(0).PlayFabId;
+    EXPECT_NE(PrizeOf(ace).value_or("").find("\"lootType\":\"Gold\""), std::string::npos);
+    EXPECT_EQ(PrizeOf(Board(0).Entries.at(2).PlayFabId), std::nullopt);
+
+    // A win is kept through the resets of versions the player took no part in; each day missed is a version, and a
+    // roll-over one more.
+    Backend::UpdatePlayerStatistics({{"Day", 1000}});
+    now = now.AddDays(2);
+    EXPECT_EQ(Board().Version, 3);
+    EXPECT_NE(PrizeOf(me).value_or("").find("\"first\""), std::string::npos);
+    Backend::RollOver("Day");
+    EXPECT_EQ(Board().Version, 4);
+    EXPECT_EQ(Board().NextReset, (DateTime{2025, 1, 10}));
+    Backend::SetClock({});
+}
+
 TEST(Backend, AnOlderFileGainsTheNewTables)
 {
     const auto file = TestFolder() / "old.db";
@@ -169,14 +247,18 @@ TEST(Backend, AnOlderFileGainsTheNewTables)
             CREATE TABLE scores (
                 posted INTEGER PRIMARY KEY AUTOINCREMENT, statistic TEXT, version INTEGER,
                 player TEXT REFERENCES players (id) ON DELETE CASCADE, value INTEGER, UNIQUE (statistic, version, player));
+            INSERT INTO players VALUES (1, 'a', 'seeded-Ace', 'FR');
             PRAGMA user_version = 1;)");
     }
-    Backend::Host(file, [] { return BackendSeed{}; });
+    Backend::Host(file, &DailySeed);
     Ask<LoginResult>([](auto reply) { Backend::Login({Backend::Identity::Kind::Device, "d"}, "", reply); });
     EXPECT_EQ(
         FailureOf([](auto reply) { Backend::ExecuteFunction("SendFeedBackToDiscord", R"({"Message":"hi"})", reply); }),
         std::nullopt);
     EXPECT_EQ(Backend::Feedback(), std::vector<std::string>{"hi"});
+    // The seeded players already there are known by name, and enter the daily tournament's next version.
+    Backend::RollOver("Day");
+    EXPECT_EQ(Names(Board()), std::vector<std::string>{"seeded-Ace"});
 }
 
 } // namespace

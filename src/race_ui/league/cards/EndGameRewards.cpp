@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "menu/loading/IntersitialScene.h"
 #include "menu/notifications/TextMessageBox.h"
+#include "menu/payout/EndGameRewardMessageEventView.h"
 #include "online/ads/AdBanner.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
@@ -333,6 +334,8 @@ void EndGameRewards::Book(const LootDataAdGift& reward)
         AddCards(record.carGainedAmountsPairs, reward.car);
     record.noReward = false;
     PlayerProfile::SaveEndGameRewardDataWithNoEvent(record);
+    // A run whose places paid nothing queued no pay-out at its settlement.
+    EndGameRewardMessageEventView::QueuePayout();
 }
 
 void EndGameRewards::DoneActivate()

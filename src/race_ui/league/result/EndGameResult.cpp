@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectLayout.h"
+#include "events/EventProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/loading/IntersitialScene.h"
 #include "menu/loading/LoadingScreenUI.h"
@@ -621,9 +622,11 @@ void EndGameResult::Exit()
 {
     const Racer& player = *Run().playerRace;
     if (IsEventLeague()) {
-        // Live events keep no scores of their own yet, so a win there earns its point nowhere; nothing is booked.
-        if (player.resultPoll <= 1)
+        // A win is the event's point, counted when its standings are next shown; nothing else is booked.
+        if (player.resultPoll <= 1 && RaceSettings::selectedLeague->eventOfLeague) {
             LogHelper::LogDebug("Player Gained Score From Event 1");
+            EventProfile::SetPlayerGainedScoreFromEvent(*RaceSettings::selectedLeague->eventOfLeague, 1);
+        }
         LeaveThroughInterstitial(LoadMemoryScene, false);
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "menu/payout/EndGameRewardMessageEventView.h"
 #include "race_ui/league/cards/EndGameRewards.h"
 
 REFLECT(GemRewardsPop,
@@ -122,6 +123,8 @@ void GemRewardsPop::OnClaimButton()
     PiggyGlow->SetActive(false);
     Tween::KillOn(GemMinImage);
     Play2GemsAnimationOnMainMenu = true;
+    // The menu pays a claim with the run's other rewards, even when the run had none.
+    EndGameRewardMessageEventView::QueuePayout();
     PiggyBankAnimator->SetBool(ExplosionParam, true);
     // The stored gems stay until the menu pays the claim.
     const int bank = std::min(PlayerProfile::Gem() + PlayerProfile::GemCurrentRace(), GemLevel2());
@@ -134,6 +137,8 @@ void GemRewardsPop::OnClaimAllButton()
     PiggyGlow->SetActive(false);
     Tween::KillOn(GemMaxImage);
     Play5GemsAnimationOnMainMenu = true;
+    // The menu pays a claim with the run's other rewards, even when the run had none.
+    EndGameRewardMessageEventView::QueuePayout();
     PiggyBankAnimator->SetBool(ExplosionParam, true);
     Drain(GemLevel2(), 0);
 }

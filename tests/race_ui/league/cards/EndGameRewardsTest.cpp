@@ -4,6 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiFixture.h"
+#include "menu/notifications/NotifyController.h"
+#include "menu/notifications/ProfileMessages.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
 #include "race_ui/league/cards/RewardCardShuffle.h"
@@ -85,6 +87,25 @@ TEST_F(RewardCards, TheFirstScreenGivesTheBestRewardForFreeAndBooksItAtOnce)
         EXPECT_FALSE(card->ClaimButtonGO->IsActiveSelf());
         EXPECT_TRUE(card->AdButtonGO->IsActiveSelf());
     }
+}
+
+TEST_F(RewardCards, ARunWhosePlacesPaidNothingStillGetsItsCardPaidInTheMenu)
+{
+    PlayerProfile::SaveEndGameRewardDataWithNoEvent(EndGameRewardData{});
+    const auto payouts = [] {
+        return std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& message) {
+            return dynamic_cast<const EndGameRewardMessageEvent*>(message.get()) != nullptr;
+        });
+    };
+    Open(1);
+    EXPECT_EQ(payouts(), 0);
+    cards->OnPressedClaimButton(cards->lootVisualViews[0]);
+    EXPECT_TRUE(PlayerProfile::HaveReward(Booked()));
+    EXPECT_EQ(payouts(), 1);
+    AwaitAd();
+    cards->OnPressedClaimAd(cards->lootVisualViews[1]);
+    WatchAd(true);
+    EXPECT_EQ(payouts(), 1) << "one pay-out pays the whole record";
 }
 
 TEST_F(RewardCards, TheSecondScreenBringsTheBestOnTheFirstAdCardWhenTheFreeCardMissesIt)

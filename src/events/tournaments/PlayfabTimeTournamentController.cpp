@@ -1,0 +1,7 @@
+#include "events/tournaments/PlayfabTimeTournamentController.h"
+
+#include "events/tournaments/TournamentControllerImpl.h"
+
+template class TournamentController<PlayfabTimeTournamentController>;
+
+REFLECT(PlayfabTimeTournamentController)
