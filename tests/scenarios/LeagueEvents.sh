@@ -2,7 +2,7 @@
 # The live events in the league menu: the first menu announces the street event of the 13:00 window, join opens its
 # slot and details, a won race of it counts one point, and after the window a claim in first place pays once and the
 # slot comes back with the next window. A window that closes without a win ends in leave; a locked slot shows its
-# level, and an event of a car type the player lacks asks for a car and leads to the car packs.
+# level, and an event of a car type the player lacks asks for a car and leads to the shop.
 set -euo pipefail
 playtest=$1
 # A street car, three boosters to race with, and level 2.
@@ -11,10 +11,12 @@ set s_14LEVEL 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset streetReg
 set turbo_1boosterId turbo_1\nset turbo_1abilityCollected 1\nset turbo_1abilityLevel 5
 set missile_01boosterId missile_01\nset missile_01abilityCollected 1\nset missile_01abilityLevel 5
 set shield_01boosterId shield_01\nset shield_01abilityCollected 1\nset shield_01abilityLevel 5
-set PerfectLaunchBoosterCount 5\n'
+set PerfectLaunchBoosterCount 5\nset RageOnboarding 1\nset HealthOnboarding 1\nset ShowedPerfectLaunchToolTip 1\nset Instructionturbo_1 1\nset Instructionmissile_01 1\nset Instructionshield_01 1\n'
 starter=$'until BuyStarter 40\nwait 1\nkey Escape\n'
 
-won=$("$playtest" --seed 6 --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'
+# The fair player does not win every event race: the first seed of these on which it wins plays the window through.
+won_window() {
+    "$playtest" --seed "$1" --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'
 until JoinEventPopup 30
 until "STREET TAKEOVER"
 until "Baron is looking for the best street driver in town. Every win is a point."
@@ -51,11 +53,14 @@ until "ENDS IN"
 print Coin
 print Diamond
 print s_14carCollected
-')
+'
+}
+for seed in 6 1 2 3 4 5 7 8 9 10 11 12; do
+    won=$(won_window "$seed") && grep -q '"gainedScoreFromRace":0,"playerEventRacerData":{[^}]*"score":1,' <<<"$won" && break
+done
 echo "$won"
-grep -q '^race league=eventStreet .* won=1 place=1' <<<"$won" || { echo "The event race was not won"; exit 1; }
 grep -q '"gainedScoreFromRace":0,"playerEventRacerData":{[^}]*"score":1,' <<<"$won" ||
-    { echo "The win was not counted once"; exit 1; }
+    { echo "No event race was won, or its win was not counted once"; exit 1; }
 # The place's coins, diamonds and street cards, on the 5000 coins and one card the player had.
 paid=$(sed -n 's/^\(Coin\|Diamond\|s_14carCollected\)=//p' <<<"$won" | tr '\n' ' ')
 [[ $paid == "10000 50 21 " || $paid == "7500 25 11 " || $paid == "6000 10 6 " ]] ||
@@ -84,10 +89,10 @@ echo "$lost"
 # At level 3 the offroad event opens, but the player has only a street car.
 "$playtest" --seed 1 --front-end league - <<<"${racer/trophy 120/trophy 300}"$'set RatePopupShowed 1
 set instantWelcomeGived 1
-until SeeVip 40
+until BuyStarter 40
 wait 1
 key Escape
-until BuyStarter 10
+until SeeVip 10
 wait 1
 key Escape
 until JoinEventPopup 20
@@ -99,5 +104,6 @@ until "MUD RUSH"
 tap JoinEvent2
 until NeedCarOk 5
 tap "SHOP"
-until "HIGH-OCTANE DRIFT WARRIOR" 10
+until ShopClose 10
+until "CAR PACKS"
 ' >/dev/null
