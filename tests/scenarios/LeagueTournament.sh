@@ -15,6 +15,8 @@ start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_1
 # A later start of the same racer meets the level's offers again.
 # Which of them come depends on the day, so each is declined as it comes; Escape does nothing once none is left.
 resume=$'wait 10\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2'
+# The first tournament popup of a profile brings the guide's word on it, a second later.
+guide=$'until TapToContinue 20\nkey Escape\nwait 1'
 # Past midnight UTC, the three minutes the board is given, and the ten seconds after them.
 pastTheReset=$'clock 12.06\nwait 8'
 shown() { grep -q "^text \"$1\"" <<<"$2"; }
@@ -26,6 +28,7 @@ $start
 expect CurrentTournamentVersion 0
 tap TournamentButton
 until "YOUR RANK"
+$guide
 screen
 key Escape
 play 3
@@ -121,6 +124,7 @@ $pastTheReset
 tap TournamentButton
 until "Finished"
 until "NO PRIZE"
+$guide
 screen
 key Escape
 wait 5
