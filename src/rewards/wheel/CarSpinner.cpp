@@ -31,6 +31,7 @@
 #include "engine/ui/Label.h"
 #include "menu/frame/MenuController.h"
 #include "rewards/wheel/LuckyWheelScreen.h"
+#include "vehicles/sound/HapticsManager.h"
 
 #include <fmt/format.h>
 
@@ -311,9 +312,11 @@ void SpinCamera::StartCamera()
     smoothTime = 0.5f;
 }
 
+// The rest pose that the first start took is put back before it is taken again, or the first reset would keep the
+// camera where it followed the won group.
 void SpinCamera::SetDefault()
 {
-    if (isDefaultSet) {
+    if (isDefaultSet || defaultFov > 0) {
         spinCam->SetFieldOfView(defaultFov);
         GetObject()->SetPosition(defaultPos);
         GetObject()->SetRotation(defaultRotation);
@@ -575,6 +578,7 @@ void CarSpinner::OnFrame()
             currentGroup->SwitchLights(false);
         if (spinnerSource && hitSpinClip)
             spinnerSource->PlayOneShot(hitSpinClip);
+        HapticsManager::TriggerHaptics(HapticsManager::LightImpact);
     }
     hitTransform = group;
     currentGroup = group->GetComponent<SpinRewardGroup>();
@@ -632,6 +636,7 @@ Routine CarSpinner::Stop(int target)
     }
     if (ribbon)
         ribbon->SetActive(true);
+    HapticsManager::TriggerHaptics(HapticsManager::SmallCollisionEffect);
     if (spinnerSource && rewardSpinClip)
         spinnerSource->PlayOneShot(rewardSpinClip);
     co_await Seconds(2);

@@ -20,6 +20,7 @@
 #include "rewards/wheel/CarSpinner.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
 #include "services/clock/IndependentClock.h"
+#include "shop/ShopScreen.h"
 
 #include <fmt/format.h>
 
@@ -43,6 +44,16 @@ std::optional<SeriazablePair<std::string, int>> FewestCards(CarRarity rarity)
     if (!best)
         return std::nullopt;
     return SeriazablePair<std::string, int>{best->carId, std::min(MostRandomCarCards, cap - best->carCollectedAmount)};
+}
+
+void GiveBoosterCards(const PairList<std::string, int>& cards, CollectableGiftMessageEvent& message)
+{
+    for (const auto& [id, count] : cards)
+        if (auto booster = PlayerProfile::GetPlayerAbilityData(id)) {
+            booster->abilityCollected += count;
+            PlayerProfile::SavePlayerAbilityData(*booster, true);
+            message.boostersPairs.push_back({id, count});
+        }
 }
 
 void Hand(std::shared_ptr<CollectableGiftMessageEvent> message)
@@ -201,6 +212,7 @@ void LuckyWheelScreen::OnPressedSpinWithDiamond()
     popup->OnPressedGotoShop = [this, shown] {
         Destroy(shown);
         GetObject()->SetActive(false);
+        ShopScreen::ShopTargetSection = ShopScreen::Section::DiamondSection;
         if (const Ref<MenuController> controller = MenuController::Existing())
             for (const Ref<BaseScreen>& screen : controller->screens)
                 if (screen->Tab() == MenuTab::Shop)
@@ -287,13 +299,20 @@ bool LuckyWheelScreen::EvaluateReward(LuckyWheelGiftData gift, bool& closesScree
     } else if (gift.diamond > 0) {
         PlayerProfile::SetDiamond(PlayerProfile::Diamond() + gift.diamond);
         message->diamondAmount = gift.diamond;
-    } else if (!gift.carCardAmounts.empty() || !gift.randomCarCardPairs.empty()) {
-        const bool random = gift.carCardAmounts.empty();
-        for (const auto& [id, count] : random ? gift.randomCarCardPairs : gift.carCardAmounts) {
+    } else if (!gift.carCardAmounts.empty()) {
+        for (const auto& [id, count] : gift.carCardAmounts)
+            if (auto car = PlayerProfile::GetPlayerCarData(id)) {
+                car->carCollectedAmount += count;
+                PlayerProfile::SavePlayerCarData(*car, true);
+                message->carCardsPairs.push_back({id, count});
+            }
+    } else if (!gift.boosterCardAmounts.empty()) {
+        GiveBoosterCards(gift.boosterCardAmounts, *message);
+    } else if (!gift.randomCarCardPairs.empty()) {
+        for (const auto& [id, count] : gift.randomCarCardPairs) {
             auto car = PlayerProfile::GetPlayerCarData(id);
-            const bool candidate =
-                car && (!random || (id != LootProfile::WelcomeChestCarId &&
-                                    !((car->isBosCar || car->isPlayerBossCar) && car->carCollectedAmount <= 0)));
+            const bool candidate = car && id != LootProfile::WelcomeChestCarId &&
+                                   !((car->isBosCar || car->isPlayerBossCar) && car->carCollectedAmount <= 0);
             if (!candidate) {
                 // A car that cannot take the cards gives their worth in coins, shown as such.
                 PlayerProfile::SetCoin(PlayerProfile::Coin() + 100);
@@ -304,14 +323,8 @@ bool LuckyWheelScreen::EvaluateReward(LuckyWheelGiftData gift, bool& closesScree
             PlayerProfile::SavePlayerCarData(*car, true);
             message->carCardsPairs.push_back({id, count});
         }
-    } else if (!gift.boosterCardAmounts.empty() || !gift.randomBoosterCardAmounts.empty()) {
-        for (const auto& [id, count] :
-             gift.boosterCardAmounts.empty() ? gift.randomBoosterCardAmounts : gift.boosterCardAmounts)
-            if (auto booster = PlayerProfile::GetPlayerAbilityData(id)) {
-                booster->abilityCollected += count;
-                PlayerProfile::SavePlayerAbilityData(*booster, true);
-                message->boostersPairs.push_back({id, count});
-            }
+    } else if (!gift.randomBoosterCardAmounts.empty()) {
+        GiveBoosterCards(gift.randomBoosterCardAmounts, *message);
     } else if (!gift.chestTypes.empty()) {
         const int level = RegimeProfile::PlayerLevel();
         for (const auto& [type, count] : gift.chestTypes)

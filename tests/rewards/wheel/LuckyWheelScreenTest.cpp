@@ -1,6 +1,7 @@
 #include "rewards/wheel/LuckyWheelScreen.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
 #include "engine/scene/Object.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
@@ -65,4 +66,20 @@ TEST(LuckyWheelScreen, EachGiftPaysItsFirstKind)
     EXPECT_EQ(PlayerProfile::GetPlayerCarData(LootProfile::WelcomeChestCarId)->carCollectedAmount, 0);
 
     EXPECT_FALSE(LuckyWheelScreen::EvaluateReward(LuckyWheelGiftData{}, closes));
+}
+
+// Named booster cards come before the random car cards of the same gift, and only the first kind is paid.
+TEST(LuckyWheelScreen, NamedBoosterCardsComeBeforeRandomCarCards)
+{
+    NotifyController::messages.clear();
+    const std::string booster = GameData::AllPlayerAbilityDatas().front().boosterID;
+    const int boosterCards = PlayerProfile::GetPlayerAbilityData(booster)->abilityCollected;
+    const int carCards = PlayerProfile::GetPlayerCarData("s_14")->carCollectedAmount;
+    LuckyWheelGiftData gift;
+    gift.boosterCardAmounts = {{booster, 3}};
+    gift.randomCarCardPairs = {{"s_14", 2}};
+    bool closes = false;
+    ASSERT_TRUE(LuckyWheelScreen::EvaluateReward(gift, closes));
+    EXPECT_EQ(PlayerProfile::GetPlayerAbilityData(booster)->abilityCollected, boosterCards + 3);
+    EXPECT_EQ(PlayerProfile::GetPlayerCarData("s_14")->carCollectedAmount, carCards);
 }
