@@ -11,7 +11,7 @@ set s_14LEVEL 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset streetReg
 set turbo_1boosterId turbo_1\nset turbo_1abilityCollected 1\nset turbo_1abilityLevel 5
 set missile_01boosterId missile_01\nset missile_01abilityCollected 1\nset missile_01abilityLevel 5
 set shield_01boosterId shield_01\nset shield_01abilityCollected 1\nset shield_01abilityLevel 5
-set PerfectLaunchBoosterCount 5\n'
+set PerfectLaunchBoosterCount 5\nset ShowedPerfectLaunchToolTip 1\n'
 starter=$'until BuyStarter 40\nwait 1\nkey Escape\n'
 
 won=$("$playtest" --seed 6 --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'

@@ -26,6 +26,8 @@ $start
 expect CurrentTournamentVersion 0
 tap TournamentButton
 until "YOUR RANK"
+until TapToContinue 10
+key Return
 screen
 key Escape
 play 3
