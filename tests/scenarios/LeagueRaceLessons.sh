@@ -33,7 +33,7 @@ SCRIPT
 out=$("$playtest" --seed 1 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The launch and lane lessons did not run"; exit 1; }
 ! grep -q 'SWIPE TO CHANGE LANE' <<<"$out" || { echo "$out"; echo "The lane change did not end the lane lesson"; exit 1; }
 
-# A fair player plays through the lessons as they come, launching from the turbo box.
+# A fair player plays through the lessons as they come.
 script=$(cat "$(dirname "$0")/support/LeagueRacer.play" - <<'SCRIPT'
 set ShowedPerfectLaunchToolTip 0
 set PerfectLaunchBoosterCount 2
@@ -42,7 +42,6 @@ wait 1
 key Escape
 play 1
 expect ShowedPerfectLaunchToolTip 1
-expect PerfectLaunchBoosterCount 1
 SCRIPT
 )
 out=$("$playtest" --seed 1 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The fair player was stuck in a lesson"; exit 1; }

@@ -46,6 +46,13 @@ bool Reachable(const char* name)
     return Target(name).Point().has_value();
 }
 
+/// A lane lesson's arrow, which the player follows with the arrow keys.
+bool Shown(const char* name)
+{
+    const Ref<Object> found = Scenes::FindObject(name);
+    return found && found->IsActiveInHierarchy();
+}
+
 bool Tap(const char* name)
 {
     const auto point = Target(name).Point();
@@ -121,11 +128,16 @@ void LeaguePlayer::Race()
     EliminationEndGameResult::resultPoll = 0;
     while (RaceOnTrack() && !RaceIsDecided()) {
         if (Time::Scale() < 0.5f) {
-            // A lesson waits for its launch, its lane change or its booster, or a popup for its answer.
+            // A lesson waits for its launch, its lane change or its booster, or a popup for its answer; the start's
+            // slow motion waits for nothing.
             Hand::PressKeyIfItActs(Key::Return);
-            for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit3, Key::R, Key::Left, Key::Right})
+            for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit3, Key::R})
                 if (Time::Scale() < 0.5f)
                     Hand::PressKeyIfItActs(key);
+            if (Shown("SwipeLeftArrow") || Shown("SwipeEitherArrow"))
+                Hand::PressKeyIfItActs(Key::Left);
+            if (Shown("SwipeRightArrow"))
+                Hand::PressKeyIfItActs(Key::Right);
         } else if (!GameController::RaceIsStarted()) {
             // On the line: the perfect launch, once its button is ready.
             const auto bar = Scenes::Find<DepartureTimerBar>();
