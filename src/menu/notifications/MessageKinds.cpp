@@ -75,7 +75,6 @@ SHOWN_WHEN(MakeRaceTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(ChangeNameTutorialMessageEvent, OnPlayTab())
 SHOWN_WHEN(RuzoveFirstTimeLeagueOpenedScreen, OnRaceSetupTab())
 
-
 // The invitation gives way to the others that can show, at most three times in a row.
 void BossRaceInviteMessageEvent::ImplementMessage(NotifyPopupController& notifyPopup)
 {
