@@ -32,7 +32,7 @@ void CarOpenedMessage::ImplementMessage(NotifyPopupController& notifyPopup)
             if (shown)
                 shown->OpenButtons();
         };
-        RuzoveNotificationManager::ShowWithDelay(GameData::RuzoveUnlockedNewCarNotificationId, 0.3f);
+        RuzoveNotificationManager::ShowWithDelay(GameData::RuzoveUnlockedNewCarNotificationId, 2);
     }
 }
 

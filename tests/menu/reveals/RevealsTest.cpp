@@ -108,7 +108,10 @@ TEST_F(Reveals, WhileTheGuideIsToComeTheUnlockedCarWaitsForItAndATapClosesItAtOn
     const Ref<UnLockedCarMessageView> view = Scenes::Find<UnLockedCarMessageView>();
     ASSERT_TRUE(view);
     view->OnPointerClick({});
-    RunSeconds(3);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(PlayerProfile::IsRuzoveCompletedNotification(GameData::RuzoveUnlockedNewCarNotificationId))
+        << "the guide comes 2 s after the view";
+    RunSeconds(1.5f);
     EXPECT_FALSE(Scenes::Find<UnLockedCarMessageView>()) << "the guide's end finds nothing to open";
     EXPECT_TRUE(PlayerProfile::IsRuzoveCompletedNotification(GameData::RuzoveUnlockedNewCarNotificationId));
 }
