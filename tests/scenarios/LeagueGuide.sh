@@ -5,27 +5,7 @@ set -euo pipefail
 playtest=$1
 run() { "$playtest" --front-end league --seed 1 - 2>&1; }
 
-out=$(run <<'SCRIPT'
-set IsFirstOpenGame No
-set isFramteRateMessageShow 1
-set RACECOUNT 3
-set s_14carId s_14
-set s_14carCollected 1
-set s_14LEVEL 1
-set AndroidAppRated 1
-set instantWelcomeGived 1
-set streetRegime_1_regime_trophy 80
-set streetRegime_1_troph_xp_value_gained 40
-set ProgressClaimed level1gift1
-until BuyStarter 40
-wait 1
-key Escape
-until ClaimFree 40
-tap ClaimFree
-until OpenChest 10
-tap OpenAll
-tap ClaimCards
-until TextMessageOk 10
+out=$(cat "$(dirname "$0")/support/LevelOneEnd.play" - <<'SCRIPT' | run
 tap TextMessageOk
 until BoosterUnlockedOk 5
 tap BoosterUnlockedOk

@@ -31,21 +31,8 @@ END
 
 # 80 + 40 ends level 1 on its last point, 100: the level's rewards come in the order of a level-up, and the boss
 # league's invitation once the rest has been counted.
-out=$(run "$1" <<END
-$start
-set streetRegime_1_regime_trophy 80
-set streetRegime_1_troph_xp_value_gained 40
-set ProgressClaimed level1gift1
-until BuyStarter 40
-wait 1
-key Escape
-until ClaimFree 40
-tap ClaimFree
 # The point's chest opens first.
-until OpenChest 10
-tap OpenAll
-tap ClaimCards
-until TextMessageOk 10
+out=$(cat "$here/support/LevelOneEnd.play" - <<END | run "$1"
 screen
 tap TextMessageOk
 until BoosterUnlockedOk 5
