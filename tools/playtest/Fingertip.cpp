@@ -1,5 +1,6 @@
 #include "playtest/Fingertip.h"
 
+#include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "playtest/Frames.h"
@@ -85,4 +86,19 @@ bool Fingertip::Press(Key key)
 bool Fingertip::PressWhenItActs(Key key, float seconds)
 {
     return Frames::RunUntil([key] { return UiQuery::KeyTarget(key).has_value(); }, seconds) && Press(key);
+}
+
+std::runtime_error Fingertip::Stuck(std::string_view waitingFor)
+{
+    fmt::print("{}", DescribeScreen());
+    const auto controls = UiQuery::Controls();
+    std::string screen = "a screen with nothing to press";
+    if (!controls.empty()) {
+        // The outer objects of its path name the tab or popup it belongs to.
+        const auto parts = Text::Split(controls.back().object->Path(), '/');
+        screen.clear();
+        for (size_t part = 0; part < std::min<size_t>(parts.size(), 3); ++part)
+            screen += (part == 0 ? "" : "/") + parts[part];
+    }
+    return std::runtime_error(fmt::format("the player is stuck on {} waiting for {}", screen, waitingFor));
 }

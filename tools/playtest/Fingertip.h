@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 /// What a player of the league looks for and presses between its races, by the names of the controls.
@@ -30,5 +31,9 @@ bool ShownInside(std::string_view outer, std::string_view inner);
 bool Press(Key key);
 /// Waits up to `seconds` for the key to act, then presses it.
 bool PressWhenItActs(Key key, float seconds);
+
+/// The error of a player that waited in vain: it names the screen, by the topmost control that could be pressed, and
+/// what was waited for. The screen's texts and controls are printed first.
+std::runtime_error Stuck(std::string_view waitingFor);
 
 } // namespace Fingertip

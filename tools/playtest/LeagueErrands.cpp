@@ -117,14 +117,14 @@ void Hold(std::string_view name, float seconds)
 void LeagueErrands::Run()
 {
     if (!GoHome())
-        throw std::runtime_error("the player cannot get to the home tab");
+        throw Stuck("the home tab's PlayButton before its errands");
     for (void (LeagueErrands::*errand)() :
          {&LeagueErrands::OpenSlots, &LeagueErrands::ClaimRoad, &LeagueErrands::ClaimMissions,
           &LeagueErrands::ClaimDaily, &LeagueErrands::SpinWheel, &LeagueErrands::TakeTournamentPrize,
           &LeagueErrands::BuyCar, &LeagueErrands::Shop, &LeagueErrands::Upgrade}) {
         (this->*errand)();
         if (!GoHome())
-            throw std::runtime_error("the player cannot get back to the home tab");
+            throw Stuck("the home tab's PlayButton after an errand");
     }
     Watch();
 }
@@ -206,8 +206,6 @@ bool LeagueErrands::GoHome(float seconds)
             return false;
         },
         seconds);
-    if (!reached)
-        fmt::print("{}", DescribeScreen());
     return reached;
 }
 
@@ -432,9 +430,12 @@ bool LeagueErrands::EnterEvent()
 {
     const std::string today = EventProfile::Now().ToString("yyyy-MM-dd");
     const auto car = RaceCar();
-    if (today == eventDay || leagueRacesToday < LeagueRacesBeforeAnEvent || !car || !Tap("EventsTab") ||
-        !Frames::RunUntil([] { return !Scenes::FindAll<EventSlot>().empty(); }, 3))
+    const bool joining = today != eventDay && leagueRacesToday >= LeagueRacesBeforeAnEvent && car;
+    if ((!joining && raced.empty()) || !Tap("EventsTab") ||
+        !Frames::RunUntil([] { return !Scenes::FindAll<EventSlot>().empty(); }, 3)) {
+        GoHome();
         return false;
+    }
     Frames::RunSeconds(1);
     for (const Ref<EventSlot>& slot : Scenes::FindAll<EventSlot>()) {
         const EventData& event = slot->_eventData;
@@ -446,11 +447,10 @@ bool LeagueErrands::EnterEvent()
                 Claimed("event");
             else
                 TapWhenThere("EventLeave", 2);
-            GoHome();
-            return false;
+            break;
         }
         const auto type = TypeOf(event._raceEventType);
-        if (slot->lockedByLevel || slot->_isFinished || raced.contains(key) || !type ||
+        if (!joining || slot->lockedByLevel || slot->_isFinished || raced.contains(key) || !type ||
             std::ranges::count(car->CarTypes(), *type) == 0)
             continue;
         const bool joined = slot->isJoinedEvent;
@@ -458,11 +458,12 @@ bool LeagueErrands::EnterEvent()
         if (!button || !PressInside(*button->GetObject()))
             continue;
         if (!TapWhenThere("EventRace", 5) || !Frames::RunUntil([] { return Reachable("RaceButton"); }, 10))
-            return false;
+            break;
         raced.insert(key);
         eventDay = today;
         Add("event", fmt::format("{}:{}", joined ? "raced" : "joined", event._eventId));
         return true;
     }
+    GoHome();
     return false;
 }

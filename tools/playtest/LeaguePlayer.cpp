@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "menu/loading/LoadingScreenUI.h"
+#include "playtest/Fingertip.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
@@ -103,10 +104,8 @@ void LeaguePlayer::Play(int races)
     while (racesPlayed < races) {
         const double deadline = Time::PreciseRealNow() + LongestRace;
         for (const int before = racesPlayed; racesPlayed == before;) {
-            if (Time::PreciseRealNow() > deadline) {
-                fmt::print("{}", DescribeScreen());
-                throw std::runtime_error("the player is stuck");
-            }
+            if (Time::PreciseRealNow() > deadline)
+                throw Fingertip::Stuck(RaceOnTrack() ? "the race's end" : "a race to start");
             if (RaceOnTrack() && LoadingScreenUI::IsLoaded())
                 Race();
             else if (Scenes::Find<TutorialTimelineController>())
@@ -116,10 +115,8 @@ void LeaguePlayer::Play(int races)
         }
         // Back to the menu, where the race's pay-out and notices come.
         while (RaceOnTrack() || !Reachable("PlayButton")) {
-            if (Time::PreciseRealNow() > deadline) {
-                fmt::print("{}", DescribeScreen());
-                throw std::runtime_error("the player is stuck");
-            }
+            if (Time::PreciseRealNow() > deadline)
+                throw Fingertip::Stuck("the home tab's PlayButton after the race");
             // A fair player goes back to the home tab, and to its league from there: an event's screens, which a
             // race of the event comes back to, are left for home.
             if (RaceOnTrack())
