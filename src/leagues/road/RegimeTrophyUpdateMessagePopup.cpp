@@ -239,10 +239,13 @@ void RegimeTrophyUpdateMessagePopup::RoadViewCompleted(bool endPoint)
                                                         : seperator->newSeperatorInactive);
         }
     }
-    if (!endPoint && VipSubscriptionController::isVip)
-        Log::Warning("On Progress Reward Gived");
-    ProgressPopup::OnProgressRewardGived.Set(
-        this, [this, endPoint] { Finish(endPoint ? Ending::EndPointClaimed : Ending::MidPointClaimed); });
+    const bool vipMidPoint = !endPoint && VipSubscriptionController::isVip;
+    ProgressPopup::OnProgressRewardGived.Set(this, [this, endPoint, vipMidPoint] {
+        // A warning, not an error: the member's claim is expected, and a logged error would read as a fault.
+        if (vipMidPoint)
+            Log::Warning("On Progress Reward Gived");
+        Finish(endPoint ? Ending::EndPointClaimed : Ending::MidPointClaimed);
+    });
 }
 
 void RegimeTrophyUpdateMessagePopup::Unlock(const Ref<Image>& lock, bool free)
