@@ -218,11 +218,9 @@ void RegimeTrophyUpdateMessagePopup::RoadViewCompleted(bool endPoint)
     progressPopup->closeProgressPopupButton->SetActive(true);
     ProgressPopup::OnCompletedProgressView.Clear();
     const bool legend = progressRibbon->ViewLevel() > LastTableLevel;
-    if (legend) {
-        // A legend level's gift pays itself: at its end the road stays open; inside the level it goes first.
-        if (!endPoint)
-            progressPopup->SetActive(false);
-        PayLegendPrize(endPoint);
+    // A legend level's gift pays itself: at its end at once, with the road left open.
+    if (legend && endPoint) {
+        PayLegendPrize(true);
         return;
     }
 
@@ -238,6 +236,12 @@ void RegimeTrophyUpdateMessagePopup::RoadViewCompleted(bool endPoint)
             seperator->newSeperator->SetSprite(endPoint ? seperator->newSeperatorActive
                                                         : seperator->newSeperatorInactive);
         }
+    }
+    // Inside a legend level the unlock is heard as the road goes, before the gift pays itself.
+    if (legend) {
+        progressPopup->SetActive(false);
+        PayLegendPrize(false);
+        return;
     }
     const bool vipMidPoint = !endPoint && VipSubscriptionController::isVip;
     ProgressPopup::OnProgressRewardGived.Set(this, [this, endPoint, vipMidPoint] {
