@@ -29,6 +29,7 @@
 #include "rewards/chests/GiftViews.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootSoundManager.h"
+#include "vehicles/sound/HapticsManager.h"
 
 #include <fmt/format.h>
 
@@ -348,6 +349,7 @@ void LootOpenedScreen::OnPressedOpenLootButton(bool skip)
     cardCountTransform->SetActive(false);
     StartRoutine(LootCoroutine());
     PlayClip(OpenClip);
+    HapticsManager::TriggerHaptics(HapticsManager::RevealEffect);
 }
 
 Routine LootOpenedScreen::LootCoroutine()
@@ -468,6 +470,7 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
                 cameraAnimator->SetTrigger("Shake");
             Tween::ShakePosition(GetObject(), Vec3{12, 12, 0}, 0.4f, 20);
             PlayClip(ShakeClip);
+            HapticsManager::TriggerHaptics(HapticsManager::Success);
             co_await Seconds(0.4f);
             co_await Seconds(0.2f);
         } else {
@@ -490,6 +493,7 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         Part(card, "Back")->SetActive(false);
         Tween::PunchScale(card, 0.15f, 0.25f, 5, 1);
         PlayClip(FlipClip);
+        HapticsManager::TriggerHaptics(HapticsManager::LightFeedback);
         // Skipping the rest is offered once the first card has turned.
         SkipRevealClaimButton->SetInteractable(true);
         co_await Seconds(0.25f);
@@ -509,13 +513,8 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         co_await Seconds(0.15f);
         Trigger(card, "Open");
         co_await Seconds(0.2f);
-        if (IsGiftCard(card))
-            Part(card, "Back")->SetActive(true);
-        else {
-            Part(card, "Front")->SetActive(true);
-            Part(card, "Back")->SetActive(false);
-            PlayClip(FlipClip);
-        }
+        // A lone card, as the extra card, stays face down until the grid turns it.
+        Part(card, "Back")->SetActive(true);
         co_await Seconds(0.25f);
         ShowCollectControls();
     } else {
@@ -523,10 +522,8 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         if (previous)
             previous->SetActive(false);
         card->SetActive(lootData.ChestType != ChestType::TutorialChest);
+        // The last card is turned face up by the grid, unless it is a new car, which is shown at once.
         co_await present();
-        Part(card, "Front")->SetActive(true);
-        Part(card, "Back")->SetActive(false);
-        PlayClip(FlipClip);
         ShowCollectControls();
         UpdateCounter();
         co_await Seconds(0.15f);
@@ -606,6 +603,7 @@ Routine LootOpenedScreen::SortOnView()
         Tween::Scale(card, 0.4f, 0.15f).From().SetEase(Ease::OutBack);
         co_await Seconds(0.15f);
         PlayClip(LandClip);
+        HapticsManager::TriggerHaptics(HapticsManager::LightFeedback);
     }
 }
 
