@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -26,6 +28,8 @@
 #include "shop/views/ShopPack.h"
 #include "support/GameScreen.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +109,44 @@ TEST_F(Shop, TheBalancesOpenTheShopExpandedAtTheirSectionsAndEachTabLightsWhereI
     EXPECT_TRUE(menu->settingsButton->GetObject()->IsActiveSelf());
     EXPECT_EQ(ShopScreen::ShopTargetSection, ShopScreen::Section::None);
     EXPECT_FALSE(shop->IsExpanded()) << "it opens collapsed the next time";
+}
+
+// Scrolled by hand through the expanded list, each section lights its own tab while it heads the list.
+TEST_F(Shop, TheTabFollowsTheListThroughEverySection)
+{
+    Open();
+    menu->OpenScreen(shop);
+    RunFrames(2);
+    shop->OnPressedMoreButton();
+    RunFrames(2);
+    LayoutGroup::Rebuild(shop->contentParent);
+    const Ref<RectLayout> content = RectOf(shop->contentParent);
+    const float range = content->Size().y - RectOf(shop->contentParent->Parent())->Size().y;
+    ASSERT_GT(range, 0);
+    // The list's position at which the object's top edge reaches the top of the view.
+    const auto headed = [&](const Ref<Object>& object) {
+        const Ref<RectLayout> rect = RectOf(object);
+        const Vec3 centre = shop->contentParent->InverseTransformPoint(rect->WorldCenter());
+        const float top = content->LocalRect().max.y - (centre.y + rect->Size().y / 2);
+        return std::clamp(1 - top / range, 0.0f, 1.0f);
+    };
+    const std::pair<Ref<Object>, int> sections[] = {
+        {shop->specialOfferParentTargetPoint, 0},
+        {shop->lootDiamandPacksParentTargetPoint, 0},
+        {shop->bundleParentTargetPoint, 0},
+        {shop->instatnBoosterParentTargetPoint, 1},
+        {shop->countableBoosterPoint, 1},
+        {shop->countableBoosterInstantiateParent->Child(shop->countableBoosterInstantiateParent->ChildCount() - 1), 1},
+        {shop->diamondParentTargetPoint, 2},
+        {shop->coinParentTargetPoint, 2},
+        {shop->newCarPackParentTargetPoint, 3},
+    };
+    for (const auto& [section, tab] : sections) {
+        const float y = headed(section);
+        shop->shopScroll->SetNormalizedPosition({0, y});
+        RunFrames(1);
+        EXPECT_EQ(LitTab(), tab) << section->Name() << " heads the list at " << y;
+    }
 }
 
 TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
