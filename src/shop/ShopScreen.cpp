@@ -252,6 +252,8 @@ void ShopScreen::SetDefaultView()
     ShowSections(false);
     if (_shopNavigation)
         _shopNavigation->SetDefault();
+    // The bar goes back to its first tab, and the list with it, so the shop opens at its top.
+    shopScroll->SetNormalizedPosition({0, 1});
     for (const Ref<ShopPack>& view : {noAdPackTransform, specialCoinTransform})
         if (view) {
             view->GetObject()->SetParent(specialOfferParent, false);
