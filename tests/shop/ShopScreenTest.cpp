@@ -182,6 +182,7 @@ TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
     const Ref<LimitedTimeOfferShopPacksManager> area = LimitedTimeOfferShopPacksManager::Instance();
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
+    EXPECT_EQ(area->pagination->ChildCount(), int(area->limitedTimeOfferPacks.size())) << "a page dot to an offer";
 }
 
 // The offer a lost race brings shows a car pack the player lacks, and its way to the shop lands on the car packs.
