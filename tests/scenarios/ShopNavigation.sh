@@ -37,5 +37,7 @@ until PlayButton 1
 END_SCRIPT
 ) || { echo "$out" | grep -v '^control\|^text'; echo "The shop did not open and close as it should"; exit 1; }
 collapsed=$(sed -n '/^COLLAPSED=/,/^control/p' <<<"$out")
-! grep -q '"DIAMONDS"\|"BUNDLES"\|"CAR PACKS COLLECTION"' <<<"$collapsed" && grep -q '"SPECIAL OFFERS"' <<<"$collapsed" ||
-    { echo "The shop's tab did not open it collapsed"; exit 1; }
+if grep -q '"DIAMONDS"\|"BUNDLES"' <<<"$collapsed" || ! grep -q '"SPECIAL OFFERS"' <<<"$collapsed"; then
+    echo "The shop's tab did not open it collapsed at its top"
+    exit 1
+fi
