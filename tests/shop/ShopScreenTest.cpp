@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
@@ -16,16 +17,22 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ShopMessages.h"
 #include "online/SignIn.h"
 #include "online/cloud/PlayfabCloudStorageController.h"
 #include "rewards/chests/LootProfile.h"
 #include "services/backend/Backend.h"
+#include "services/store/Store.h"
 #include "shop/AppPurchaseController.h"
+#include "shop/messages/NoMoreAdPopupView.h"
+#include "shop/messages/ShopPackMessageBox.h"
 #include "shop/navigation/ShopNavigation.h"
 #include "shop/offers/LimitedTimeOfferPack.h"
+#include "shop/offers/LimitedTimeOfferPopup.h"
 #include "shop/views/CarShopPackView.h"
 #include "shop/views/ShopPack.h"
+#include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
@@ -204,6 +211,60 @@ TEST_F(Shop, TheCarPackOfferLeadsToTheCarPacks)
     EXPECT_EQ(LitTab(), 3);
 }
 
+// Each popup that buys for real money listens for the answer of its own purchase only: whether the store confirms or
+// the player cancels, it lets go of both of the controller's events, so a later purchase elsewhere finds nothing of it.
+TEST_F(Shop, EveryPopupThatBuysLetsGoOfThePurchaseOnceItIsAnswered)
+{
+    LimitedTimeOfferData money{._offerID = "monthlyMoneyOffer", ._enabled = true};
+    money._purchaseType = LimitedTimeOfferPurchaseType::InAppPurchase;
+    money._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
+    money._offerContent.push_back({});
+    GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas = {money};
+    Open();
+    const Ref<Object> place = menu->notifyPopup->GetObject();
+    const Pack& starter = *AppPurchaseController::FindPack("starter_pack");
+    const Pack& cars = *AppPurchaseController::FindPack("carpack_driftwarrior");
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"starter offer",
+         [&] {
+             const auto box = Instantiate<ShopPackMessageBox>(ShopPackMessageBox::Path, place);
+             box->SetShopPackMessageBox(starter);
+             box->OnPressedShopPurchaseButton();
+         }},
+        {"car-pack offer",
+         [&] {
+             const auto view = Instantiate<GetCarPackMessageEventView>(GetCarPackMessageEventView::Path, place);
+             view->Set(cars);
+             view->OnPressedBuy(view->CarShopPackView);
+         }},
+        {"limited-time offer",
+         [&] {
+             const auto popup = Instantiate<LimitedTimeOfferPopup>(LimitedTimeOfferPopup::Path, place);
+             popup->Init(money);
+             popup->HandlePressedInAppPurchase();
+         }},
+        {"membership",
+         [&] {
+             menu->OnPressedVIPButton(false);
+             Scenes::Find<VIPShopBundlePopup>()->OnPressedBuy();
+         }},
+        {"no-ads offer", [&] { Instantiate<NoMoreAdPopupView>(NoMoreAdPopupView::Path, place)->OnPressedBuy(); }},
+    };
+    const int succeeded = AppPurchaseController::OnPurchaseSuccesfull.Count();
+    const int failed = AppPurchaseController::PurchaseFailed.Count();
+    for (const bool bought : {false, true})
+        for (const auto& [name, buy] : popups) {
+            Store::SetPresenter([bought](const StoreProduct&, std::function<void(bool)> closed) {
+                closed(bought);
+                return true;
+            });
+            buy();
+            RunFrames(4);
+            EXPECT_EQ(AppPurchaseController::OnPurchaseSuccesfull.Count(), succeeded) << name << " bought " << bought;
+            EXPECT_EQ(AppPurchaseController::PurchaseFailed.Count(), failed) << name << " bought " << bought;
+        }
+    Store::SetPresenter({});
+}
 } // namespace
 
 namespace {
