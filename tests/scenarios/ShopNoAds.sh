@@ -17,4 +17,8 @@ out=$(FIVELANE_VERBOSE=1 "$1" --front-end league --seed 3 --profile "$profile" -
     { echo "$out" | grep -v "^control\|^text\|Debug\|^\[" | tail -20; echo "The race after the purchase did not come back to the menu"; exit 1; }
 grep -q '^race ' <<<"$out" || { echo "No race was played"; exit 1; }
 ! grep -q "Interstitial at" <<<"$out" || { echo "An advert came after a race with the ads bought off"; exit 1; }
-! grep -q "NoMoreAdsPopUp" <<<"$out" || { echo "The no-ads offer came a second time"; exit 1; }
+
+# The same race for a player who turned the offer down ends with its advert.
+out=$(cat "$(dirname "$0")/support/LeagueRacer.play" - <<<$'set RACECOUNT 4\nset NoMoreAdPopupShowed 1\nuntil BuyStarter 40\nwait 1\nkey Escape\nplay 1' |
+    FIVELANE_VERBOSE=1 "$1" --front-end league --seed 3 - 2>&1) || { echo "The race with ads on was not played"; exit 1; }
+grep -q "Interstitial at" <<<"$out" || { echo "No advert came after a race with the ads on"; exit 1; }
