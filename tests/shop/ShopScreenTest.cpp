@@ -43,14 +43,16 @@ namespace {
 /// The menu with the seeded catalog, signed in, its shop built.
 class Shop : public testing::Test, protected GameScreen {
 protected:
-    void Open()
+    /// Without `packs`, the catalog is ready but its packs are not, and the shop waits for them.
+    void Open(bool packs = true)
     {
         BackendSeed seed;
         ASSERT_FALSE(Json::Read(Resources::Read("Backend/Seed.json").value(), TypeOf<BackendSeed>(), &seed,
                                 Json::Members::RefuseUnknown));
         SignIn();
         PlayfabCloudStorageController::Instance()->catalogItems = seed.catalogs.front().items;
-        AppPurchaseController::SetPackFromPlayfab();
+        if (packs)
+            AppPurchaseController::SetPackFromPlayfab();
         AppPurchaseController::IsCatalogInitiliazed = true;
         AppPurchaseController::permission = true;
         Preferences::SetInt("isFramteRateMessageShow", 1);
@@ -66,7 +68,8 @@ protected:
         menu = MenuController::Instance();
         shop = menu->FindScreen<ShopScreen>();
         ASSERT_TRUE(shop);
-        ASSERT_TRUE(RunUntil([this] { return shop->IsBuilt(); }, 10));
+        if (packs)
+            ASSERT_TRUE(RunUntil([this] { return shop->IsBuilt(); }, 10));
     }
 
     int LitTab() const
@@ -116,6 +119,19 @@ TEST_F(Shop, TheBalancesOpenTheShopExpandedAtTheirSectionsAndEachTabLightsWhereI
     EXPECT_TRUE(menu->settingsButton->GetObject()->IsActiveSelf());
     EXPECT_EQ(ShopScreen::ShopTargetSection, ShopScreen::Section::None);
     EXPECT_FALSE(shop->IsExpanded()) << "it opens collapsed the next time";
+}
+
+// A shop whose packs are late tells the player so after a while, and no longer once they have come.
+TEST_F(Shop, AShopStillWaitingForItsPacksSaysSoUntilTheyCome)
+{
+    Open(false);
+    menu->OpenScreen(shop);
+    RunSeconds(3.5f);
+    EXPECT_FALSE(shop->IsBuilt());
+    EXPECT_TRUE(shop->emptyShowWarning->IsActiveSelf());
+    AppPurchaseController::SetPackFromPlayfab();
+    ASSERT_TRUE(RunUntil([this] { return shop->IsBuilt(); }, 10));
+    EXPECT_FALSE(shop->emptyShowWarning->IsActiveSelf());
 }
 
 // Scrolled by hand through the expanded list, each section lights its own tab while it heads the list.
