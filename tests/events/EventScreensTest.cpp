@@ -230,6 +230,18 @@ TEST_F(EventScreens, QualifyingAgainDealsOnlyTheGridsPolesAndTheAcceptStoresNoth
         EXPECT_EQ(*poles.rbegin(), racers);
     }
     EXPECT_TRUE(Preferences::HasKey("EventRaceProfilestreetSeason1s_14"));
+
+    // The accept counts one play and one race of the event and forgets the grid; it takes no fee, and the car's own
+    // count of league races is not raised by an event's.
+    const int coins = PlayerProfile::Coin();
+    const int carRaces = PlayerProfile::GetPlayerCarData("s_14")->raceCount;
+    start->OnPressedAcceptLeagueRace();
+    RunSeconds(1.3f);
+    EXPECT_EQ(Preferences::GetInt("streetSeason1StreetTypeEvent"), 1);
+    EXPECT_EQ(EventProfile::GetEventProfileData(Street()).playerEventRacerData->raceCount, 1);
+    EXPECT_FALSE(Preferences::HasKey("EventRaceProfilestreetSeason1s_14"));
+    EXPECT_EQ(PlayerProfile::Coin(), coins);
+    EXPECT_EQ(PlayerProfile::GetPlayerCarData("s_14")->raceCount, carRaces);
 }
 
 TEST(EventScoreView, ThePlayersRowMovesToItsNewPlaceAndTheOthersToTheirs)
