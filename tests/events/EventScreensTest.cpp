@@ -15,6 +15,7 @@
 #include "events/details/EventLeaderBoardSlot.h"
 #include "events/details/EventScoreMessageEventView.h"
 #include "events/details/RewardVisualize.h"
+#include "events/popup/EventPopUp.h"
 #include "events/remote/EventRemoteController.h"
 #include "events/screen/EventScreen.h"
 #include "events/screen/EventSlot.h"
@@ -277,4 +278,28 @@ TEST_F(EventScreens, ACatalogueThatArrivesAfterTheMenuRebuildsItsSlots)
     ASSERT_EQ(manager->EventSlots.size(), 1u);
     EXPECT_EQ(Slot(0)->_eventData._eventId, "night");
     EXPECT_EQ(Slot(0)->_eventData._eventFinishTime, "2030-03-01 13:15:00");
+}
+
+TEST(EventPopupGradient, RunsFromTheTopColourDownToTheBottomOneWhicheverIsBrighter)
+{
+    const auto image = Object::Create("Gradient")->AddComponent<Image>();
+    const auto bottomOf = [&] { return image->GetColor() * image->gradient; };
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+    };
+    struct Case {
+        const char* top;
+        const char* bottom;
+        const char* shownTop;
+        const char* shownBottom;
+    };
+    // Darker below, brighter below, a black top, and an end that does not read keeping what it had.
+    for (const Case& c :
+         {Case{"22D3EE", "161E38", "#22D3EE", "#161E38"}, Case{"161E38", "FFD23F", "#161E38", "#FFD23F"},
+          Case{"000000", "FFFFFF", "#000000", "#FFFFFF"}, Case{"nothing", "3DDC84", "#000000", "#3DDC84"},
+          Case{"FF4D5E", "", "#FF4D5E", "#3DDC84"}}) {
+        EventPopUp::SetGradient(*image, c.top, c.bottom);
+        EXPECT_TRUE(near(image->GetColor(), *Color::FromHtml(c.shownTop))) << c.top << " " << c.bottom;
+        EXPECT_TRUE(near(bottomOf(), *Color::FromHtml(c.shownBottom))) << c.top << " " << c.bottom;
+    }
 }
