@@ -303,3 +303,21 @@ TEST(EventPopupGradient, RunsFromTheTopColourDownToTheBottomOneWhicheverIsBright
         EXPECT_TRUE(near(bottomOf(), *Color::FromHtml(c.shownBottom))) << c.top << " " << c.bottom;
     }
 }
+
+TEST_F(EventScreens, AHurryToWinEventOpensItsOwnDetailsWithTheCommonStandings)
+{
+    EventData hurry = Street();
+    hurry._raceEventType = RaceEventType::HurryToWin;
+    const auto details = manager->GetEventDetails(LiveEventType::Fomo, hurry._raceEventType);
+    ASSERT_TRUE(details);
+    const auto own = details->GetComponent<HurryToWinDetails>();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->_currentLapText);
+    details->_eventData = hurry;
+    details->ActivateDetailScreen();
+    RunFrames(2);
+    EXPECT_EQ(details->keyValuePairs.size(), 10u);
+    // Every other kind keeps the plain screen.
+    EXPECT_FALSE(manager->GetEventDetails(LiveEventType::Fomo, RaceEventType::StreetTypeEvent)
+                     ->GetComponent<HurryToWinDetails>());
+}
