@@ -15,8 +15,10 @@
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/tournament/PrizeRibbon.h"
+#include "menu/tournament/TournamentLeaderboard.h"
 #include "menu/tournament/TournamentMessageEventRibbon.h"
 #include "menu/tournament/TournamentNoticePopups.h"
+#include "menu/tournament/TournamentScreen.h"
 #include "online/SignIn.h"
 #include "rewards/chests/LootProfile.h"
 
@@ -155,6 +157,26 @@ TEST(TournamentPopup, NothingWonOffersNoClaimAndClosingJoinsTheNextDay)
     popup->SetActive(false);
     EXPECT_FALSE(Preferences::HasKey("CurrentTournamentVersion"));
     EXPECT_TRUE(tournament->TournamentInitiliazing);
+}
+
+TEST(TournamentScreen, ShowsTheCurrentTournamentAndAWarningGoesWithTheFirstOnesTime)
+{
+    const auto screen = Instantiate<TournamentScreen>("Menu/Tournament/TournamentScreen");
+    screen->SetActive(true);
+    screen->TournamentLeaderboard->SetActive(true);
+    screen->ShowTournamentLeaderboard();
+    EXPECT_FALSE(screen->TournamentLeaderboard->GetObject()->IsActiveSelf());
+    EXPECT_TRUE(screen->CurrentTournamentView->GetObject()->IsActiveSelf());
+    screen->CurrentTournamentView->EvaluateButtons();
+    EXPECT_TRUE(screen->CurrentTournamentView->joinButton->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(screen->CurrentTournamentView->raceButton->GetObject()->IsActiveSelf());
+
+    screen->SetWarningText("first");
+    RunSeconds(1.5f);
+    screen->SetWarningText("second");
+    EXPECT_TRUE(screen->WarningText->GetObject()->IsActiveSelf());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(screen->WarningText->GetObject()->IsActiveSelf());
 }
 
 TEST(TournamentNotices, RankUpdateRanksByItsListAndEndedAndWalletSayWhatTheyShould)
