@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "events/EventProfile.h"
 #include "events/EventRaceProfile.h"
 #include "events/EventStartScreen.h"
@@ -123,6 +124,12 @@ TEST_F(EventScreens, SlotsTakeTheirWindowsAndLocksAndEveryOtherBossFacesTheOther
     EXPECT_EQ(bossArt(1)->LocalScale().x, -1);
     EXPECT_EQ(bossArt(1)->LocalPosition().x, -165);
     EXPECT_EQ(bossArt(2)->LocalScale().x, 1);
+    // What the player reads and presses goes to the side away from the boss, still reading left to right.
+    const auto timeRect = [&](size_t i) { return RectLayout::Find(*Slot(i)->_timeInfoPanel); };
+    EXPECT_EQ(timeRect(0)->AnchorMin().x, 0);
+    EXPECT_EQ(timeRect(1)->AnchorMin().x, 1);
+    EXPECT_EQ(timeRect(1)->AnchoredPosition().x, -timeRect(0)->AnchoredPosition().x);
+    EXPECT_EQ(Slot(1)->_remainingTimeText->align.share.x, Slot(0)->_remainingTimeText->align.share.x);
     EXPECT_FALSE(Slot(0)->lockedByLevel);
     EXPECT_TRUE(Slot(1)->lockedByLevel);
     EXPECT_EQ(Slot(1)->_reachLevelText->Text(), "Opens at level  3");
