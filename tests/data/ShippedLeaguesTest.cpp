@@ -134,7 +134,9 @@ TEST(ShippedLeagues, RacesFitTheRoadAndHaveRatesForEveryStart)
     for (int level = 1; level <= 20; ++level) {
         for (int draw = 0; draw < 20; ++draw) {
             const int opponents = GameData::GetOpponentRacerCount(level);
-            EXPECT_TRUE(opponents >= (level == 1 ? 2 : 4) && opponents <= 5) << level;
+            // The first leagues are raced against few rivals; from level 5 on a fifth place, which pays nothing and
+            // brings the half-fee offer, is always possible.
+            EXPECT_TRUE(opponents >= (level < 5 ? 2 : 4) && opponents <= 5) << level;
         }
     }
     for (int pole = 1; pole <= 6; ++pole)

@@ -74,6 +74,13 @@ wait 3
 expect CurrentTournamentVersion 1
 key Escape
 wait 1
+# The star chest of the race won among the three opens over the popup, which comes back after it.
+until OpenChest 10
+tap OpenAll
+tap ClaimCards
+until close 10
+key Escape
+wait 1
 tap TournamentButton
 until "YOUR RANK"
 wait 4

@@ -169,8 +169,13 @@ bool Driver::FiresNow()
     if (StageController::Instance() || !PositioningSystem::PositioningAndAiPath())
         return true;
     CarController& player = *GameController::PlayerCar();
-    const float left = PositioningSystem::PositioningAndAiPath()->Length * float(PositioningSystem::LapsCount) -
-                       player.PositioningCar()->ProgressDistance;
+    const float lap = PositioningSystem::PositioningAndAiPath()->Length;
+    const float covered = player.PositioningCar()->ProgressDistance;
+    // Where the last car drops out at each lap's end, every lap ends in a run to the line.
+    const bool eliminates = GameController::Instance() && GameController::Instance()->IsEliminationRace();
+    const float line =
+        eliminates ? lap * std::max(std::ceil(covered / lap), 1.0f) : lap * float(PositioningSystem::LapsCount);
+    const float left = line - covered;
     const float seconds = left / std::max(player.CurrentSpeed(), 1.0f);
     return seconds < FinalBurstSeconds || seconds > BoosterCycleSeconds;
 }

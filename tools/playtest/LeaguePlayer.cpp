@@ -113,10 +113,21 @@ void LeaguePlayer::Play(int races)
             else
                 PassMenu();
         }
-        // Back to the menu, where the race's pay-out and notices come.
-        while (RaceOnTrack() || !Reachable("PlayButton")) {
+        // Back to the menu, where the race's pay-out and notices come; or on to the next race of a run of tracks,
+        // which loads behind the loading screen.
+        const Ref<LeagueRaceStart> finished = RaceOnTrack();
+        bool nextOfRun = false;
+        while (!nextOfRun && (RaceOnTrack() || !Reachable("PlayButton"))) {
             if (Time::PreciseRealNow() > deadline)
                 throw Fingertip::Stuck("the home tab's PlayButton after the race");
+            if (const Ref<LeagueRaceStart> track = RaceOnTrack(); track && track != finished) {
+                nextOfRun = true;
+                continue;
+            }
+            if (!RaceOnTrack() && LoadingScreenUI::Instance()) {
+                Frames::RunSeconds(LookSeconds);
+                continue;
+            }
             // A fair player goes back to the home tab, and to its league from there: an event's screens, which a
             // race of the event comes back to, are left for home.
             if (RaceOnTrack())
@@ -126,7 +137,7 @@ void LeaguePlayer::Play(int races)
             else if (!Reachable("PlayButton"))
                 PassMenu();
         }
-        if (!idle && racesPlayed < races) {
+        if (!idle && !nextOfRun && racesPlayed < races) {
             errands.Run();
             // A live event's race is entered from its own grid.
             errands.EnterEvent();

@@ -22,11 +22,16 @@ constexpr int FirstLongLeague = 3;
 constexpr int LastLongLeague = 5;
 constexpr int LongRaceLaps = 2;
 
+/// A boss's race drops the last car at each lap, so it is raced on the full grid whatever the player's level, which
+/// elsewhere brings fewer rivals to the first leagues.
+constexpr int BossRaceRacers = 6;
+
 std::shared_ptr<RaceInfo> RaceForLevel(int level)
 {
     auto race = std::make_shared<RaceInfo>();
     race->raceResultExperience = RaceSettings::GetRacersExperiences();
-    race->racerCount = GameData::GetOpponentRacerCount(level) + 1;
+    const bool boss = RaceSettings::selectedLeague && RaceSettings::selectedLeague->isBoss;
+    race->racerCount = boss ? BossRaceRacers : GameData::GetOpponentRacerCount(level) + 1;
     return race;
 }
 

@@ -159,6 +159,18 @@ TEST_F(RaceSettingsTest, WithNoCarInTheWindowTheNearestInSpeedRaces)
     EXPECT_THAT(log.errors, SizeIs(1));
 }
 
+TEST_F(RaceSettingsTest, ABossIsRacedOnAFullGridWhereTheFirstLeaguesMeetFewRivals)
+{
+    const Leagues& leagues = *GameData::GetLeagues();
+    for (int draw = 0; draw < 20; ++draw) {
+        RaceSettings::selectedLeague = leagues.NormalLeagues().front();
+        EXPECT_THAT(RaceSettings::GetRaceLoot()->racerCount, AllOf(Ge(3), Le(4)));
+        RaceSettings::selectedLeague = leagues.BossLeagues().front();
+        EXPECT_EQ(RaceSettings::GetRaceLoot()->racerCount, 6);
+    }
+    RaceSettings::selectedLeague = nullptr;
+}
+
 TEST_F(RaceSettingsTest, KeptOpponentsAreCompletedWithoutTouchingTheRivalPool)
 {
     const auto namesake = LeaderBoardController::tenThousundOpponents().front();
