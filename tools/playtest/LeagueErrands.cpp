@@ -71,23 +71,15 @@ std::optional<PlayerCarData> RaceCar()
     return RegimeUI::currentCarId.empty() ? std::nullopt : PlayerProfile::GetPlayerCarData(RegimeUI::currentCarId);
 }
 
-/// The normal league it races, as the home tab shows it.
-std::shared_ptr<LeagueData> ShownLeague()
-{
-    const auto leagues = GameData::GetLeagues()->NormalLeagues();
-    const std::string last = Leagues::GetLastLeagueId();
-    for (const auto& league : leagues)
-        if (league->leagueId == last)
-            return league;
-    return leagues.empty() ? nullptr : leagues.front();
-}
-
-/// The coins kept back for the next races' fees.
+/// The coins kept back for the next race's fee.
 int Reserve()
 {
-    constexpr int races = 2;
-    const auto league = ShownLeague();
-    return league ? races * league->leagueFee : 0;
+    int fee = 0;
+    const std::string last = Leagues::GetLastLeagueId();
+    for (const auto& league : GameData::GetLeagues()->NormalLeagues())
+        if (league->leagueId == last || fee == 0)
+            fee = league->leagueFee;
+    return fee;
 }
 
 /// What the car chooser sorts by, and a player looks at first.
@@ -300,42 +292,20 @@ void LeagueErrands::TakeTournamentPrize()
         Add("tournament", "prize");
 }
 
-// The car it races is upgraded while its cards and coins allow, keeping the next races' fees; what is left goes to
-// the other cars that fit its league, the fastest first, which the set-up then may choose.
+// The car it races is upgraded while the coins last, keeping the next race's fee.
 void LeagueErrands::Upgrade()
 {
-    const auto raced = RaceCar();
-    if (!raced)
+    auto car = RaceCar();
+    if (!car || !CanUpgrade(*car) || !Tap("HomeCarButton") ||
+        !Frames::RunUntil([] { return Reachable("ShowRoomUpgrade"); }, 5))
         return;
-    std::vector<PlayerCarData> cars{*raced};
-    if (const auto league = ShownLeague()) {
-        auto others = RaceSetupRules::FittingCars(*league);
-        std::ranges::sort(others, std::ranges::greater{}, Speed);
-        for (const PlayerCarData& car : others)
-            if (car.carId != raced->carId)
-                cars.push_back(car);
-    }
-    bool inShowroom = false;
-    for (const PlayerCarData& wanted : cars) {
-        auto car = PlayerProfile::GetPlayerCarData(wanted.carId);
-        if (!car || !CanUpgrade(*car))
-            continue;
-        if (!inShowroom) {
-            inShowroom = Tap("GarageTab") && Frames::RunUntil([] { return Shown("\"CARS COLLECTION\""); }, 5) &&
-                         TapInside("CarCard");
-            if (!inShowroom)
-                return;
-        }
-        if (!ShowInShowroom(car->carId) || !Frames::RunUntil([] { return Reachable("ShowRoomUpgrade"); }, 2))
-            continue;
-        while (car && CanUpgrade(*car)) {
-            const int level = car->carLevel;
-            Tap("ShowRoomUpgrade");
-            car = PlayerProfile::GetPlayerCarData(car->carId);
-            if (!car || car->carLevel == level)
-                break;
-            Add("upgraded", fmt::format("{}:{}", car->carId, car->CarLevelView()));
-        }
+    while (car && CanUpgrade(*car)) {
+        const int level = car->carLevel;
+        Tap("ShowRoomUpgrade");
+        car = PlayerProfile::GetPlayerCarData(car->carId);
+        if (!car || car->carLevel == level)
+            break;
+        Add("upgraded", fmt::format("{}:{}", car->carId, car->CarLevelView()));
     }
 }
 
@@ -381,8 +351,6 @@ void LeagueErrands::BuyCar()
 // diamonds reach it.
 void LeagueErrands::Shop()
 {
-    // A player who has paid in the store before, on this profile, does not pay again.
-    boughtInTheStore = boughtInTheStore || PlayerProfile::TotalTransaction() > 0;
     if ((boughtInTheStore && boughtWithDiamonds) || !Tap("ShopTab") ||
         !Frames::RunUntil([] { return Reachable("ShopClose"); }, 5))
         return;
