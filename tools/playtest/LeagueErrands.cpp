@@ -351,6 +351,8 @@ void LeagueErrands::BuyCar()
 // diamonds reach it.
 void LeagueErrands::Shop()
 {
+    // A player who has paid in the store before, on this profile, does not pay again.
+    boughtInTheStore = boughtInTheStore || PlayerProfile::TotalTransaction() > 0;
     if ((boughtInTheStore && boughtWithDiamonds) || !Tap("ShopTab") ||
         !Frames::RunUntil([] { return Reachable("ShopClose"); }, 5))
         return;
