@@ -118,12 +118,8 @@ void LeaguePlayer::Play(int races)
         while (RaceOnTrack() || !Reachable("PlayButton")) {
             if (Time::PreciseRealNow() > deadline)
                 throw Fingertip::Stuck("the home tab's PlayButton after the race");
-            // A fair player goes back to the home tab, and to its league from there: an event's screens, which a
-            // race of the event comes back to, are left for home.
             if (RaceOnTrack())
                 PassAfterFinish();
-            else if (!idle)
-                errands.GoHome();
             else if (!Reachable("PlayButton"))
                 PassMenu();
         }
@@ -210,6 +206,13 @@ void LeaguePlayer::PassMenu()
                 Tap(control.object->Name().c_str());
         inBoosterLesson = false;
         Hand::PressKeyIfItActs(Key::Escape);
+        return;
+    }
+    // A race of an event comes back to the event's screens, whose race the main action would enter again: the player
+    // goes home, and to its league from there.
+    if (Reachable("EventRace") || Reachable("EventRow10")) {
+        if (!Tap("HomeTabButton"))
+            Hand::PressKeyIfItActs(Key::Escape);
         return;
     }
     if (!idle && ChooseRace())
