@@ -18,6 +18,7 @@
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "rewards/chests/ChestClock.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
 #include "shop/AppPurchaseController.h"
@@ -212,29 +213,28 @@ bool LeagueErrands::GoHome(float seconds)
 // A chest whose time has run out opens into the queue; while no timer runs, the quickest chest's is started.
 void LeagueErrands::OpenSlots()
 {
-    bool running = false;
     std::optional<StarLoot> quickest;
     for (const StarLoot& slot : LootProfile::GetAllStarLoot()) {
         const std::string name = fmt::format("ChestSlot{}", slot.index);
-        if (ShownInside(name, "TapToOpen")) {
-            if (Tap(name) && TapWhenThere("OpenChest", 3))
-                GoHome();
-            continue;
-        }
-        if (slot.giveTime != StarLoot::TimerNotStarted) {
-            running = true;
-            // The running chest's ad takes hours off it; the chest opens once they are gone.
+        const auto remaining = ChestClock::Remaining(slot);
+        if (remaining && *remaining <= TimeSpan{}) {
+            if (Tap(name))
+                TapWhenThere("OpenChest", 3);
+            GoHome();
+        } else if (slot.giveTime != StarLoot::TimerNotStarted) {
+            // The running chest's ad takes hours off it, and the chest opens once they are gone. The welcome chest
+            // waits for its level.
             if (Tap(name) && TapWhenThere("SkipHours", 2)) {
                 Frames::RunUntil([] { return Reachable("OpenChest") || Reachable("SkipHours"); }, AdSeconds);
-                if (TapWhenThere("OpenChest", 1))
-                    running = false;
-                GoHome();
+                TapWhenThere("OpenChest", 1);
             }
+            GoHome();
         } else if (slot.GetNeededHourForOPen() > 0 &&
-                   (!quickest || slot.GetNeededHourForOPen() < quickest->GetNeededHourForOPen()))
+                   (!quickest || slot.GetNeededHourForOPen() < quickest->GetNeededHourForOPen())) {
             quickest = slot;
+        }
     }
-    if (running || !quickest)
+    if (!quickest || ChestClock::IsBusy(LootProfile::GetAllStarLoot()))
         return;
     if (Tap(fmt::format("ChestSlot{}", quickest->index)) && TapWhenThere("UnlockChest", 3))
         Add("started", "chest:" + KindOf(quickest->lootData));
