@@ -252,6 +252,8 @@ void ShopScreen::SetDefaultView()
     ShowSections(false);
     if (_shopNavigation)
         _shopNavigation->SetDefault();
+    // The bar goes back to its first tab, and the list with it, so the shop opens at its top.
+    shopScroll->SetNormalizedPosition({0, 1});
     for (const Ref<ShopPack>& view : {noAdPackTransform, specialCoinTransform})
         if (view) {
             view->GetObject()->SetParent(specialOfferParent, false);
@@ -327,22 +329,48 @@ void ShopScreen::GoToTarget()
     StartRoutine(ScrollTo(target));
 }
 
+float ShopScreen::OffsetOf(const Ref<Object>& object) const
+{
+    const Ref<RectLayout> rect = RectOf(object);
+    const Vec3 centre = contentParent->InverseTransformPoint(rect->WorldCenter());
+    return RectOf(contentParent)->LocalRect().max.y - (centre.y + rect->Size().y / 2);
+}
+
+std::vector<float> ShopScreen::TabStarts() const
+{
+    // A section heads the view once its header has come within a header's height of the top, so that a jump that
+    // stops a few units short of it still lights its tab; a last section too short to reach the top lights its tab
+    // at the end of the list.
+    constexpr float Lead = 96;
+    if (!IsExpanded())
+        return {};
+    const float viewport = RectOf(contentParent->Parent())->Size().y;
+    const float range = RectOf(contentParent)->Size().y - viewport;
+    if (range <= 0)
+        return {};
+    std::vector<float> starts;
+    for (const Ref<Object>& section : {packParent, diamondParent, newCarPackParent}) {
+        const Ref<Object> block = BlockOf(section);
+        if (!block)
+            return {};
+        starts.push_back(std::clamp(1 - (OffsetOf(block) - Lead) / range, 0.0f, 1.0f));
+    }
+    return starts;
+}
+
 Routine ShopScreen::ScrollTo(Ref<Object> target)
 {
     co_await NextFrame();
     if (!target || !_scrollAnimActive)
         co_return;
     LayoutGroup::Rebuild(contentParent);
-    const Ref<RectLayout> content = RectOf(contentParent);
     const float viewport = RectOf(contentParent->Parent())->Size().y;
-    const float range = content->Size().y - viewport;
+    const float range = RectOf(contentParent)->Size().y - viewport;
     if (range <= 0) {
         _scrollAnimActive = false;
         co_return;
     }
-    const Ref<RectLayout> rect = RectOf(target);
-    const Vec3 centre = contentParent->InverseTransformPoint(rect->WorldCenter());
-    const float top = content->LocalRect().max.y - (centre.y + rect->Size().y / 2);
+    const float top = OffsetOf(target);
     const float from = shopScroll->NormalizedPosition().y;
     const float to = std::clamp(1 - (top - snap) / range, 0.0f, 1.0f);
     for (float elapsed = 0; elapsed < ScrollSeconds && _scrollAnimActive;) {

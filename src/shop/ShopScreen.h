@@ -75,6 +75,10 @@ public:
     void OnPressedExitButton();
     void CheckEmptyShopState();
     bool IsExpanded() const;
+    /// The scroll positions (1 at the top) from which the bar's second, third and fourth tabs light: where the
+    /// boosters, the diamonds and the car packs come to the top of the view. Empty while the shop is collapsed or its
+    /// list fits the view.
+    std::vector<float> TabStarts() const;
     bool IsBuilt() const { return shopViewInitiliazed; }
 
     // The buy buttons (ShopScreenPurchases.cpp).
@@ -136,6 +140,8 @@ private:
     void MarkBoughtPacks();
     void ShowSections(bool shown);
     Ref<Object> TargetOf(Section section);
+    /// How far down the list the object's top edge lies, from the top of the content.
+    float OffsetOf(const Ref<Object>& object) const;
     Ref<ShopPack> FindView(const std::map<std::string, Ref<ShopPack>>& registry, const Ref<ShopPack>& view,
                            std::string& id) const;
 

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Buying in the shop: a chest for diamonds through its popup, the warning that sends a player short of diamonds to the
-# diamond packs, a diamond pack through the store's sheet, which a cancel leaves unbought, and the starter bundle,
-# marked bought once its car, coins and chest are granted. With the store down the prices fall back to dollars and
-# nothing can be bought.
+# diamond packs, a diamond pack through the store's sheet, which a cancel leaves unbought, a coin pack, and the starter
+# bundle, marked bought once its car, coins and chest are granted. With the store down the prices fall back to dollars
+# and nothing can be bought.
 set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
@@ -46,6 +46,21 @@ until StoreSheet
 key Return
 wait 0.5
 expect Diamond 510
+until ClaimGift 5
+tap ClaimGift
+# The coins the chest paid are put aside, so that the coin pack's own show.
+set Coin 0
+tap plus
+until "$0.99" 3
+wait 2.5
+tap "$0.99"
+until StoreSheet
+wait 0.5
+key Return
+wait 0.5
+expect Coin 10000
+until ClaimGift 5
+tap ClaimGift
 END
 
 "$1" --front-end league --seed 1 --profile "$profile" - <<'END'

@@ -5,8 +5,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -14,32 +17,42 @@
 #include "menu/frame/TopHeader.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ShopMessages.h"
 #include "online/SignIn.h"
 #include "online/cloud/PlayfabCloudStorageController.h"
 #include "rewards/chests/LootProfile.h"
 #include "services/backend/Backend.h"
+#include "services/store/Store.h"
 #include "shop/AppPurchaseController.h"
+#include "shop/messages/NoMoreAdPopupView.h"
+#include "shop/messages/ShopPackMessageBox.h"
 #include "shop/navigation/ShopNavigation.h"
 #include "shop/offers/LimitedTimeOfferPack.h"
+#include "shop/offers/LimitedTimeOfferPopup.h"
 #include "shop/views/CarShopPackView.h"
 #include "shop/views/ShopPack.h"
+#include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+
+#include <algorithm>
 
 namespace {
 
 /// The menu with the seeded catalog, signed in, its shop built.
 class Shop : public testing::Test, protected GameScreen {
 protected:
-    void Open()
+    /// Without `packs`, the catalog is ready but its packs are not, and the shop waits for them.
+    void Open(bool packs = true)
     {
         BackendSeed seed;
         ASSERT_FALSE(Json::Read(Resources::Read("Backend/Seed.json").value(), TypeOf<BackendSeed>(), &seed,
                                 Json::Members::RefuseUnknown));
         SignIn();
         PlayfabCloudStorageController::Instance()->catalogItems = seed.catalogs.front().items;
-        AppPurchaseController::SetPackFromPlayfab();
+        if (packs)
+            AppPurchaseController::SetPackFromPlayfab();
         AppPurchaseController::IsCatalogInitiliazed = true;
         AppPurchaseController::permission = true;
         Preferences::SetInt("isFramteRateMessageShow", 1);
@@ -55,7 +68,8 @@ protected:
         menu = MenuController::Instance();
         shop = menu->FindScreen<ShopScreen>();
         ASSERT_TRUE(shop);
-        ASSERT_TRUE(RunUntil([this] { return shop->IsBuilt(); }, 10));
+        if (packs)
+            ASSERT_TRUE(RunUntil([this] { return shop->IsBuilt(); }, 10));
     }
 
     int LitTab() const
@@ -107,6 +121,57 @@ TEST_F(Shop, TheBalancesOpenTheShopExpandedAtTheirSectionsAndEachTabLightsWhereI
     EXPECT_FALSE(shop->IsExpanded()) << "it opens collapsed the next time";
 }
 
+// A shop whose packs are late tells the player so after a while, and no longer once they have come.
+TEST_F(Shop, AShopStillWaitingForItsPacksSaysSoUntilTheyCome)
+{
+    Open(false);
+    menu->OpenScreen(shop);
+    RunSeconds(3.5f);
+    EXPECT_FALSE(shop->IsBuilt());
+    EXPECT_TRUE(shop->emptyShowWarning->IsActiveSelf());
+    AppPurchaseController::SetPackFromPlayfab();
+    ASSERT_TRUE(RunUntil([this] { return shop->IsBuilt(); }, 10));
+    EXPECT_FALSE(shop->emptyShowWarning->IsActiveSelf());
+}
+
+// Scrolled by hand through the expanded list, each section lights its own tab while it heads the list.
+TEST_F(Shop, TheTabFollowsTheListThroughEverySection)
+{
+    Open();
+    menu->OpenScreen(shop);
+    RunFrames(2);
+    shop->OnPressedMoreButton();
+    RunFrames(2);
+    LayoutGroup::Rebuild(shop->contentParent);
+    const Ref<RectLayout> content = RectOf(shop->contentParent);
+    const float range = content->Size().y - RectOf(shop->contentParent->Parent())->Size().y;
+    ASSERT_GT(range, 0);
+    // The list's position at which the object's top edge reaches the top of the view.
+    const auto headed = [&](const Ref<Object>& object) {
+        const Ref<RectLayout> rect = RectOf(object);
+        const Vec3 centre = shop->contentParent->InverseTransformPoint(rect->WorldCenter());
+        const float top = content->LocalRect().max.y - (centre.y + rect->Size().y / 2);
+        return std::clamp(1 - top / range, 0.0f, 1.0f);
+    };
+    const std::pair<Ref<Object>, int> sections[] = {
+        {shop->specialOfferParentTargetPoint, 0},
+        {shop->lootDiamandPacksParentTargetPoint, 0},
+        {shop->bundleParentTargetPoint, 0},
+        {shop->instatnBoosterParentTargetPoint, 1},
+        {shop->countableBoosterPoint, 1},
+        {shop->countableBoosterInstantiateParent->Child(shop->countableBoosterInstantiateParent->ChildCount() - 1), 1},
+        {shop->diamondParentTargetPoint, 2},
+        {shop->coinParentTargetPoint, 2},
+        {shop->newCarPackParentTargetPoint, 3},
+    };
+    for (const auto& [section, tab] : sections) {
+        const float y = headed(section);
+        shop->shopScroll->SetNormalizedPosition({0, y});
+        RunFrames(1);
+        EXPECT_EQ(LitTab(), tab) << section->Name() << " heads the list at " << y;
+    }
+}
+
 TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
 {
     Open();
@@ -140,6 +205,7 @@ TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
     const Ref<LimitedTimeOfferShopPacksManager> area = LimitedTimeOfferShopPacksManager::Instance();
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
+    EXPECT_EQ(area->pagination->ChildCount(), int(area->limitedTimeOfferPacks.size())) << "a page dot to an offer";
 }
 
 // The offer a lost race brings shows a car pack the player lacks, and its way to the shop lands on the car packs.
@@ -161,6 +227,60 @@ TEST_F(Shop, TheCarPackOfferLeadsToTheCarPacks)
     EXPECT_EQ(LitTab(), 3);
 }
 
+// Each popup that buys for real money listens for the answer of its own purchase only: whether the store confirms or
+// the player cancels, it lets go of both of the controller's events, so a later purchase elsewhere finds nothing of it.
+TEST_F(Shop, EveryPopupThatBuysLetsGoOfThePurchaseOnceItIsAnswered)
+{
+    LimitedTimeOfferData money{._offerID = "monthlyMoneyOffer", ._enabled = true};
+    money._purchaseType = LimitedTimeOfferPurchaseType::InAppPurchase;
+    money._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
+    money._offerContent.push_back({});
+    GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas = {money};
+    Open();
+    const Ref<Object> place = menu->notifyPopup->GetObject();
+    const Pack& starter = *AppPurchaseController::FindPack("starter_pack");
+    const Pack& cars = *AppPurchaseController::FindPack("carpack_driftwarrior");
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"starter offer",
+         [&] {
+             const auto box = Instantiate<ShopPackMessageBox>(ShopPackMessageBox::Path, place);
+             box->SetShopPackMessageBox(starter);
+             box->OnPressedShopPurchaseButton();
+         }},
+        {"car-pack offer",
+         [&] {
+             const auto view = Instantiate<GetCarPackMessageEventView>(GetCarPackMessageEventView::Path, place);
+             view->Set(cars);
+             view->OnPressedBuy(view->CarShopPackView);
+         }},
+        {"limited-time offer",
+         [&] {
+             const auto popup = Instantiate<LimitedTimeOfferPopup>(LimitedTimeOfferPopup::Path, place);
+             popup->Init(money);
+             popup->HandlePressedInAppPurchase();
+         }},
+        {"membership",
+         [&] {
+             menu->OnPressedVIPButton(false);
+             Scenes::Find<VIPShopBundlePopup>()->OnPressedBuy();
+         }},
+        {"no-ads offer", [&] { Instantiate<NoMoreAdPopupView>(NoMoreAdPopupView::Path, place)->OnPressedBuy(); }},
+    };
+    const int succeeded = AppPurchaseController::OnPurchaseSuccesfull.Count();
+    const int failed = AppPurchaseController::PurchaseFailed.Count();
+    for (const bool bought : {false, true})
+        for (const auto& [name, buy] : popups) {
+            Store::SetPresenter([bought](const StoreProduct&, std::function<void(bool)> closed) {
+                closed(bought);
+                return true;
+            });
+            buy();
+            RunFrames(4);
+            EXPECT_EQ(AppPurchaseController::OnPurchaseSuccesfull.Count(), succeeded) << name << " bought " << bought;
+            EXPECT_EQ(AppPurchaseController::PurchaseFailed.Count(), failed) << name << " bought " << bought;
+        }
+    Store::SetPresenter({});
+}
 } // namespace
 
 namespace {

@@ -12,6 +12,7 @@
 #include "rewards/chests/LConstants.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
+#include "shop/VipSubscriptionController.h"
 
 #include <set>
 
@@ -150,7 +151,8 @@ void LocalDatas::SendMissionDatas()
 void LocalDatas::SendShopDatas()
 {
     SendEachIfPresent({"starter_pack_given", C::IsShowShopReview, "TotalSecondInTutorial", "TotalTransaction",
-                       C::AnyConsumablePurchased, C::VipCycleDate, C::VipCycleNumberConstant});
+                       C::AnyConsumablePurchased, C::VipCycleDate, C::VipCycleNumberConstant,
+                       VipSubscriptionController::MembershipKey});
 }
 
 void LocalDatas::SendProgressClaimedDatas()

@@ -71,15 +71,17 @@ void ShopNavigationTab::Clicked()
 
 int ShopNavigation::TabIndexAt(float y)
 {
+    return TabIndexAt(y, {OffersAbove, BoostersAbove, ResourcesAbove});
+}
+
+int ShopNavigation::TabIndexAt(float y, const std::vector<float>& starts)
+{
     if (std::isnan(y))
         return -1;
-    if (y > OffersAbove)
-        return 0;
-    if (y > BoostersAbove)
-        return 1;
-    if (y > ResourcesAbove)
-        return 2;
-    return 3;
+    int index = 0;
+    while (index < int(starts.size()) && y <= starts[std::size_t(index)])
+        ++index;
+    return index;
 }
 
 void ShopNavigation::OnWake()
@@ -137,7 +139,10 @@ void ShopNavigation::OnValueChangedShopScreenScroll(Vec2 position)
 {
     if (!_shopScreen || !_shopScreen->IsExpanded())
         return;
-    const int index = TabIndexAt(position.y);
+    // The sections' heights change with the screen and with what the player owns, so the tabs follow where the
+    // sections really are; the fixed thresholds serve only a list whose places are not known.
+    const std::vector<float> starts = _shopScreen->TabStarts();
+    const int index = starts.empty() ? TabIndexAt(position.y) : TabIndexAt(position.y, starts);
     scrollValue = position;
     if (index < 0 || index >= int(_tabs.size()))
         return;

@@ -42,6 +42,8 @@ public:
     static Ref<ShopNavigation> Instance() { return instance; }
     /// The tab index for a vertical scroll position, 1 at the top; -1 for a position that is no number.
     static int TabIndexAt(float y);
+    /// The same from where the second, third and fourth tabs' sections begin, highest first.
+    static int TabIndexAt(float y, const std::vector<float>& starts);
 
     void SelectTab(Ref<ShopNavigationTab> tab);
     void DeSelectAllTab();

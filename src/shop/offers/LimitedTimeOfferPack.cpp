@@ -8,6 +8,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollSnap.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
 #include "services/clock/IndependentClock.h"
@@ -23,12 +25,17 @@ REFLECT(LimitedTimeOfferPack,
                _coinDiamondImage, _purchaseButtonDiamond, _purchaseButtonInApp, _othersFirst, _othersSecond,
                _othersContentFirst, _othersContentSecond, _contentSlot),
         OPTIONAL(_offerDiscountText), HANDLERS(Purchase))
-REFLECT(LimitedTimeOfferShopPacksManager, FIELDS(_parent, offerTemplate, _content))
+REFLECT(LimitedTimeOfferShopPacksManager, FIELDS(_parent, offerTemplate, _content),
+        OPTIONAL(SimpleScrollSnap, _toggle, pagination))
 
 namespace {
 
 constexpr float SlowRefresh = 60;
 constexpr float FastRefresh = 1;
+constexpr Vec2 DotSize{16, 16};
+constexpr Vec2 LitDotSize{40, 16};
+constexpr Color DotColor{0.62f, 0.69f, 0.85f, 0.6f};
+constexpr Color LitDotColor{0.13f, 0.83f, 0.93f, 1};
 
 } // namespace
 
@@ -79,10 +86,41 @@ void LimitedTimeOfferShopPacksManager::OnEnable()
     }
     for (std::size_t i = 0; i < limitedTimeOfferPacks.size(); ++i)
         limitedTimeOfferPacks[i]->GetObject()->SetSiblingIndex(limitedTimeOfferPacks[i]->Offer()._priorityIndex);
+    if (pagination && _toggle) {
+        // A dot for each page the snap will show: an offer with no running content is hidden and takes none.
+        for (const Ref<LimitedTimeOfferPack>& view : limitedTimeOfferPacks)
+            if (view->GetObject()->IsActiveSelf())
+                Instantiate(_toggle, pagination)->SetActive(true);
+        pagination->SetActive(pagination->ChildCount() > 1);
+        LightDot(SimpleScrollSnap ? SimpleScrollSnap->SelectedPanel() : 0);
+    }
+    if (SimpleScrollSnap)
+        SimpleScrollSnap->OnPanelSelected.Add(this, &LimitedTimeOfferShopPacksManager::LightDot);
     const bool any = std::ranges::any_of(
         limitedTimeOfferPacks, [](const Ref<LimitedTimeOfferPack>& view) { return view->GetObject()->IsActiveSelf(); });
     _parent->SetActive(any);
     _parent->SetAsFirstSibling();
+}
+
+void LimitedTimeOfferShopPacksManager::LightDot(int panel)
+{
+    if (!pagination)
+        return;
+    for (int i = 0; i < pagination->ChildCount(); ++i) {
+        const Ref<Object> dot = pagination->Child(i);
+        const bool lit = i == panel;
+        RectOf(dot)->SetSizeDelta(lit ? LitDotSize : DotSize);
+        if (const auto image = dot->GetComponent<Image>())
+            image->SetColor(lit ? LitDotColor : DotColor);
+    }
+}
+
+void LimitedTimeOfferShopPacksManager::RemoveToggle(int index)
+{
+    if (pagination && pagination->ChildCount() > 0)
+        Destroy(pagination->Child(pagination->ChildCount() - 1));
+    if (SimpleScrollSnap)
+        SimpleScrollSnap->Remove(index);
 }
 
 Ref<LimitedTimeOfferPack> LimitedTimeOfferShopPacksManager::FindPack(const std::string& offerId) const

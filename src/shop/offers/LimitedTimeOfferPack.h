@@ -5,6 +5,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/Template.h"
 
+class ScrollSnap;
+
 class Image;
 class Label;
 
@@ -77,16 +79,23 @@ public:
 
     /// The view of that offer, or null.
     Ref<LimitedTimeOfferPack> FindPack(const std::string& offerId) const;
+    /// Takes away the last page dot and the panel at that place.
+    void RemoveToggle(int index);
 
     Ref<Object> _parent;
     Prefab<LimitedTimeOfferPack> offerTemplate;
     Ref<Object> _content;
+    Ref<ScrollSnap> SimpleScrollSnap;
+    /// One dot to a page, the page in view lit.
+    Prefab<> _toggle;
+    Ref<Object> pagination;
     std::vector<Ref<LimitedTimeOfferPack>> limitedTimeOfferPacks;
 
 private:
     void OnWake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void LightDot(int panel);
 
     inline static Ref<LimitedTimeOfferShopPacksManager> instance;
     std::vector<LimitedTimeOfferData> _datas;

@@ -224,6 +224,8 @@ void ShopCardPack::OnEnable()
     const auto car = PlayerProfile::GetPlayerCarData(currentCarID);
     if (!preset || !car)
         return;
+    if (carTypeBG && preset->carTypeSprite)
+        carTypeBG->SetSprite(preset->carTypeSprite);
     cardIcon->SetSprite(GameData::GetCarSprite(currentCarID, car->currentSkinId));
     cardIcon->SetMaterial(CarCard::PictureMaterial(preset, *car));
     cardIcon->GetObject()->SetLocalScale({1.4f, 1.4f, 1.4f});
