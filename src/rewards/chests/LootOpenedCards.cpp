@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
@@ -92,7 +93,19 @@ Routine LootOpenedScreen::BuildCards()
         card->SetFastCarView(entry, 0);
         card->SetCarRarity(entry.collectableId);
         add(card->GetObject());
+        // Its car's picture is taken now, drawn once all but clear where the pile shows it, rather than as it turns.
+        const Ref<Object> shown = card->GetObject();
+        shown->SetParent(cardsParent, false);
+        const Ref<CanvasGroup> veil = shown->AddComponent<CanvasGroup>();
+        veil->SetAlpha(0.004f);
+        card->Front->SetActive(true);
+        card->Back->SetActive(false);
+        shown->SetActive(true);
         co_await NextFrame();
+        shown->SetActive(false);
+        card->Front->SetActive(false);
+        card->Back->SetActive(true);
+        veil->SetAlpha(1);
     }
     const bool offer = lootData.ChestType != ChestType::WelcomeChest && !lootData.IsLootClaimed &&
                        lootData.lootId != GameData::StarLootTutorialLootId;
