@@ -1,7 +1,7 @@
 #include "events/EventStartScreen.h"
 
 #include "core/profile/PlayerProfile.h"
-#include "core/session/GameManager.h"
+#include "core/sound/SoundController.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/boosters/BoosterTimers.h"
@@ -28,11 +28,13 @@
 #include "menu/frame/BottomHeader.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/TopHeader.h"
+#include "menu/loading/LoadingScreenUI.h"
 #include "online/analytics/RaceAnalyticData.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race/setup/WorldLoading.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "race_ui/results/EndGameResultObserver.h"
 
 #include <algorithm>
 #include <numeric>
@@ -319,12 +321,15 @@ Routine EventStartScreen::AcceptRoutine()
     race.targetRaceCount = int(RaceSetupSettings::selectedTracks.size());
     race.SetWeatherStates();
     race.SetRaceModes();
+    if (const Ref<SoundController> sound = SoundController::Instance())
+        sound->SetGameMusicState(false);
     race.maxComboScore = RaceInfo::ComboScorePerTrack * int(RaceSetupSettings::selectedTracks.size());
     WorldLoading::raceLoadingInfo = {race.CurrentTrack.key->m_TrackName, race.completedRaceCount + 1};
-    // The league's own loading: the music off, the menu closed, the track and the race interface behind the
-    // loading screen. No fee is taken.
-    if (const Ref<GameManager> manager = GameManager::Instance())
-        manager->SetRaceLevel();
+    // The guide's word after the race counts this race's boosters only.
+    EndGameResultObserver::Reset();
+    // Straight to the track and its race interface, behind the loading screen: an event race takes no fee, and the
+    // car's count of league races is not this one's.
+    LoadingScreenUI::LoadScene(race.CurrentTrack.key->TrackSceneName, RaceSettings::selectedRegime->RegimeSceneName());
 }
 
 void EventStartScreen::HandleCarSelectedPopup(std::string carId)

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "events/EventProfile.h"
 #include "events/EventRaceProfile.h"
 #include "events/EventStartScreen.h"
@@ -15,6 +16,7 @@
 #include "events/details/EventLeaderBoardSlot.h"
 #include "events/details/EventScoreMessageEventView.h"
 #include "events/details/RewardVisualize.h"
+#include "events/popup/EventPopUp.h"
 #include "events/remote/EventRemoteController.h"
 #include "events/screen/EventScreen.h"
 #include "events/screen/EventSlot.h"
@@ -122,6 +124,12 @@ TEST_F(EventScreens, SlotsTakeTheirWindowsAndLocksAndEveryOtherBossFacesTheOther
     EXPECT_EQ(bossArt(1)->LocalScale().x, -1);
     EXPECT_EQ(bossArt(1)->LocalPosition().x, -165);
     EXPECT_EQ(bossArt(2)->LocalScale().x, 1);
+    // What the player reads and presses goes to the side away from the boss, still reading left to right.
+    const auto timeRect = [&](size_t i) { return RectLayout::Find(*Slot(i)->_timeInfoPanel); };
+    EXPECT_EQ(timeRect(0)->AnchorMin().x, 0);
+    EXPECT_EQ(timeRect(1)->AnchorMin().x, 1);
+    EXPECT_EQ(timeRect(1)->AnchoredPosition().x, -timeRect(0)->AnchoredPosition().x);
+    EXPECT_EQ(Slot(1)->_remainingTimeText->align.share.x, Slot(0)->_remainingTimeText->align.share.x);
     EXPECT_FALSE(Slot(0)->lockedByLevel);
     EXPECT_TRUE(Slot(1)->lockedByLevel);
     EXPECT_EQ(Slot(1)->_reachLevelText->Text(), "Opens at level  3");
@@ -230,6 +238,18 @@ TEST_F(EventScreens, QualifyingAgainDealsOnlyTheGridsPolesAndTheAcceptStoresNoth
         EXPECT_EQ(*poles.rbegin(), racers);
     }
     EXPECT_TRUE(Preferences::HasKey("EventRaceProfilestreetSeason1s_14"));
+
+    // The accept counts one play and one race of the event and forgets the grid; it takes no fee, and the car's own
+    // count of league races is not raised by an event's.
+    const int coins = PlayerProfile::Coin();
+    const int carRaces = PlayerProfile::GetPlayerCarData("s_14")->raceCount;
+    start->OnPressedAcceptLeagueRace();
+    RunSeconds(1.3f);
+    EXPECT_EQ(Preferences::GetInt("streetSeason1StreetTypeEvent"), 1);
+    EXPECT_EQ(EventProfile::GetEventProfileData(Street()).playerEventRacerData->raceCount, 1);
+    EXPECT_FALSE(Preferences::HasKey("EventRaceProfilestreetSeason1s_14"));
+    EXPECT_EQ(PlayerProfile::Coin(), coins);
+    EXPECT_EQ(PlayerProfile::GetPlayerCarData("s_14")->raceCount, carRaces);
 }
 
 TEST(EventScoreView, ThePlayersRowMovesToItsNewPlaceAndTheOthersToTheirs)
@@ -265,4 +285,46 @@ TEST_F(EventScreens, ACatalogueThatArrivesAfterTheMenuRebuildsItsSlots)
     ASSERT_EQ(manager->EventSlots.size(), 1u);
     EXPECT_EQ(Slot(0)->_eventData._eventId, "night");
     EXPECT_EQ(Slot(0)->_eventData._eventFinishTime, "2030-03-01 13:15:00");
+}
+
+TEST(EventPopupGradient, RunsFromTheTopColourDownToTheBottomOneWhicheverIsBrighter)
+{
+    const auto image = Object::Create("Gradient")->AddComponent<Image>();
+    const auto bottomOf = [&] { return image->GetColor() * image->gradient; };
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+    };
+    struct Case {
+        const char* top;
+        const char* bottom;
+        const char* shownTop;
+        const char* shownBottom;
+    };
+    // Darker below, brighter below, a black top, and an end that does not read keeping what it had.
+    for (const Case& c :
+         {Case{"22D3EE", "161E38", "#22D3EE", "#161E38"}, Case{"161E38", "FFD23F", "#161E38", "#FFD23F"},
+          Case{"000000", "FFFFFF", "#000000", "#FFFFFF"}, Case{"nothing", "3DDC84", "#000000", "#3DDC84"},
+          Case{"FF4D5E", "", "#FF4D5E", "#3DDC84"}}) {
+        EventPopUp::SetGradient(*image, c.top, c.bottom);
+        EXPECT_TRUE(near(image->GetColor(), *Color::FromHtml(c.shownTop))) << c.top << " " << c.bottom;
+        EXPECT_TRUE(near(bottomOf(), *Color::FromHtml(c.shownBottom))) << c.top << " " << c.bottom;
+    }
+}
+
+TEST_F(EventScreens, AHurryToWinEventOpensItsOwnDetailsWithTheCommonStandings)
+{
+    EventData hurry = Street();
+    hurry._raceEventType = RaceEventType::HurryToWin;
+    const auto details = manager->GetEventDetails(LiveEventType::Fomo, hurry._raceEventType);
+    ASSERT_TRUE(details);
+    const auto own = details->GetComponent<HurryToWinDetails>();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->_currentLapText);
+    details->_eventData = hurry;
+    details->ActivateDetailScreen();
+    RunFrames(2);
+    EXPECT_EQ(details->keyValuePairs.size(), 10u);
+    // Every other kind keeps the plain screen.
+    EXPECT_FALSE(manager->GetEventDetails(LiveEventType::Fomo, RaceEventType::StreetTypeEvent)
+                     ->GetComponent<HurryToWinDetails>());
 }

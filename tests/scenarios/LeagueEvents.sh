@@ -14,7 +14,8 @@ set shield_01boosterId shield_01\nset shield_01abilityCollected 1\nset shield_01
 set PerfectLaunchBoosterCount 5\nset RageOnboarding 1\nset HealthOnboarding 1\nset ShowedPerfectLaunchToolTip 1\nset Instructionturbo_1 1\nset Instructionmissile_01 1\nset Instructionshield_01 1\n'
 starter=$'until BuyStarter 40\nwait 1\nkey Escape\n'
 
-# The fair player does not win every event race: the first seed of these on which it wins plays the window through.
+# The fair player wins about half its event races: the first seed of these on which it wins, and the win is counted,
+# plays the window through.
 won_window() {
     "$playtest" --seed "$1" --front-end league - <<<"$racer"$'clock 1.1\n'"$starter"$'
 until JoinEventPopup 30
@@ -55,7 +56,7 @@ print Diamond
 print s_14carCollected
 '
 }
-for seed in 6 1 2 3 4 5 7 8 9 10 11 12; do
+for seed in $(seq 1 16); do
     won=$(won_window "$seed") && grep -q '"gainedScoreFromRace":0,"playerEventRacerData":{[^}]*"score":1,' <<<"$won" && break
 done
 echo "$won"

@@ -31,7 +31,7 @@ screen
 SCRIPT
 )
 out=$("$playtest" --seed 1 --front-end league - 2>&1 <<<"$script") || { echo "$out"; echo "The launch and lane lessons did not run"; exit 1; }
-! grep -q 'SWIPE TO CHANGE LANE' <<<"$out" || { echo "$out"; echo "The lane change did not end the lane lesson"; exit 1; }
+! grep -q 'CHANGE LANE NOW!' <<<"$out" || { echo "$out"; echo "The lane change did not end the lane lesson"; exit 1; }
 
 # A fair player plays through the lessons as they come.
 script=$(cat "$(dirname "$0")/support/LeagueRacer.play" - <<'SCRIPT'

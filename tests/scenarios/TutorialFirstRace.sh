@@ -72,7 +72,7 @@ SCRIPT
     { cat "$folder/out.txt"; echo "The scripted first race did not take the name and the first car"; exit 1; }
 
 greeting=$(sed -n '/^greeting=/,/^choice=/p' "$folder/out.txt")
-grep -q 'text "Good to have you with us, Rex"' <<<"$greeting" ||
+grep -q 'text "Good to have you with us, racer Rex"' <<<"$greeting" ||
     { echo "$greeting"; echo "The guide did not greet Rex by name"; exit 1; }
 grep -q 'text "Rex"' <<<"$greeting" || { echo "$greeting"; echo "The plate did not show Rex"; exit 1; }
 choice=$(sed -n '/^choice=/,$p' "$folder/out.txt" | sed '/^frames=/q')

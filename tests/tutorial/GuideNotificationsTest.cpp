@@ -1,9 +1,14 @@
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "menu/frame/MenuController.h"
+#include "menu/notifications/NotifyController.h"
+#include "menu/notifications/ShopMessages.h"
+#include "menu/reveals/CarRevealViews.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
 #include "tutorial/RuzoveNotificationManager.h"
@@ -144,4 +149,45 @@ TEST(LessonHand, WithoutSwipeModeItIgnoresThePointerAndItsHiddenBlockerStaysHidd
     EXPECT_FALSE(hand->Find("Blocker")->IsActiveSelf());
     hand->SetActive(true);
     EXPECT_FALSE(hand->Find("Blocker")->IsActiveSelf());
+}
+
+// The guide speaks of the first car that a chest brings once, holding the menu until a tap, and the box's done button
+// comes after her; the next new car's box goes on without her.
+TEST(GuideOnANewCar, SpeaksOnceAndTheBoxGoesOnAfterHer)
+{
+    Preferences::SetInt("isFramteRateMessageShow", 1);
+    PlayerProfile::SetIsFirstOpenGame(false);
+    Scenes::LoadNow("MenuScene");
+    RunSeconds(1);
+    const auto newCar = [](const char* carId) {
+        auto message = std::make_shared<HaveNewCarMessage>();
+        message->carId = carId;
+        NotifyController::PlayerProfileEventListener(message, true);
+        MenuController::Existing()->ShowNotify();
+        RunFrames(2);
+        return Scenes::Find<HaveNewCarMessageBox>();
+    };
+    const auto playing = [] { return bool(Scenes::Find<RuzoveNotificationPopup>()); };
+
+    Ref<HaveNewCarMessageBox> box = newCar("s_20");
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(RunUntil(playing, HaveNewCarMessageBox::DoneButtonAfter + 1));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(box->lootDoneButton->IsActiveSelf()) << "the done button waits for her";
+    ASSERT_TRUE(RunUntil([] { return GameScreen::Shows("TapToContinue"); }, 10));
+    GameScreen::Press(Key::Return);
+    RunFrames(2);
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(box->lootDoneButton->IsActiveSelf());
+    EXPECT_EQ(Preferences::GetString("RuzoveShowedNotificationIds"), GameData::RuzoveNewCarDropChestNotificationId);
+    box->OnPressedOk();
+    RunFrames(2);
+
+    box = newCar("s_3");
+    ASSERT_TRUE(box);
+    RunSeconds(HaveNewCarMessageBox::DoneButtonAfter + 0.5f);
+    EXPECT_FALSE(playing());
+    EXPECT_TRUE(box->lootDoneButton->IsActiveSelf());
+    EXPECT_EQ(Preferences::GetString("RuzoveShowedNotificationIds"), GameData::RuzoveNewCarDropChestNotificationId);
 }

@@ -4,7 +4,9 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiQuery.h"
 #include "menu/loading/LoadingScreenUI.h"
+#include "playtest/Fingertip.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
@@ -26,6 +28,12 @@ constexpr float LongestRace = 600;
 constexpr float ReadingSeconds = 0.5f;
 /// Between two looks at the start's button.
 constexpr float LookSeconds = 0.1f;
+/// A lost boss is tried again after this many races.
+constexpr int RacesBetweenBosses = 3;
+/// What the first bosses ask to be raced.
+constexpr int BossDiamonds = 10;
+/// The bosses' set-up shows them in order; the player looks this far for one it can race.
+constexpr int BossPages = 4;
 /// With nothing to press after its end for this long, a race is left through its pause.
 constexpr float NothingToPressSeconds = 6;
 
@@ -96,10 +104,8 @@ void LeaguePlayer::Play(int races)
     while (racesPlayed < races) {
         const double deadline = Time::PreciseRealNow() + LongestRace;
         for (const int before = racesPlayed; racesPlayed == before;) {
-            if (Time::PreciseRealNow() > deadline) {
-                fmt::print("{}", DescribeScreen());
-                throw std::runtime_error("the player is stuck");
-            }
+            if (Time::PreciseRealNow() > deadline)
+                throw Fingertip::Stuck(RaceOnTrack() ? "the race's end" : "a race to start");
             if (RaceOnTrack() && LoadingScreenUI::IsLoaded())
                 Race();
             else if (Scenes::Find<TutorialTimelineController>())
@@ -109,20 +115,32 @@ void LeaguePlayer::Play(int races)
         }
         // Back to the menu, where the race's pay-out and notices come.
         while (RaceOnTrack() || !Reachable("PlayButton")) {
-            if (Time::PreciseRealNow() > deadline) {
-                fmt::print("{}", DescribeScreen());
-                throw std::runtime_error("the player is stuck");
-            }
+            if (Time::PreciseRealNow() > deadline)
+                throw Fingertip::Stuck("the home tab's PlayButton after the race");
+            // A fair player goes back to the home tab, and to its league from there: an event's screens, which a
+            // race of the event comes back to, are left for home.
             if (RaceOnTrack())
                 PassAfterFinish();
+            else if (!idle)
+                errands.GoHome();
             else if (!Reachable("PlayButton"))
                 PassMenu();
+        }
+        if (!idle && racesPlayed < races) {
+            errands.Run();
+            // A live event's race is entered from its own grid.
+            errands.EnterEvent();
+            betweenRaces = true;
         }
     }
 }
 
 void LeaguePlayer::Race()
 {
+    if (betweenRaces)
+        fmt::print("{}\n", errands.TakeLine());
+    betweenRaces = false;
+    ++racesSinceBoss;
     reported = launched = false;
     stuckSince = 0;
     EliminationEndGameResult::resultPoll = 0;
@@ -161,6 +179,8 @@ void LeaguePlayer::Report()
     ++racesPlayed;
     const RaceInfo& race = *RaceSettings::selectedLootInfo;
     const int place = PlayerPlace();
+    errands.Raced(place == 1, RaceSettings::selectedLeague && !RaceSettings::selectedLeague->isEventLeague &&
+                                  !RaceSettings::selectedLeague->isBoss);
     fmt::print("race league={} track={} laps={} won={:d} place={}\n",
                RaceSettings::selectedLeague ? RaceSettings::selectedLeague->leagueId : "none",
                race.CurrentTrack.key->m_TrackName, race.CurrentTrack.value, place == 1, place);
@@ -176,11 +196,54 @@ void LeaguePlayer::PassTutorial()
 
 void LeaguePlayer::PassMenu()
 {
+    // The booster slot's lesson leaves one way on, and then lets one booster of the list be picked.
+    const auto controls = UiQuery::Controls();
+    if (controls.size() == 1 && controls.front().object->Name() == "BoosterSlot1") {
+        inBoosterLesson = Tap("BoosterSlot1");
+        return;
+    }
+    if (Reachable("BoosterList")) {
+        for (const auto& control : controls)
+            if (inBoosterLesson && Reachable("BoosterList") && control.object->Name() != "BoosterList" &&
+                control.object->Name() != "BoosterBuyMore")
+                Tap(control.object->Name().c_str());
+        inBoosterLesson = false;
+        Hand::PressKeyIfItActs(Key::Escape);
+        return;
+    }
+    if (!idle && ChooseRace())
+        return;
     if (std::ranges::any_of(MenuChoices, Tap))
         return;
     // The grid rolls to the player's pole by itself; what else stands in the way takes Return.
     Hand::PressKeyIfItActs(Key::Return);
     Frames::RunSeconds(ReadingSeconds);
+}
+
+// A boss is tried every few races, while one is open and unbeaten: the boss set-up is walked to the first boss that
+// can be raced, and left when there is none. On a set-up it can start, the player takes its fastest fitting car.
+bool LeaguePlayer::ChooseRace()
+{
+    if (Reachable("BossLeaguesButton") && Reachable("NormalLeaguesButton")) {
+        bossSetup = racesSinceBoss >= RacesBetweenBosses && PlayerProfile::Diamond() >= BossDiamonds;
+        if (bossSetup)
+            racesSinceBoss = 0;
+        bossPages = 0;
+        return Tap(bossSetup ? "BossLeaguesButton" : "NormalLeaguesButton");
+    }
+    if (bossSetup && Reachable("SetupCancel") && !Reachable("SetupOk")) {
+        if (bossPages++ < BossPages && Tap("NextLeague")) {
+            Frames::RunSeconds(1);
+            return true;
+        }
+        bossSetup = false;
+        return Tap("SetupCancel");
+    }
+    if (Reachable("SetupOk") && LeagueErrands::BestCar()) {
+        errands.ChooseCar();
+        return true;
+    }
+    return false;
 }
 
 // Until the result screens are there to lead on, a finished race is left through its pause.

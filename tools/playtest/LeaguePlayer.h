@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "playtest/Driver.h"
+#include "playtest/LeagueErrands.h"
 
 /// Plays league races from wherever the league stands: through a new player's scripted first race, the menu's notices,
 /// the home tab, the race type, the set-up and the grid, the race itself with a perfect launch when it has one, and the
@@ -19,14 +20,24 @@ private:
     void Report();
     void PassTutorial();
     void PassMenu();
+    bool ChooseRace();
     void PassAfterFinish();
     void LeaveRace();
 
     bool idle;
     Driver driver;
+    LeagueErrands errands;
     int racesPlayed = 0;
     bool reported = false;
     bool launched = false;
+    /// The line of what was done between races waits for the next race.
+    bool betweenRaces = false;
+    int racesSinceBoss = 0;
+    /// On the bosses' set-up, and how many of its pages were turned.
+    bool bossSetup = false;
+    int bossPages = 0;
+    /// The booster slot's lesson has opened the booster list.
+    bool inBoosterLesson = false;
     /// Real seconds since the race's end in which nothing could be pressed.
     double stuckSince = 0;
 };

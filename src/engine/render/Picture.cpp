@@ -145,7 +145,8 @@ Bitmap Picture::Rasterize(int width, int height) const
     if (Display::HasGl()) {
         const GlTimer timer;
         const TargetScope scope;
-        const int factor = std::clamp(LargestSupersampledSide / std::max({width, height, 1}), 1, 3);
+        const int factor =
+            std::clamp(LargestSupersampledSide / std::max({width, height, 1}), 1, std::max(recipe.supersample, 1));
         Guarded("taking a picture", [&] { large = Photograph(recipe, width * factor, height * factor); });
     }
     Bitmap picture = large.Resized(width, height);

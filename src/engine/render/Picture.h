@@ -18,9 +18,13 @@ struct PictureRecipe {
     Vec2 size{512, 288};
     /// The share of the picture left clear around the subject.
     float margin = 0.04f;
+    /// The most times over that it is drawn in each direction before it is shrunk to its size: fewer are quicker to
+    /// take, for a picture taken while the game runs.
+    int supersample = 3;
     bool shadow = true;
     std::string sky = "Materials/Sky/Studio";
-    RECORD(PictureRecipe, subject, reveal, material, paint, yaw, pitch, fieldOfView, size, margin, shadow, sky)
+    RECORD(PictureRecipe, subject, reveal, material, paint, yaw, pitch, fieldOfView, size, margin, supersample, shadow,
+           sky)
 };
 
 /// A photograph of a template's or a model's meshes on a clear ground. It makes no objects, so the game is the same

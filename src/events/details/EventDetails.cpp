@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "events/EventProfile.h"
 #include "events/details/EventDetailsRewardSlot.h"
 #include "events/details/EventLeaderBoardSlot.h"
@@ -98,6 +99,7 @@ void EventDetails::OnDisable()
 
 void EventDetails::OnFrame()
 {
+    FitRowsToWidth();
     if (_isRewardPopupActive && Input::PointerPressed()) {
         if (size_t(_currentRewardPopupIndex) < RewardPopUps.size() && RewardPopUps[size_t(_currentRewardPopupIndex)])
             RewardPopUps[size_t(_currentRewardPopupIndex)]->_infoPopUp->SetActive(false);
@@ -243,6 +245,19 @@ void EventDetails::CheckRewardState()
 Ref<GridLayout> EventDetails::Grid() const
 {
     return leaderboardSlotParent->GetComponent<GridLayout>();
+}
+
+// The rows take the standings' whole width, which a tall phone's canvas makes narrower than the reference.
+void EventDetails::FitRowsToWidth()
+{
+    const Ref<GridLayout> grid = Grid();
+    const auto rect = leaderboardSlotParent->GetComponent<RectLayout>();
+    if (!grid || !rect || rect->Size().x <= 0 || grid->cellSize.x == rect->Size().x)
+        return;
+    grid->cellSize.x = rect->Size().x;
+    // A grid lays its cells out again when they or it change size, not when only the cell size does.
+    if (grid->IsEnabled())
+        LayoutGroup::Rebuild(leaderboardSlotParent);
 }
 
 void EventDetails::HandleEventLeaderboardUpdated(const EventData& eventData)

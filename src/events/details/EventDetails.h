@@ -92,6 +92,7 @@ private:
     Routine CountGainedScore();
     Routine LayoutBack();
     Ref<GridLayout> Grid() const;
+    void FitRowsToWidth();
     bool claimed = false;
 };
 

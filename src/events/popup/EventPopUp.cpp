@@ -27,17 +27,21 @@ constexpr double RefillSeconds = 60;
 
 void EventPopUp::SetGradient(Image& image, const std::string& topHex, const std::string& bottomHex)
 {
-    const auto top = Color::FromHtml("#" + topHex);
-    const auto bottom = Color::FromHtml("#" + bottomHex);
     // A colour that does not read leaves that end as it was.
-    Color from = top.value_or(image.GetColor());
-    if (top)
-        image.SetColor(from);
-    if (!bottom)
-        return;
-    // The image multiplies its colour towards its bottom edge.
-    const auto ratio = [](float low, float high) { return high > 0 ? std::clamp(low / high, 0.0f, 1.0f) : 1.0f; };
-    image.gradient = Color{ratio(bottom->r, from.r), ratio(bottom->g, from.g), ratio(bottom->b, from.b), 1};
+    const Color oldTop = image.GetColor();
+    const Color oldBottom = oldTop * image.gradient;
+    Color top = Color::FromHtml("#" + topHex).value_or(oldTop);
+    const Color bottom = Color::FromHtml("#" + bottomHex).value_or(oldBottom).WithAlpha(top.a);
+    // The image paints its colour times a factor that runs from 1 at the top to `gradient` at the bottom, worked out
+    // before the colour is cut to 0..1, so a bottom brighter than the top needs only a factor above 1. A top channel
+    // of nothing is lifted by an invisible step, or no factor could bring its bottom up.
+    constexpr float Faintest = 1.0f / 255;
+    const auto factor = [&](float& from, float to) {
+        from = std::max(from, Faintest);
+        return to / from;
+    };
+    image.gradient = Color{factor(top.r, bottom.r), factor(top.g, bottom.g), factor(top.b, bottom.b), 1};
+    image.SetColor(top);
 }
 
 void EventPopUp::Init(const EventData& eventData)

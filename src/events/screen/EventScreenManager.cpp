@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "events/EventProfile.h"
 #include "events/EventStartScreen.h"
 #include "events/details/EventDetails.h"
@@ -25,6 +27,27 @@ namespace {
 
 /// Odd slots face the other way, their boss on the left.
 constexpr float MirroredBossX = -165;
+
+/// Turns a side of a card over to the other side: each part keeps its distance from the nearer edge, and texts
+/// lean the other way. A part with a picture of its own (a pill, a button) moves whole, so that it still reads
+/// from left to right.
+void MirrorSide(Object& side)
+{
+    for (const Ref<Object>& part : side.Children()) {
+        if (RectLayout* rect = RectLayout::Find(*part)) {
+            const Vec2 low = rect->AnchorMin();
+            const Vec2 high = rect->AnchorMax();
+            const Vec2 at = rect->AnchoredPosition();
+            rect->SetAnchors({1 - high.x, low.y}, {1 - low.x, high.y});
+            rect->SetPivot({1 - rect->Pivot().x, rect->Pivot().y});
+            rect->SetAnchoredPosition({-at.x, at.y});
+        }
+        if (const Ref<Label> label = part->GetComponent<Label>())
+            label->align.share.x = 1 - label->align.share.x;
+        if (!part->GetComponent<Image>())
+            MirrorSide(*part);
+    }
+}
 
 } // namespace
 
@@ -78,6 +101,8 @@ void EventScreenManager::InitEventDatas()
             Vec3 at = art->LocalPosition();
             at.x = MirroredBossX;
             art->SetLocalPosition(at);
+            if (slot->_timeInfoPanel)
+                MirrorSide(*slot->_timeInfoPanel->Parent());
         }
         EventSlots.push_back(slot);
         slot->Init(events[i]);

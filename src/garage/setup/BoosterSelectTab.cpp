@@ -29,16 +29,21 @@ REFLECT(AbilityLoot, FIELDS(abilityImage, abilityName, remainingAmountText),
         OPTIONAL(upgradableImage, selectedImage, emptySprite, greyImage, lockedBG, newBoosterText, lockedText,
                  lookButton, locked, lockImage, warning, remainingAmountParent, remainingAmountPassiveParent, adIcon),
         HANDLERS(OnPressed, OnPressedLookButton))
-REFLECT(BoosterSelectionPopup, FIELDS(abilityLootPrefab, abilityLootScrollParent), OPTIONAL(closeable, buyMoreButton),
-        HANDLERS(OnPressedBuyMore, OnPressedOutside))
-REFLECT(BoosterSelectTab, FIELDS(abilityLoot, boosterSelectionPopup), OPTIONAL(boosterInfoBox),
-        HANDLERS(OnPressedChangeAbility, CallLocked))
+REFLECT(BoosterSelectionPopup, FIELDS(abilityLootPrefab, abilityLootScrollParent),
+        OPTIONAL(closeable, halfShadow, buyMoreButton), HANDLERS(OnPressedBuyMore, OnPressedOutside))
+REFLECT(BoosterSelectTab, FIELDS(abilityLoot, boosterSelectionPopup),
+        OPTIONAL(boosterInfoBox, halfShadow, normalShadow), HANDLERS(OnPressedChangeAbility, CallLocked))
 
 namespace {
 
 constexpr float LockedTextSeconds = 2;
 constexpr float SlotInterval = 0.25f;
 constexpr int AdUses = 3;
+// The uses text's box: a count in a square, "∞" in a taller, narrower one, set a little up and left, where the sign
+// sits in the middle of the badge.
+constexpr Vec2 CountBox{60, 60};
+constexpr Vec2 InfiniteBox{50, 70};
+constexpr Vec2 InfiniteShift{-3, 5};
 
 const BoosterPreset* PresetOf(const std::string& id)
 {
@@ -143,11 +148,28 @@ void AbilityLoot::SetAsNotNew()
     Show(newBoosterText, false);
 }
 
-void AbilityLoot::ShowUses(const std::string& text, bool /*infinite*/)
+void AbilityLoot::ShowUses(const std::string& text)
 {
     remainingAmountText->SetText(text);
     remainingAmountText->SetActive(true);
     Show(remainingAmountParent, true);
+}
+
+void AbilityLoot::SetUsesBox(Vec2 size)
+{
+    RectLayout& box = remainingAmountText->Layout();
+    box.SetAnchors(Vec2{0.5f}, Vec2{0.5f});
+    box.SetSizeDelta(size);
+}
+
+void AbilityLoot::MoveUsesText(Vec2 at)
+{
+    remainingAmountText->Layout().SetAnchoredPosition(at);
+}
+
+void AbilityLoot::SetUsesMaterial(const TextMaterial& material)
+{
+    material.Apply(*remainingAmountText);
 }
 
 void AbilityLoot::OnPressed()
@@ -205,6 +227,10 @@ void BoosterSelectionPopup::FillCard(AbilityLoot& card, const PlayerBoosterData&
     bool infinite = false;
     const std::string uses = UsesText(record, infinite);
     card.remainingAmountText->SetText(uses);
+    if (infinite)
+        card.SetUsesBox(InfiniteBox);
+    if (!countable)
+        card.SetUsesMaterial(halfShadow);
     card.remainingAmountText->SetActive(owned && !spent);
     Show(card.remainingAmountParent, owned && !spent);
     Show(card.remainingAmountPassiveParent, owned && spent);
@@ -346,8 +372,7 @@ void BoosterSelectTab::OnEnable()
         if (!record)
             continue;
         const Ref<AbilityLoot>& slot = abilityLoot[i];
-        bool infinite = false;
-        slot->ShowUses(UsesText(*record, infinite), infinite);
+        ShowSlotUses(*slot, *record);
         const BoosterPreset* preset = PresetOf(ids[i]);
         slot->SetAbilityView(preset ? preset->abilitySprite : nullptr, record->usedCount != 0,
                              CardFill(*record) >= 1 && !record->IsMaximumLevelReached(),
@@ -428,7 +453,10 @@ void BoosterSelectTab::Put(const Ref<AbilityLoot>& slot, const std::string& boos
     if (!record)
         return;
     bool infinite = false;
-    slot->ShowUses(UsesText(*record, infinite), infinite);
+    slot->ShowUses(UsesText(*record, infinite));
+    slot->SetUsesBox(infinite ? InfiniteBox : CountBox);
+    // A booster of a count is drawn with the half shadow, then the full one: the full one is what stays.
+    slot->SetUsesMaterial(IsCountable(booster) ? normalShadow : halfShadow);
     const BoosterPreset* preset = PresetOf(booster);
     slot->SetAbilityView(preset ? preset->abilitySprite : nullptr, !IsCountable(booster) || record->usedCount != 0,
                          CardFill(*record) >= 1, preset ? preset->AbilityName : record->boosterName, booster);
@@ -436,6 +464,17 @@ void BoosterSelectTab::Put(const Ref<AbilityLoot>& slot, const std::string& boos
     PlayerProfile::SavePlayerAbilityData(*record, true);
     filledAbilityLoot[slot] = booster;
     Show(slot->lookButton, true);
+}
+
+void BoosterSelectTab::ShowSlotUses(AbilityLoot& slot, const PlayerBoosterData& record) const
+{
+    bool infinite = false;
+    slot.ShowUses(UsesText(record, infinite));
+    if (!infinite)
+        return;
+    slot.SetUsesBox(InfiniteBox);
+    slot.MoveUsesText(InfiniteShift);
+    slot.SetUsesMaterial(halfShadow);
 }
 
 void BoosterSelectTab::OnPressedBoosterPopupLook(Ref<AbilityLoot> slot)
@@ -452,8 +491,7 @@ void BoosterSelectTab::UpdateBoosterView(const std::string& boosterId)
         if (!record)
             return;
         Show(slot->lookButton, true);
-        bool infinite = false;
-        slot->ShowUses(UsesText(*record, infinite), infinite);
+        ShowSlotUses(*slot, *record);
         const BoosterPreset* preset = PresetOf(id);
         slot->SetAbilityView(preset ? preset->abilitySprite : nullptr, !IsCountable(id) || record->usedCount > 0,
                              CardFill(*record) >= 1, record->boosterName, id);

@@ -4,6 +4,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "garage/setup/TextMaterial.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ public:
     void SetAsNew();
     void SetAsNotNew();
     /// The uses badge: a count, or "∞".
-    void ShowUses(const std::string& text, bool infinite);
+    void ShowUses(const std::string& text);
+    /// The uses text's box, centred on its badge, and where it stands there; "∞" wants a taller, narrower box.
+    void SetUsesBox(Vec2 size);
+    void MoveUsesText(Vec2 at);
+    void SetUsesMaterial(const TextMaterial& material);
     void OnPressed();
     void OnPressedLookButton();
 
@@ -79,6 +84,7 @@ public:
     Ref<Object> abilityLootScrollParent;
     bool closeable = false;
     Event<> OnEnabled;
+    TextMaterial halfShadow;
     Ref<Object> buyMoreButton;
 
 private:
@@ -114,12 +120,16 @@ public:
     Ref<Object> boosterInfoBox;
     Event<std::string> OpenBoosterPopup;
     Event<> OnDisabled;
+    TextMaterial halfShadow;
+    TextMaterial normalShadow;
 
 private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Put(const Ref<AbilityLoot>& slot, const std::string& booster);
+    /// The uses badge of a slot as the tab shows it, or refreshes it.
+    void ShowSlotUses(AbilityLoot& slot, const struct PlayerBoosterData& record) const;
 
     int openSlots = 0;
 };

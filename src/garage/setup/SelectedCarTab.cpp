@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollSnap.h"
 #include "events/EventStartScreen.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/setup/RaceSetupRules.h"
@@ -30,7 +31,7 @@ REFLECT(SelectableCarView, FIELDS(carImage, carNameText, carLevelText),
         OPTIONAL(nameBG, closeTouch, newCarText, upgradableImage), HANDLERS(OnPressed, OnPressedLookButton))
 REFLECT(SelectedCarTab,
         FIELDS(carSpeedText, caraccelerationText, carHandlingText, carLevel, carName, changeButton,
-               carSelectPopupParent, carSelectList, selectableCarViewPrefab, CurrentSelectedCarTab),
+               carSelectPopupParent, carSelectionScroll, selectableCarViewPrefab, CurrentSelectedCarTab),
         OPTIONAL(raceTypeText, selectedCarImage, levelUpgradeImage, speedTab, accelerationTab, handlingTab,
                  levelUpImageSpeed, levelUpAcceleration, levelUpHandling, carRareBg, lookButton, lookButtonUpgrade,
                  changeLabel, bossFastText, warning, noCarView, carDetails, noCarTypes, noCarTypeIcons),
@@ -322,14 +323,23 @@ void SelectedCarTab::CloseLevelUpSliders()
         Show(bar, false);
 }
 
+void SelectedCarTab::OnWake()
+{
+    carSelectionScroll->OnPanelSelected.Add(this, [this](int) { OnCarSelectScrollSelected(); });
+}
+
 void SelectedCarTab::SetPopup()
 {
     carSelectPopupParent->SetActive(true);
     ClearScroll();
     SortSelectableCars(RaceSetupRules::OfferedCars());
     CallAfter(0.1f, [this] {
-        if (const Ref<SelectableCarView>* card = selectableCarViewDictionary.Find(RaceSetupSettings::selectedCarId))
-            OnPressedSelectableCarView(*card);
+        const auto at = std::ranges::find(selectableCarViewDictionary, RaceSetupSettings::selectedCarId,
+                                          [](const auto& entry) { return entry.first; });
+        if (at == selectableCarViewDictionary.end())
+            return;
+        OnPressedSelectableCarView(at->second);
+        carSelectionScroll->GoToPanel(static_cast<int>(at - selectableCarViewDictionary.begin()));
     });
 }
 
@@ -342,8 +352,10 @@ void SelectedCarTab::ClosePopup()
 void SelectedCarTab::SortSelectableCars(const std::vector<PlayerCarData>& cars)
 {
     for (const PlayerCarData& car : cars) {
-        const Ref<SelectableCarView> card = Instantiate(selectableCarViewPrefab, carSelectList);
-        card->GetObject()->SetName(car.carId);
+        const Ref<Object> panel =
+            carSelectionScroll->Add(selectableCarViewPrefab->GetObject(), carSelectionScroll->NumberOfPanels());
+        panel->SetName(car.carId);
+        const Ref<SelectableCarView> card = panel->GetComponent<SelectableCarView>();
         card->SetSelectableCarView(car);
         selectableCarViewDictionary[car.carId] = card;
         card->OnSelectableCarViewPressed.Add(this, &SelectedCarTab::OnPressedLookButton);
@@ -357,11 +369,21 @@ void SelectedCarTab::SortSelectableCars(const std::vector<PlayerCarData>& cars)
 
 void SelectedCarTab::ClearScroll()
 {
-    for (const auto& [id, card] : selectableCarViewDictionary)
-        if (card)
-            Destroy(Ref<Object>(card->GetObject()));
+    while (carSelectionScroll->NumberOfPanels() > 0)
+        carSelectionScroll->Remove(0);
     selectableCarViewDictionary.clear();
     currentSelectedCarView = nullptr;
+}
+
+void SelectedCarTab::OnCarSelectScrollSelected()
+{
+    const int index = carSelectionScroll->SelectedPanel();
+    int i = 0;
+    for (const auto& [id, card] : selectableCarViewDictionary)
+        if (i++ == index) {
+            OnPressedSelectableCarView(card);
+            return;
+        }
 }
 
 void SelectedCarTab::OnPressedSelectableCarView(Ref<SelectableCarView> card)
@@ -392,11 +414,9 @@ void SelectedCarTab::HandleSelectedCar(const std::string& carId)
 
 void SelectedCarTab::OnPressedLookButton(Ref<SelectableCarView> card)
 {
-    // A card of another car selects it; the selected car's card asks for its popup.
+    // Only the selected car's card asks for its popup; another is chosen by bringing it to the middle.
     if (card->carId == RaceSetupSettings::selectedCarId)
         OpenCarPopup.SafeInvoke(card->carId);
-    else
-        OnPressedSelectableCarView(card);
 }
 
 void SelectedCarTab::OnPressedLookToCar(Ref<SelectableCarView> card)

@@ -13,6 +13,7 @@ class Button;
 class Image;
 class Label;
 class RaceSetupScreen;
+class ScrollSnap;
 struct PlayerCarData;
 
 /// One car as a card: its picture in its paint, name and level, new and upgradable marks.
@@ -64,6 +65,8 @@ public:
     void ClosePopup();
     void SortSelectableCars(const std::vector<PlayerCarData>& cars);
     void ClearScroll();
+    /// The carousel has come to a panel: its car is the one chosen.
+    void OnCarSelectScrollSelected();
     void OnPressedSelectableCarView(Ref<SelectableCarView> card);
     void HandleSelectedCar(const std::string& carId);
     void OnPressedLookButton(Ref<SelectableCarView> card);
@@ -91,7 +94,8 @@ public:
     Ref<Button> changeButton;
     Ref<Label> changeLabel;
     Ref<Object> carSelectPopupParent;
-    Ref<Object> carSelectList;
+    /// The carousel, one panel a card.
+    Ref<ScrollSnap> carSelectionScroll;
     Ref<Object> bossFastText;
     OrderedMap<std::string, Ref<SelectableCarView>> selectableCarViewDictionary;
     Prefab<SelectableCarView> selectableCarViewPrefab;
@@ -111,5 +115,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnWake() override;
     void ShowNoCar(bool noCar);
 };

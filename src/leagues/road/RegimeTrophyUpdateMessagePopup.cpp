@@ -218,11 +218,9 @@ void RegimeTrophyUpdateMessagePopup::RoadViewCompleted(bool endPoint)
     progressPopup->closeProgressPopupButton->SetActive(true);
     ProgressPopup::OnCompletedProgressView.Clear();
     const bool legend = progressRibbon->ViewLevel() > LastTableLevel;
-    if (legend) {
-        // A legend level's gift pays itself: at its end the road stays open; inside the level it goes first.
-        if (!endPoint)
-            progressPopup->SetActive(false);
-        PayLegendPrize(endPoint);
+    // A legend level's gift pays itself: at its end at once, with the road left open.
+    if (legend && endPoint) {
+        PayLegendPrize(true);
         return;
     }
 
@@ -239,10 +237,19 @@ void RegimeTrophyUpdateMessagePopup::RoadViewCompleted(bool endPoint)
                                                         : seperator->newSeperatorInactive);
         }
     }
-    if (!endPoint && VipSubscriptionController::isVip)
-        Log::Warning("On Progress Reward Gived");
-    ProgressPopup::OnProgressRewardGived.Set(
-        this, [this, endPoint] { Finish(endPoint ? Ending::EndPointClaimed : Ending::MidPointClaimed); });
+    // Inside a legend level the unlock is heard as the road goes, before the gift pays itself.
+    if (legend) {
+        progressPopup->SetActive(false);
+        PayLegendPrize(false);
+        return;
+    }
+    const bool vipMidPoint = !endPoint && VipSubscriptionController::isVip;
+    ProgressPopup::OnProgressRewardGived.Set(this, [this, endPoint, vipMidPoint] {
+        // A warning, not an error: the member's claim is expected, and a logged error would read as a fault.
+        if (vipMidPoint)
+            Log::Warning("On Progress Reward Gived");
+        Finish(endPoint ? Ending::EndPointClaimed : Ending::MidPointClaimed);
+    });
 }
 
 void RegimeTrophyUpdateMessagePopup::Unlock(const Ref<Image>& lock, bool free)

@@ -1,6 +1,7 @@
 #include "online/ads/GetYourBetCoinPopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "menu/notifications/ProfileMessages.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
+#include "rewards/visual/CoinAnimator.h"
 
 REFLECT(GetYourBetCoinPopup, FIELDS(coinText, getButton), OPTIONAL(coinBurst),
         HANDLERS(OnPressedGetCoinButton, SetNextMessage))
@@ -67,6 +69,8 @@ void GetYourBetCoinPopup::OnAdCompleted()
 {
     AdvertisementController::Instance()->CoinRewardSuccesfullEvent.RemoveAll(this);
     getButton->SetInteractable(false);
+    if (const Ref<CoinAnimator> coins = Scenes::Find<CoinAnimator>())
+        coins->MakeAnimation(getButton->GetObject()->Position(), nullptr);
     if (coinBurst) {
         coinBurst->SetActive(true);
         Tween::PunchScale(coinText->GetObject(), 0.3f, 0.4f);

@@ -1,6 +1,7 @@
 #include "online/ads/PerfectLaunchPopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "menu/frame/MenuController.h"
 #include "online/ads/AdvertisementController.h"
 #include "shop/ShopScreen.h"
 
@@ -8,8 +9,8 @@ REFLECT(PerfectLaunchPopup, OPTIONAL(shopButton, rewardView), HANDLERS(OnPressed
 
 void PerfectLaunchPopup::OnWake()
 {
-    // The shop comes later; until then the popup offers only the advert.
-    if (shopButton)
+    // A race has no shop to send the player to; the booster cards' menu has.
+    if (shopButton && !MenuController::Existing())
         shopButton->SetActive(false);
 }
 
@@ -40,5 +41,8 @@ void PerfectLaunchPopup::OnPressedClose()
 void PerfectLaunchPopup::OnPressedShop()
 {
     ShopScreen::ShopTargetSection = ShopScreen::Section::CountableBoosterSection;
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        if (const Ref<ShopScreen> shop = menu->FindScreen<ShopScreen>())
+            menu->OpenScreen(shop);
     Destroy(Ref<Object>(GetObject()));
 }

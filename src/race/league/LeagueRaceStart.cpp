@@ -2,6 +2,7 @@
 
 #include "abilities/CarAbilityController.h"
 #include "abilities/agents/OpponentAbilityAgent.h"
+#include "abilities/observers/ComboObserver.h"
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
@@ -178,7 +179,12 @@ Routine LeagueRaceStart::Run()
     for (const PlayerBoosterData& booster : Race().playerRace->AbilityDatas)
         player->CarAbilityController()->SetAbility(booster);
     if (ui) {
-        ui->playerCarAbilityViewController->InitPlayerCarAbilityViewController(player->CarAbilityController());
+        const Ref<PlayerCarAbilityViewController>& panel = ui->playerCarAbilityViewController;
+        panel->InitPlayerCarAbilityViewController(player->CarAbilityController());
+        // The combo total on screen follows the player's score as the race goes.
+        if (const Ref<ComboObserver>& combo = player->CarAbilityController()->comboObserver)
+            combo->OnDeltaComboValueChanged.Add(panel,
+                                                &PlayerCarAbilityViewController::HandleExtraValueAddedToComboView);
         // The player's rage was readied with the car, before the panel could hear of it.
         ui->RageView->SetActive(true);
     }

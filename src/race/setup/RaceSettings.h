@@ -10,7 +10,7 @@ struct LeagueData;
 struct PlayerCarData;
 struct RegimeSettings;
 
-/// The speed shown for a car at one level.
+/// The top speed of the torque that a car races with at one level.
 struct CarLevelSpeed {
     std::string carId;
     int speed = 0;
@@ -67,8 +67,9 @@ public:
     static Racers GetOpponentRacersFromCarIdWithLevel(const Ids& carIds, const std::vector<int>& carLevels,
                                                       const std::vector<std::vector<int>>& boosterLevels);
 
-    // Fields of opponents, matched to the player's speed (RaceSettingsOpponents.cpp). Their cars are the selected
-    // regime's that have one of the types, never a stage boss's.
+    // Fields of opponents, matched to the player's speed (RaceSettingsOpponents.cpp): both sides measured by the torque
+    // they race with, not the garage's shown one. Their cars are the selected regime's that have one of the types,
+    // never a stage boss's.
 
     /// Exactly `count`, unless no car has one of the types.
     static Racers GetOpponentRacers(const Racer& player, int leagueLevel, int count,

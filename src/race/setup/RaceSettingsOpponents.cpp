@@ -15,7 +15,7 @@
 
 namespace {
 
-/// How much faster than the player's an opponent's shown speed may be, both ends included.
+/// How much faster than the player's an opponent's racing speed may be, both ends included.
 struct SpeedWindow {
     int least;
     int most;
@@ -25,6 +25,16 @@ constexpr SpeedWindow LeagueWindow{-39, 9};
 constexpr SpeedWindow NearWindow{-5, 30};
 constexpr SpeedWindow WideWindow{-29, 29};
 constexpr SpeedWindow RoadField[] = {NearWindow, NearWindow, NearWindow, WideWindow, WideWindow, WideWindow};
+
+/// The speed of the torque that a car races with at a level, which grows four times as fast as the garage's shown
+/// torque: a rival matched on the shown figure would be a cheap car at a high level that leaves the player behind.
+int RacingSpeed(const std::string& carId, int level)
+{
+    RacerCar car;
+    car.racerCarId = carId;
+    car.carLevel = level;
+    return GameData::GetCarSpeed(float(car.RealTorque()));
+}
 
 /// Kept for the process, because a speed needs the car's template.
 const std::vector<CarLevelSpeed>& SpeedsOf(const std::string& carId)
@@ -40,7 +50,7 @@ const std::vector<CarLevelSpeed>& SpeedsOf(const std::string& carId)
 class Candidates {
 public:
     Candidates(const std::vector<CarType>& carTypes, const PlayerCarData& playerCar)
-        : playerSpeed(GameData::GetPlayerCarSpeed(playerCar))
+        : playerSpeed(RacingSpeed(playerCar.carId, playerCar.carLevel))
     {
         for (const auto& car : RaceSettings::selectedRegime->AvailableCars())
             if (!car->isPlayerBossCar && std::ranges::find_first_of(car->carTypes, carTypes) != car->carTypes.end())
@@ -102,7 +112,7 @@ std::vector<CarLevelSpeed> RaceSettings::GetAllSpeedOfCarsLevel(const std::strin
 {
     std::vector<CarLevelSpeed> speeds;
     for (int level = 1; level <= GameData::MaximumCarLevel(); ++level)
-        speeds.push_back({carId, GameData::GetSpeed(carId, level), level});
+        speeds.push_back({carId, RacingSpeed(carId, level), level});
     return speeds;
 }
 

@@ -154,8 +154,13 @@ void EliminationEndGameResult::ShowGuideWords(bool won)
             bossCarTakePopup->Claimed.Add(this, &EliminationEndGameResult::HandleClaimedBossCar);
             bossCarTakePopup->SetActive(true);
             spechPopup->SetActive(false);
+            // The won car has the screen to itself; the struck-out boss would show through its backdrop.
+            bossDefeatedPopup->SetActive(false);
             return;
         }
+        // The words stay up under the buttons, but a tap on them no longer leads anywhere.
+        if (const Ref<Button> tap = spechPopup->GetComponent<Button>())
+            tap->SetEnabled(false);
         if (PlayerProfile::Diamond() < Boss().bossRaceDiamondAmount)
             retyButton->SetActive(false);
         else {

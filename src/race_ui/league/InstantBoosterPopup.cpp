@@ -1,7 +1,6 @@
 #include "race_ui/league/InstantBoosterPopup.h"
 
 #include "core/profile/PlayerProfile.h"
-#include "menu/frame/BaseScreen.h"
 #include "menu/frame/MenuController.h"
 #include "online/ads/AdvertisementController.h"
 #include "shop/ShopScreen.h"
@@ -30,11 +29,8 @@ void InstantBoosterPopup::OnPressedShopButton()
 {
     ShopScreen::ShopTargetSection = ShopScreen::Section::CountableBoosterSection;
     if (const Ref<MenuController> menu = MenuController::Existing())
-        for (const Ref<BaseScreen>& screen : menu->screens)
-            if (screen && screen->Tab() == MenuTab::Shop) {
-                menu->OpenScreen(screen);
-                break;
-            }
+        if (const Ref<ShopScreen> shop = menu->FindScreen<ShopScreen>())
+            menu->OpenScreen(shop);
     Destroy(GetObject());
 }
 

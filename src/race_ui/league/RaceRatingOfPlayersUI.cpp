@@ -36,13 +36,13 @@ bool IsPlayer(const RaceRatingOfPlayersUI::Record& record)
     return record->Car && record->Car == GameController::PlayerCar();
 }
 
-/// "mm:ss"; empty for a time that is not one.
+/// "mm:ss", the minutes of the hour; empty for a time that is not one.
 std::string Clock(float seconds)
 {
     if (!std::isfinite(seconds) || seconds < 0)
         return {};
     const int whole = int(seconds);
-    return fmt::format("{:02}:{:02}", whole / 60 % 100, whole % 60);
+    return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
 }
 
 /// "+ss:ff": seconds and hundredths, without the whole minutes.

@@ -158,5 +158,7 @@ void LootOpenedScreen::MarkGiftClaimed()
     Part(card, "Front")->SetActive(true);
     Part(card, "Back")->SetActive(false);
     Tween::PunchScale(card, 0.25f, 0.4f, 6, 1);
+    if (const auto bob = card->GetComponent<TweenAnimation>())
+        bob->Play();
     PlayClip(0);
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
@@ -120,6 +121,10 @@ void LootOpenedScreen::OnPressedGiftCardAd()
     if (lootData.IsLootClaimed)
         return;
     AnalyticController::Instance()->AdClick("ChestExtraCard");
+    // The card stops bobbing while its ad is asked for.
+    if (withAdObject)
+        if (const auto bob = withAdObject->GetComponent<TweenAnimation>())
+            bob->Stop();
     const Ref<AdvertisementController> ads = AdvertisementController::Instance();
     if (shownGift && shownGift->coin > 0)
         ads->CoinRewardSuccesfullEvent.Clear();
@@ -148,11 +153,16 @@ Routine LootOpenedScreen::SetLootDataAdGift(LootDataAdGift gift)
     MarkGiftClaimed();
 }
 
+// The extra card goes from the pile too, so that no reveal step turns a card that is gone.
 void LootOpenedScreen::SkipLootDataGift()
 {
-    if (withAdObject)
-        Destroy(withAdObject);
+    IsLootGainedWithAdCompleted = true;
+    if (!withAdObject)
+        return;
+    std::erase(lootObjects, withAdObject);
+    Destroy(withAdObject);
     withAdObject = nullptr;
+    shownGift.reset();
 }
 
 void LootOpenedScreen::OnPressedDoubleCollect()

@@ -9,15 +9,19 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "menu/frame/MenuController.h"
+#include "menu/frame/PlayScreen.h"
+#include "menu/home/RegimeSelect.h"
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
 #include "rewards/cards/LootCoinView.h"
@@ -25,9 +29,11 @@
 #include "rewards/chests/GiftViews.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootSoundManager.h"
+#include "vehicles/sound/HapticsManager.h"
 
 #include <fmt/format.h>
 
+REFLECT(GlowBox, FIELDS(materials))
 REFLECT(LootOpenedScreen,
         FIELDS(lootObject, ChestTypeObjectPairs, coinCount, cardCount, rewardTypeText, rewardsHeader, spotLight,
                lootComePosition, lootCenterPosition, rarityBG, cardsParent, frame, cardCountTransform, cardCountText,
@@ -35,7 +41,7 @@ REFLECT(LootOpenedScreen,
                doubleCollectButton, nextButton, noAdAvailablePopup, lootCoinView, lootDiamondView, lootCarView,
                lootBoosterView, lootCountableBoosterView),
         OPTIONAL(lootSunShine, cameraAnimator, lootSoundManager, tutorialHand, tutorialHand2, coinImagePrefab,
-                 starGiftView, XpGiftView),
+                 starGiftView, XpGiftView, glowBox1, glowBox2),
         HANDLERS(OnPressedOpenLootButton, RevealLoot, OnPressedSkipClaimAfterChestOpened, SortItemsOnPressedCollect,
                  OnPressedCollect, OnPressedDoubleCollect, OnPressedMainAction, OnPressedGiftCardAd))
 
@@ -46,6 +52,12 @@ constexpr int NewCarClip = 1;
 constexpr int ShakeClip = 2;
 constexpr int LandClip = 3;
 constexpr int OpenClip = 4;
+
+// The glow boxes' two colours while the chest waits, and the one they settle on as it opens.
+constexpr Color GlowGold{0.52f, 0.48f, 0.08f, 1};
+constexpr Color GlowViolet{0.33f, 0.30f, 0.45f, 1};
+constexpr Color GlowOlive{0.33f, 0.30f, 0.045f, 1};
+constexpr float GlowLeg = 0.25f;
 
 void Show(const Ref<Button>& button, bool shown)
 {
@@ -75,7 +87,68 @@ int CardAmount(const LootData& chest)
     return count;
 }
 
+Wait CountedDown(float timeout, std::function<bool()> predicate, float (*delta)())
+{
+    return Until(
+        [remaining = timeout, counted = Time::FrameCount(), predicate = std::move(predicate), delta]() mutable {
+            if (Time::FrameCount() != counted) {
+                counted = Time::FrameCount();
+                remaining -= delta();
+            }
+            return remaining <= 0 || predicate();
+        });
+}
+
 } // namespace
+
+Wait LootOpenedScreen::WaitForDone(float timeout, std::function<bool()> predicate)
+{
+    return CountedDown(timeout, std::move(predicate), [] { return Time::Delta(); });
+}
+
+Wait LootOpenedScreen::WaitForRealTimeDone(float timeout, std::function<bool()> predicate)
+{
+    return CountedDown(timeout, std::move(predicate), [] { return Time::RealDelta(); });
+}
+
+Ref<Graphic> LootOpenedScreen::GlowMaterial(const Ref<GlowBox>& box, size_t index)
+{
+    return box && index < box->materials.size() ? box->materials[index] : Ref<Graphic>{};
+}
+
+// Each loop runs to gold and on to its own second colour, then back the same way, over and over.
+void LootOpenedScreen::StartGlowLoops()
+{
+    StopGlowLoops();
+    const auto loop = [this](const Ref<GlowBox>& box, size_t index, Color second) {
+        const Ref<Graphic> layer = GlowMaterial(box, index);
+        if (!layer)
+            return Tween{};
+        return Tween::Sequence(this)
+            .Append(Tween::Tint(layer, GlowGold, GlowLeg).SetEase(Ease::Linear))
+            .Append(Tween::Tint(layer, second, GlowLeg).SetEase(Ease::Linear))
+            .SetLoops(Tween::Forever, LoopType::Yoyo);
+    };
+    sequence2 = loop(glowBox1, 1, GlowViolet);
+    // The second box's first layer is meant to end nearly without blue.
+    sequence3 = loop(glowBox2, 1, GlowOlive);
+    sequence4 = loop(glowBox2, 2, GlowViolet);
+}
+
+void LootOpenedScreen::StopGlowLoops()
+{
+    for (Tween* sequence : {&sequence2, &sequence3, &sequence4}) {
+        sequence->Kill();
+        *sequence = {};
+    }
+}
+
+void LootOpenedScreen::ShowGlowBoxes(bool shown)
+{
+    for (const Ref<GlowBox>& box : {glowBox1, glowBox2})
+        if (box)
+            box->GetObject()->SetActive(shown);
+}
 
 void LootOpenedScreen::SetLootOpenedScreen(const LootData& chest)
 {
@@ -109,6 +182,14 @@ void LootOpenedScreen::OnWake()
 
 void LootOpenedScreen::OnEnable()
 {
+    // The carousel's banner would stand over the chest.
+    kesitState = false;
+    if (const Ref<MenuController> menu = MenuController::Existing())
+        if (const auto play = menu->FindScreen<PlayScreen>(); play && play->regimeSelect && play->regimeSelect->kesit) {
+            kesitState = play->regimeSelect->kesit->IsActiveSelf();
+            play->regimeSelect->kesit->SetActive(false);
+        }
+    IsLootGainedWithAdCompleted = false;
     AllCompleted = false;
     claimPressed = false;
     cardIsDone = false;
@@ -134,6 +215,8 @@ void LootOpenedScreen::OnEnable()
         lootObjectMain->SetActive(true);
         lootObjectMain->SetLocalScale(1);
     }
+    ShowGlowBoxes(true);
+    StartGlowLoops();
     Show(openLootButton, false);
     Show(openLootButton, true);
 
@@ -199,6 +282,13 @@ void LootOpenedScreen::OnEnable()
 void LootOpenedScreen::OnDisable()
 {
     cardCountTransform->SetActive(false);
+    if (kesitState)
+        if (const Ref<MenuController> menu = MenuController::Existing())
+            if (const auto play = menu->FindScreen<PlayScreen>();
+                play && play->regimeSelect && play->regimeSelect->kesit)
+                play->regimeSelect->kesit->SetActive(true);
+    kesitState = false;
+    StopGlowLoops();
     noAdAvailablePopup->SetActive(false);
     if (!keepHandBack)
         dontSkipNewMessage = false;
@@ -259,11 +349,16 @@ void LootOpenedScreen::OnPressedOpenLootButton(bool skip)
     cardCountTransform->SetActive(false);
     StartRoutine(LootCoroutine());
     PlayClip(OpenClip);
+    HapticsManager::TriggerHaptics(HapticsManager::RevealEffect);
 }
 
 Routine LootOpenedScreen::LootCoroutine()
 {
     inAnimation = true;
+    StopGlowLoops();
+    for (const auto& [box, layer] : {std::pair{glowBox1, size_t(1)}, {glowBox2, size_t(1)}, {glowBox2, size_t(2)}})
+        if (const Ref<Graphic> glow = GlowMaterial(box, layer))
+            Tween::Tint(glow, GlowGold, GlowLeg);
     listed.clear();
     if (lootObjectMain)
         Tween::ShakePosition(lootObjectMain, Vec3{14, 6, 0}, 0.5f, 18);
@@ -275,10 +370,7 @@ Routine LootOpenedScreen::LootCoroutine()
     }
     if (lootParticle)
         lootParticle->SetActive(true);
-    co_await Until([this, waited = 0.0f]() mutable {
-        waited += 1.0f / 60;
-        return !inAnimation || waited >= 0.5f;
-    });
+    co_await WaitForDone(0.5f, [this] { return !inAnimation; });
     co_await SortFastLootElements();
 }
 
@@ -290,7 +382,7 @@ Routine LootOpenedScreen::SortFastLootElements()
     rewardsHeader->SetActive(true);
     Tween::Fade(spotLight, 0, 0.1f).OnComplete(this, [this] { spotLight->GetObject()->SetActive(false); });
     AllCompleted = true;
-    co_await Seconds(0.4f);
+    co_await WaitForDone(0.4f, [this] { return !inAnimation; });
     if (isSkipClaim)
         SortItemsOnPressedCollect();
     else
@@ -378,6 +470,7 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
                 cameraAnimator->SetTrigger("Shake");
             Tween::ShakePosition(GetObject(), Vec3{12, 12, 0}, 0.4f, 20);
             PlayClip(ShakeClip);
+            HapticsManager::TriggerHaptics(HapticsManager::Success);
             co_await Seconds(0.4f);
             co_await Seconds(0.2f);
         } else {
@@ -400,6 +493,7 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         Part(card, "Back")->SetActive(false);
         Tween::PunchScale(card, 0.15f, 0.25f, 5, 1);
         PlayClip(FlipClip);
+        HapticsManager::TriggerHaptics(HapticsManager::LightFeedback);
         // Skipping the rest is offered once the first card has turned.
         SkipRevealClaimButton->SetInteractable(true);
         co_await Seconds(0.25f);
@@ -419,13 +513,8 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         co_await Seconds(0.15f);
         Trigger(card, "Open");
         co_await Seconds(0.2f);
-        if (IsGiftCard(card))
-            Part(card, "Back")->SetActive(true);
-        else {
-            Part(card, "Front")->SetActive(true);
-            Part(card, "Back")->SetActive(false);
-            PlayClip(FlipClip);
-        }
+        // A lone card, as the extra card, stays face down until the grid turns it.
+        Part(card, "Back")->SetActive(true);
         co_await Seconds(0.25f);
         ShowCollectControls();
     } else {
@@ -433,10 +522,8 @@ Routine LootOpenedScreen::OpenDelay(int currentIndex, bool isFirst)
         if (previous)
             previous->SetActive(false);
         card->SetActive(lootData.ChestType != ChestType::TutorialChest);
+        // The last card is turned face up by the grid, unless it is a new car, which is shown at once.
         co_await present();
-        Part(card, "Front")->SetActive(true);
-        Part(card, "Back")->SetActive(false);
-        PlayClip(FlipClip);
         ShowCollectControls();
         UpdateCounter();
         co_await Seconds(0.15f);
@@ -479,6 +566,7 @@ void LootOpenedScreen::SortItemsOnPressedCollect()
     cardCountTransform->SetActive(false);
     if (lootObjectMain)
         lootObjectMain->SetActive(false);
+    ShowGlowBoxes(false);
     StartRoutine(SortOnView());
     nextButton->GetObject()->SetLocalScale(0);
     Show(nextButton, true);
@@ -515,6 +603,7 @@ Routine LootOpenedScreen::SortOnView()
         Tween::Scale(card, 0.4f, 0.15f).From().SetEase(Ease::OutBack);
         co_await Seconds(0.15f);
         PlayClip(LandClip);
+        HapticsManager::TriggerHaptics(HapticsManager::LightFeedback);
     }
 }
 
@@ -525,17 +614,29 @@ Routine LootOpenedScreen::CollectButtonCoroutine()
     Show(collectButton, false);
 }
 
-void LootOpenedScreen::CoinIncreaseAnimation(int)
+// The coin card on show counts up while coins fly into it from the collect button.
+void LootOpenedScreen::CoinIncreaseAnimation(int targetCoin)
 {
+    for (const Ref<Object>& card : lootObjects)
+        if (const auto coins = card ? card->GetComponent<LootCoinView>() : Ref<LootCoinView>{};
+            coins && card != withAdObject) {
+            coins->SetWithAnimation(targetCoin);
+            break;
+        }
     StartRoutine(CoinIncreaseAnimationCorouitine());
 }
 
 Routine LootOpenedScreen::CoinIncreaseAnimationCorouitine()
 {
-    if (!coinImagePrefab || lootObjects.empty())
+    Ref<Object> target;
+    for (const Ref<Object>& card : lootObjects)
+        if (card && card != withAdObject && card->GetComponent<LootCoinView>()) {
+            target = card;
+            break;
+        }
+    if (!coinImagePrefab || !target)
         co_return;
-    const Ref<Object> target = lootObjects.front();
-    for (int coin = 0; coin < 3; ++coin) {
+    for (float elapsed = 0; elapsed < 1; elapsed += 0.3f) {
         const Ref<Object> image = Instantiate(coinImagePrefab->GetObject(), Placement(GetObject()));
         image->SetPosition(collectButton->GetObject()->Position());
         image->SetActive(true);

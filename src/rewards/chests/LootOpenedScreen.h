@@ -3,10 +3,13 @@
 #include "core/util/SeriazablePair.h"
 #include "data/chests/LootData.h"
 #include "engine/base/Event.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
 #include "rewards/cards/LootDataAdGift.h"
 
+#include <functional>
 #include <optional>
 
 class Animator;
@@ -15,12 +18,22 @@ class LootSoundManager;
 class Button;
 class Image;
 class Label;
+class Graphic;
 class LootBoosterView;
 class LootCarView;
 class LootCoinView;
 class LootCountableBoosterView;
 class StarGiftView;
 class XpGiftView;
+
+/// A glowing plinth of the chest screen, drawn in layers that are its materials: the first is its body, the later ones
+/// are tinted light laid over it.
+class GlowBox : public Component {
+    COMPONENT(GlowBox, Component)
+
+public:
+    std::vector<Ref<Graphic>> materials;
+};
 
 /// The full-screen view of the notification popup on which a chest is opened: the chest drops in, bursts open, its
 /// cards are revealed one by one or all at once and collected into the player's records. An ad wins an extra card,
@@ -31,6 +44,12 @@ class LootOpenedScreen : public Component {
 public:
     /// Binds the chest that the next showing opens.
     void SetLootOpenedScreen(const LootData& chest);
+
+    /// Waits until the condition holds or the time-out, in game seconds, has run out; once the time is up the
+    /// condition is no longer asked.
+    static Wait WaitForDone(float timeout, std::function<bool()> predicate);
+    /// The same in unscaled seconds.
+    static Wait WaitForRealTimeDone(float timeout, std::function<bool()> predicate);
 
     // The controls.
     void OnPressedOpenLootButton(bool skip);
@@ -78,6 +97,9 @@ public:
     Ref<Label> coinCount;
     Ref<Label> cardCount;
     Ref<Label> rewardTypeText;
+    /// The glowing plinths under the chest: their overlay materials pulse while the chest is closed.
+    Ref<GlowBox> glowBox1;
+    Ref<GlowBox> glowBox2;
     Ref<Object> rewardsHeader;
     Ref<Image> spotLight;
     Ref<Object> lootComePosition;
@@ -122,6 +144,8 @@ public:
     bool isSkipClaim = false;
     bool kesitState = false;
     bool AllCompleted = false;
+    /// The extra card was let go without its ad.
+    bool IsLootGainedWithAdCompleted = false;
     bool claimPressed = false;
     bool passFirstEvent = false;
     int cardStartIndex = 0;
@@ -157,6 +181,15 @@ private:
     bool IsGiftCard(const Ref<Object>& card) const;
     bool IsNewCar(const Ref<Object>& card) const;
     void Trigger(const Ref<Object>& card, const std::string& trigger) const;
+
+    /// A glow box's layer; none when the box has no such layer.
+    static Ref<Graphic> GlowMaterial(const Ref<GlowBox>& box, size_t index);
+    void StartGlowLoops();
+    void StopGlowLoops();
+    void ShowGlowBoxes(bool shown);
+    Tween sequence2;
+    Tween sequence3;
+    Tween sequence4;
 
     /// Set while the free chest's showing follows the paid one.
     bool keepHandBack = false;

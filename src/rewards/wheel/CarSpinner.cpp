@@ -135,7 +135,16 @@ void LuckyWheelStep::SetLuckyWheelStep(const LuckyWheelGiftData& gift)
 void SpinRewardGroup::OnWake()
 {
     defaultScale = GetObject()->LocalScale();
+    if (rewardCanvas)
+        cardScale = rewardCanvas->GetObject()->LocalScale();
     SetAlpha(0);
+}
+
+// The lit group stands taller; its card rises with it but keeps its shape.
+void SpinRewardGroup::StretchCard(float height)
+{
+    if (rewardCanvas)
+        rewardCanvas->GetObject()->SetLocalScale(Vec3{cardScale.x, cardScale.y / height, cardScale.z});
 }
 
 void SpinRewardGroup::SetAlpha(float alpha)
@@ -162,9 +171,11 @@ void SpinRewardGroup::SwitchLights(bool on)
             SetEmission(mesh, true, Emission);
         SetAlpha(1);
         GetObject()->SetLocalScale(Vec3{defaultScale.x, defaultScale.y * scaleAmount, defaultScale.z});
+        StretchCard(scaleAmount);
         return;
     }
     GetObject()->SetLocalScale(defaultScale);
+    StretchCard(1);
     for (int mesh = 0; mesh < int(groupMeshes.size()); ++mesh)
         SetEmission(mesh, false);
     LerpColor(0.5f, 1, 0);
@@ -174,6 +185,7 @@ void SpinRewardGroup::ResetGroup()
 {
     colorLerp.Stop();
     GetObject()->SetLocalScale(defaultScale);
+    StretchCard(1);
     for (int mesh = 0; mesh < int(groupMeshes.size()); ++mesh)
         SetEmission(mesh, false);
     SetAlpha(0);
@@ -375,7 +387,7 @@ void PedalController::Press()
     if (!isSpinAvaliable || spinStarted)
         return;
     const Ref<CarSpinner> spinner = CarSpinner::Instance();
-    if (!spinner)
+    if (!spinner || spinner->IsSettling())
         return;
     if (rayCam)
         Tween::FieldOfView(rayCam, 80, 4).SetEase(Ease::InOutQuad);
@@ -513,8 +525,13 @@ void CarSpinner::SetHoldText(const char* key)
     });
 }
 
+// A spin paid for while the last one's turntable still settles waits for its reset, which would take the pedal away.
 void CarSpinner::GrantSpin()
 {
+    if (rewardHanded) {
+        grantAfterReset = true;
+        return;
+    }
     pedalController->GetObject()->SetActive(true);
     pedalController->isSpinAvaliable = true;
     SetHoldText("LuckyWheelPopup_HoldTxt");
@@ -640,15 +657,26 @@ Routine CarSpinner::Stop(int target)
     if (spinnerSource && rewardSpinClip)
         spinnerSource->PlayOneShot(rewardSpinClip);
     co_await Seconds(2);
+    rewardHanded = true;
     if (luckyWheelScreen && currentGroup)
         luckyWheelScreen->GiveReward(currentGroup->rewardIndex);
     co_await Seconds(0.35f);
+    const bool granted = grantAfterReset;
     SetDefaultCarSpinner();
     spinPopulate->PopupulateWithNoCoroutine();
+    if (granted)
+        GrantSpin();
 }
 
+// A reset after the gift was handed over ends the spin's last step, which would otherwise reset the turntable again
+// under a spin granted since.
 void CarSpinner::SetDefaultCarSpinner()
 {
+    if (rewardHanded) {
+        rewardHanded = false;
+        stopping.Stop();
+    }
+    grantAfterReset = false;
     isSpinning = false;
     spinPopulate->ResetSpinColors();
     if (ribbon)

@@ -56,9 +56,12 @@ public:
     float scaleAmount = 2;
     int rewardIndex = 0;
     Vec3 defaultScale{1};
+    /// The card's own scale, which the lit group's height leaves as it is.
+    Vec3 cardScale{1};
 
 private:
     void OnWake() override;
+    void StretchCard(float height);
 
     RoutineHandle colorLerp;
 };
@@ -164,6 +167,8 @@ public:
     void StopSpin();
     /// As the reset, with the ring's sweep of light again. Nothing in the game calls it.
     void ResetSpin();
+    /// Between the won gift being handed over and the turntable's reset after it: the pedal is not taken yet.
+    bool IsSettling() const { return rewardHanded; }
 
     Ref<LuckyWheelScreen> luckyWheelScreen;
     float maxRotationSpeed = 270;
@@ -208,6 +213,9 @@ private:
     RoutineHandle wobble;
     RoutineHandle stopping;
     int frameRateBefore = 0;
+    bool rewardHanded = false;
+    /// A spin granted while the turntable settled, armed once it has been reset.
+    bool grantAfterReset = false;
 };
 
 /// The screen's area over the pedal: a finger held on it holds the pedal.

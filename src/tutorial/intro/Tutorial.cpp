@@ -27,15 +27,6 @@ REFLECT(Tutorial, FIELDS(Circuit, city, road, cars, MinePrefab, RocketPrefab, Sl
                  ExplodingRelic, ExplodingRelicController, Intro, Outro, SkipIntro, roadLength, light),
         HANDLERS(DropSlick, DropMine, FireRocket, FollowCar, ChangeTimescale, RestoreTimeAndSound))
 
-namespace {
-
-/// How high and how far ahead the wreck of the exploding car is thrown, and in how many seconds.
-constexpr float WreckJumpHeight = 3.5f;
-constexpr float WreckThrow = 45;
-constexpr float WreckSeconds = 1.5f;
-
-} // namespace
-
 void Tutorial::OnStart()
 {
     road->Lay(*city, roadLength);
@@ -197,15 +188,9 @@ void Tutorial::HandleRocketHit(Ref<Object> target)
 {
     if (!Relic || target != Relic->GetObject() || !ExplodingRelic)
         return;
-    const Vec3 at = Relic->Position();
-    ExplodingRelic->SetPose(at, Relic->GetObject()->Rotation());
+    ExplodingRelic->SetPose(Relic->Position(), Relic->GetObject()->Rotation());
     Relic->SetActive(false);
     ExplodingRelic->SetActive(true);
-    if (ExplodingRelicController) {
+    if (ExplodingRelicController)
         ExplodingRelicController->StartRoutine(ExplodingRelicController->BallisticExplosion());
-        return;
-    }
-    Tween::Jump(ExplodingRelic, at + Axis::Forward * WreckThrow, WreckJumpHeight, 1, WreckSeconds)
-        .SetEase(Ease::Linear);
-    Tween::Rotate(ExplodingRelic, {0, 200, 160}, WreckSeconds, Turn::Beyond360).SetEase(Ease::Linear);
 }

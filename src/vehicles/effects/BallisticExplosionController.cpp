@@ -6,7 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
-#include "vehicles/camera/CameraShaker.h"
+#include "tutorial/intro/TutorialCamera.h"
+#include "tutorial/intro/TutorialTimelineController.h"
 
 REFLECT(BallisticExplosionController,
         FIELDS(endPoint, jumpPower, carParts, explosion, fireParticle, relicTex, relicMat, animator))
@@ -47,7 +48,10 @@ Routine BallisticExplosionController::BallisticExplosion()
 {
     explosion->SetActive(true);
     explosion->SetParent(nullptr);
-    CameraShaker::ShakeIfAny(ShakeAmount, ShakeSeconds);
+    // It belongs to the first race's scene, whose own camera shakes.
+    if (const Ref<TutorialTimelineController> timeline = TutorialTimelineController::Instance())
+        if (timeline->tutorialCamera)
+            timeline->tutorialCamera->SetCameraShake(ShakeAmount, ShakeSeconds);
     co_await Seconds(FuseSeconds);
 
     relicMat->SetTexture(MainTexture, relicTex);

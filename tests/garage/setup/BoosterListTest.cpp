@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "race/setup/RaceSetupSettings.h"
 #include "support/Harness.h"
 
 namespace {
@@ -58,6 +59,43 @@ TEST(BoosterList, TellsUsesOnlyOnBoostersThePlayerOwns)
         EXPECT_EQ(Shown(shown->greyImage), card.spent) << card.id;
         EXPECT_EQ(Shown(shown->lockImage), card.padlock) << card.id;
     }
+}
+
+// The uses text sits in a square box for a count and in a taller one, a little up and left, for "∞"; the tab draws
+// "∞" with its half shadow, and a booster put into a slot by a change with the full one when it counts its uses.
+TEST(BoosterChooser, FitsTheUsesTextToWhatItSays)
+{
+    Own("turbo_1", 0);
+    Own("missile_01", 2);
+    RaceSetupSettings::selectedAbilityIds = {"turbo_1", "missile_01"};
+    const Ref<Object> chooser = Instantiate(Prefab<Object>::Load("Menu/RaceSetup/BoosterChooser"));
+    const Ref<BoosterSelectTab> tab = chooser->GetComponent<BoosterSelectTab>();
+    ASSERT_GT(tab->normalShadow.shadow, tab->halfShadow.shadow);
+    RunFrames(1);
+
+    const auto box = [](const Ref<AbilityLoot>& slot) {
+        const RectLayout& rect = slot->remainingAmountText->Layout();
+        return std::pair{rect.Size(), rect.AnchoredPosition()};
+    };
+    const Ref<Label> unlimited = tab->abilityLoot[0]->remainingAmountText;
+    const Ref<Label> counted = tab->abilityLoot[1]->remainingAmountText;
+    const Vec2 tagText = counted->Layout().Size();
+    EXPECT_EQ(unlimited->Text(), "∞");
+    EXPECT_EQ(box(tab->abilityLoot[0]), std::pair(Vec2{50, 70}, Vec2{-3, 5}));
+    EXPECT_EQ(unlimited->shadow, tab->halfShadow.shadow);
+    EXPECT_EQ(counted->Text(), "2");
+    EXPECT_EQ(box(tab->abilityLoot[1]).first, tagText);
+
+    // The swap puts each into the other's slot by a change.
+    tab->OnPressedChangeAbility(0);
+    tab->OnPressedPopupAbility("missile_01");
+    EXPECT_EQ(unlimited->Text(), "2");
+    EXPECT_EQ(unlimited->Layout().Size(), (Vec2{60, 60}));
+    EXPECT_EQ(unlimited->shadow, tab->normalShadow.shadow);
+    EXPECT_EQ(unlimited->shadowColor, tab->normalShadow.shadowColor);
+    EXPECT_EQ(counted->Text(), "∞");
+    EXPECT_EQ(counted->Layout().Size(), (Vec2{50, 70}));
+    EXPECT_EQ(counted->shadow, tab->halfShadow.shadow);
 }
 
 } // namespace

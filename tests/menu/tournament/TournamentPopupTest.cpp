@@ -2,17 +2,23 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
+#include "menu/frame/MenuController.h"
 #include "menu/leaderboard/LeaderboardPlayerScoreRibbon.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
+#include "menu/notifications/EventMessages.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/notifications/NotifyPopupController.h"
 #include "menu/tournament/PrizeRibbon.h"
+#include "menu/tournament/TournamentLeaderboard.h"
 #include "menu/tournament/TournamentMessageEventRibbon.h"
 #include "menu/tournament/TournamentNoticePopups.h"
+#include "menu/tournament/TournamentScreen.h"
 #include "online/SignIn.h"
 #include "rewards/chests/LootProfile.h"
 
@@ -85,6 +91,58 @@ TEST(TournamentPopup, AClaimPaysTheWonPrizeOnceWithItsMessagesCoinsFirst)
     EXPECT_FALSE(popup->claimButton->GetObject()->IsActiveSelf());
 }
 
+TEST(TournamentPopup, TheNoticesCopyClaimsQuietlyAndComesBackAfterTheGiftsWithNothingToClaim)
+{
+    SignIn();
+    Preferences::SetInt("isFramteRateMessageShow", 1);
+    Preferences::SetString("IsFirstOpenGame", "No");
+    Preferences::SetString("s_14carId", "s_14");
+    Preferences::SetInt("s_14carCollected", 1);
+    Scenes::LoadNow("MenuScene");
+    RunFrames(3);
+    const auto menu = MenuController::Instance();
+    NotifyController::messages.clear();
+    menu->notifyPopup->CloseLoudly();
+    PlayerProfile::SetCoin(10);
+    Finished({.coinAmount = 1000, .lootAmount = 1, .lootType = "Gold", .diamondAmount = 50});
+
+    auto notice = std::make_shared<ShowTournamentPopupMessageEvent>();
+    NotifyController::PlayerProfileEventListener(notice, true);
+    RunFrames(2);
+    const auto copyOf = [] {
+        for (const auto& popup : Scenes::FindAll<TournamentPopup>())
+            if (popup->addOpenTournamentPopup && popup->GetObject()->IsActiveInHierarchy())
+                return popup;
+        return Ref<TournamentPopup>();
+    };
+    const auto copy = copyOf();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, menu->tournamentPopup);
+    ASSERT_TRUE(copy->claimButton->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(menu->notifyPopup->IsBackgroundEnabled());
+
+    copy->OnPressedClaimButton();
+    EXPECT_EQ(PlayerProfile::Coin(), 1010);
+    RunFrames(2);
+    // The copy has gone, and the coins, the diamonds and the chest come first, the copy again last.
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(menu->notifyPopup->IsBackgroundEnabled());
+    ASSERT_FALSE(NotifyController::messages.empty());
+    const auto again = std::dynamic_pointer_cast<ShowTournamentPopupMessageEvent>(NotifyController::messages.back());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->closeClaimButton);
+
+    NotifyController::messages = {again};
+    menu->notifyPopup->SkipNewNonCollectableMessage(nullptr, false);
+    RunFrames(2);
+    const auto after = copyOf();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->waitForClaim);
+    EXPECT_FALSE(after->claimButton->GetObject()->IsActiveSelf());
+    after->OnPressedClaimButton();
+    EXPECT_EQ(PlayerProfile::Coin(), 1010);
+}
+
 TEST(TournamentPopup, NothingWonOffersNoClaimAndClosingJoinsTheNextDay)
 {
     SignIn();
@@ -99,6 +157,26 @@ TEST(TournamentPopup, NothingWonOffersNoClaimAndClosingJoinsTheNextDay)
     popup->SetActive(false);
     EXPECT_FALSE(Preferences::HasKey("CurrentTournamentVersion"));
     EXPECT_TRUE(tournament->TournamentInitiliazing);
+}
+
+TEST(TournamentScreen, ShowsTheCurrentTournamentAndAWarningGoesWithTheFirstOnesTime)
+{
+    const auto screen = Instantiate<TournamentScreen>("Menu/Tournament/TournamentScreen");
+    screen->SetActive(true);
+    screen->TournamentLeaderboard->SetActive(true);
+    screen->ShowTournamentLeaderboard();
+    EXPECT_FALSE(screen->TournamentLeaderboard->GetObject()->IsActiveSelf());
+    EXPECT_TRUE(screen->CurrentTournamentView->GetObject()->IsActiveSelf());
+    screen->CurrentTournamentView->EvaluateButtons();
+    EXPECT_TRUE(screen->CurrentTournamentView->joinButton->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(screen->CurrentTournamentView->raceButton->GetObject()->IsActiveSelf());
+
+    screen->SetWarningText("first");
+    RunSeconds(1.5f);
+    screen->SetWarningText("second");
+    EXPECT_TRUE(screen->WarningText->GetObject()->IsActiveSelf());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(screen->WarningText->GetObject()->IsActiveSelf());
 }
 
 TEST(TournamentNotices, RankUpdateRanksByItsListAndEndedAndWalletSayWhatTheyShould)

@@ -46,9 +46,18 @@ Racer PlayerIn(const std::string& carId, int level)
     return player;
 }
 
+/// By the torque it races with, which grows faster with the level than the garage's shown torque.
+int RacingSpeed(const std::string& carId, int level)
+{
+    RacerCar car;
+    car.racerCarId = carId;
+    car.carLevel = level;
+    return GameData::GetCarSpeed(float(car.RealTorque()));
+}
+
 int SpeedOf(const Racer& racer)
 {
-    return GameData::GetSpeed(racer.racerCar.racerCarId, racer.racerCar.carLevel);
+    return RacingSpeed(racer.racerCar.racerCarId, racer.racerCar.carLevel);
 }
 
 std::vector<std::string> BoosterIds(const std::vector<PlayerBoosterData>& boosters)
@@ -97,7 +106,7 @@ TEST_F(RaceSettingsTest, EveryCarAtEveryLevelMeetsAFullRoadFieldOfItsOwnSpeed)
             ASSERT_EQ(field.size(), 6u);
             ExpectSoundField(field, AllTypes);
             for (int i = 0; i < 6; ++i) {
-                const int lead = SpeedOf(*field[i]) - GameData::GetPlayerCarSpeed(car);
+                const int lead = SpeedOf(*field[i]) - RacingSpeed(car.carId, car.carLevel);
                 EXPECT_THAT(lead, AllOf(Ge(i < 3 ? -5 : -29), Le(i < 3 ? 30 : 29)));
                 EXPECT_THAT(field[i]->AbilityDatas, IsEmpty());
             }
@@ -121,7 +130,7 @@ TEST_F(RaceSettingsTest, EachLeagueFieldsItsOwnCarTypesWithinTheSpeedWindow)
             ASSERT_EQ(field.size(), 5u);
             ExpectSoundField(field, league->leagueCarTypes);
             for (const auto& racer : field) {
-                EXPECT_THAT(SpeedOf(*racer) - GameData::GetSpeed(car->CarID(), level), AllOf(Gt(-40), Lt(10)));
+                EXPECT_THAT(SpeedOf(*racer) - RacingSpeed(car->CarID(), level), AllOf(Gt(-40), Lt(10)));
                 EXPECT_THAT(BoosterIds(racer->AbilityDatas), AllOf(SizeIs(3), Contains("turbo_1")));
                 EXPECT_THAT(racer->AbilityDatas,
                             Each(AllOf(testing::Field(&PlayerBoosterData::collectableLevel, Le(league->LeagueLevel)),

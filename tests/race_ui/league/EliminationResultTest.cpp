@@ -10,6 +10,7 @@
 #include "data/racing/TrackPreset.h"
 #include "engine/ui/UiFixture.h"
 #include "leagues/LeaguesProfile.h"
+#include "leagues/boss/BossDefeatedPopup.h"
 #include "menu/loading/IntersitialScene.h"
 #include "online/ads/PerfectLaunchPopup.h"
 #include "race/setup/RaceSettings.h"
@@ -77,6 +78,7 @@ TEST_F(BossRaceEnd, AWinGivesTheBossCarsCardAndCompletesTheLeagueAfterTheSpeeche
     Finish(true, 1);
     RunSpeeches("Claim");
     EXPECT_FALSE(result->spechPopup->IsActiveAndEnabled());
+    EXPECT_FALSE(result->bossDefeatedPopup->IsActiveAndEnabled()) << "the won car has the screen to itself";
     GameScreen::Tap("Claim");
 
     EXPECT_EQ(PlayerProfile::FirstWinCount(), 1);

@@ -35,15 +35,15 @@ std::shared_ptr<LeagueData> League(const std::string& id)
     return *std::ranges::find(leagues, id, &LeagueData::leagueId);
 }
 
-/// A run of `races` one-lap races in the first league, on its track, with five rivals.
-void HandOver(int races, const std::string& leagueId = "league1")
+/// A run of `races` races of `laps` laps in the first league, on its track, with five rivals.
+void HandOver(int races, const std::string& leagueId = "league1", int laps = 1)
 {
     const auto league = League(leagueId);
     const auto track = league->leagueTracks.front();
     track->lapLength = TestLapLength;
     RaceSettings::selectedRegime = RaceSetupSettings::selectedRegime = WorldLoading::streetRegime();
     RaceSettings::selectedLeague = league;
-    RaceSetupSettings::selectedTracks.assign(size_t(races), {track, 1});
+    RaceSetupSettings::selectedTracks.assign(size_t(races), {track, laps});
     RaceSetupSettings::racerCount = 6;
     RaceSetupSettings::selectedCarId = SpawnPoint::currentSelectedCarId();
     RaceSetupSettings::polePosition = 6;
@@ -164,6 +164,44 @@ TEST(EndGameResult, ASkipAtOnceBooksTheCarsStillRacingAtTheirPaceAndSettlesTheRu
                   NotifyController::messages,
                   [](const auto& message) { return bool(dynamic_cast<EndGameRewardMessageEvent*>(&*message)); }),
               stored.coinAmount + stored.starCount > 0 ? 1 : 0);
+}
+
+namespace {
+
+struct ComboCase {
+    int laps;
+    int score;
+    int scoreWeighed;
+    int multiplier;
+};
+
+class ComboCoins : public testing::TestWithParam<ComboCase> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(FirstTrackLaps, ComboCoins,
+                         testing::Values(ComboCase{1, 30, 30, 3},
+                                         // A first track of two laps counts half the combo.
+                                         ComboCase{2, 30, 15, 2}, ComboCase{2, 29, 14, 1}));
+
+TEST_P(ComboCoins, AreTheLeaguesTenthOfTheFourthGainTimesTheComboMultiplier)
+{
+    HandOver(1, "league1", GetParam().laps);
+    WriteScenes();
+    GameManager::Instance()->SetRaceLevel();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return GameController::RaceEntity && GameController::RaceEntity->PlayerStatistics &&
+                   GameController::RaceEntity->PlayerStatistics->IsFinished();
+        },
+        900));
+    Racer& player = *RaceSettings::selectedLootInfo->playerRace;
+    player.racerCurrentComboScore = GetParam().score;
+    Result()->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(player.racerCurrentComboScore, GetParam().scoreWeighed);
+    const int base = RaceSettings::selectedLeague->gainAmounts.at(3) / 10;
+    EXPECT_EQ(player.coinCross, GetParam().multiplier == 1 ? 0 : GetParam().multiplier * base);
 }
 
 TEST(EndGameResult, ARunGoesOnToItsNextRaceWithThePlacesAsPolesAndBooksNothingYet)

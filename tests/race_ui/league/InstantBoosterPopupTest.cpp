@@ -1,10 +1,18 @@
 #include "race_ui/league/InstantBoosterPopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Preferences.h"
+#include "menu/frame/BaseScreen.h"
+#include "menu/frame/MenuController.h"
+#include "online/SignIn.h"
 #include "online/ads/AdvertisementController.h"
+#include "online/ads/PerfectLaunchPopup.h"
 #include "race/flow/GameController.h"
 #include "services/ads/Ads.h"
+#include "shop/ShopScreen.h"
+#include "support/GameScreen.h"
 #include "support/Harness.h"
 
 TEST(InstantBoosterPopup, EachWatchedAdGivesOneAndNoAdGivesNothing)
@@ -35,4 +43,49 @@ TEST(InstantBoosterPopup, EachWatchedAdGivesOneAndNoAdGivesNothing)
     popup->OnPressedClose();
     RunFrames(1);
     EXPECT_FALSE(popup);
+}
+
+namespace {
+
+struct ShopPopup {
+    const char* path;
+    const char* shopButton;
+};
+
+class PopupsToTheShop : public testing::TestWithParam<ShopPopup>, protected GameScreen {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(BoosterPopups, PopupsToTheShop,
+                         testing::Values(ShopPopup{InstantBoosterPopup::TemplatePath, "InstantShop"},
+                                         ShopPopup{PerfectLaunchPopup::Path, "PerfectLaunchShop"}));
+
+// Opened over the booster cards in the menu, either popup sends the player to the shop's boosters and goes.
+TEST_P(PopupsToTheShop, OpenTheShopAtItsBoostersInTheMenu)
+{
+    // The shop opens only to a signed-in player.
+    SignIn();
+    Preferences::SetInt("isFramteRateMessageShow", 1);
+    PlayerProfile::SetIsFirstOpenGame(false);
+    Scenes::LoadNow("MenuScene");
+    RunFrames(3);
+    const Ref<MenuController> menu = MenuController::Existing();
+    ASSERT_TRUE(menu);
+    const auto popup = Instantiate(GetParam().path, menu->gamepPlayScreen);
+    popup->SetActive(true);
+    RunFrames(2);
+    ASSERT_TRUE(Shows(GetParam().shopButton));
+    Tap(GetParam().shopButton);
+    RunFrames(3);
+    EXPECT_EQ(ShopScreen::ShopTargetSection, ShopScreen::Section::CountableBoosterSection);
+    EXPECT_EQ(menu->currentBaseScreen, Ref<BaseScreen>(menu->FindScreen<ShopScreen>()));
+    EXPECT_FALSE(popup);
+}
+
+TEST(PerfectLaunchPopup, OffersNoShopInARace)
+{
+    const auto popup = Instantiate<PerfectLaunchPopup>(PerfectLaunchPopup::Path);
+    popup->SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(popup->shopButton->IsActiveInHierarchy());
 }

@@ -1,3 +1,5 @@
+#include "abilities/CarAbilityController.h"
+#include "abilities/observers/ComboObserver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
@@ -14,6 +16,7 @@
 #include "race_ui/league/DepartureTimerBar.h"
 #include "race_ui/league/LeagueRaceFixture.h"
 #include "race_ui/league/RacePanelUI.h"
+#include "race_ui/league/TotalComboView.h"
 #include "race_ui/league/TrackLine.h"
 #include "vehicles/camera/CameraSwitchController.h"
 #include "vehicles/driving/DriftAIControl.h"
@@ -145,6 +148,19 @@ TEST_F(LeagueInterface, TheLapCaptionCountsLapsAndMarksTheFinalOneWithItsSound)
     // At the finish the last line reports the last lap once more.
     player->PositioningCar->ForceFinish();
     EXPECT_EQ(caption(3), "(hidden)");
+}
+
+TEST_F(LeagueInterface, TheComboTotalOnScreenFollowsThePlayersScoreAsItGrows)
+{
+    Start();
+    RunUntilGo();
+    const auto combo = GameController::PlayerCar()->CarAbilityController()->comboObserver;
+    const int before = combo->racer->racerCurrentComboScore;
+    combo->AddComboValue(3);
+    combo->AddComboValue(4);
+    RunSeconds(0.5f);
+    EXPECT_GE(combo->racer->racerCurrentComboScore, before + 7);
+    EXPECT_EQ(Ui()->totalComboView->scoreText->Text(), std::to_string(combo->racer->racerCurrentComboScore));
 }
 
 TEST_F(LeagueInterface, EveryCarHasAMarkerOnTheProgressStripThatMovesWithIt)

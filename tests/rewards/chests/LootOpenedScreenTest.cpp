@@ -4,7 +4,9 @@
 #include "core/profile/PlayerProfile.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
@@ -218,4 +220,132 @@ TEST_F(ChestScreen, TheCardBeingTurnedLiesOnTopOfThePile)
     screen->RevealLoot();
     ASSERT_TRUE(RunUntil([this] { return screen->cardCurrentIndex == 2; }, 10));
     EXPECT_TRUE(onTop(screen->lootObjects[1]));
+}
+
+// While the chest waits its glow boxes pulse; once it is opened they settle on gold and pulse no more, and a chest
+// shown again pulses afresh.
+TEST_F(ChestScreen, TheGlowBoxesPulseUntilTheChestOpens)
+{
+    const Color gold{0.52f, 0.48f, 0.08f, 1};
+    ASSERT_TRUE(screen->glowBox1 && screen->glowBox2);
+    ASSERT_GE(screen->glowBox1->materials.size(), 2u);
+    ASSERT_GE(screen->glowBox2->materials.size(), 3u);
+    const std::vector<Ref<Graphic>> glows{screen->glowBox1->materials[1], screen->glowBox2->materials[1],
+                                          screen->glowBox2->materials[2]};
+    const auto colours = [&glows] {
+        std::vector<Color> now;
+        for (const Ref<Graphic>& glow : glows)
+            now.push_back(glow->GetColor());
+        return now;
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        LootProfile::SaveGiftLoot(Chest("glow", 20), true, false, false);
+        Show(Chest("glow", 20));
+        RunSeconds(0.1f);
+        const auto before = colours();
+        RunSeconds(0.3f);
+        for (size_t glow = 0; glow < glows.size(); ++glow)
+            EXPECT_NE(glows[glow]->GetColor(), before[glow]) << "glow " << glow << ", showing " << showing;
+
+        screen->OnPressedOpenLootButton(false);
+        RunSeconds(0.4f);
+        for (const Ref<Graphic>& glow : glows) {
+            EXPECT_NEAR(glow->GetColor().r, gold.r, 1e-3f);
+            EXPECT_NEAR(glow->GetColor().b, gold.b, 1e-3f);
+        }
+        RunSeconds(0.5f);
+        EXPECT_EQ(glows[0]->GetColor(), gold) << "showing " << showing;
+        screen->GetObject()->SetActive(false);
+        popup->GetObject()->SetActive(false);
+        NotifyController::messages.clear();
+        LootProfile::DeleteLoot(Chest("glow", 20));
+    }
+}
+
+// The extra card let go without its ad leaves the pile: the reveal ends on the chest's own cards, the claim pays them
+// alone, and the next showing offers a card again.
+TEST_F(ChestScreen, AnExtraCardLetGoLeavesThePile)
+{
+    LootProfile::SaveGiftLoot(Chest("skip", 40), true, false, false);
+    Show(Chest("skip", 40));
+    screen->OnPressedOpenLootButton(false);
+    ASSERT_TRUE(RunUntil([this] { return screen->AllCompleted; }, 5));
+    ASSERT_TRUE(screen->withAdObject);
+    const size_t withGift = screen->lootObjects.size();
+    screen->SkipLootDataGift();
+    EXPECT_TRUE(screen->IsLootGainedWithAdCompleted);
+    EXPECT_EQ(screen->lootObjects.size(), withGift - 1);
+    ASSERT_TRUE(RunUntil([this] { return screen->revealLootButton->GetObject()->IsActiveSelf(); }, 5));
+    while (!screen->cardIsDone) {
+        screen->RevealLoot();
+        ASSERT_TRUE(RunUntil(
+            [this] { return screen->revealLootButton->GetObject()->IsActiveSelf() || screen->cardIsDone; }, 10));
+    }
+    const int coins = PlayerProfile::Coin();
+    screen->OnPressedCollect();
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 40);
+    EXPECT_TRUE(Queued().empty());
+
+    LootProfile::SaveGiftLoot(Chest("again", 10), true, false, false);
+    Show(Chest("again", 10));
+    EXPECT_FALSE(screen->IsLootGainedWithAdCompleted);
+}
+
+// Cards flicked aside as the next one is turned stand straight and full width once they land in the grid.
+TEST_F(ChestScreen, TurnedCardsStandStraightInTheGrid)
+{
+    LootData chest = Chest("grid", 30);
+    chest.giftDiamond = 5;
+    LootProfile::SaveGiftLoot(chest, true, false, false);
+    Show(chest);
+    OpenAndReveal();
+    ASSERT_GE(screen->lootObjects.size(), 4u);
+    ASSERT_TRUE(RunUntil([this] { return screen->frame->Children().size() == screen->lootObjects.size(); }, 5));
+    RunSeconds(0.5f);
+    for (const Ref<Object>& card : screen->lootObjects)
+        for (const char* side : {"Front", "Back"}) {
+            const Ref<Object> part = card->Find(side);
+            EXPECT_NEAR(part->LocalEulerAngles().z, 0, 0.01f) << card->Name() << " " << side;
+            EXPECT_NEAR(part->LocalScale().x, 1, 0.001f) << card->Name() << " " << side;
+        }
+}
+
+namespace {
+
+Routine WaitThenMark(float timeout, std::shared_ptr<bool> holds, std::shared_ptr<int> asked,
+                     std::shared_ptr<float> ended)
+{
+    co_await LootOpenedScreen::WaitForDone(timeout, [holds, asked] {
+        ++*asked;
+        return *holds;
+    });
+    *ended = Time::Now();
+}
+
+} // namespace
+
+// The screen's wait ends with its condition, or at its time-out, after which the condition is no longer asked.
+TEST_F(ChestScreen, ItsWaitEndsOnTheConditionOrTheTimeOut)
+{
+    const auto holds = std::make_shared<bool>(false);
+    const auto asked = std::make_shared<int>(0);
+    const auto ended = std::make_shared<float>(-1);
+    const Ref<GlowBox> host = Object::Create("Waiter")->AddComponent<GlowBox>();
+    const float start = Time::Now();
+    host->StartRoutine(WaitThenMark(0.5f, holds, asked, ended));
+    RunSeconds(0.2f);
+    *holds = true;
+    RunFrames(2);
+    EXPECT_NEAR(*ended - start, 0.2f, 0.05f) << "the condition ends it";
+
+    *holds = false;
+    *ended = -1;
+    const float second = Time::Now();
+    host->StartRoutine(WaitThenMark(0.5f, holds, asked, ended));
+    RunSeconds(0.7f);
+    EXPECT_NEAR(*ended - second, 0.5f, 0.05f) << "the time-out ends it";
+    const int askedThen = *asked;
+    RunSeconds(0.2f);
+    EXPECT_EQ(*asked, askedThen);
+    Destroy(host->GetObject());
 }

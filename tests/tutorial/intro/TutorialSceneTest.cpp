@@ -17,6 +17,7 @@
 #include "tutorial/firstcar/SelectableCarCard.h"
 #include "tutorial/intro/NewTutorialSpeech.h"
 #include "tutorial/intro/Tutorial.h"
+#include "tutorial/intro/TutorialCamera.h"
 #include "tutorial/intro/TutorialNamePopup.h"
 #include "tutorial/intro/TutorialTimeline.h"
 #include "tutorial/intro/TutorialTimelineController.h"
@@ -178,4 +179,24 @@ TEST_F(TutorialScene, TheSkipGoesStraightToTheChoiceOnAClearScreen)
     // The timeline's own offer would have come later; the skip has stopped it.
     RunSeconds(25);
     EXPECT_EQ(Scenes::FindAll<SelectYourFirstCarMessageEventView>().size(), 1u);
+}
+
+TEST_F(TutorialScene, TheRocketsHitThrowsTheBurntCarAheadWithItsWheelsOffAndShakesTheCamera)
+{
+    UntilNameBox();
+    Confirm("Rex");
+    Tutorial& intro = *controller->TutorialInstance;
+    const Ref<CarController> relic = intro.Relic;
+    const Ref<Object> wheel = intro.ExplodingRelic->Find("WheelFL");
+    intro.FireRocket(0);
+    ASSERT_TRUE(RunUntil([&] { return intro.ExplodingRelic->IsActiveSelf(); }, 3)) << "the rocket reaches the car";
+    EXPECT_FALSE(relic->GetObject()->IsActiveSelf()) << "its exploding double takes its place";
+    const Vec3 hitAt = intro.ExplodingRelic->Position();
+    RunFrames(2);
+    EXPECT_TRUE(controller->tutorialCamera->CameraShaking);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(wheel->IsActiveSelf()) << "the wheels fly off and are gone";
+    EXPECT_GT(intro.ExplodingRelic->Position().y, hitAt.y + 1) << "thrown up";
+    RunSeconds(1.5f);
+    EXPECT_GT(intro.ExplodingRelic->Position().z, hitAt.z + 30) << "and ahead";
 }

@@ -15,6 +15,7 @@
 #include "menu/payout/EndGameRewardMessageEventView.h"
 #include "online/ads/AdBanner.h"
 #include "online/ads/AdvertisementController.h"
+#include "online/starters/SmartLookStarter.h"
 #include "race/flow/GameController.h"
 #include "race_ui/GameUiController.h"
 #include "race_ui/league/cards/RewardCardDraws.h"
@@ -138,7 +139,7 @@ void EndGameRewards::OnStart()
         bestReward.perfectLaunch > 0 || bestReward.booster.value > 0 || bestReward.car.value > 0) {
         LootDataAdGift shown = bestReward;
         shown.countableBooster = {};
-        best = MakeView(shown, parent);
+        best = MakeView(shown, parent, false);
     } else {
         Log::Error("Bug");
     }
@@ -216,10 +217,10 @@ void EndGameRewards::OnPressedClaimAd(Ref<LootVisualView> card)
     ++openedCard;
 }
 
-Ref<LootVisualView> EndGameRewards::MakeView(const LootDataAdGift& reward, const Ref<Object>& at)
+Ref<LootVisualView> EndGameRewards::MakeView(const LootDataAdGift& reward, const Ref<Object>& at, bool countBooked)
 {
     const Placement placement(at);
-    const EndGameRewardData booked = PlayerProfile::GetEndGameRewardData();
+    const EndGameRewardData booked = countBooked ? PlayerProfile::GetEndGameRewardData() : EndGameRewardData{};
     if (reward.countableBooster.value > 0) {
         const auto view = Instantiate(LootCountableBoosterView, placement);
         view->SetLootCountableBoosterView(LootObject{reward.countableBooster.key, reward.countableBooster.value}, 0);
@@ -261,7 +262,7 @@ void EndGameRewards::CreateReward(Ref<LootVisualView> card, const LootDataAdGift
     // The card's face and buttons give way to the reward.
     for (const auto& graphic : card->GetComponentsInChildren<Graphic>())
         graphic->SetEnabled(false);
-    const Ref<LootVisualView> view = MakeView(reward, GetObject());
+    const Ref<LootVisualView> view = MakeView(reward, GetObject(), true);
     if (!view) {
         Log::Error("Bug");
         return;
@@ -366,6 +367,10 @@ void EndGameRewards::PressedDone()
 void EndGameRewards::Finish()
 {
     GameController::firstNormalRace = false;
+    // A session is recorded only until the player's first finished league run.
+    SmartLookStarter::SetIsSmartLookRecorded(true);
+    if (const Ref<SmartLookStarter> recorder = SmartLookStarter::Existing())
+        recorder->StopRecording();
     OnDone.SafeInvoke();
     // The run was booked as its result settled and as each card opened; done only leaves, through the interstitial
     // scene unless this player is spared its ad.

@@ -53,8 +53,9 @@ public:
 
 private:
     void OnStart() override;
-    /// The view of the reward, made where the card lies; empty for a reward of nothing.
-    Ref<LootVisualView> MakeView(const LootDataAdGift& reward, const Ref<Object>& at);
+    /// The view of the reward, made where the card lies; empty for a reward of nothing. A card view counts the cards of
+    /// it already booked on this screen when `countBooked` is set; the best reward shown before the deal does not.
+    Ref<LootVisualView> MakeView(const LootDataAdGift& reward, const Ref<Object>& at, bool countBooked);
     /// The view's own claim: at once for a free card, when its ad has paid for the others.
     void Claim(Ref<LootVisualView> card, Ref<LootVisualView> view, LootDataAdGift reward, bool isAd, bool isBestReward);
     void Reward(Ref<LootVisualView> card, Ref<LootVisualView> view, const LootDataAdGift& reward, bool isBestReward);

@@ -67,7 +67,9 @@ void RewardCardShuffle::SetBestValueCard(Ref<LootVisualView> targetCard)
     copy->GetObject()->SetPose(BestCardRef->Position(), BestCardRef->Rotation());
     copy->GetObject()->SetLocalScale(BestCardRef->LocalScale());
     copy->GetObject()->SetSiblingIndex(BestCardRef->SiblingIndex());
+    // Both wait out of sight until the shuffle brings the best value up.
     BestCardRef->SetActive(false);
+    copy->SetActive(false);
     BestCardRef = copy->GetObject();
 }
 

@@ -7,6 +7,7 @@
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/ProfileMessages.h"
 #include "online/ads/AdvertisementController.h"
+#include "online/starters/SmartLookStarter.h"
 #include "race/flow/GameController.h"
 #include "race_ui/league/cards/RewardCardShuffle.h"
 #include "rewards/cards/LootVisualView.h"
@@ -172,4 +173,5 @@ TEST_F(RewardCards, DoneActsOncePerScreen)
     cards->PressedDone();
     EXPECT_EQ(Preferences::GetInt(EndGameRewards::RewardIndexKey), 4);
     EXPECT_EQ(dones, 1);
+    EXPECT_TRUE(SmartLookStarter::IsSmartLookRecorded()) << "no session is recorded after the first finished run";
 }

@@ -1,0 +1,56 @@
+#include "garage/setup/SelectedCarTab.h"
+
+#include "core/profile/PlayerCarData.h"
+#include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "data/leagues/Leagues.h"
+#include "data/racing/RegimeSettings.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/ScrollSnap.h"
+#include "garage/setup/RaceSetupRules.h"
+#include "race/setup/RaceSettings.h"
+#include "race/setup/RaceSetupSettings.h"
+#include "support/Harness.h"
+
+namespace {
+
+void OwnCar(const std::string& carId)
+{
+    auto car = PlayerProfile::GetPlayerCarData(carId).value();
+    car.carCollectedAmount = 1;
+    car.carLevel = 1;
+    PlayerProfile::SavePlayerCarData(car, false);
+}
+
+// The set-up's own carousel of fitting cars: it opens on the chosen car, a press on another card leaves the choice
+// alone, and the car the carousel comes to rest on is the one chosen.
+TEST(CarChooser, ChoosesTheCarTheCarouselSettlesOn)
+{
+    for (const char* id : {"s_14", "s_70", "s_23"})
+        OwnCar(id);
+    for (const auto& regime : GameData::AllRegimes())
+        if (regime->regimeId == GameData::StreetRegimeId)
+            RaceSetupSettings::selectedRegime = regime;
+    RaceSettings::selectedLeague = GameData::GetLeagues()->NormalLeagues().front();
+    const std::vector<PlayerCarData> offered = RaceSetupRules::OfferedCars();
+    ASSERT_GE(offered.size(), 2u);
+    RaceSetupSettings::selectedCarId = offered[1].carId;
+
+    const Ref<Object> chooser = Instantiate(Prefab<Object>::Load("Menu/RaceSetup/CarChooser"));
+    const Ref<SelectedCarTab> tab = chooser->GetComponent<SelectedCarTab>();
+    RunFrames(1);
+    tab->SetPopup();
+    RunSeconds(0.2f);
+    ASSERT_EQ(tab->carSelectionScroll->NumberOfPanels(), int(offered.size()));
+    EXPECT_EQ(tab->carSelectionScroll->SelectedPanel(), 1);
+    EXPECT_EQ(tab->currentSelectedCarView, *tab->selectableCarViewDictionary.Find(offered[1].carId));
+
+    tab->OnPressedLookButton(*tab->selectableCarViewDictionary.Find(offered[0].carId));
+    EXPECT_EQ(RaceSetupSettings::selectedCarId, offered[1].carId);
+
+    tab->carSelectionScroll->GoToPanel(0);
+    EXPECT_EQ(RaceSetupSettings::selectedCarId, offered[0].carId);
+    EXPECT_EQ(tab->CurrentSelectedCarTab->carId, offered[0].carId);
+}
+
+} // namespace
