@@ -124,7 +124,9 @@ void LeaguePlayer::Play(int races)
                 nextOfRun = true;
                 continue;
             }
-            if (!RaceOnTrack() && LoadingScreenUI::Instance()) {
+            const auto& run = RaceSettings::selectedLootInfo;
+            if (!RaceOnTrack() && LoadingScreenUI::Instance() && run &&
+                run->completedRaceCount < run->targetRaceCount) {
                 Frames::RunSeconds(LookSeconds);
                 continue;
             }
