@@ -31,7 +31,10 @@ until "YOUR RANK"
 $guide
 screen
 key Escape
-play 3
+# Three league races, each from the menu, so that nothing is spent between them.
+play 1
+play 1
+play 1
 until PlayButton 20
 wait 3
 tap TournamentButton
@@ -110,7 +113,9 @@ if grep -q "^control TournamentPopupClaim" <<<"$out"; then exit 1; fi
 fresh
 run "$1" <<END
 $start
-play 3
+play 1
+play 1
+play 1
 until PlayButton 20
 wait 3
 service backend down

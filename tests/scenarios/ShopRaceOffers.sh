@@ -30,6 +30,9 @@ until JoinEventPopup 10
 wait 1
 key Escape
 until PlayButton 40
+# The second league's rivals are a match for a player at level 3.
+tap NextLeague
+wait 1
 tap PlayButton
 tap NormalLeaguesButton
 tap SetupOk
@@ -43,6 +46,8 @@ until SkipButton 400
 tap SkipButton
 until ContinueButton 10
 tap ContinueButton
+until NextButton 10
+tap NextButton
 until CardClaimButton 10
 wait 8
 tap CardClaimButton

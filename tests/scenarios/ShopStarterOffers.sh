@@ -3,13 +3,14 @@
 # race, and leaving a boss race that was not won brings it at any race count.
 set -euo pipefail
 support="$(dirname "$0")/support"
-# run SCRIPT: the game's lines, the debug ones among them, in the order they came.
+# run SCRIPT: the game's lines, the debug ones among them, in the order they came. The races are idle ones, which
+# leave the menu as they find it between races.
 run() { FIVELANE_VERBOSE=1 stdbuf -oL "$1" --front-end league --seed "$2" - 2>&1 <<<"$3"; }
 # between FROM TO OUTPUT: the lines after the first FROM, up to the first TO.
 between() { awk -v from="$1" -v to="$2" '$0 ~ to && on { exit } on; $0 ~ from { on = 1 }' <<<"$3"; }
 offer='Opened offer ShopChanceMessageBox'
 
-out=$(run "$1" 1 "$(cat "$support/LeagueRacer.play")"$'\nset RACECOUNT 2\nplay 1\nprint RACECOUNT\nplay 1\nprint RACECOUNT') ||
+out=$(run "$1" 1 "$(cat "$support/LeagueRacer.play")"$'\nset RACECOUNT 2\nplay 1 idle\nprint RACECOUNT\nplay 1 idle\nprint RACECOUNT') ||
     { echo "$out" | grep -a '^race\|^line'; echo "Two races from the menu were not played"; exit 1; }
 ! sed '/^RACECOUNT=3$/q' <<<"$out" | grep -q "$offer" || { echo "The starter offer came before the fourth race"; exit 1; }
 between '^RACECOUNT=3$' '^RACECOUNT=4$' "$out" | grep -q "$offer" ||

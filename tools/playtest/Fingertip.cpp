@@ -1,27 +1,10 @@
 #include "playtest/Fingertip.h"
 
 #include "engine/base/Text.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
-
-namespace {
-
-Ref<Object> FindShown(Object& object, std::string_view name)
-{
-    if (!object.IsActiveInHierarchy())
-        return nullptr;
-    if (object.Name() == name)
-        return &object;
-    for (const auto& child : object.ChildList())
-        if (Ref<Object> found = FindShown(*child, name))
-            return found;
-    return nullptr;
-}
-
-} // namespace
 
 bool Fingertip::IsWithin(const Object& object, std::string_view outer)
 {
@@ -64,14 +47,6 @@ bool Fingertip::TapInside(std::string_view outer)
     Hand::Press(controls.front().point);
     Frames::RunSeconds(ReadingSeconds);
     return true;
-}
-
-bool Fingertip::ShownInside(std::string_view outer, std::string_view inner)
-{
-    for (const Ref<Object>& root : Scenes::Roots())
-        if (const Ref<Object> found = FindShown(*root, outer))
-            return FindShown(*found, inner) != nullptr;
-    return false;
 }
 
 bool Fingertip::Press(Key key)

@@ -25,8 +25,6 @@ bool Tap(std::string_view name);
 bool TapWhenThere(std::string_view name, float seconds);
 /// Presses the first reachable control that is, or lies inside, an object named `outer`.
 bool TapInside(std::string_view outer);
-/// Whether something named `inner` shows inside the shown object named `outer`.
-bool ShownInside(std::string_view outer, std::string_view inner);
 /// Presses the key if it would act at once, and reads what comes.
 bool Press(Key key);
 /// Waits up to `seconds` for the key to act, then presses it.

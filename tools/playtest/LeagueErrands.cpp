@@ -3,7 +3,6 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
-#include "data/shop/ShopDiamondCarScriptableObject.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "playtest/Hand.h"
 #include "playtest/Target.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "rewards/chests/ChestClock.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
 #include "shop/AppPurchaseController.h"
@@ -29,17 +29,6 @@ namespace {
 
 /// A day's event comes after this many races of its league.
 constexpr int LeagueRacesBeforeAnEvent = 3;
-
-std::optional<CarType> TypeOf(RaceEventType event)
-{
-    switch (event) {
-    case RaceEventType::RaceTypeEvent: return CarType::Race;
-    case RaceEventType::DriftTypeEvent: return CarType::Drift;
-    case RaceEventType::OffroadTypeEvent: return CarType::Offroad;
-    case RaceEventType::StreetTypeEvent: return CarType::Street;
-    default: return std::nullopt;
-    }
-}
 
 /// A car pack is bought when the car it has has lost so many of the last races.
 constexpr size_t ResultsLookedAt = 5;
@@ -59,6 +48,17 @@ constexpr std::array NoticeChoices{"FirstCarDone",      "FirstCar1",     "CloseS
                                    "OpenAll",           "CollectCards",  "ClaimCards",    "CardsDone", "TextMessageOk",
                                    "BoosterUnlockedOk", "UnlockedCarOk", "TapToContinue"};
 
+std::optional<CarType> TypeOf(RaceEventType event)
+{
+    switch (event) {
+    case RaceEventType::RaceTypeEvent: return CarType::Race;
+    case RaceEventType::DriftTypeEvent: return CarType::Drift;
+    case RaceEventType::OffroadTypeEvent: return CarType::Offroad;
+    case RaceEventType::StreetTypeEvent: return CarType::Street;
+    default: return std::nullopt;
+    }
+}
+
 std::string KindOf(const LootData& loot)
 {
     constexpr std::array names{"Bronze", "Silver", "Gold", "Platinum", "Race", "Key", "Tutorial", "Welcome"};
@@ -71,15 +71,12 @@ std::optional<PlayerCarData> RaceCar()
     return RegimeUI::currentCarId.empty() ? std::nullopt : PlayerProfile::GetPlayerCarData(RegimeUI::currentCarId);
 }
 
-/// The coins kept back for the next race's fee.
+/// The coins kept back for the next race's fee, in the league it raced last or else the first.
 int Reserve()
 {
-    int fee = 0;
-    const std::string last = Leagues::GetLastLeagueId();
-    for (const auto& league : GameData::GetLeagues()->NormalLeagues())
-        if (league->leagueId == last || fee == 0)
-            fee = league->leagueFee;
-    return fee;
+    const auto leagues = GameData::GetLeagues()->NormalLeagues();
+    const auto last = std::ranges::find(leagues, Leagues::GetLastLeagueId(), &LeagueData::leagueId);
+    return last != leagues.end() ? (*last)->leagueFee : leagues.empty() ? 0 : leagues.front()->leagueFee;
 }
 
 /// What the car chooser sorts by, and a player looks at first.
@@ -185,7 +182,7 @@ void LeagueErrands::Watch()
 
 bool LeagueErrands::GoHome(float seconds)
 {
-    const bool reached = Frames::RunUntil(
+    return Frames::RunUntil(
         [&] {
             Watch();
             if (Reachable("PlayButton")) {
@@ -206,35 +203,34 @@ bool LeagueErrands::GoHome(float seconds)
             return false;
         },
         seconds);
-    return reached;
 }
 
-// A chest whose time has run out opens into the queue; while no timer runs, the quickest chest's is started.
+// A chest whose time has run out opens into the queue, a running one is sped up by an ad, and while the slots allow
+// a timer the quickest chest's is started.
 void LeagueErrands::OpenSlots()
 {
-    bool running = false;
     std::optional<StarLoot> quickest;
     for (const StarLoot& slot : LootProfile::GetAllStarLoot()) {
         const std::string name = fmt::format("ChestSlot{}", slot.index);
-        if (ShownInside(name, "TapToOpen")) {
-            if (Tap(name) && TapWhenThere("OpenChest", 3))
-                GoHome();
-            continue;
-        }
-        if (slot.giveTime != StarLoot::TimerNotStarted) {
-            running = true;
-            // The running chest's ad takes hours off it; the chest opens once they are gone.
+        const auto remaining = ChestClock::Remaining(slot);
+        if (remaining && *remaining <= TimeSpan{}) {
+            if (Tap(name))
+                TapWhenThere("OpenChest", 3);
+            GoHome();
+        } else if (slot.giveTime != StarLoot::TimerNotStarted) {
+            // The running chest's ad takes hours off it, and the chest opens once they are gone. The welcome chest
+            // waits for its level.
             if (Tap(name) && TapWhenThere("SkipHours", 2)) {
                 Frames::RunUntil([] { return Reachable("OpenChest") || Reachable("SkipHours"); }, AdSeconds);
-                if (TapWhenThere("OpenChest", 1))
-                    running = false;
-                GoHome();
+                TapWhenThere("OpenChest", 1);
             }
+            GoHome();
         } else if (slot.GetNeededHourForOPen() > 0 &&
-                   (!quickest || slot.GetNeededHourForOPen() < quickest->GetNeededHourForOPen()))
+                   (!quickest || slot.GetNeededHourForOPen() < quickest->GetNeededHourForOPen())) {
             quickest = slot;
+        }
     }
-    if (running || !quickest)
+    if (!quickest || ChestClock::IsBusy(LootProfile::GetAllStarLoot()))
         return;
     if (Tap(fmt::format("ChestSlot{}", quickest->index)) && TapWhenThere("UnlockChest", 3))
         Add("started", "chest:" + KindOf(quickest->lootData));
@@ -351,6 +347,8 @@ void LeagueErrands::BuyCar()
 // diamonds reach it.
 void LeagueErrands::Shop()
 {
+    // A player who has paid in the store before, on this profile, does not pay again.
+    boughtInTheStore = boughtInTheStore || PlayerProfile::TotalTransaction() > 0;
     if ((boughtInTheStore && boughtWithDiamonds) || !Tap("ShopTab") ||
         !Frames::RunUntil([] { return Reachable("ShopClose"); }, 5))
         return;

@@ -32,7 +32,8 @@ constexpr float LookSeconds = 0.1f;
 constexpr int RacesBetweenBosses = 3;
 /// What the first bosses ask to be raced.
 constexpr int BossDiamonds = 10;
-/// The bosses' set-up shows them in order; the player looks this far for one it can race.
+constexpr float SetupSettlesSeconds = 2;
+/// The bosses' set-up shows them in order; the player looks this far each way for one it can race.
 constexpr int BossPages = 4;
 /// With nothing to press after its end for this long, a race is left through its pause.
 constexpr float NothingToPressSeconds = 6;
@@ -130,12 +131,8 @@ void LeaguePlayer::Play(int races)
                 Frames::RunSeconds(LookSeconds);
                 continue;
             }
-            // A fair player goes back to the home tab, and to its league from there: an event's screens, which a
-            // race of the event comes back to, are left for home.
             if (RaceOnTrack())
                 PassAfterFinish();
-            else if (!idle)
-                errands.GoHome();
             else if (!Reachable("PlayButton"))
                 PassMenu();
         }
@@ -224,6 +221,13 @@ void LeaguePlayer::PassMenu()
         Hand::PressKeyIfItActs(Key::Escape);
         return;
     }
+    // A race of an event comes back to the event's screens, whose race the main action would enter again: the player
+    // goes home, and to its league from there.
+    if (Reachable("EventRace") || Reachable("EventRow10")) {
+        if (!Tap("HomeTabButton"))
+            Hand::PressKeyIfItActs(Key::Escape);
+        return;
+    }
     if (!idle && ChooseRace())
         return;
     if (std::ranges::any_of(MenuChoices, Tap))
@@ -244,11 +248,15 @@ bool LeaguePlayer::ChooseRace()
         bossPages = 0;
         return Tap(bossSetup ? "BossLeaguesButton" : "NormalLeaguesButton");
     }
-    if (bossSetup && Reachable("SetupCancel") && !Reachable("SetupOk")) {
-        if (bossPages++ < BossPages && Tap("NextLeague")) {
-            Frames::RunSeconds(1);
+    // The set-up comes in, or turns its page, before OK can be pressed. It opens at the last boss within reach: the
+    // player looks back to the first, then on from there.
+    if (bossSetup && Reachable("SetupCancel") &&
+        !Frames::RunUntil([] { return Reachable("SetupOk"); }, SetupSettlesSeconds)) {
+        const bool back = bossPages < BossPages && Reachable("PreviousLeague");
+        if (!back && bossPages < BossPages)
+            bossPages = BossPages;
+        if (bossPages++ < 2 * BossPages && Tap(back ? "PreviousLeague" : "NextLeague"))
             return true;
-        }
         bossSetup = false;
         return Tap("SetupCancel");
     }

@@ -6,7 +6,7 @@
 
 /// Plays league races from wherever the league stands: through a new player's scripted first race, the menu's notices,
 /// the home tab, the race type, the set-up and the grid, the race itself with a perfect launch when it has one, and the
-/// result screens back to the menu.
+/// result screens back to the menu. Between two races it does a fair player's errands in the menu (LeagueErrands).
 class LeaguePlayer : public Trackable {
 public:
     /// An idle player starts each race and then neither steers nor fires.

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "rewards/cards/LootBoosterView.h"
 #include "rewards/cards/LootCarView.h"
@@ -39,8 +40,10 @@ Ref<View> FaceDown(const Prefab<View>& prefab, const Ref<Object>& parent)
 
 } // namespace
 
-void LootOpenedScreen::BuildCards()
+// One card a frame while the chest opens, so that no frame makes them all; each waits inactive until the pile shows.
+Routine LootOpenedScreen::BuildCards()
 {
+    cardsBuilt = false;
     lootObjects.clear();
     const Ref<Object> parent = GetObject();
     const auto add = [this](const Ref<Object>& card) {
@@ -51,21 +54,25 @@ void LootOpenedScreen::BuildCards()
         const auto card = FaceDown(lootCoinView, parent);
         card->SetFast(lootData.giftCoin);
         add(card->GetObject());
+        co_await NextFrame();
     }
     if (lootData.giftDiamond > 0) {
         const auto card = FaceDown(lootDiamondView, parent);
         card->SetFast(lootData.giftDiamond);
         add(card->GetObject());
+        co_await NextFrame();
     }
     if (lootData.extraCoin > 0) {
         const auto card = FaceDown(lootCoinView, parent);
         card->SetFast(lootData.extraCoin);
         add(card->GetObject());
+        co_await NextFrame();
     }
     for (const LootObject& entry : lootData.countableBooster.lootObjects) {
         const auto card = FaceDown(lootCountableBoosterView, parent);
         card->SetLootCountableBoosterView(entry, 0);
         add(card->GetObject());
+        co_await NextFrame();
     }
     for (const LootObject& entry : lootData.lootCollectableBooster.lootObjects) {
         if (!PlayerProfile::GetPlayerAbilityData(entry.collectableId)) {
@@ -75,6 +82,7 @@ void LootOpenedScreen::BuildCards()
         const auto card = FaceDown(lootBoosterView, parent);
         card->SetFast(entry, 0);
         add(card->GetObject());
+        co_await NextFrame();
     }
     for (const LootObject& entry : lootData.lootCollectableCar.lootObjects) {
         if (!PlayerProfile::GetPlayerCarData(entry.collectableId)) {
@@ -85,11 +93,25 @@ void LootOpenedScreen::BuildCards()
         card->SetFastCarView(entry, 0);
         card->SetCarRarity(entry.collectableId);
         add(card->GetObject());
+        // Its car's picture is taken now, drawn once all but clear where the pile shows it, rather than as it turns.
+        const Ref<Object> shown = card->GetObject();
+        shown->SetParent(cardsParent, false);
+        const Ref<CanvasGroup> veil = shown->AddComponent<CanvasGroup>();
+        veil->SetAlpha(0.004f);
+        card->Front->SetActive(true);
+        card->Back->SetActive(false);
+        shown->SetActive(true);
+        co_await NextFrame();
+        shown->SetActive(false);
+        card->Front->SetActive(false);
+        card->Back->SetActive(true);
+        veil->SetAlpha(1);
     }
     const bool offer = lootData.ChestType != ChestType::WelcomeChest && !lootData.IsLootClaimed &&
                        lootData.lootId != GameData::StarLootTutorialLootId;
     if (offer)
         SetLootSecondGiftData(GetLootDataGained());
+    cardsBuilt = true;
 }
 
 bool LootOpenedScreen::IsNewCar(const Ref<Object>& card) const

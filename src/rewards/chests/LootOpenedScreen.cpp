@@ -355,6 +355,8 @@ void LootOpenedScreen::OnPressedOpenLootButton(bool skip)
 Routine LootOpenedScreen::LootCoroutine()
 {
     inAnimation = true;
+    cardsBuilt = false;
+    StartRoutine(BuildCards());
     StopGlowLoops();
     for (const auto& [box, layer] : {std::pair{glowBox1, size_t(1)}, {glowBox2, size_t(1)}, {glowBox2, size_t(2)}})
         if (const Ref<Graphic> glow = GlowMaterial(box, layer))
@@ -376,7 +378,7 @@ Routine LootOpenedScreen::LootCoroutine()
 
 Routine LootOpenedScreen::SortFastLootElements()
 {
-    BuildCards();
+    co_await Until([this] { return cardsBuilt; });
     if (lootParticle)
         lootParticle->SetActive(true);
     rewardsHeader->SetActive(true);

@@ -166,7 +166,8 @@ private:
     void CloseAfterCollect();
     void PlayClip(int index);
     /// Builds the face-down cards of the chest on show, the extra card last.
-    void BuildCards();
+    Routine BuildCards();
+    bool cardsBuilt = false;
     /// The extra card's ad paid: the card is marked and plays.
     void MarkGiftClaimed();
     Routine LootCoroutine();

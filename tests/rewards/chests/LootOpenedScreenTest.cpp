@@ -2,6 +2,8 @@
 
 #include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
+#include "data/GameData.h"
+#include "data/cars/CarPreset.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -348,4 +350,28 @@ TEST_F(ChestScreen, ItsWaitEndsOnTheConditionOrTheTimeOut)
     RunSeconds(0.2f);
     EXPECT_EQ(*asked, askedThen);
     Destroy(host->GetObject());
+}
+
+// The welcome chest dresses its car in the second skin as it shows, and its claim marks the welcome gift given.
+TEST_F(ChestScreen, TheWelcomeChestGivesItsCarTheSecondSkin)
+{
+    LootData chest{.ChestType = ChestType::WelcomeChest, .chestType = "WelcomeChest", .lootId = "welcome"};
+    chest.lootCollectableCar.AddLootObject({LootProfile::WelcomeChestCarId, 1});
+    LootProfile::SaveGiftLoot(chest, true, false, false);
+    Show(chest);
+    const auto car = PlayerProfile::GetPlayerCarData(LootProfile::WelcomeChestCarId);
+    ASSERT_TRUE(car);
+    std::string second;
+    for (const auto& preset : GameData::AllAvailableCars())
+        if (preset->CarID() == LootProfile::WelcomeChestCarId && preset->carSkins.size() > 1)
+            second = preset->carSkins[1].skinId;
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(car->currentSkinId, second);
+    EXPECT_EQ(std::ranges::count(car->openedSkinIds, second), 1);
+    EXPECT_FALSE(screen->withAdObject) << "a welcome chest offers no extra card";
+    OpenAndReveal();
+    EXPECT_FALSE(screen->withAdObject);
+    screen->OnPressedCollect();
+    EXPECT_TRUE(PlayerProfile::WelcomeChestGived());
+    EXPECT_EQ(PlayerProfile::GetPlayerCarData(LootProfile::WelcomeChestCarId)->carCollectedAmount, 1);
 }

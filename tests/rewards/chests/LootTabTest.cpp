@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
+#include "leagues/RegimeProfile.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
@@ -290,4 +291,21 @@ TEST_F(LootTabTest, TheWelcomeChestsNoticeEndsWhenNothingFliesIn)
     bar->StarChest = {};
     EXPECT_TRUE(WelcomeChestNoticeEnds()) << "placed without a flight";
     EXPECT_TRUE(HoldsWelcomeChest(3));
+}
+
+// A welcome chest whose time has run out stays in its slot below the second level; from it on a tap opens it first.
+TEST_F(LootTabTest, AWelcomeChestOpensFromTheSecondLevel)
+{
+    PutChest(0, ChestType::WelcomeChest, In(-TimeSpan::FromMinutes(1)));
+    ShowBar();
+    ASSERT_EQ(RegimeProfile::PlayerLevel(), 1);
+    TapSlot(0);
+    EXPECT_EQ(LootProfile::GetAllStarLoot().size(), 1u);
+    EXPECT_TRUE(QueuedChests().empty());
+
+    Store({{"streetRegime_1_regime_trophy", 100}});
+    ASSERT_EQ(RegimeProfile::PlayerLevel(), 2);
+    TapSlot(0);
+    EXPECT_TRUE(LootProfile::GetAllStarLoot().empty());
+    EXPECT_THAT(QueuedChests(), ElementsAre("chest0 WELCOME CHEST"));
 }
