@@ -117,15 +117,19 @@ void LeaguePlayer::Play(int races)
         // Back to the menu, where the race's pay-out and notices come; or on to the next race of a run of tracks,
         // which loads behind the loading screen.
         const Ref<LeagueRaceStart> finished = RaceOnTrack();
+        const std::shared_ptr<RaceInfo> run = RaceSettings::selectedLootInfo;
+        const auto runGoesOn = [&] {
+            return run && RaceSettings::selectedLootInfo == run && run->completedRaceCount < run->targetRaceCount;
+        };
         bool nextOfRun = false;
         while (!nextOfRun && (RaceOnTrack() || !Reachable("PlayButton"))) {
             if (Time::PreciseRealNow() > deadline)
                 throw Fingertip::Stuck("the home tab's PlayButton after the race");
-            if (const Ref<LeagueRaceStart> track = RaceOnTrack(); track && track != finished) {
+            if (const Ref<LeagueRaceStart> track = RaceOnTrack(); track && track != finished && runGoesOn()) {
                 nextOfRun = true;
                 continue;
             }
-            if (!RaceOnTrack() && LoadingScreenUI::Instance()) {
+            if (!RaceOnTrack() && LoadingScreenUI::Instance() && runGoesOn()) {
                 Frames::RunSeconds(LookSeconds);
                 continue;
             }
