@@ -1,6 +1,6 @@
 #!/bin/bash
-# The offer that a race not won at level 3 brings: the car-pack offer, for cars the player lacks, leads to the car packs
-# at its own pack.
+# The offers that a poor race at level 3 brings: with no perfect launch in stock the instant-booster offer leads to
+# the shop's boosters, and then the car-pack offer, for cars the player lacks, leads to the car packs at its own pack.
 set -euo pipefail
 script=$(cat "$(dirname "$0")/support/LeagueRacer.play" - <<'SCRIPT'
 set PerfectLaunchBoosterCount 0
@@ -40,7 +40,7 @@ tap RaceWithoutLaunch
 until RaceButton 20
 tap RaceButton
 key Return
-# Left to itself, the player's car does not win on this seed.
+# Left to itself, the player's car comes fourth on this seed.
 until Countdown 30
 until SkipButton 400
 tap SkipButton
@@ -53,7 +53,13 @@ wait 8
 tap CardClaimButton
 until CardsDone 20
 tap CardsDone
-until SeeCarPacks 60
+until GoToBoosters 60
+wait 1
+tap GoToBoosters
+until "INSTANT & PERFECT" 5
+wait 2.5
+tap ShopClose
+until SeeCarPacks 10
 until "HIGH-OCTANE DRIFT WARRIOR" 1
 wait 1
 tap SeeCarPacks
