@@ -229,6 +229,11 @@ void LeaguePlayer::PassMenu(bool toRace)
             Hand::PressKeyIfItActs(Key::Escape);
         return;
     }
+    // The trophy road opens by itself at a gift that a race has reached.
+    if (Tap("ClaimFree")) {
+        errands.Claimed("road");
+        return;
+    }
     // On its way home after a race, an invitation that leads to a set-up or a grid is left there.
     if (!toRace) {
         if (Tap("SetupCancel") || Tap("QualifyBack") || Tap("RaceTypeBack"))
