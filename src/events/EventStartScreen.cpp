@@ -358,20 +358,7 @@ void EventStartScreen::HandleCarSelectedPopup(std::string carId)
 
 void EventStartScreen::HandleBoosterSelectedPopup(std::string boosterId)
 {
-    auto booster = PlayerProfile::GetPlayerAbilityData(boosterId);
-    if (!booster) {
-        Log::Warning("No booster");
-        return;
-    }
-    ++booster->usedCount;
-    PlayerProfile::SavePlayerAbilityData(*booster, true);
-    boosterSelectedTab->UpdateBoosterView(boosterId);
-    const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu || !menu->garageBoosterPopup)
-        return;
-    menu->garageBoosterPopup->openCoin = true;
-    menu->garageBoosterPopup->SetBoosterPopup(*booster);
-    menu->garageBoosterPopup->SetActive(true);
+    boosterSelectedTab->ShowBoosterPopup(boosterId);
 }
 
 void EventStartScreen::OnEnable()

@@ -8,9 +8,10 @@ playtest=$1
 
 out=$("$playtest" --front-end league --seed 1 - <<<'play 6' 2>&1) || { echo "$out"; echo "The fair player failed"; exit 1; }
 lines=$(grep -E '^(race|menu)( |$)' <<<"$out")
-# race, then menu and race in turns.
+# Races, each back in the menu told by one line before the next; a run of tracks goes on without the menu.
 shape=$(cut -c1 <<<"$lines" | tr -d '\n')
-[[ $shape == rmrmrmrmrmr ]] || { echo "$lines"; echo "Not one menu line before each race after the first: $shape"; exit 1; }
+[[ $shape =~ ^r(r*mr)+r*$ && $(tr -cd m <<<"$shape" | wc -c) -ge 3 ]] ||
+    { echo "$lines"; echo "Not one menu line between races: $shape"; exit 1; }
 for done in 'opened=chest:' 'claimed=\S*mission:' 'claimed=\S*daily:1' 'upgraded=s_14:2' 'shop=store:diamonds\+' \
     'shop=\S*diamonds:chest-' 'spun=1'; do
     grep -qE "^menu .*$done" <<<"$lines" || { echo "$lines"; echo "No menu line shows $done"; exit 1; }

@@ -1,7 +1,7 @@
 #!/bin/bash
 # A race played for real lands its racer past the trophy road's first gift point: back home the bar counts the gain,
-# the road opens at the point, its free reward unlocks and is claimed, the gift's notice pays it, and what is left of
-# the gain is counted on.
+# the road opens at the point and the player claims its free reward, whose notice pays it, and what is left of the
+# gain is counted on.
 set -euo pipefail
 here=$(dirname "$0")
 
@@ -10,16 +10,10 @@ set AndroidAppRated 1
 set instantWelcomeGived 1
 set streetRegime_1_regime_trophy 47
 play 1
-until ClaimFree 40
-expect streetRegime_1_regime_trophy 47
-tap ClaimFree
-expect ProgressClaimed level1gift1
-until ClaimGift 10
-tap ClaimGift
-until PlayButton 20
 wait 6
 print streetRegime_1_regime_trophy
 print s_1carCollected
+expect ProgressClaimed level1gift1
 expect streetRegime_1_troph_xp_value_gained (unset)
 END
 )

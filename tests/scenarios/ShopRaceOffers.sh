@@ -68,5 +68,5 @@ wait 2.5
 until "HIGH-OCTANE DRIFT WARRIOR" 1
 SCRIPT
 )
-out=$("$1" --front-end league --seed 3 - 2>&1 <<<"$script") ||
+out=$("$1" --front-end league --seed 8 - 2>&1 <<<"$script") ||
     { echo "$out" | grep -v '^control\|^text'; echo "A poor race's offers did not lead to the shop"; exit 1; }

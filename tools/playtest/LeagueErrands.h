@@ -26,6 +26,8 @@ public:
     /// From the home tab, a live event's race is entered when there is one to enter; true when its grid is shown.
     bool EnterEvent();
 
+    /// Counts one claim of that kind, for the next line.
+    void Claimed(const std::string& what);
     /// Settles the menu at the home tab: its notices are read, claimed and closed. False when it cannot get there.
     bool GoHome(float seconds = 30);
 
@@ -43,8 +45,6 @@ private:
     /// Walks the showroom's arrows to the car.
     bool ShowInShowroom(const std::string& carId);
     void Add(const std::string& kind, const std::string& what);
-    /// Counts one claim of that kind.
-    void Claimed(const std::string& what);
 
     /// The kinds in the order of the line; each with its items.
     std::map<std::string, std::vector<std::string>> done;

@@ -45,6 +45,9 @@ constexpr float NothingToPressSeconds = 6;
 constexpr std::array MenuChoices{
     "FirstCarDone",      "FirstCar1",  "CloseSettings", "UpgradeRace", "WatchAdForCoins",     "close",     "ClaimFree",
     "RaceWithoutLaunch", "RaceButton", "SetupOk",       "SetupCancel", "NormalLeaguesButton", "PlayButton"};
+/// Of those, the ones that lead into a race.
+constexpr std::array<std::string_view, 6> RaceChoices{"UpgradeRace", "RaceWithoutLaunch",   "RaceButton",
+                                                      "SetupOk",     "NormalLeaguesButton", "PlayButton"};
 /// What is pressed after the finish, in order of preference; the result screens take Return besides. The player claims
 /// the piggy bank when it may, turns the free card only, declines the offers and leaves a lost boss race.
 constexpr std::array ResultChoices{"ClaimButton", "SkipButton", "ContinueButton", "NextButton", "CardClaimButton",
@@ -117,22 +120,26 @@ void LeaguePlayer::Play(int races)
         // Back to the menu, where the race's pay-out and notices come; or on to the next race of a run of tracks,
         // which loads behind the loading screen.
         const Ref<LeagueRaceStart> finished = RaceOnTrack();
+        const std::shared_ptr<RaceInfo> run = RaceSettings::selectedLootInfo;
+        const auto runGoesOn = [&] {
+            return run && RaceSettings::selectedLootInfo == run && run->completedRaceCount < run->targetRaceCount;
+        };
         bool nextOfRun = false;
         while (!nextOfRun && (RaceOnTrack() || !Reachable("PlayButton"))) {
             if (Time::PreciseRealNow() > deadline)
                 throw Fingertip::Stuck("the home tab's PlayButton after the race");
-            if (const Ref<LeagueRaceStart> track = RaceOnTrack(); track && track != finished) {
+            if (const Ref<LeagueRaceStart> track = RaceOnTrack(); track && track != finished && runGoesOn()) {
                 nextOfRun = true;
                 continue;
             }
-            if (!RaceOnTrack() && LoadingScreenUI::Instance()) {
+            if (!RaceOnTrack() && LoadingScreenUI::Instance() && runGoesOn()) {
                 Frames::RunSeconds(LookSeconds);
                 continue;
             }
             if (RaceOnTrack())
                 PassAfterFinish();
             else if (!Reachable("PlayButton"))
-                PassMenu();
+                PassMenu(false);
         }
         if (!idle && !nextOfRun && racesPlayed < races) {
             errands.Run();
@@ -202,7 +209,7 @@ void LeaguePlayer::PassTutorial()
     Frames::RunSeconds(ReadingSeconds);
 }
 
-void LeaguePlayer::PassMenu()
+void LeaguePlayer::PassMenu(bool toRace)
 {
     // The booster slot's lesson leaves one way on, and then lets one booster of the list be picked.
     const auto controls = UiQuery::Controls();
@@ -226,10 +233,25 @@ void LeaguePlayer::PassMenu()
             Hand::PressKeyIfItActs(Key::Escape);
         return;
     }
-    if (!idle && ChooseRace())
+    // The trophy road opens by itself at a gift that a race has reached.
+    if (Tap("ClaimFree")) {
+        errands.Claimed("road");
         return;
-    if (std::ranges::any_of(MenuChoices, Tap))
-        return;
+    }
+    // On its way home after a race, an invitation that leads to a set-up or a grid is left there.
+    if (!toRace) {
+        if (Tap("SetupCancel") || Tap("QualifyBack") || Tap("RaceTypeBack"))
+            return;
+        if (std::ranges::any_of(MenuChoices, [](const char* name) {
+                return !std::ranges::count(RaceChoices, std::string_view(name)) && Tap(name);
+            }))
+            return;
+    } else {
+        if (!idle && ChooseRace())
+            return;
+        if (std::ranges::any_of(MenuChoices, Tap))
+            return;
+    }
     // The grid rolls to the player's pole by itself; what else stands in the way takes Return.
     Hand::PressKeyIfItActs(Key::Return);
     Frames::RunSeconds(ReadingSeconds);

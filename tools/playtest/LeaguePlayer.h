@@ -19,7 +19,8 @@ private:
     void Race();
     void Report();
     void PassTutorial();
-    void PassMenu();
+    /// `toRace` false on the way home after a race, where nothing that leads into the next race is pressed.
+    void PassMenu(bool toRace = true);
     bool ChooseRace();
     void PassAfterFinish();
     void LeaveRace();

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/league/GarageBoosterPopup.h"
 #include "garage/setup/RaceSetupRules.h"
 #include "garage/setup/SortRibbon.h"
 #include "menu/frame/MenuController.h"
@@ -531,4 +532,23 @@ void BoosterSelectTab::CheckBoosterSelectTutorial()
         return;
     if (const Ref<MenuController> menu = MenuController::Existing())
         menu->StartFourthBoosterSelectTutorial(this);
+}
+
+void BoosterSelectTab::ShowBoosterPopup(const std::string& boosterId)
+{
+    auto booster = PlayerProfile::GetPlayerAbilityData(boosterId);
+    if (!booster) {
+        Log::Warning("No booster");
+        return;
+    }
+    ++booster->usedCount;
+    PlayerProfile::SavePlayerAbilityData(*booster, true);
+    UpdateBoosterView(boosterId);
+    const Ref<MenuController> menu = MenuController::Existing();
+    if (!menu || !menu->garageBoosterPopup)
+        return;
+    menu->garageBoosterPopup->openCoin = true;
+    if (const auto fresh = PlayerProfile::GetPlayerAbilityData(boosterId))
+        menu->garageBoosterPopup->SetBoosterPopup(*fresh);
+    menu->garageBoosterPopup->GetObject()->SetActive(true);
 }

@@ -105,6 +105,8 @@ public:
     void OnPressedPopupAbility(std::string abilityId);
     void OnPressedBoosterPopupLook(Ref<AbilityLoot> slot);
     void UpdateBoosterView(const std::string& boosterId);
+    /// Counts a look at the booster and opens its popup in the menu, where a refill or an upgrade can be bought.
+    void ShowBoosterPopup(const std::string& boosterId);
     void CallLocked();
     void OnPressedAbilityLoot(Ref<AbilityLoot>) {}
     bool IsAnyUsed() const;

@@ -521,19 +521,5 @@ void RaceSetupScreen::HandleCarSelectedPopup(const std::string& carId)
 
 void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)
 {
-    auto booster = PlayerProfile::GetPlayerAbilityData(boosterId);
-    if (!booster) {
-        Log::Warning("No booster");
-        return;
-    }
-    ++booster->usedCount;
-    PlayerProfile::SavePlayerAbilityData(*booster, true);
-    boosterSelectedTab->UpdateBoosterView(boosterId);
-    const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu || !menu->garageBoosterPopup)
-        return;
-    menu->garageBoosterPopup->openCoin = true;
-    if (const auto fresh = PlayerProfile::GetPlayerAbilityData(boosterId))
-        menu->garageBoosterPopup->SetBoosterPopup(*fresh);
-    menu->garageBoosterPopup->GetObject()->SetActive(true);
+    boosterSelectedTab->ShowBoosterPopup(boosterId);
 }
