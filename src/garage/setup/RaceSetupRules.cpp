@@ -14,6 +14,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
+#include "leagues/select/RaceTypeSelectionScreen.h"
 #include "menu/frame/MenuController.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
@@ -150,8 +151,7 @@ void OpenNormalLeagues()
     const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
     if (normal.empty())
         return;
-    const auto last = std::ranges::find(normal, Leagues::GetLastLeagueId(), &LeagueData::leagueId);
-    RaceSettings::selectedLeague = last == normal.end() ? normal.front() : *last;
+    RaceSettings::selectedLeague = RaceTypeSelectionScreen::NormalLeagueToRace();
     for (const auto& regime : GameData::AllRegimes())
         if (regime->regimeId == GameData::StreetRegimeId)
             RaceSettings::selectedRegime = regime;

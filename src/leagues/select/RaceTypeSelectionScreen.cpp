@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/TopHeader.h"
@@ -96,6 +97,16 @@ std::shared_ptr<LeagueData> RaceTypeSelectionScreen::Remembered(const std::vecto
     return found != leagues.end() ? *found : leagues.front();
 }
 
+std::shared_ptr<LeagueData> RaceTypeSelectionScreen::NormalLeagueToRace()
+{
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const auto league = Remembered(normal, Leagues::GetLastLeagueId());
+    // Until the first race is run, the league the first car was given stands.
+    if (!league || PlayerProfile::RaceCount() <= 0)
+        return league;
+    return LeaguesProfile::IsLeagueCompleted(league->leagueId) ? league : normal.front();
+}
+
 bool RaceTypeSelectionScreen::NeedsSquareBackground(int width, int height)
 {
     return width > 0 && height / width <= 1;
@@ -105,7 +116,7 @@ void RaceTypeSelectionScreen::Choose(bool boss)
 {
     const Leagues& catalogue = *GameData::GetLeagues();
     const Leagues::List leagues = boss ? catalogue.BossLeagues() : catalogue.NormalLeagues();
-    const auto league = Remembered(leagues, boss ? Leagues::GetLastBossLeague() : Leagues::GetLastLeagueId());
+    const auto league = boss ? Remembered(leagues, Leagues::GetLastBossLeague()) : NormalLeagueToRace();
     if (!league)
         return;
     RaceSettings::selectedLeague = league;

@@ -34,6 +34,9 @@ public:
     /// The remembered league of the list, or else its first.
     static std::shared_ptr<LeagueData> Remembered(const std::vector<std::shared_ptr<LeagueData>>& leagues,
                                                   const std::string& leagueId);
+    /// The normal league PLAY leads to: the remembered one once its opening wins are in, else the first. The race
+    /// after the tutorial may leave a league remembered that the player has not opened yet.
+    static std::shared_ptr<LeagueData> NormalLeagueToRace();
     /// Screens less than twice as tall as wide get the square background.
     static bool NeedsSquareBackground(int width, int height);
 

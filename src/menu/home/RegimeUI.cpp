@@ -15,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "leagues/select/RaceTypeSelectionScreen.h"
 #include "race/setup/RaceProfile.h"
 
 #include <algorithm>
@@ -70,14 +71,10 @@ void Dress(Object& model, const CarPreset& preset)
     view->OwnMaterial()->SetFloat("_ReflectionIntensity", paint->cubeReflectivity);
 }
 
+/// The card shows the league that PLAY leads to.
 std::shared_ptr<LeagueData> ShownLeague()
 {
-    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
-    const std::string id = Leagues::GetLastLeagueId();
-    for (const auto& league : normal)
-        if (!id.empty() && league->leagueId == id)
-            return league;
-    return normal.empty() ? nullptr : normal.front();
+    return RaceTypeSelectionScreen::NormalLeagueToRace();
 }
 
 } // namespace
