@@ -240,26 +240,22 @@ Routine BetSelectTab::SlotCoroutine()
 
     auto opponents = race->opponentRacers;
     std::ranges::stable_sort(opponents, {}, [](const auto& racer) { return racer->pollPosition; });
-    const CarConfig& playerConfig = player->racerCar.carConfig
-                                        ? *player->racerCar.carConfig
-                                        : GameData::GetCarConfigWithId(player->racerCar.racerCarId);
-    const int playerSpeed = GameData::GetCarSpeed(float(player->racerCar.RealTorque()), playerConfig.MaxRPM);
     for (const auto& opponent : opponents) {
         const int row = opponent->pollPosition - 1;
         if (row < 0 || row >= n)
             continue;
         const Ref<SortRibbon>& ribbon = sortRibbons[row];
         ribbon->SetSortRibbon(opponent);
-        const int speed = SpeedAtShownTorque(*opponent);
+        const int mark = RaceSetupRules::SpeedMark(*opponent, *player);
         if (opponent->isBossRacer && bossFastWarningButton)
-            bossFastWarningButton->SetActive(speed >= playerSpeed);
-        if (speed > playerSpeed)
+            bossFastWarningButton->SetActive(mark >= 0);
+        if (mark > 0)
             ribbon->SetAsSpeedUp();
-        else if (speed < playerSpeed)
+        else if (mark < 0)
             ribbon->SetAsSpeedDown();
         else
             ribbon->CloseDownAndUp();
-        const int shown = speed < playerSpeed ? level - Random::Range(0, 2) : level + Random::Range(0, 2);
+        const int shown = mark < 0 ? level - Random::Range(0, 2) : level + Random::Range(0, 2);
         ribbon->SetLevelOfRacerCar(std::clamp(shown, 1, MaxShownLevel));
         co_await Seconds(0.3f);
     }

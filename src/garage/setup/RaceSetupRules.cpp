@@ -19,6 +19,7 @@
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "race/setup/Racer.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "vehicles/physics/CarController.h"
 
@@ -322,6 +323,13 @@ CarStats StatsOf(const std::string& carId, int level, const CarConfig* config)
     stats.handling = preset->GetUIHandlingLabelValue(level);
     stats.handlingSlider = preset->GetUIHandlingSliderValue(level);
     return stats;
+}
+
+int SpeedMark(const Racer& rival, const Racer& player)
+{
+    const int rivalSpeed = GameData::GetCarSpeed(float(rival.racerCar.RealTorque()));
+    const int playerSpeed = GameData::GetCarSpeed(float(player.racerCar.RealTorque()));
+    return (rivalSpeed > playerSpeed) - (rivalSpeed < playerSpeed);
 }
 
 } // namespace RaceSetupRules

@@ -39,6 +39,7 @@ int BetterPole(int pole, bool boss);
 
 struct CarConfig;
 class Material;
+struct Racer;
 
 /// A car's shown figures at a level.
 struct CarStats {
@@ -55,6 +56,10 @@ CarStats StatsOf(const std::string& carId, int level, const CarConfig* config = 
 
 /// A racer's car picture in its paint, for the interface; null when the picture shows as it is.
 std::shared_ptr<Material> RacerPicturePaint(const std::string& carId, const std::string& skinId, int colorId);
+
+/// How a rival's car compares with the player's on the qualifying grid: 1 faster, -1 slower, 0 as fast. Both are
+/// measured by the torque they race with, by which the rivals are chosen too.
+int SpeedMark(const Racer& rival, const Racer& player);
 
 /// Bars are filled to a figure over these.
 constexpr float SpeedBarTop = 500;

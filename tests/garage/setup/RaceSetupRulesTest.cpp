@@ -13,6 +13,8 @@
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "race/setup/Racer.h"
+#include "vehicles/physics/CarConfig.h"
 
 #include <set>
 
@@ -178,4 +180,30 @@ TEST(RaceSetupRules, ASpentCountableBoosterGivesItsSlotToTheFirstFreeUnlimitedOn
     const Leagues& leagues = *GameData::GetLeagues();
     PrepareFirst(leagues.NormalLeagues().front(), leagues.NormalLeagues());
     EXPECT_THAT(RaceSetupSettings::selectedAbilityIds, ElementsAre("turbo_1", "sleep_1", "slick_1"));
+}
+
+TEST(RaceSetupRules, TheGridsSpeedMarksCompareBothCarsByTheTorqueTheyRaceWith)
+{
+    CarConfig strong;
+    strong.MaxMotorTorque = 400;
+    CarConfig cheap;
+    cheap.MaxMotorTorque = 300;
+    const auto racerIn = [](const CarConfig& config, int level) {
+        Racer racer;
+        racer.racerCar.carConfig = &config;
+        racer.racerCar.carLevel = level;
+        return racer;
+    };
+    const struct {
+        int rivalLevel;
+        int expected;
+    } cases[] = {
+        // At level 7 the cheap car races with 420, though the garage shows it 330: it is the faster.
+        {7, 1},
+        {6, 0},
+        {3, -1},
+    };
+    const Racer player = racerIn(strong, 1);
+    for (const auto& c : cases)
+        EXPECT_EQ(RaceSetupRules::SpeedMark(racerIn(cheap, c.rivalLevel), player), c.expected) << c.rivalLevel;
 }
