@@ -5,6 +5,7 @@
 #include "garage/setup/RaceSetupScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "rewards/visual/VisualRewardsManager.h"
 
 REFLECT(InstantWelcomePopup, HANDLERS(OnPressedClaim))
 
@@ -13,6 +14,8 @@ void InstantWelcomePopup::OnPressedClaim()
     // The gift is granted here: the boosters that fly in are the player's.
     PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + Gift);
     PlayerProfile::SetInstantWelcome(true);
+    if (const auto flyIns = VisualRewardsManager::Instance())
+        flyIns->ShowReward(VisualRewardsManager::Kind::InstantBooster, Gift);
     NotifyPopupController::PassOn(*this, true);
     const Ref<MenuController> menu = MenuController::Existing();
     if (!menu)
