@@ -81,6 +81,9 @@ void CarStatistic::OnFinishLap(int lap)
 void CarStatistic::OnFinishRace()
 {
     Log::Debug("Racer Finished Race {}", Car->GetObject()->Name());
+    // The gap to the leader estimates the time of a car still racing; across the line its clock is its time, and a
+    // gap left from its last frame on the track would book it behind a car it beat.
+    estimatedExtraFinishTime = 0;
     Car->RacerFinishedRace();
 }
 

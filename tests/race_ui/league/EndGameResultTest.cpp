@@ -110,13 +110,19 @@ TEST(EndGameResult, ASkipAtOnceBooksTheCarsStillRacingAtTheirPaceAndSettlesTheRu
     EXPECT_EQ(result->raceResultInfoText->Text(), "RACE <color=yellow></color> RESULT") << "one race has no number";
 
     std::vector<Unfinished> unfinished;
+    std::vector<std::pair<std::shared_ptr<Racer>, float>> finished;
     for (const auto& statistic : GameController::RaceEntity->CarsStatistics)
         if (!statistic->IsFinished())
             unfinished.push_back({RaceEntity::RacerOf(statistic->Car), statistic->TotalRaceTime,
                                   statistic->PositioningCar->GetSafeResetDistance()});
+        else
+            finished.emplace_back(RaceEntity::RacerOf(statistic->Car), statistic->TotalRaceTime);
     ASSERT_FALSE(unfinished.empty()) << "the player starts last, so some are still racing";
     result->OnPressedSkipLeagueLeaderboard();
     EXPECT_EQ(result->carsRibbons.size(), 6u);
+    // Those through the line are booked at their clocks, so a close finish goes to the car that crossed first.
+    for (const auto& [racer, clock] : finished)
+        EXPECT_FLOAT_EQ(RaceTimeOf(*racer), clock) << racer->racerId;
     for (const Unfinished& car : unfinished) {
         // Its clock so far would rank it with those that finished, however far behind it was.
         const float expected = car.clock * (2 - car.progress / TestLapLength);
