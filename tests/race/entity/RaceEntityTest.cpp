@@ -72,6 +72,18 @@ TEST_F(RaceRecords, AReplacedRecordHearsNothingMoreWhileItsSuccessorEstimatesThe
     EXPECT_FLOAT_EQ(current->TotalRaceTime, 105);
 }
 
+TEST_F(RaceRecords, ACarAcrossTheLineKeepsNoGapFromItsLastFrameOnTheTrack)
+{
+    // Behind by a little on the frame before the line, first across it: the result books its own clock.
+    const auto tracker = AddCar({.z = 50})->PositioningCar();
+    const auto record = GameController::RaceEntity->PlayerStatistics;
+    record->estimatedExtraFinishTime = 0.4f;
+
+    tracker->FinishRace();
+
+    EXPECT_EQ(record->estimatedExtraFinishTime, 0);
+}
+
 TEST_F(RaceRecords, TheFinishTriggerCountsOnlyNearTheEndOfTheRoute)
 {
     StartStage();
