@@ -19,7 +19,8 @@
 #include <cmath>
 
 REFLECT(RaceRatingOfPlayersUI, FIELDS(PlayerUIRef, positionText, EliminatedAnnounceText),
-        OPTIONAL(FirstPanelPosition, OffsetToNextPosition, MaxPanels, EliminatedAnnounceTextAnimation, carsInRace))
+        OPTIONAL(FirstPanelPosition, OffsetToNextPosition, MaxPanels, EliminatedAnnounceTextAnimation, carsInRace,
+                 passingLane))
 
 namespace {
 
@@ -128,6 +129,8 @@ void RaceRatingOfPlayersUI::ShowRow(const Record& record, size_t index, bool atO
     row->SetActive(int(index) < MaxPanels);
     if (atOnce)
         RectOf(row->GetObject())->SetAnchoredPosition(Slot(index));
+    else if (passingLane != Vec2{0})
+        passing.push_back({row, Slot(index)});
     else
         movements.push_back(StartRoutine(Slide(row, Slot(index))));
 }
@@ -142,6 +145,7 @@ void RaceRatingOfPlayersUI::UpdateRating()
     for (RoutineHandle& movement : movements)
         movement.Stop();
     movements.clear();
+    passing.clear();
     const bool seen = GetObject()->IsActiveInHierarchy();
     const std::vector<Record>& records = Records();
     for (size_t i = 0; i < records.size(); ++i)
@@ -163,8 +167,67 @@ Routine RaceRatingOfPlayersUI::Slide(Row row, Vec2 slot)
     }
 }
 
+// A row that climbs steps out to the passing lane, climbs there and comes back in; the others keep to the column.
+// Each step is taken only when it leaves the row clear of every other shown row, so rows wait for one another.
+void RaceRatingOfPlayersUI::MoveRows(float seconds)
+{
+    const auto toward = [](float from, float to, float most) {
+        return std::abs(to - from) <= most ? to : from + std::copysign(most, to - from);
+    };
+    std::erase_if(passing, [](const Movement& movement) { return !movement.row; });
+    for (Movement& movement : passing) {
+        const Ref<RectLayout> rect = RectOf(movement.row->GetObject());
+        const Vec2 at = rect->AnchoredPosition();
+        const Vec2 lane = movement.slot + passingLane;
+        // The moves it would make, the likeliest first.
+        const bool level = Math::Approximately(at.y, movement.slot.y);
+        const bool climbing = at.y < movement.slot.y && !level;
+        const bool inColumn = Math::Approximately(at.x, movement.slot.x);
+        const Vec2 across{toward(at.x, movement.slot.x, LaneSpeed * seconds), at.y};
+        const Vec2 along{at.x, toward(at.y, movement.slot.y, RowSpeed * seconds)};
+        const Vec2 out{toward(at.x, lane.x, LaneSpeed * seconds), at.y};
+        // Only climbing rows keep to the lane; one that has lost its climb goes back to the column as soon as it can.
+        std::vector<Vec2> moves;
+        if (level)
+            moves = {across};
+        else if (climbing)
+            moves = {along, out};
+        else if (!inColumn)
+            moves = {across, along};
+        else
+            moves = {along};
+        const auto free =
+            std::ranges::find_if(moves, [&](Vec2 next) { return next != at && !Covers(movement.row, next); });
+        if (free == moves.end() && movement.waited < MostWait) {
+            movement.waited += seconds;
+            continue;
+        }
+        const Vec2 next = free != moves.end() ? *free : moves.front();
+        movement.waited = 0;
+        rect->SetAnchoredPosition(next);
+    }
+    std::erase_if(passing, [](const Movement& movement) {
+        return RectOf(movement.row->GetObject())->AnchoredPosition() == movement.slot;
+    });
+}
+
+bool RaceRatingOfPlayersUI::Covers(const Row& row, Vec2 at) const
+{
+    const Vec2 size = RectOf(row->GetObject())->Size();
+    for (const auto& [record, other] : PanelCarStatisticsDict) {
+        if (!other || other == row || !other->GetObject()->IsActiveSelf())
+            continue;
+        const Vec2 apart = glm::abs(RectOf(other->GetObject())->AnchoredPosition() - at);
+        if (apart.x < size.x && apart.y < size.y)
+            return true;
+    }
+    return false;
+}
+
 void RaceRatingOfPlayersUI::OnFrame()
 {
+    if (!passing.empty())
+        MoveRows(Time::Delta());
     if (raceStarted)
         UpdateTimer();
 }

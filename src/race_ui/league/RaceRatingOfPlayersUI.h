@@ -46,8 +46,15 @@ public:
     /// The number after the slash of the player's place.
     int carsInRace = 6;
 
-    /// Row speed, in canvas units a second.
+    /// Where a row that gains places passes the rows it overtakes, from its column: a row wide and a little more, so
+    /// that no row covers another's text while they change places. None keeps every row in its column.
+    Vec2 passingLane{0, 0};
+
+    /// Row speed, in canvas units a second; across to the passing lane and back, `LaneSpeed`.
     static constexpr float RowSpeed = 100;
+    static constexpr float LaneSpeed = 1200;
+    /// A row held up for longer than this at a stretch goes on through, so that no order of moves can hang the list.
+    static constexpr float MostWait = 1.5f;
 
 private:
     void OnStart() override;
@@ -62,7 +69,16 @@ private:
     void HandleOpponentEliminated(Record statistic);
     void UpdateTimer();
     Routine Slide(Row row, Vec2 slot);
+    void MoveRows(float seconds);
+    bool Covers(const Row& row, Vec2 at) const;
+
+    struct Movement {
+        Row row;
+        Vec2 slot;
+        float waited = 0;
+    };
 
     bool raceStarted = false;
     std::vector<RoutineHandle> movements;
+    std::vector<Movement> passing;
 };

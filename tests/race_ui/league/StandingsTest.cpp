@@ -54,17 +54,50 @@ TEST_F(Standings, HaveARowForEveryCarInTheRaceOrderAndThePlayersPlaceOverTheCars
     EXPECT_FALSE(RowOf(5)->GetObject()->IsActiveSelf());
 }
 
-TEST_F(Standings, RowsSlideToANewOrderWhileShownAndJumpWhileHidden)
+TEST_F(Standings, RowsPassEachOtherWithoutCoveringOneAnotherWhileShownAndJumpWhileHidden)
 {
-    std::swap(Records()[0], Records()[1]);
-    list->UpdateRating();
-    const Ref<RectLayout> risen = RectOf(RowOf(0)->GetObject());
-    RunFrames(6);
-    // 100 units a second; the first step may come in the frame of the change.
-    const float frameStep = RaceRatingOfPlayersUI::RowSpeed * FrameSeconds;
-    EXPECT_NEAR(risen->AnchoredPosition().y, list->Slot(1).y + 6.5f * frameStep, frameStep);
-    RunSeconds(1);
-    EXPECT_EQ(risen->AnchoredPosition(), list->Slot(0));
+    const auto overlapping = [&] {
+        for (size_t a = 0; a < Records().size(); ++a)
+            for (size_t b = a + 1; b < Records().size(); ++b) {
+                const Ref<RectLayout> first = RectOf(RowOf(a)->GetObject());
+                const Vec2 apart =
+                    glm::abs(first->AnchoredPosition() - RectOf(RowOf(b)->GetObject())->AnchoredPosition());
+                if (apart.x < first->Size().x && apart.y < first->Size().y)
+                    return true;
+            }
+        return false;
+    };
+    // A swap of neighbours, and a leader who falls to third past two rows that climb together.
+    const std::vector<std::vector<size_t>> orders{{1, 0, 2}, {1, 2, 0}};
+    for (const auto& order : orders) {
+        const auto before = Records();
+        for (size_t i = 0; i < order.size(); ++i)
+            Records()[i] = before[order[i]];
+        list->UpdateRating();
+        const Ref<RectLayout> risen = RectOf(RowOf(0)->GetObject());
+        bool passedOutside = false;
+        float fastestClimb = 0;
+        const auto settled = [&] {
+            for (size_t i = 0; i < Records().size(); ++i)
+                if (RectOf(RowOf(i)->GetObject())->AnchoredPosition() != list->Slot(i))
+                    return false;
+            return true;
+        };
+        // Both orders settle within the countdown, before the cars move and change the order themselves.
+        for (int frame = 0; frame < 2 * 60 && !settled(); ++frame) {
+            const float was = risen->AnchoredPosition().y;
+            RunFrames(1);
+            ASSERT_FALSE(overlapping()) << "frame " << frame << " of " << order[2];
+            const Vec2 at = risen->AnchoredPosition();
+            fastestClimb = std::max(fastestClimb, at.y - was);
+            if (at.y < list->Slot(0).y && at.y > list->Slot(1).y)
+                passedOutside = passedOutside || at.x == list->Slot(0).x + list->passingLane.x;
+        }
+        EXPECT_TRUE(passedOutside) << "the climbing row passes in the lane beside the column";
+        EXPECT_NEAR(fastestClimb, RaceRatingOfPlayersUI::RowSpeed * FrameSeconds, 0.01f) << "100 units a second";
+        for (size_t i = 0; i < Records().size(); ++i)
+            EXPECT_EQ(RectOf(RowOf(i)->GetObject())->AnchoredPosition(), list->Slot(i)) << i;
+    }
 
     list->SetActive(false);
     std::swap(Records()[0], Records()[1]);
