@@ -19,8 +19,7 @@
 #include <cmath>
 
 REFLECT(RaceRatingOfPlayersUI, FIELDS(PlayerUIRef, positionText, EliminatedAnnounceText),
-        OPTIONAL(FirstPanelPosition, OffsetToNextPosition, MaxPanels, EliminatedAnnounceTextAnimation, carsInRace,
-                 passingLane))
+        OPTIONAL(FirstPanelPosition, OffsetToNextPosition, MaxPanels, EliminatedAnnounceTextAnimation, carsInRace))
 
 namespace {
 
@@ -127,12 +126,12 @@ void RaceRatingOfPlayersUI::ShowRow(const Record& record, size_t index, bool atO
     }
     row->UpdateData(record->PlayerName, position, "");
     row->SetActive(int(index) < MaxPanels);
-    if (atOnce)
+    if (atOnce) {
         RectOf(row->GetObject())->SetAnchoredPosition(Slot(index));
-    else if (passingLane != Vec2{0})
+        row->GetObject()->SetLocalScale(1);
+    } else {
         passing.push_back({row, Slot(index)});
-    else
-        movements.push_back(StartRoutine(Slide(row, Slot(index))));
+    }
 }
 
 void RaceRatingOfPlayersUI::WritePosition(int position)
@@ -142,9 +141,6 @@ void RaceRatingOfPlayersUI::WritePosition(int position)
 
 void RaceRatingOfPlayersUI::UpdateRating()
 {
-    for (RoutineHandle& movement : movements)
-        movement.Stop();
-    movements.clear();
     passing.clear();
     const bool seen = GetObject()->IsActiveInHierarchy();
     const std::vector<Record>& records = Records();
@@ -152,62 +148,46 @@ void RaceRatingOfPlayersUI::UpdateRating()
         ShowRow(records[i], i, !seen);
 }
 
-// A row slides until its height is the slot's; its side is not corrected.
-Routine RaceRatingOfPlayersUI::Slide(Row row, Vec2 slot)
-{
-    while (row) {
-        const Ref<RectLayout> rect = RectOf(row->GetObject());
-        if (Math::Approximately(rect->AnchoredPosition().y, slot.y))
-            co_return;
-        const Vec2 at = rect->AnchoredPosition();
-        const Vec2 step = slot - at;
-        const float most = RowSpeed * Time::Delta();
-        rect->SetAnchoredPosition(glm::length(step) <= most ? slot : at + glm::normalize(step) * most);
-        co_await NextFrame();
-    }
-}
-
-// A row that climbs steps out to the passing lane, climbs there and comes back in; the others keep to the column.
-// Each step is taken only when it leaves the row clear of every other shown row, so rows wait for one another.
+// A row that climbs folds away first and unfolds at its slot; the others slide down at `RowSpeed`. Each step is
+// taken only when it leaves the row clear of every other row that shows, so rows wait for one another. A row's
+// height is what is moved; its side is not corrected.
 void RaceRatingOfPlayersUI::MoveRows(float seconds)
 {
     const auto toward = [](float from, float to, float most) {
         return std::abs(to - from) <= most ? to : from + std::copysign(most, to - from);
     };
     std::erase_if(passing, [](const Movement& movement) { return !movement.row; });
+    const float folding = seconds / FoldSeconds;
     for (Movement& movement : passing) {
-        const Ref<RectLayout> rect = RectOf(movement.row->GetObject());
+        const Ref<Object> object = movement.row->GetObject();
+        const Ref<RectLayout> rect = RectOf(object);
         const Vec2 at = rect->AnchoredPosition();
-        const Vec2 lane = movement.slot + passingLane;
-        // The moves it would make, the likeliest first.
+        const float fold = object->LocalScale().y;
         const bool level = Math::Approximately(at.y, movement.slot.y);
-        const bool climbing = at.y < movement.slot.y && !level;
-        const bool inColumn = Math::Approximately(at.x, movement.slot.x);
-        const Vec2 across{toward(at.x, movement.slot.x, LaneSpeed * seconds), at.y};
         const Vec2 along{at.x, toward(at.y, movement.slot.y, RowSpeed * seconds)};
-        const Vec2 out{toward(at.x, lane.x, LaneSpeed * seconds), at.y};
-        // Only climbing rows keep to the lane; one that has lost its climb goes back to the column as soon as it can.
-        std::vector<Vec2> moves;
-        if (level)
-            moves = {across};
-        else if (climbing)
-            moves = {along, out};
-        else if (!inColumn)
-            moves = {across, along};
-        else
-            moves = {along};
-        const auto free =
-            std::ranges::find_if(moves, [&](Vec2 next) { return next != at && !Covers(movement.row, next); });
-        if (free == moves.end() && movement.waited < MostWait) {
+        if (!level && fold <= 0) {
+            rect->SetAnchoredPosition(along);
+            continue;
+        }
+        const bool climbing = at.y < movement.slot.y && !level;
+        if (climbing || (!level && fold < 1)) {
+            object->SetLocalScale({1, std::max(0.0f, fold - folding), 1});
+            continue;
+        }
+        const bool blocked = Covers(movement.row, level ? at : along);
+        if (blocked && movement.waited < MostWait) {
             movement.waited += seconds;
             continue;
         }
-        const Vec2 next = free != moves.end() ? *free : moves.front();
         movement.waited = 0;
-        rect->SetAnchoredPosition(next);
+        if (level)
+            object->SetLocalScale({1, std::min(1.0f, fold + folding), 1});
+        else
+            rect->SetAnchoredPosition(along);
     }
     std::erase_if(passing, [](const Movement& movement) {
-        return RectOf(movement.row->GetObject())->AnchoredPosition() == movement.slot;
+        const Ref<Object> object = movement.row->GetObject();
+        return RectOf(object)->AnchoredPosition().y == movement.slot.y && object->LocalScale().y == 1;
     });
 }
 
@@ -215,9 +195,10 @@ bool RaceRatingOfPlayersUI::Covers(const Row& row, Vec2 at) const
 {
     const Vec2 size = RectOf(row->GetObject())->Size();
     for (const auto& [record, other] : PanelCarStatisticsDict) {
-        if (!other || other == row || !other->GetObject()->IsActiveSelf())
+        const Ref<Object> object = other ? other->GetObject() : nullptr;
+        if (!object || other == row || !object->IsActiveSelf() || object->LocalScale().y <= 0)
             continue;
-        const Vec2 apart = glm::abs(RectOf(other->GetObject())->AnchoredPosition() - at);
+        const Vec2 apart = glm::abs(RectOf(object)->AnchoredPosition() - at);
         if (apart.x < size.x && apart.y < size.y)
             return true;
     }

@@ -46,13 +46,12 @@ public:
     /// The number after the slash of the player's place.
     int carsInRace = 6;
 
-    /// Where a row that gains places passes the rows it overtakes, from its column: a row wide and a little more, so
-    /// that no row covers another's text while they change places. None keeps every row in its column.
-    Vec2 passingLane{0, 0};
-
-    /// Row speed, in canvas units a second; across to the passing lane and back, `LaneSpeed`.
+    /// Row speed, in canvas units a second.
     static constexpr float RowSpeed = 100;
-    static constexpr float LaneSpeed = 1200;
+    /// A row that gains places folds away, in this many seconds, while the rows it passes slide down through its
+    /// place, and unfolds in its new one once that is clear: no row ever covers another's text, and the column needs
+    /// no room beside it, which the right-hand panels leave none of on a tall phone.
+    static constexpr float FoldSeconds = 0.15f;
     /// A row held up for longer than this at a stretch goes on through, so that no order of moves can hang the list.
     static constexpr float MostWait = 1.5f;
 
@@ -68,7 +67,6 @@ private:
     void WritePosition(int position);
     void HandleOpponentEliminated(Record statistic);
     void UpdateTimer();
-    Routine Slide(Row row, Vec2 slot);
     void MoveRows(float seconds);
     bool Covers(const Row& row, Vec2 at) const;
 
@@ -79,6 +77,5 @@ private:
     };
 
     bool raceStarted = false;
-    std::vector<RoutineHandle> movements;
     std::vector<Movement> passing;
 };

@@ -54,18 +54,33 @@ TEST_F(Standings, HaveARowForEveryCarInTheRaceOrderAndThePlayersPlaceOverTheCars
     EXPECT_FALSE(RowOf(5)->GetObject()->IsActiveSelf());
 }
 
-TEST_F(Standings, RowsPassEachOtherWithoutCoveringOneAnotherWhileShownAndJumpWhileHidden)
+TEST_F(Standings, RowsChangePlacesWithoutCoveringOneAnotherWhileShownAndJumpWhileHidden)
 {
+    // What shows of a row: a fold closes it towards its top edge.
+    const auto shown = [&](size_t index) {
+        const Ref<Object> row = RowOf(index)->GetObject();
+        const Vec2 at = RectOf(row)->AnchoredPosition();
+        const Vec2 size = RectOf(row)->Size() * Vec2{1, row->LocalScale().y};
+        return Rect{{at.x, at.y - size.y}, {at.x + size.x, at.y}};
+    };
     const auto overlapping = [&] {
         for (size_t a = 0; a < Records().size(); ++a)
             for (size_t b = a + 1; b < Records().size(); ++b) {
-                const Ref<RectLayout> first = RectOf(RowOf(a)->GetObject());
-                const Vec2 apart =
-                    glm::abs(first->AnchoredPosition() - RectOf(RowOf(b)->GetObject())->AnchoredPosition());
-                if (apart.x < first->Size().x && apart.y < first->Size().y)
+                const Rect first = shown(a);
+                const Rect second = shown(b);
+                const bool empty = first.max.y <= first.min.y || second.max.y <= second.min.y;
+                if (!empty && first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
+                    second.min.y < first.max.y)
                     return true;
             }
         return false;
+    };
+    const auto settled = [&] {
+        for (size_t i = 0; i < Records().size(); ++i)
+            if (RectOf(RowOf(i)->GetObject())->AnchoredPosition() != list->Slot(i) ||
+                RowOf(i)->GetObject()->LocalScale().y != 1)
+                return false;
+        return true;
     };
     // A swap of neighbours, and a leader who falls to third past two rows that climb together.
     const std::vector<std::vector<size_t>> orders{{1, 0, 2}, {1, 2, 0}};
@@ -74,29 +89,23 @@ TEST_F(Standings, RowsPassEachOtherWithoutCoveringOneAnotherWhileShownAndJumpWhi
         for (size_t i = 0; i < order.size(); ++i)
             Records()[i] = before[order[i]];
         list->UpdateRating();
-        const Ref<RectLayout> risen = RectOf(RowOf(0)->GetObject());
-        bool passedOutside = false;
-        float fastestClimb = 0;
-        const auto settled = [&] {
-            for (size_t i = 0; i < Records().size(); ++i)
-                if (RectOf(RowOf(i)->GetObject())->AnchoredPosition() != list->Slot(i))
-                    return false;
-            return true;
-        };
+        const Ref<Object> risen = RowOf(0)->GetObject();
+        const Ref<RectLayout> fallen = RectOf(*list->PanelCarStatisticsDict.Find(before[0]));
+        bool foldedAsItWasPassed = false;
+        float fastestFall = 0;
         // Both orders settle within the countdown, before the cars move and change the order themselves.
         for (int frame = 0; frame < 2 * 60 && !settled(); ++frame) {
-            const float was = risen->AnchoredPosition().y;
+            const float was = fallen->AnchoredPosition().y;
             RunFrames(1);
             ASSERT_FALSE(overlapping()) << "frame " << frame << " of " << order[2];
-            const Vec2 at = risen->AnchoredPosition();
-            fastestClimb = std::max(fastestClimb, at.y - was);
-            if (at.y < list->Slot(0).y && at.y > list->Slot(1).y)
-                passedOutside = passedOutside || at.x == list->Slot(0).x + list->passingLane.x;
+            fastestFall = std::max(fastestFall, was - fallen->AnchoredPosition().y);
+            const float middle = (list->Slot(0).y + list->Slot(1).y) / 2;
+            foldedAsItWasPassed = foldedAsItWasPassed ||
+                                  (risen->LocalScale().y == 0 && std::abs(fallen->AnchoredPosition().y - middle) < 5);
         }
-        EXPECT_TRUE(passedOutside) << "the climbing row passes in the lane beside the column";
-        EXPECT_NEAR(fastestClimb, RaceRatingOfPlayersUI::RowSpeed * FrameSeconds, 0.01f) << "100 units a second";
-        for (size_t i = 0; i < Records().size(); ++i)
-            EXPECT_EQ(RectOf(RowOf(i)->GetObject())->AnchoredPosition(), list->Slot(i)) << i;
+        EXPECT_TRUE(foldedAsItWasPassed) << "the climbing row is folded away while the other passes its place";
+        EXPECT_NEAR(fastestFall, RaceRatingOfPlayersUI::RowSpeed * FrameSeconds, 0.01f) << "100 units a second";
+        EXPECT_TRUE(settled());
     }
 
     list->SetActive(false);
