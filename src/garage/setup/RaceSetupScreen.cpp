@@ -81,6 +81,7 @@ void Show(const Ref<Part>& part, bool shown)
 
 void NeedLeagueTypeCarPopup::OnPressedGoShop()
 {
+    // No section of its own: the shop opens where it was last asked to.
     AdvertisementPopup::OpenShop(ShopScreen::Section::None);
     Destroy(Ref<Object>(GetObject()));
 }
@@ -145,7 +146,8 @@ void RaceInfoTab::Set(const std::shared_ptr<Material>& ligGradient)
 
 void RaceInfoTab::OnEnable()
 {
-    Set(RaceSettings::selectedLeague ? RaceSettings::selectedLeague->bodyMaterial : nullptr);
+    // Shown, the slots keep their own look; only a change of league paints them in the league's material.
+    Set(nullptr);
 }
 
 void RaceInfoTab::OnDisable()
