@@ -288,9 +288,9 @@ void RaceSetupScreen::OnPressedOkButton()
     }
     if (league.isBoss) {
         if (league.boss && PlayerProfile::Diamond() < league.boss->bossRaceDiamondAmount) {
-            const Ref<Object> popup = AdvertisementPopup::OfferDiamonds(GetObject());
-            popup->SetPosition(Vec3(0, 0, 500));
-            popup->SetLocalScale(7);
+            // It stays in the set-up's own plane and scale: moved out to 500 along the view, as menus elsewhere
+            // place it, it would lie past the menu camera's far end and never be seen.
+            AdvertisementPopup::OfferDiamonds(GetObject());
             return;
         }
     } else if (PlayerProfile::Coin() < league.leagueFee) {
