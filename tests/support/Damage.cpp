@@ -2,6 +2,7 @@
 
 #include "support/Harness.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -17,12 +18,17 @@ const std::array<Damage, 6> Damages{{
     {"BrokenJson", {R"([{"a":)", R"([{"a":)", R"([{"cityId":"osoka1","stageIndex":)"}},
 }};
 
-bool PassesInAnotherProcess(const std::function<bool()>& run)
+bool PassesInAnotherProcess(const std::function<bool()>& run, const std::vector<std::string_view>& tolerated)
 {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        const bool passed = run() && Log::ErrorCount() == 0;
+        int errors = 0;
+        Log::SetListener([&](Log::Level level, std::string_view line) {
+            errors += level == Log::Level::Error &&
+                      std::ranges::none_of(tolerated, [&](std::string_view start) { return line.starts_with(start); });
+        });
+        const bool passed = run() && errors == 0;
         std::fflush(nullptr);
         _exit(passed ? 0 : 1);
     }
