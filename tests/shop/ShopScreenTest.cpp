@@ -172,7 +172,7 @@ TEST_F(Shop, TheTabFollowsTheListThroughEverySection)
     }
 }
 
-TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
+TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragOrAnotherTabStopsAJump)
 {
     Open();
     menu->OpenScreen(shop);
@@ -189,6 +189,14 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
     EXPECT_FALSE(shop->_scrollAnimActive);
     RunSeconds(2);
     EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.3f) << "the jump to the car packs at the bottom stopped";
+
+    // A tab pressed during a jump takes the list to its own section, and the end of the first jump does not stop it.
+    Tap("CarPacksTab");
+    RunSeconds(1.5f);
+    Tap("OffersTab");
+    RunSeconds(ShopScreen::ScrollSeconds + 0.5f);
+    EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.99f);
+    EXPECT_EQ(LitTab(), 0);
 }
 
 // The offer area is built as the menu opens, before the shop has ever been visited, so its popup can come over home.
