@@ -146,8 +146,8 @@ size_t BytesOf(const Bitmap& bitmap)
     return size_t(bitmap.width) * size_t(bitmap.height) * 4;
 }
 
-/// A kept picture of the same shape that is the size asked for, or at least twice as large: shrunk by less, its
-/// pixels would be averaged unevenly.
+/// A kept picture of the same shape that is the size asked for, or about twice as large or more: shrunk by less, its
+/// pixels would be averaged unevenly. A card's picture in a chest's pile is 469 wide, and 235 in its grid.
 const Bitmap* KeptFor(const Picture* picture, int width, int height)
 {
     for (const Kept& kept : KeptPictures()) {
