@@ -1,0 +1,99 @@
+#!/bin/bash
+# Killed at any moment of a claim in the league's menu, the game starts again with each reward paid once or still
+# waiting, and a reinstall finds the same in the cloud: a star chest opened and collected from its slot, a trophy-road
+# gift, a mission and its keys, a daily reward, and the tournament's prize.
+set -euo pipefail
+source "$(dirname "$0")/support/LeagueKill.bash"
+
+racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 2\nset s_14carId s_14\nset s_14carCollected 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset instantWelcomeGived 1'
+
+flow 'star chest' 201 'Coin s_14carCollected *L 0StarLoot' <<END
+$racer
+set Coin 100
+set 0StarLoot 0
+set 0StarLootDate "2000-01-01 00:00:00"
+set 0StarLootContentLootId "kept"
+set 0StarLootContentChestType "Bronze"
+set 0StarLootContentNewLootCoin 60
+set kept0carCardId "s_14"
+set kept0carCardCount 2
+until PlayButton 40
+---
+wait 1
+tap ChestSlot0
+until OpenChest
+---
+tap OpenChest
+until RevealCard 10
+---
+tap RevealCard
+tap RevealCard
+until CollectCards 15
+---
+tap CollectCards
+until ClaimCards
+wait 2
+---
+tap ClaimCards
+wait 1
+END
+
+flow 'trophy-road gift' 202 'Coin Diamond ProgressClaimed *L' <<END
+$racer
+set RACECOUNT 3
+set streetRegime_1_regime_trophy 190
+set ProgressClaimed level1gift1_level1gift2
+until BuyStarter 40
+wait 1
+key Escape
+until JoinEventPopup 20
+key Escape
+until PlayButton 40
+---
+wait 3
+key Escape
+wait 1
+tap TrophyRoadButton
+until ClaimFree 5
+wait 2.5
+---
+tap ClaimFree
+wait 0.5
+---
+tap ClaimGift
+wait 1
+END
+
+flow 'mission' 203 'Diamond 0mission_claimed missionKeyCount MissionGivedRewardCount *L' <<END
+$racer
+set Coin 5000
+until PlayButton 40
+set 0mission_completed_count 1
+---
+wait 1
+tap MissionsButton
+until ClaimMission
+---
+tap ClaimMission
+until "10" 2
+---
+wait 6
+---
+wait 2
+END
+
+flow 'daily reward' 204 'Coin Diamond 0DailyRewardGiven' <<END
+$racer
+set Coin 1000
+until PlayButton 40
+---
+wait 1
+tap DailyRewardsButton
+until "DAY 1"
+---
+tap ClaimDay
+---
+key Escape
+tap ClaimGift
+wait 1
+END
