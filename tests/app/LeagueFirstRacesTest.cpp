@@ -14,7 +14,8 @@ TEST_P(FirstLeagueRaces, RunFromAFreshProfileBackToTheMenu)
 {
     Game game({.frontEnd = FrontEnd::League, .profileFolder = TestFolder(), .seed = GetParam()});
     Script script(game, GetParam());
-    std::istringstream commands("play 10\nuntil PlayButton 30");
+    std::istringstream commands("expect GameTutorialCompleted (unset)\nplay 10\nexpect GameTutorialCompleted Yes\n"
+                                "until PlayButton 30");
     testing::internal::CaptureStdout();
     const bool played = script.Run(commands);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -25,12 +26,10 @@ TEST_P(FirstLeagueRaces, RunFromAFreshProfileBackToTheMenu)
         if (line.starts_with("race "))
             races.push_back(line);
     ASSERT_EQ(races.size(), 10u) << out;
-    EXPECT_TRUE(races.front().starts_with("race league=tutorial")) << races.front();
-    // Past the first race every one is a league's or an event's own, on a track with laps.
-    for (size_t race = 1; race < races.size(); ++race) {
-        EXPECT_EQ(races[race].find("tutorial"), std::string::npos) << races[race];
-        EXPECT_NE(races[race].find(" laps="), std::string::npos) << races[race];
-    }
+    for (const std::string& race : races)
+        EXPECT_TRUE(race.starts_with("race league=") && race.find(" laps=") != std::string::npos) << race;
+    // The fair player does something in the menu between its races.
+    EXPECT_NE(out.find("\nmenu opened="), std::string::npos) << out;
     EXPECT_EQ(Scenes::ActiveName(), "MenuScene");
 }
 

@@ -1,5 +1,6 @@
 #include "core/ProfileFixture.h"
 
+#include "online/cloud/PlayfabCloudStorageController.h"
 #include "services/backend/Backend.h"
 
 namespace {
@@ -63,6 +64,7 @@ void LogIn()
 
 std::map<std::string, std::string> CloudRecords()
 {
+    RunUntil([] { return !PlayfabCloudStorageController::IsMirroring(); }, 1);
     std::optional<DataRecords> records;
     Backend::GetUserData(playerId, {}, {.succeeded = [&](const DataRecords& answer) { records = answer; }});
     RunUntil([&] { return records.has_value(); }, 1);

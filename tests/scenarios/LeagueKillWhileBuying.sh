@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/support/LeagueKill.bash"
 
-racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 2\nset s_14carId s_14\nset s_14carCollected 1\nset RatePopupShowed 1\nset AndroidAppRated 1'
+racer=$'set *L "[]"\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 2\nset s_14carId s_14\nset s_14carCollected 1\nset RatePopupShowed 1\nset AndroidAppRated 1'
 
 flow 'store packs' 101 'Coin Diamond' <<END
 $racer

@@ -5,9 +5,11 @@
 set -euo pipefail
 source "$(dirname "$0")/support/LeagueKill.bash"
 
-racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 2\nset s_14carId s_14\nset s_14carCollected 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset instantWelcomeGived 1'
+# Each start of a racer past the second race meets the offers of the day again, declined as they come.
+offers=$'wait 10\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2'
+racer=$'set *L "[]"\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 2\nset s_14carId s_14\nset s_14carCollected 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset instantWelcomeGived 1'
 
-flow 'star chest' 201 'Coin s_14carCollected *L 0StarLoot' <<END
+flow 'star chest' 201 'Coin s_14carCollected *L 0StarLoot 0StarLootContentLootId' <<END
 $racer
 set Coin 100
 set 0StarLoot 0
@@ -38,7 +40,8 @@ tap ClaimCards
 wait 1
 END
 
-flow 'trophy-road gift' 202 'Coin Diamond ProgressClaimed *L' <<END
+# The point's reward is four turbo cards.
+flow 'trophy-road gift' 202 'ProgressClaimed turbo_1abilityCollected' <<END
 $racer
 set RACECOUNT 3
 set streetRegime_1_regime_trophy 190
@@ -50,11 +53,10 @@ until JoinEventPopup 20
 key Escape
 until PlayButton 40
 ---
-wait 3
-key Escape
-wait 1
+$offers
 tap TrophyRoadButton
 until ClaimFree 5
+---
 wait 2.5
 ---
 tap ClaimFree
@@ -64,7 +66,8 @@ tap ClaimGift
 wait 1
 END
 
-flow 'mission' 203 'Diamond 0mission_claimed missionKeyCount MissionGivedRewardCount *L' <<END
+# The mission slots are this device's own: a new device draws a new set.
+flow 'mission' 203 'Diamond missionKeyCount MissionGivedRewardCount *L | 0mission_claimed' <<END
 $racer
 set Coin 5000
 until PlayButton 40
@@ -90,6 +93,8 @@ until PlayButton 40
 wait 1
 tap DailyRewardsButton
 until "DAY 1"
+---
+wait 1
 ---
 tap ClaimDay
 ---

@@ -3,7 +3,7 @@
 # mirrors the save, so a reinstall that takes the cloud's copy must find the same.
 #
 # Sourced by a scenario, which then calls `flow` once for each of its flows:
-#   flow NAME SEED 'KEY KEY ...' <<'END'
+#   flow NAME SEED 'KEY KEY ... [| LOCAL KEY ...]' <<'END'
 #   set-up commands (before the first frame) and the way to the menu
 #   ---
 #   the way to the flow's screen
@@ -12,6 +12,7 @@
 #   ---
 #   the next step ...
 #   END
+# Keys after a "|" are this device's own, which a reinstall does not bring back.
 # FLOW=NAME in the environment runs that flow alone.
 # Each step is killed twice: within its first 15 milliseconds, a few frames, and within its first 100.
 
@@ -57,8 +58,9 @@ flow() {
         cat >/dev/null
         return
     fi
-    local keys text parts=() setup way part possible found cloud step moment
-    read -ra keys <<<"$3"
+    local keys shared text parts=() setup way part possible found mirrored cloud step moment
+    read -ra keys <<<"${3/|/}"
+    read -ra shared <<<"${3%%|*}"
     text=$(cat)
     # Splits the text at its "---" lines.
     while IFS= read -r -d $'\x1e' part; do parts+=("$part"); done < <(sed 's/^---$/\x1e/' <<<"$text" && printf '\x1e')
@@ -70,6 +72,7 @@ flow() {
     run "$folder/start" <<<"$setup"$'\nwait 1' >/dev/null || fail "the set-up did not reach the menu"
     cp -r "$folder/start" "$folder/whole"
     possible=$( (
+        report "${keys[@]}"
         echo "$way"
         report "${keys[@]}"
         for step in "${steps[@]}"; do
@@ -93,8 +96,8 @@ flow() {
             kill_within "$moment"
 
             found=$( (
-                # Long enough for the start-up and the menu's first frames, whatever notice then covers it.
-                echo 'wait 8'
+                # The menu's home tab, whatever notice covers it, comes after the start-up's transfers.
+                echo $'until "HOME" 40\nwait 2'
                 report "${keys[@]}"
             ) | run "$folder/cut" | holdings "${keys[@]}") || fail "the start after a kill in step $step failed"
             [[ $'\n'$possible$'\n' == *$'\n'"$found"$'\n'* ]] ||
@@ -102,13 +105,14 @@ flow() {
             seen+=("$found")
 
             # A reinstall finds the cloud's copy, which that start has mirrored.
+            mirrored=$(report "${shared[@]}" | run "$folder/cut" | holdings "${shared[@]}")
             rm -f "$folder/cut"/save*.db*
             cloud=$( (
                 echo $'until DownloadButton 40\ntap DownloadButton\nuntil FrameRateDone 40'
-                report "${keys[@]}"
-            ) | run "$folder/cut" | holdings "${keys[@]}") || fail "the reinstall after a kill in step $step failed"
-            [[ $cloud == "$found" ]] ||
-                fail "killed in step $step, the cloud and the save differ:"$'\n'"cloud $cloud"$'\n'"saved $found"
+                report "${shared[@]}"
+            ) | run "$folder/cut" | holdings "${shared[@]}") || fail "the reinstall after a kill in step $step failed"
+            [[ $cloud == "$mirrored" ]] ||
+                fail "killed in step $step, the cloud and the save differ:"$'\n'"cloud $cloud"$'\n'"saved $mirrored"
         done
     done
     (($(printf '%s\n' "${seen[@]}" | sort -u | wc -l) > 1)) || fail "every kill found the same: ${seen[0]}"
