@@ -102,3 +102,54 @@ key Escape
 tap ClaimGift
 wait 1
 END
+
+# Three races into the tournament of level 3, then past its reset and the minutes that the board is given.
+flow 'tournament prize' 205 'Coin Diamond CurrentTournamentVersion *L' <<END
+$racer
+set RACECOUNT 3
+set Coin 5000
+set IsRageUsed 1
+set streetRegime_1_regime_trophy 250
+set streetRegime_1ReachedRegimeLevel 3
+until BuyStarter 40
+wait 1
+key Escape
+until SeeVip 10
+wait 1
+key Escape
+until JoinEventPopup 10
+key Escape
+until PlayButton
+wait 3
+tap TournamentButton
+until "YOUR RANK"
+until TapToContinue 20
+key Escape
+wait 1
+key Escape
+play 1
+play 1
+play 1
+until PlayButton 20
+wait 3
+clock 12.06
+wait 8
+---
+$offers
+wait 2
+key Escape
+wait 2
+tap TournamentButton
+until TournamentPopupClaim
+---
+wait 0.5
+---
+tap TournamentPopupClaim
+---
+until ClaimGift
+tap ClaimGift
+---
+until ClaimGift
+tap ClaimGift
+wait 1
+END

@@ -190,7 +190,12 @@ void PlayfabCloudStorageController::SaveStringValue(const std::string& key, cons
 void PlayfabCloudStorageController::SaveData(const std::string& key, const std::string& text)
 {
     if (MaySend())
-        Waiting().push_back({key, text, Time::FrameCount()});
+        SendOnceSaved(key, text);
+}
+
+void PlayfabCloudStorageController::SendOnceSaved(const std::string& key, std::optional<std::string> text)
+{
+    Waiting().push_back({key, std::move(text), Time::FrameCount()});
 }
 
 void PlayfabCloudStorageController::SendWaitingValues()
@@ -212,7 +217,7 @@ bool PlayfabCloudStorageController::IsMirroring()
 void PlayfabCloudStorageController::DeleteKeyFromPlayfab(const std::string& key)
 {
     if (MaySend())
-        Waiting().push_back({key, std::nullopt, Time::FrameCount()});
+        SendOnceSaved(key, std::nullopt);
 }
 
 std::string PlayfabCloudStorageController::TypeConverter(std::string_view text, PersistentDataType type)

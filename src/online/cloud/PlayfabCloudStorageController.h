@@ -35,6 +35,9 @@ public:
     static void SaveStringValue(const std::string& key, const std::string& value, bool appendtypeSing);
     static void SaveData(const std::string& key, const std::string& text);
     static void DeleteKeyFromPlayfab(const std::string& key);
+    /// Writes a record of the player's, or deletes it without a text, once this device's disk holds what was saved in
+    /// this frame: a claim that removes the server's record of a reward waits for the reward to be kept.
+    static void SendOnceSaved(const std::string& key, std::optional<std::string> text);
     /// At the end of a run: waits for the disk, then sends every value that waits for it.
     static void SendWaitingValues();
     /// Values wait for the disk.
