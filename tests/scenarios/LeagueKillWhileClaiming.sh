@@ -1,7 +1,7 @@
 #!/bin/bash
 # Killed at any moment of a claim in the league's menu, the game starts again with each reward paid once or still
 # waiting, and a reinstall finds the same in the cloud: a star chest opened and collected from its slot, a trophy-road
-# gift, a mission and its keys, a daily reward, and the tournament's prize.
+# gift, a mission and its keys, a daily reward, a street event's prize and the tournament's prize.
 set -euo pipefail
 source "$(dirname "$0")/support/LeagueKill.bash"
 
@@ -101,6 +101,34 @@ tap ClaimDay
 key Escape
 tap ClaimGift
 wait 1
+END
+
+# A street event of yesterday's window, won with two races, whose standings are settled at the start.
+rival() { printf '{"playerId":"r%s","playerName":"Rival%s","playerFlag":"de","playerTrophy":100,"score":0,"isPlayer":false,"raceCount":0,"hardnessIndex":%s,"lastScoreUpdate":null}' "$1" "$1" "$2"; }
+rivals=$(rival 1 4),$(rival 2 4),$(rival 3 0)
+for i in 4 5 6 7 8 9; do rivals+=,$(rival $i 0); done
+won='{"eventId":"streetSeason1","isJoined":true,"isShowedStartedPopup":true,"startTime":"2025-01-05 13:00:00","endTime":"2025-01-05 13:15:00","gainedScoreFromRace":2,"playerEventRacerData":{"playerId":"me","playerName":"Me","playerFlag":"us","playerTrophy":120,"score":0,"isPlayer":true,"raceCount":2,"hardnessIndex":0,"lastScoreUpdate":null},"eventRacerDatas":['"$rivals"']}'
+
+flow 'event prize' 206 'Coin Diamond s_14carCollected *L' <<END
+$racer
+set RACECOUNT 3
+set streetRegime_1_regime_trophy 120
+set EventDataProfilestreetSeason1 $won
+until BuyStarter 40
+wait 1
+key Escape
+until PlayButton 40
+---
+$offers
+tap EventsTab
+until "RESULT" 5
+tap RaceOn1
+until EventClaim 5
+---
+wait 5
+---
+tap EventClaim
+wait 2
 END
 
 # Three races into the tournament of level 3, then past its reset and the minutes that the board is given.
