@@ -3,6 +3,8 @@
 #include "online/cloud/PlayfabCloudStorageController.h"
 #include "services/backend/Backend.h"
 
+#include <thread>
+
 namespace {
 
 std::string playerId;
@@ -62,9 +64,20 @@ void LogIn()
     ASSERT_TRUE(RunUntil([] { return !playerId.empty(); }, 1));
 }
 
+void LetTheCloudCatchUp()
+{
+    // The disk's writer keeps time of its own, which frames run at full speed do not wait for.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (PlayfabCloudStorageController::IsMirroring() && std::chrono::steady_clock::now() < giveUp) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(PlayfabCloudStorageController::IsMirroring());
+}
+
 std::map<std::string, std::string> CloudRecords()
 {
-    RunUntil([] { return !PlayfabCloudStorageController::IsMirroring(); }, 1);
+    LetTheCloudCatchUp();
     std::optional<DataRecords> records;
     Backend::GetUserData(playerId, {}, {.succeeded = [&](const DataRecords& answer) { records = answer; }});
     RunUntil([&] { return records.has_value(); }, 1);

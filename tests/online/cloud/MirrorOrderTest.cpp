@@ -88,7 +88,7 @@ TEST_P(KilledBeforeTheDisk, LeavesTheCloudAsItWasAndOtherwiseTakesTheWrite)
                   SignIn();
                   Backend::UpdateUserData({{"Coin", "System.Int32_100"}, {"*P", "System.Int32_5"}});
                   SaveSystem::SetInt("Coin", 100, true);
-                  RunUntil([] { return !PlayfabCloudStorageController::IsMirroring(); }, 1);
+                  LetTheCloudCatchUp();
                   return Preferences::Close();
               }),
               0);
@@ -108,7 +108,8 @@ TEST_P(KilledBeforeTheDisk, LeavesTheCloudAsItWasAndOtherwiseTakesTheWrite)
     ASSERT_EQ(Spawn([&] {
                   SignIn();
                   write.write();
-                  return RunUntil([] { return !PlayfabCloudStorageController::IsMirroring(); }, 1);
+                  LetTheCloudCatchUp();
+                  return true;
               }),
               0);
     EXPECT_EQ(CloudRecord(write.key), write.after);

@@ -19,7 +19,8 @@ const StoredValues Holdings{{"Coin", 4321},          {"Diamond", 65}, {"Star", 7
                             {"s_14carCollected", 3}, {"s_14LEVEL", 1}};
 /// The rest of the racer's profile: a car, and the notices of a first menu seen.
 const StoredValues Racer{{"IsFirstOpenGame", "No"}, {"isFramteRateMessageShow", 1}, {"s_14carId", "s_14"},
-                         {"RACECOUNT", 2},          {"RatePopupShowed", 1},         {"AndroidAppRated", 1}};
+                         {"RACECOUNT", 2},          {"RatePopupShowed", 1},         {"AndroidAppRated", 1},
+                         {"instantWelcomeGived", 1}};
 
 /// What the start-up of a returning racer may ask the backend: its own calls, and the server function that takes the
 /// player's name, which follows the name's own answer.
@@ -60,6 +61,7 @@ std::string Tagged(const Preferences::Value& value)
 /// records hold them.
 StoredValues CloudHeld()
 {
+    LetTheCloudCatchUp();
     std::optional<DataRecords> records;
     Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {},
                          {.succeeded = [&](const DataRecords& answer) { records = answer; }});
@@ -241,16 +243,18 @@ TEST_P(MenuFaults, LeaveTheMenuPlayableAndTheSaveWhole)
     League league(profile);
     ASSERT_TRUE(RunUntil(&League::InMenu, 20));
     ASSERT_TRUE(league.Play("until PlayButton 10\nwait 2"));
+    StoredValues expected = Held();
 
     broken.Break("", failure);
     ASSERT_TRUE(league.Play(std::string(screen.commands) + "\nuntil PlayButton 5\nwait 1"));
+    LetTheCloudCatchUp();
     for (const std::string& call : screen.calls)
         EXPECT_TRUE(broken.Asked().contains(call)) << call << " was never asked";
-    StoredValues expected = Held();
     if (screen.coinsPaid) {
-        expected = Holdings;
-        expected["Coin"] = std::get<int>(Holdings.at("Coin")) + *screen.coinsPaid;
+        expected["Coin"] = std::get<int>(expected.at("Coin")) + *screen.coinsPaid;
         EXPECT_EQ(Held(), expected);
+    } else {
+        expected = Held();
     }
     RestartAndAgree(expected);
 }
