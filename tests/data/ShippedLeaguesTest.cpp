@@ -17,6 +17,7 @@
 #include "data/shop/ShopDiamondCarScriptableObject.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Lists.h"
+#include "engine/render/Material.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ TEST(ShippedLeagues, EveryLeagueAndTrackIsComplete)
         names.Add(league->LeagueName);
         ExpectText("Leagues", league->LeagueName);
         ExpectText("Leagues", league->leagueLevel);
-        EXPECT_TRUE(league->LeagueSprite && league->bodyMaterial);
+        ASSERT_TRUE(league->LeagueSprite && league->bodyMaterial);
+        // The league's cards and track slots are interface pictures, which another shader would not draw.
+        EXPECT_EQ(league->bodyMaterial->shader, "Interface");
         EXPECT_FALSE(league->leagueCarTypes.empty() || league->leagueTracks.empty());
         EXPECT_GE(league->gainAmounts.size(), 6u);
         EXPECT_TRUE(std::ranges::is_sorted(league->gainAmounts, std::greater{}));

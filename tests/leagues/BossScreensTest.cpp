@@ -11,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
+#include "garage/setup/BetSelectTab.h"
 #include "garage/setup/RaceSetupScreen.h"
+#include "leagues/RegimeProfile.h"
 #include "leagues/boss/BossCarTakePopup.h"
 #include "leagues/boss/BossDefeatedPopup.h"
 #include "leagues/boss/BossIndicator.h"
@@ -21,6 +23,7 @@
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "menu/popups/ShortagePopups.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "support/GameScreen.h"
@@ -77,6 +80,32 @@ TEST_F(BossInvitation, IsMarkedSentWhenShownAndItsRaceOpensTheBossLeague)
     const Ref<RaceSetupScreen> setup = menu->FindScreen<RaceSetupScreen>();
     ASSERT_TRUE(setup);
     EXPECT_TRUE(setup->GetObject()->IsActiveSelf());
+}
+
+// Short of the boss's diamonds, OK brings the diamond popup where the set-up itself is drawn, and takes nothing.
+TEST_F(BossInvitation, ShortOfDiamondsTheDiamondPopupShowsOverTheSetUp)
+{
+    auto car = PlayerProfile::GetPlayerCarData("s_14").value();
+    car.carCollectedAmount = 1;
+    PlayerProfile::SavePlayerCarData(car, false);
+    RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(2));
+    PlayerProfile::SetDiamond(BossLeague(0)->boss->bossRaceDiamondAmount - 1);
+    ASSERT_TRUE(Invite(0));
+    Tap("BossInviteNext");
+    RunSeconds(1);
+    const Ref<RaceSetupScreen> setup = menu->FindScreen<RaceSetupScreen>();
+    ASSERT_FALSE(RaceSetupSettings::selectedCarId.empty());
+
+    setup->OnPressedOkButton();
+    RunFrames(2);
+    const Ref<NeedDiamondPopup> popup = setup->GetObject()->GetComponentInChildren<NeedDiamondPopup>();
+    ASSERT_TRUE(popup);
+    const Object& shown = *popup->GetObject();
+    const Object& page = *setup->GetObject();
+    EXPECT_NEAR(shown.Position().z, page.Position().z, 0.01f);
+    EXPECT_NEAR(shown.WorldScale().x, page.WorldScale().x, 1e-4f);
+    EXPECT_EQ(PlayerProfile::Diamond(), BossLeague(0)->boss->bossRaceDiamondAmount - 1);
+    EXPECT_FALSE(setup->betSelectTab->GetObject()->IsActiveSelf());
 }
 
 TEST_F(BossInvitation, DeclinedStaysSentSoTheNextLevelDoesNotInviteAgain)

@@ -26,8 +26,13 @@ namespace {
 /// The carousel in a set-up of its own: OK, back, a race info with two track slots, and the league info.
 class LeagueCarousel : public UiFixture {
 protected:
-    void Open(bool boss, const std::string& selected)
+    /// `width` is the screen's width in the canvas's units: 720 at 9:16, about 580 at 9:21 and 960 at 3:4.
+    void Open(bool boss, const std::string& selected, int width = 720)
     {
+        if (screen) {
+            Destroy(screen);
+            RunFrames(1);
+        }
         LeaguesSelectionTab::isBossLeagues = boss;
         const Leagues& leagues = *GameData::GetLeagues();
         const Leagues::List list = boss ? leagues.BossLeagues() : leagues.NormalLeagues();
@@ -45,6 +50,7 @@ protected:
                   <Object id="ok" name="OkButton" use="Kit/PrimaryButton" text="OK" size="200 100" at="0 -560"/>
                   <Object id="back" name="BackButton" use="Kit/IconButton" size="100 100" at="-300 -560"/>
                 </Object>)");
+        RectOf(Named("Setup"))->SetSize({float(width), 1280});
         carousel = screen->GetComponentInChildren<LeaguesSelectionTab>(Hidden::Include);
         carousel->host.pressedOk = [this] { ++okPresses; };
         carousel->host.trackSlots = [this] {
@@ -115,6 +121,34 @@ TEST_F(LeagueCarousel, OpenLeagueIsSelectedAndClosedOnesShowWhatTheyNeed)
     // A card's own button is the set-up's OK.
     Tap("LeagueSelectButton");
     EXPECT_EQ(okPresses, 1);
+}
+
+// On a screen too narrow for a card between the arrows, the row shrinks until the centred card clears them, and the
+// arrows still browse it; where it fits, the card keeps its own size.
+TEST_F(LeagueCarousel, TheCentredCardClearsTheArrowsOnEveryScreen)
+{
+    for (const int width : {720, 580, 960}) {
+        for (const bool boss : {false, true}) {
+            SetLevel(3);
+            Open(boss, boss ? "boss1" : "league1", width);
+            RunFrames(2);
+            const Rect card = UiQuery::ScreenRect(*Card(boss ? "boss1" : "league1")->GetObject()).value();
+            const Rect previous = UiQuery::ScreenRect(*Named("PreviousLeague")).value();
+            const Rect next = UiQuery::ScreenRect(*Named("NextLeague")).value();
+            const std::string shape = std::to_string(width) + (boss ? " boss" : " normal");
+            EXPECT_GT(card.min.x, previous.max.x) << shape;
+            EXPECT_LT(card.max.x, next.min.x) << shape;
+            EXPECT_NEAR(card.Size().x / card.Size().y, 500.0f / 300, 0.01f) << shape;
+            if (width >= 720)
+                EXPECT_NEAR(card.Size().x, 500, 0.5f) << shape;
+
+            Tap("NextLeague");
+            RunSeconds(1);
+            EXPECT_EQ(carousel->scrollSnap->SelectedPanel(), 1) << shape;
+            const Rect second = UiQuery::ScreenRect(*carousel->scrollSnap->Panel(1)).value();
+            EXPECT_NEAR(second.Center().x, (previous.Center().x + next.Center().x) / 2, 1) << shape;
+        }
+    }
 }
 
 TEST_F(LeagueCarousel, ConditionTabsCountFirstPlacesAndTickThoseMet)

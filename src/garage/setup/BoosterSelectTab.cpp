@@ -28,7 +28,8 @@
 
 REFLECT(AbilityLoot, FIELDS(abilityImage, abilityName, remainingAmountText),
         OPTIONAL(upgradableImage, selectedImage, emptySprite, greyImage, lockedBG, newBoosterText, lockedText,
-                 lookButton, locked, lockImage, warning, remainingAmountParent, remainingAmountPassiveParent, adIcon),
+                 lookButton, locked, lockImage, warning, remainingAmountParent, remainingAmountPassiveParent, adIcon,
+                 infiniteFontSize),
         HANDLERS(OnPressed, OnPressedLookButton))
 REFLECT(BoosterSelectionPopup, FIELDS(abilityLootPrefab, abilityLootScrollParent),
         OPTIONAL(closeable, halfShadow, buyMoreButton), HANDLERS(OnPressedBuyMore, OnPressedOutside))
@@ -45,6 +46,7 @@ constexpr int AdUses = 3;
 constexpr Vec2 CountBox{60, 60};
 constexpr Vec2 InfiniteBox{50, 70};
 constexpr Vec2 InfiniteShift{-3, 5};
+constexpr char Infinite[] = "∞";
 
 const BoosterPreset* PresetOf(const std::string& id)
 {
@@ -72,7 +74,7 @@ std::string UsesText(const PlayerBoosterData& record, bool& infinite)
 {
     infinite = !BoosterSelectionPopup::IsCountable(record.boosterID) ||
                CountableBoosterTimingProfile::IsBoosterHaveTime(record.boosterID);
-    return infinite ? "∞" : std::to_string(record.remainingAmount);
+    return infinite ? Infinite : std::to_string(record.remainingAmount);
 }
 
 void AbilityLoot::SetAbilityView(const std::shared_ptr<Sprite>& abilitySprite, bool isUsed, bool isUpgradable,
@@ -149,9 +151,17 @@ void AbilityLoot::SetAsNotNew()
     Show(newBoosterText, false);
 }
 
+void AbilityLoot::SetUsesText(const std::string& text)
+{
+    if (countFontSize <= 0)
+        countFontSize = remainingAmountText->FontSize();
+    remainingAmountText->SetText(text);
+    remainingAmountText->SetFontSize(text == Infinite && infiniteFontSize > 0 ? infiniteFontSize : countFontSize);
+}
+
 void AbilityLoot::ShowUses(const std::string& text)
 {
-    remainingAmountText->SetText(text);
+    SetUsesText(text);
     remainingAmountText->SetActive(true);
     Show(remainingAmountParent, true);
 }
@@ -227,7 +237,7 @@ void BoosterSelectionPopup::FillCard(AbilityLoot& card, const PlayerBoosterData&
     card.MakeGray(owned && spent);
     bool infinite = false;
     const std::string uses = UsesText(record, infinite);
-    card.remainingAmountText->SetText(uses);
+    card.SetUsesText(uses);
     if (infinite)
         card.SetUsesBox(InfiniteBox);
     if (!countable)

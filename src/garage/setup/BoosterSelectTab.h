@@ -34,6 +34,8 @@ public:
     void SetAsNotNew();
     /// The uses badge: a count, or "∞".
     void ShowUses(const std::string& text);
+    /// Only the text, which "∞" draws at `infiniteFontSize`.
+    void SetUsesText(const std::string& text);
     /// The uses text's box, centred on its badge, and where it stands there; "∞" wants a taller, narrower box.
     void SetUsesBox(Vec2 size);
     void MoveUsesText(Vec2 at);
@@ -61,7 +63,13 @@ public:
     Ref<Object> remainingAmountParent;
     Ref<Object> remainingAmountPassiveParent;
     Ref<Object> adIcon;
+    /// "∞" is a flat sign, lost at the size that suits a count; 0 draws it at the count's size.
+    float infiniteFontSize = 0;
     std::string abilityId;
+
+private:
+    /// The uses text's authored size, kept the first time the text is set.
+    float countFontSize = 0;
 };
 
 /// The list of every booster to pick one for a slot.

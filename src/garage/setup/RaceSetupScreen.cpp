@@ -81,6 +81,7 @@ void Show(const Ref<Part>& part, bool shown)
 
 void NeedLeagueTypeCarPopup::OnPressedGoShop()
 {
+    // No section of its own: the shop opens where it was last asked to.
     AdvertisementPopup::OpenShop(ShopScreen::Section::None);
     Destroy(Ref<Object>(GetObject()));
 }
@@ -145,7 +146,8 @@ void RaceInfoTab::Set(const std::shared_ptr<Material>& ligGradient)
 
 void RaceInfoTab::OnEnable()
 {
-    Set(RaceSettings::selectedLeague ? RaceSettings::selectedLeague->bodyMaterial : nullptr);
+    // Shown, the slots keep their own look; only a change of league paints them in the league's material.
+    Set(nullptr);
 }
 
 void RaceInfoTab::OnDisable()
@@ -286,9 +288,9 @@ void RaceSetupScreen::OnPressedOkButton()
     }
     if (league.isBoss) {
         if (league.boss && PlayerProfile::Diamond() < league.boss->bossRaceDiamondAmount) {
-            const Ref<Object> popup = AdvertisementPopup::OfferDiamonds(GetObject());
-            popup->SetPosition(Vec3(0, 0, 500));
-            popup->SetLocalScale(7);
+            // It stays in the set-up's own plane and scale: moved out to 500 along the view, as menus elsewhere
+            // place it, it would lie past the menu camera's far end and never be seen.
+            AdvertisementPopup::OfferDiamonds(GetObject());
             return;
         }
     } else if (PlayerProfile::Coin() < league.leagueFee) {

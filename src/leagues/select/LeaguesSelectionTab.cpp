@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollSnap.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
@@ -25,7 +26,7 @@
 
 REFLECT(LeaguesSelectionTab, FIELDS(LeagueSelectUiPrefab, BossLeagueSelectUiPrefab, scrollSnap),
         OPTIONAL(nextButton, previousButton, animationBlocker, scrollBlocker, acceptButton, backButton, raceInfoTab,
-                 openedElementsInLeagueTab),
+                 openedElementsInLeagueTab, arrowGap),
         HANDLERS(OnScrollChanged, OnPressedNextPanel, OnPressedPreviousPanel))
 
 void LeaguesSelectionTab::Show(const Ref<Object>& object, bool shown) const
@@ -53,6 +54,30 @@ void LeaguesSelectionTab::OnEnable()
         BuildBoss();
     else
         BuildNormal();
+}
+
+void LeaguesSelectionTab::OnFrame()
+{
+    FitCards();
+}
+
+void LeaguesSelectionTab::FitCards()
+{
+    if (fittedSizes == RectLayout::SizeVersion() || !previousButton || !nextButton || !LeagueSelectUiPrefab)
+        return;
+    fittedSizes = RectLayout::SizeVersion();
+    const auto innerEdge = [](const Ref<Object>& arrow, bool right) {
+        const Rect rect = RectOf(arrow)->LocalRect();
+        return arrow->LocalPosition().x + (right ? rect.max.x : rect.min.x);
+    };
+    const float room = innerEdge(nextButton, false) - innerEdge(previousButton, true) - 2 * arrowGap;
+    const float cardWidth = RectOf(LeagueSelectUiPrefab->GetObject())->Size().x;
+    const float scale = room > 0 && cardWidth > room ? room / cardWidth : 1.0f;
+    // The row keeps filling the carousel at its smaller scale, so the neighbours still show at the edges.
+    const Ref<Object> row = scrollSnap->GetObject();
+    const Vec2 carousel = RectOf(GetObject())->Size();
+    RectOf(row)->SetSizeDelta(carousel * (1 / scale - 1));
+    row->SetLocalScale(scale);
 }
 
 void LeaguesSelectionTab::OnDisable()

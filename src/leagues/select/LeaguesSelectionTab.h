@@ -79,10 +79,15 @@ public:
     bool inAnimation = false;
     bool nextButtonState = false;
     std::function<void()> OnScrollAnimCompleted;
+    /// Room kept clear between the centred card and each arrow, in the row's units.
+    float arrowGap = 10;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
+    /// On a row too narrow for a card between the arrows, the cards and their spacing shrink together until it fits.
+    void FitCards();
     void BuildNormal();
     void BuildBoss();
     Ref<LeagueSelectUi> AddCard(const Prefab<LeagueSelectUi>& prefab, const std::shared_ptr<LeagueData>& league,
@@ -97,4 +102,5 @@ private:
     int PlayerLevel() const;
     Ref<LeagueSelectUi> selected;
     bool active = false;
+    unsigned fittedSizes = ~0u;
 };

@@ -9,8 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
+#include "leagues/LeaguesProfile.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/select/RaceTypeSelectionScreen.h"
 #include "leagues/ui/LeagueSelectUi.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -101,11 +103,34 @@ std::optional<bool> RegimeSelect::IsNewerVersionLive(const VersionData& running,
     return newer;
 }
 
+bool RegimeSelect::IsOpenToPlay(const LeagueData& league)
+{
+    if (LeaguesProfile::IsLeagueCompleted(league.leagueId))
+        return true;
+    // The race after the lesson is run in the first car's league, which stays PLAY's until a league race is run.
+    if (PlayerProfile::RaceCount() > 0)
+        return false;
+    const std::vector<PlayerCarData> cars = GameData::AllPlayerCarData();
+    const auto car = std::ranges::find(cars, PlayerProfile::SelectedFirstCarId(), &PlayerCarData::carId);
+    if (car == cars.end())
+        return false;
+    const auto first = RaceTypeSelectionScreen::LeagueForFirstCar(GameData::GetLeagues()->NormalLeagues(), *car);
+    return first && first->leagueId == league.leagueId;
+}
+
+std::shared_ptr<LeagueData> RegimeSelect::LeagueToPlay()
+{
+    const auto league = RaceTypeSelectionScreen::NormalLeagueToRace();
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    if (league && IsOpenToPlay(*league))
+        return league;
+    return normal.empty() ? nullptr : normal.front();
+}
+
 void RegimeSelect::OnWake()
 {
-    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
-    if (!CurrentLeagueData && !normal.empty())
-        CurrentLeagueData = normal.front();
+    if (!CurrentLeagueData)
+        CurrentLeagueData = LeagueToPlay();
     ShowCard(CurrentLeagueData);
 }
 
@@ -173,10 +198,9 @@ void RegimeSelect::EvaluateAcceptButton()
 {
     if (!NotifyController::IsHaveCollectable()) {
         SetShown(_2xCoinButton, false);
-        const bool reached = CurrentLeagueData && RegimeProfile::GetReachedMaximumLevel(GameData::StreetRegimeId) >=
-                                                      CurrentLeagueData->LeagueLevel;
         // The road to a race comes with the race setup: until then the play button stands grey.
-        acceptButton->SetInteractable(reached && PlayScreen::raceRoadOpen);
+        acceptButton->SetInteractable(CurrentLeagueData && IsOpenToPlay(*CurrentLeagueData) &&
+                                      PlayScreen::raceRoadOpen);
         return;
     }
     if (const Ref<Object> area = PlayArea())
@@ -216,8 +240,7 @@ void RegimeSelect::ShowCard(const std::shared_ptr<LeagueData>& league)
     leftArrow->SetInteractable(index > 0);
     rightArrow->SetInteractable(index + 1 < count);
     leagueSelectUi->SetLegue(league, true);
-    leagueSelectUi->SetLockedState(RegimeProfile::GetReachedMaximumLevel(GameData::StreetRegimeId) <
-                                   league->LeagueLevel);
+    leagueSelectUi->SetLockedState(!IsOpenToPlay(*league));
 }
 
 void RegimeSelect::SetCurrentRegime(std::shared_ptr<LeagueData> leagueData)

@@ -56,6 +56,11 @@ public:
     /// Which home buttons the player's progress shows.
     void CheckButtons();
     void SetCurrentRegime(std::shared_ptr<LeagueData> leagueData);
+    /// Whether PLAY leads to the league, as the race set-up opens leagues: by the wins that open it, and before the
+    /// first league race the league of the race after the lesson too. The card shows no other league as open.
+    static bool IsOpenToPlay(const LeagueData& league);
+    /// The league the card starts on: the one PLAY leads to.
+    static std::shared_ptr<LeagueData> LeagueToPlay();
 
     Ref<Button> leftArrow;
     Ref<Button> rightArrow;

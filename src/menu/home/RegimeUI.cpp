@@ -15,7 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
-#include "leagues/select/RaceTypeSelectionScreen.h"
+#include "menu/home/RegimeSelect.h"
 #include "race/setup/RaceProfile.h"
 
 #include <algorithm>
@@ -71,10 +71,12 @@ void Dress(Object& model, const CarPreset& preset)
     view->OwnMaterial()->SetFloat("_ReflectionIntensity", paint->cubeReflectivity);
 }
 
-/// The card shows the league that PLAY leads to.
-std::shared_ptr<LeagueData> ShownLeague()
+/// The league on the home card beside the car, else the one PLAY leads to: the label is the card's.
+std::shared_ptr<LeagueData> ShownLeague(const Object& object)
 {
-    return RaceTypeSelectionScreen::NormalLeagueToRace();
+    if (const Ref<RegimeSelect> card = object.GetComponent<RegimeSelect>(); card && card->CurrentLeagueData)
+        return card->CurrentLeagueData;
+    return RegimeSelect::LeagueToPlay();
 }
 
 } // namespace
@@ -107,15 +109,15 @@ void RegimeUI::SetCarUI()
     for (const auto& candidate : GameData::AllRegimes())
         if (candidate->regimeId == regimeId)
             regime = candidate;
-    const std::shared_ptr<LeagueData> league = ShownLeague();
+    const std::shared_ptr<LeagueData> league = ShownLeague(*GetObject());
     if (!regime || !league)
         return;
     const auto setLabel = [this](const LeagueData& shown) {
         LocalizationController::GetTranslateText("Leagues", shown.LeagueName,
                                                  [this](const std::string& text) { leagueName->SetText(text); });
     };
-    if (!Leagues::GetLastLeagueId().empty())
-        setLabel(*league);
+    // Always the card's league: a name of another over the card's fee and level would mislead.
+    setLabel(*league);
 
     const auto& roster = regime->AvailableCars();
     const auto inRoster = [&](const std::string& id) -> std::shared_ptr<CarPreset> {
@@ -133,9 +135,6 @@ void RegimeUI::SetCarUI()
                 shown = inRoster(car.carId);
                 break;
             }
-        const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
-        if (!normal.empty())
-            setLabel(*normal.front());
     }
     if (!shown)
         shown = inRoster(regime->defaultCarRegimeSelectID);

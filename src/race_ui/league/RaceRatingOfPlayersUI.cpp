@@ -126,10 +126,12 @@ void RaceRatingOfPlayersUI::ShowRow(const Record& record, size_t index, bool atO
     }
     row->UpdateData(record->PlayerName, position, "");
     row->SetActive(int(index) < MaxPanels);
-    if (atOnce)
+    if (atOnce) {
         RectOf(row->GetObject())->SetAnchoredPosition(Slot(index));
-    else
-        movements.push_back(StartRoutine(Slide(row, Slot(index))));
+        row->GetObject()->SetLocalScale(1);
+    } else {
+        passing.push_back({row, Slot(index)});
+    }
 }
 
 void RaceRatingOfPlayersUI::WritePosition(int position)
@@ -139,32 +141,74 @@ void RaceRatingOfPlayersUI::WritePosition(int position)
 
 void RaceRatingOfPlayersUI::UpdateRating()
 {
-    for (RoutineHandle& movement : movements)
-        movement.Stop();
-    movements.clear();
+    passing.clear();
     const bool seen = GetObject()->IsActiveInHierarchy();
     const std::vector<Record>& records = Records();
     for (size_t i = 0; i < records.size(); ++i)
         ShowRow(records[i], i, !seen);
 }
 
-// A row slides until its height is the slot's; its side is not corrected.
-Routine RaceRatingOfPlayersUI::Slide(Row row, Vec2 slot)
+// A row that climbs folds away first and unfolds at its slot; the others slide down at `RowSpeed`. Each step is
+// taken only when it leaves the row clear of every other row that shows, so rows wait for one another. A row's
+// height is what is moved; its side is not corrected.
+void RaceRatingOfPlayersUI::MoveRows(float seconds)
 {
-    while (row) {
-        const Ref<RectLayout> rect = RectOf(row->GetObject());
-        if (Math::Approximately(rect->AnchoredPosition().y, slot.y))
-            co_return;
+    const auto toward = [](float from, float to, float most) {
+        return std::abs(to - from) <= most ? to : from + std::copysign(most, to - from);
+    };
+    std::erase_if(passing, [](const Movement& movement) { return !movement.row; });
+    const float folding = seconds / FoldSeconds;
+    for (Movement& movement : passing) {
+        const Ref<Object> object = movement.row->GetObject();
+        const Ref<RectLayout> rect = RectOf(object);
         const Vec2 at = rect->AnchoredPosition();
-        const Vec2 step = slot - at;
-        const float most = RowSpeed * Time::Delta();
-        rect->SetAnchoredPosition(glm::length(step) <= most ? slot : at + glm::normalize(step) * most);
-        co_await NextFrame();
+        const float fold = object->LocalScale().y;
+        const bool level = Math::Approximately(at.y, movement.slot.y);
+        const Vec2 along{at.x, toward(at.y, movement.slot.y, RowSpeed * seconds)};
+        if (!level && fold <= 0) {
+            rect->SetAnchoredPosition(along);
+            continue;
+        }
+        const bool climbing = at.y < movement.slot.y && !level;
+        if (climbing || (!level && fold < 1)) {
+            object->SetLocalScale({1, std::max(0.0f, fold - folding), 1});
+            continue;
+        }
+        const bool blocked = Covers(movement.row, level ? at : along);
+        if (blocked && movement.waited < MostWait) {
+            movement.waited += seconds;
+            continue;
+        }
+        movement.waited = 0;
+        if (level)
+            object->SetLocalScale({1, std::min(1.0f, fold + folding), 1});
+        else
+            rect->SetAnchoredPosition(along);
     }
+    std::erase_if(passing, [](const Movement& movement) {
+        const Ref<Object> object = movement.row->GetObject();
+        return RectOf(object)->AnchoredPosition().y == movement.slot.y && object->LocalScale().y == 1;
+    });
+}
+
+bool RaceRatingOfPlayersUI::Covers(const Row& row, Vec2 at) const
+{
+    const Vec2 size = RectOf(row->GetObject())->Size();
+    for (const auto& [record, other] : PanelCarStatisticsDict) {
+        const Ref<Object> object = other ? other->GetObject() : nullptr;
+        if (!object || other == row || !object->IsActiveSelf() || object->LocalScale().y <= 0)
+            continue;
+        const Vec2 apart = glm::abs(RectOf(object)->AnchoredPosition() - at);
+        if (apart.x < size.x && apart.y < size.y)
+            return true;
+    }
+    return false;
 }
 
 void RaceRatingOfPlayersUI::OnFrame()
 {
+    if (!passing.empty())
+        MoveRows(Time::Delta());
     if (raceStarted)
         UpdateTimer();
 }

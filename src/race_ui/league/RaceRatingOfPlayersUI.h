@@ -48,6 +48,12 @@ public:
 
     /// Row speed, in canvas units a second.
     static constexpr float RowSpeed = 100;
+    /// A row that gains places folds away, in this many seconds, while the rows it passes slide down through its
+    /// place, and unfolds in its new one once that is clear: no row ever covers another's text, and the column needs
+    /// no room beside it, which the right-hand panels leave none of on a tall phone.
+    static constexpr float FoldSeconds = 0.15f;
+    /// A row held up for longer than this at a stretch goes on through, so that no order of moves can hang the list.
+    static constexpr float MostWait = 1.5f;
 
 private:
     void OnStart() override;
@@ -61,8 +67,15 @@ private:
     void WritePosition(int position);
     void HandleOpponentEliminated(Record statistic);
     void UpdateTimer();
-    Routine Slide(Row row, Vec2 slot);
+    void MoveRows(float seconds);
+    bool Covers(const Row& row, Vec2 at) const;
+
+    struct Movement {
+        Row row;
+        Vec2 slot;
+        float waited = 0;
+    };
 
     bool raceStarted = false;
-    std::vector<RoutineHandle> movements;
+    std::vector<Movement> passing;
 };

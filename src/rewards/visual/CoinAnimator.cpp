@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiQuery.h"
 
 REFLECT(CoinAnimator, FIELDS(coinImagePrefab), OPTIONAL(ribbonCoinTargetTransfomr))
 
@@ -21,7 +22,15 @@ void CoinAnimator::MakeAnimation(Vec3 position, std::function<void()> completed)
         });
         return;
     }
-    StartRoutine(Fly(position, ribbonCoinTargetTransfomr->Position(), 2, 0.6f, 0.3f, std::move(completed)));
+    StartRoutine(Fly(position, TargetPoint(), 2, 0.6f, 0.3f, std::move(completed)));
+}
+
+Vec3 CoinAnimator::TargetPoint() const
+{
+    // The counter sits on the menu's camera canvas, whose world is not this overlay's: meet it on the screen.
+    const std::optional<Vec2> screen = UiQuery::ScreenCenter(*ribbonCoinTargetTransfomr);
+    const std::optional<Vec2> local = screen ? UiQuery::ScreenToLocal(*GetObject(), *screen) : std::nullopt;
+    return local ? GetObject()->TransformPoint({local->x, local->y, 0}) : ribbonCoinTargetTransfomr->Position();
 }
 
 void CoinAnimator::MakeAnimation(Vec3 first, Vec3 second)

@@ -5,6 +5,8 @@
 class Image;
 
 /// Flies coin images to a coin counter, a few over a couple of seconds. Flights of one animator may overlap.
+/// Positions are world positions of the animator's own canvas (on an overlay, as the menu's popups are, screen pixels);
+/// the target may stand on another canvas and is met where it shows on the screen.
 class CoinAnimator : public Component {
     COMPONENT(CoinAnimator, Component)
 
@@ -16,6 +18,9 @@ public:
 
     Prefab<Image> coinImagePrefab;
     Ref<Object> ribbonCoinTargetTransfomr;
+
+    /// Where the coins land now: the target's centre as it shows, in the animator's world.
+    Vec3 TargetPoint() const;
 
 private:
     Routine Fly(Vec3 from, Vec3 to, float remaining, float interval, float flight, std::function<void()> completed);

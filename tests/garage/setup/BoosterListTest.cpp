@@ -61,8 +61,9 @@ TEST(BoosterList, TellsUsesOnlyOnBoostersThePlayerOwns)
     }
 }
 
-// The uses text sits in a square box for a count and in a taller one, a little up and left, for "∞"; the tab draws
-// "∞" with its half shadow, and a booster put into a slot by a change with the full one when it counts its uses.
+// The uses text sits in a square box for a count and in a taller one, a little up and left, for "∞", which is drawn
+// larger, at its full size, or the flat sign would read as a smudge; the tab draws "∞" with its half shadow, and a
+// booster put into a slot by a change with the full one when it counts its uses.
 TEST(BoosterChooser, FitsTheUsesTextToWhatItSays)
 {
     Own("turbo_1", 0);
@@ -85,6 +86,12 @@ TEST(BoosterChooser, FitsTheUsesTextToWhatItSays)
     EXPECT_EQ(unlimited->shadow, tab->halfShadow.shadow);
     EXPECT_EQ(counted->Text(), "2");
     EXPECT_EQ(box(tab->abilityLoot[1]).first, tagText);
+    const float countSize = counted->FontSize();
+    const auto drawnLarger = [countSize](const Ref<Label>& label) {
+        EXPECT_GT(label->FontSize(), countSize * 1.3f);
+        EXPECT_NEAR(label->TextRect().Size().x, label->PreferredSize().x, 0.5f) << "shrunk back to its box";
+    };
+    drawnLarger(unlimited);
 
     // The swap puts each into the other's slot by a change.
     tab->OnPressedChangeAbility(0);
@@ -93,9 +100,18 @@ TEST(BoosterChooser, FitsTheUsesTextToWhatItSays)
     EXPECT_EQ(unlimited->Layout().Size(), (Vec2{60, 60}));
     EXPECT_EQ(unlimited->shadow, tab->normalShadow.shadow);
     EXPECT_EQ(unlimited->shadowColor, tab->normalShadow.shadowColor);
+    EXPECT_EQ(unlimited->FontSize(), countSize);
     EXPECT_EQ(counted->Text(), "∞");
     EXPECT_EQ(counted->Layout().Size(), (Vec2{50, 70}));
     EXPECT_EQ(counted->shadow, tab->halfShadow.shadow);
+    drawnLarger(counted);
+
+    // The list's cards draw it alike.
+    const Ref<BoosterSelectionPopup> list = tab->boosterSelectionPopup;
+    list->GetObject()->SetActive(true);
+    RunFrames(1);
+    drawnLarger((*list->boosterDictionary.Find("turbo_1"))->remainingAmountText);
+    EXPECT_EQ((*list->boosterDictionary.Find("missile_01"))->remainingAmountText->FontSize(), countSize);
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/ScrollSnap.h"
 #include "garage/setup/RaceSetupRules.h"
+#include "garage/setup/RaceSetupScreen.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "shop/ShopScreen.h"
 #include "support/Harness.h"
 
 namespace {
@@ -51,6 +53,23 @@ TEST(CarChooser, ChoosesTheCarTheCarouselSettlesOn)
     tab->carSelectionScroll->GoToPanel(0);
     EXPECT_EQ(RaceSetupSettings::selectedCarId, offered[0].carId);
     EXPECT_EQ(tab->CurrentSelectedCarTab->carId, offered[0].carId);
+}
+
+// With no car of the league's types, the need-car popup's shop answer sends the player to the shop where it was last
+// asked to open, naming no section of its own, and goes; its close answer only goes.
+TEST(CarChooser, TheNeedCarPopupsShopAnswerKeepsTheShopsSection)
+{
+    for (const auto& answer : {&NeedLeagueTypeCarPopup::OnPressedGoShop, &NeedLeagueTypeCarPopup::OnPressedClose}) {
+        ShopScreen::ShopTargetSection = ShopScreen::Section::CarPackSection;
+        const Ref<NeedLeagueTypeCarPopup> popup =
+            Instantiate(Prefab<NeedLeagueTypeCarPopup>::Load(RaceSetupScreen::NeedLeagueTypeCarPath));
+        popup->SetActive(true);
+        RunFrames(1);
+        (popup.Get()->*answer)();
+        RunFrames(1);
+        EXPECT_FALSE(popup);
+        EXPECT_EQ(ShopScreen::ShopTargetSection, ShopScreen::Section::CarPackSection);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerBoosterData.h"
 #include "core/profile/PlayerCarData.h"
 #include "core/profile/PlayerProfile.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiQuery.h"
+#include "leagues/LeaguesProfile.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/select/RaceTypeSelectionScreen.h"
 #include "leagues/ui/LeagueSelectUi.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
@@ -36,6 +39,8 @@
 #include "support/GameScreen.h"
 #include "tutorial/SpechLabel.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+
+#include <set>
 
 namespace {
 
@@ -114,10 +119,12 @@ TEST_F(MenuFrame, ANewProfileReachesTheHomeTabAndClosesTheFirstOpen)
         EXPECT_FALSE(Shows(hidden)) << hidden;
 }
 
-TEST_F(MenuFrame, TheArrowsStepThroughTheNormalLeaguesAndShowTheLockedOnesLocked)
+TEST_F(MenuFrame, TheArrowsStepThroughTheNormalLeaguesAndShowOpenOnlyThoseThatPlayOpens)
 {
+    // Level 2 without a win in the first league: the level would do, but the race set-up opens leagues by wins.
     Preferences::SetInt("streetRegime_1_reace_level", 2);
     Open();
+    PlayerProfile::SetRaceCount(3);
     const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
     ASSERT_GE(normal.size(), 3u);
     const Ref<RegimeSelect> regime = Regime();
@@ -130,12 +137,57 @@ TEST_F(MenuFrame, TheArrowsStepThroughTheNormalLeaguesAndShowTheLockedOnesLocked
         Press(Key::Right);
         EXPECT_EQ(regime->CurrentLeagueData, normal[i]);
         EXPECT_EQ(Leagues::GetLastLeagueId(), normal[i]->leagueId);
-        EXPECT_EQ(Shows("LeagueLock"), normal[i]->LeagueLevel > 2);
+        EXPECT_TRUE(Shows("LeagueLock"));
+        EXPECT_FALSE(regime->acceptButton->IsInteractable()) << "PLAY would open the first league";
         EXPECT_EQ(regime->rightArrow->IsInteractable(), i + 1 < normal.size());
         EXPECT_TRUE(regime->leftArrow->IsInteractable());
     }
     Tap("PreviousLeague");
     EXPECT_EQ(regime->CurrentLeagueData, normal[normal.size() - 2]);
+
+    // One win opens the second league: the card shows it open, and PLAY leads there.
+    LeaguesProfile::SaveLeagueWinResult(normal[0]->leagueId, 1);
+    regime->SetCurrentRegime(normal[1]);
+    RunFrames(1);
+    EXPECT_FALSE(Shows("LeagueLock"));
+    EXPECT_TRUE(regime->acceptButton->IsInteractable());
+    EXPECT_EQ(RaceTypeSelectionScreen::NormalLeagueToRace(), normal[1]);
+    Press(Key::Right);
+    EXPECT_TRUE(Shows("LeagueLock"));
+    EXPECT_FALSE(regime->acceptButton->IsInteractable());
+    EXPECT_EQ(RaceTypeSelectionScreen::NormalLeagueToRace(), normal[0]) << "a closed league leaves PLAY on the first";
+}
+
+TEST_F(MenuFrame, BeforeTheFirstLeagueRaceTheCardShowsTheFirstCarsLeagueWithItsOwnNameAndFigures)
+{
+    Open();
+    ASSERT_EQ(PlayerProfile::RaceCount(), 0);
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    std::set<std::string> leagues;
+    for (const std::string& car : GameData::selectableThreeCars) {
+        SCOPED_TRACE(car);
+        // As the race after the lesson leaves the profile.
+        PlayerProfile::SetSelectedFirstCarId(car);
+        const auto first = RaceTypeSelectionScreen::LeagueForFirstCar(normal, *PlayerProfile::GetPlayerCarData(car));
+        Leagues::SaveLastLeagueId(first->leagueId);
+        leagues.insert(first->leagueId);
+        Scenes::LoadNow("MenuScene");
+        RunFrames(3);
+        menu = MenuController::Instance();
+        const Ref<RegimeSelect> regime = Regime();
+        EXPECT_EQ(regime->CurrentLeagueData, first);
+        EXPECT_EQ(RaceTypeSelectionScreen::NormalLeagueToRace(), first) << "PLAY leads there";
+        std::string name;
+        LocalizationController::GetTranslateText("Leagues", first->LeagueName,
+                                                 [&](const std::string& text) { name = text; });
+        RunFrames(2);
+        EXPECT_EQ(regime->leagueSelectUi->leagueNameText->Text(), name);
+        EXPECT_NE(regime->leagueSelectUi->leagueFeeText->Text().find(std::to_string(first->leagueFee)),
+                  std::string::npos);
+        EXPECT_FALSE(Shows("LeagueLock"));
+        EXPECT_TRUE(regime->acceptButton->IsInteractable());
+    }
+    EXPECT_GE(leagues.size(), 2u) << "the first cars lead to more than one league";
 }
 
 TEST_F(MenuFrame, AfterFiveRacesAtLevelFourTheHomeButtonsShow)

@@ -54,17 +54,59 @@ TEST_F(Standings, HaveARowForEveryCarInTheRaceOrderAndThePlayersPlaceOverTheCars
     EXPECT_FALSE(RowOf(5)->GetObject()->IsActiveSelf());
 }
 
-TEST_F(Standings, RowsSlideToANewOrderWhileShownAndJumpWhileHidden)
+TEST_F(Standings, RowsChangePlacesWithoutCoveringOneAnotherWhileShownAndJumpWhileHidden)
 {
-    std::swap(Records()[0], Records()[1]);
-    list->UpdateRating();
-    const Ref<RectLayout> risen = RectOf(RowOf(0)->GetObject());
-    RunFrames(6);
-    // 100 units a second; the first step may come in the frame of the change.
-    const float frameStep = RaceRatingOfPlayersUI::RowSpeed * FrameSeconds;
-    EXPECT_NEAR(risen->AnchoredPosition().y, list->Slot(1).y + 6.5f * frameStep, frameStep);
-    RunSeconds(1);
-    EXPECT_EQ(risen->AnchoredPosition(), list->Slot(0));
+    // What shows of a row: a fold closes it towards its top edge.
+    const auto shown = [&](size_t index) {
+        const Ref<Object> row = RowOf(index)->GetObject();
+        const Vec2 at = RectOf(row)->AnchoredPosition();
+        const Vec2 size = RectOf(row)->Size() * Vec2{1, row->LocalScale().y};
+        return Rect{{at.x, at.y - size.y}, {at.x + size.x, at.y}};
+    };
+    const auto overlapping = [&] {
+        for (size_t a = 0; a < Records().size(); ++a)
+            for (size_t b = a + 1; b < Records().size(); ++b) {
+                const Rect first = shown(a);
+                const Rect second = shown(b);
+                const bool empty = first.max.y <= first.min.y || second.max.y <= second.min.y;
+                if (!empty && first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
+                    second.min.y < first.max.y)
+                    return true;
+            }
+        return false;
+    };
+    const auto settled = [&] {
+        for (size_t i = 0; i < Records().size(); ++i)
+            if (RectOf(RowOf(i)->GetObject())->AnchoredPosition() != list->Slot(i) ||
+                RowOf(i)->GetObject()->LocalScale().y != 1)
+                return false;
+        return true;
+    };
+    // A swap of neighbours, and a leader who falls to third past two rows that climb together.
+    const std::vector<std::vector<size_t>> orders{{1, 0, 2}, {1, 2, 0}};
+    for (const auto& order : orders) {
+        const auto before = Records();
+        for (size_t i = 0; i < order.size(); ++i)
+            Records()[i] = before[order[i]];
+        list->UpdateRating();
+        const Ref<Object> risen = RowOf(0)->GetObject();
+        const Ref<RectLayout> fallen = RectOf(*list->PanelCarStatisticsDict.Find(before[0]));
+        bool foldedAsItWasPassed = false;
+        float fastestFall = 0;
+        // Both orders settle within the countdown, before the cars move and change the order themselves.
+        for (int frame = 0; frame < 2 * 60 && !settled(); ++frame) {
+            const float was = fallen->AnchoredPosition().y;
+            RunFrames(1);
+            ASSERT_FALSE(overlapping()) << "frame " << frame << " of " << order[2];
+            fastestFall = std::max(fastestFall, was - fallen->AnchoredPosition().y);
+            const float middle = (list->Slot(0).y + list->Slot(1).y) / 2;
+            foldedAsItWasPassed = foldedAsItWasPassed ||
+                                  (risen->LocalScale().y == 0 && std::abs(fallen->AnchoredPosition().y - middle) < 5);
+        }
+        EXPECT_TRUE(foldedAsItWasPassed) << "the climbing row is folded away while the other passes its place";
+        EXPECT_NEAR(fastestFall, RaceRatingOfPlayersUI::RowSpeed * FrameSeconds, 0.01f) << "100 units a second";
+        EXPECT_TRUE(settled());
+    }
 
     list->SetActive(false);
     std::swap(Records()[0], Records()[1]);

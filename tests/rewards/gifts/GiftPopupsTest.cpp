@@ -4,17 +4,23 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiQuery.h"
 #include "menu/frame/MenuController.h"
+#include "menu/frame/TopButton.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "menu/notifications/RewardMessages.h"
 #include "rewards/cards/LootCarView.h"
 #include "rewards/cards/LootCoinView.h"
 #include "rewards/cards/LootCountableBoosterView.h"
+#include "rewards/chests/GiftBoxes.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/gifts/CollectableGiftMessagePopup.h"
+#include "rewards/visual/CoinAnimator.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
 
@@ -130,6 +136,50 @@ TEST_F(GiftPopup, AGiftThatEndsTheRunClosesOnItsClaimButATapPassesOn)
     popup->OnPointerClick({});
     RunFrames(2);
     EXPECT_TRUE(Shows("NoAdOk")) << "a tap goes on to the next message";
+}
+
+TEST_F(GiftPopup, AClaimedCoinGiftFliesItsCoinsToTheTopBarsCounter)
+{
+    PlayerProfile::SetCoin(1000);
+    Open();
+    const Ref<CoinAnimator> animator = Scenes::Find<CoinAnimator>();
+    ASSERT_TRUE(animator && animator->ribbonCoinTargetTransfomr) << "the menu has its coin flights";
+    const Ref<Object> counter = animator->ribbonCoinTargetTransfomr;
+    const Ref<Label> balance = counter->Parent()->GetComponent<TopButton>()->topButtonText;
+
+    auto gift = std::make_shared<CoinGiftMessage>();
+    gift->coinAmount = 150;
+    NotifyController::PlayerProfileEventListenerAddFirst(gift, true);
+    MenuController::Existing()->ShowNotify();
+    RunFrames(3);
+    const Ref<CoinGiftMessageBox> box = Scenes::Find<CoinGiftMessageBox>();
+    ASSERT_TRUE(box);
+    const Vec2 from = *UiQuery::ScreenCenter(*box->coinImage);
+    const Vec2 to = *UiQuery::ScreenCenter(*counter);
+    Tap("CollectCoinGift");
+
+    // Each coin, by where it was first seen and how near it came to the counter. The flights do not overlap.
+    std::vector<std::pair<Vec2, float>> coins;
+    bool flying = false;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        RunFrames(1);
+        const auto& children = animator->GetObject()->Children();
+        const auto at = children.empty() ? std::nullopt : UiQuery::ScreenCenter(*children.front());
+        if (at && !flying)
+            coins.emplace_back(*at, glm::distance(*at, to));
+        if (at)
+            coins.back().second = std::min(coins.back().second, glm::distance(*at, to));
+        flying = at.has_value();
+    }
+    EXPECT_EQ(coins.size(), 3u) << "a coin every 0.6 s for 2 s";
+    const float path = glm::distance(from, to);
+    for (const auto& [first, nearest] : coins) {
+        EXPECT_LT(glm::distance(first, from), path / 4) << "from the gift's coins";
+        EXPECT_LT(nearest, 40.0f) << "to the top bar's coin counter";
+    }
+    EXPECT_TRUE(animator->GetObject()->Children().empty()) << "each coin goes on arrival";
+    EXPECT_EQ(PlayerProfile::Coin(), 1150);
+    EXPECT_EQ(balance->Text(), "1150");
 }
 
 } // namespace
