@@ -74,6 +74,7 @@ void Send(DataUpdate ready)
 void SendWhatTheDiskHolds()
 {
     auto& waiting = Waiting();
+    const std::uint64_t submitted = SaveProgress::SubmittedBatches();
     const std::uint64_t durable = SaveProgress::DurableBatches();
     DataUpdate ready;
     size_t sent = 0;
@@ -81,8 +82,9 @@ void SendWhatTheDiskHolds()
         if (value.frame >= Time::FrameCount())
             break;
         if (!value.batches)
-            value.batches = SaveProgress::SubmittedBatches();
-        if (*value.batches > durable)
+            value.batches = submitted;
+        // More batches than there are means that the folder was closed, which waits for the disk, and opened again.
+        if (*value.batches > durable && *value.batches <= submitted)
             break;
         ready[value.key] = std::move(value.text);
         ++sent;
