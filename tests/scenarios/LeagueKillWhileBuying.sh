@@ -51,6 +51,8 @@ until "DRIFT MASTERS SHOWCASE"
 tap "\$14.99"
 until StoreSheet
 ---
+wait 5
+---
 key Return
 until NewCarDone 10
 ---
@@ -72,6 +74,8 @@ wait 0.3
 key Down
 tap "190"
 until "1 SILVER CHEST"
+---
+wait 5
 ---
 key Return
 until OpenChest 10
@@ -95,6 +99,8 @@ wait 1
 tap GarageTab
 tap "KESTREL"
 until ShowRoomUpgrade
+---
+wait 5
 ---
 key Return
 wait 0.5

@@ -77,6 +77,8 @@ wait 1
 tap MissionsButton
 until ClaimMission
 ---
+wait 5
+---
 tap ClaimMission
 until "10" 2
 ---
@@ -170,7 +172,7 @@ wait 2
 tap TournamentButton
 until TournamentPopupClaim
 ---
-wait 0.5
+wait 5
 ---
 tap TournamentPopupClaim
 ---

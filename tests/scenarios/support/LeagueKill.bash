@@ -12,6 +12,7 @@
 #   ---
 #   the next step ...
 #   END
+# A flow whose first step pays starts with a wait, so that some kills come before it.
 # Keys after a "|" are this device's own, which a reinstall does not bring back.
 # FLOW=NAME in the environment runs that flow alone.
 # Each step is killed twice: within its first 15 milliseconds, a few frames, and within its first 100.
