@@ -50,6 +50,16 @@ struct KestrunCatalogItem {
            SpecialPack, isLimitedTimeOffer)
 };
 
+/// More of one chest kind or one booster than any pack of the catalog holds. A damaged item may hold any count, and
+/// granting two billion chests would stall the game.
+constexpr int MostOfOneKindInAPack = 100;
+
+bool CountsFit(const std::vector<SP>& entries)
+{
+    return std::ranges::all_of(entries,
+                               [](const SP& entry) { return entry.value >= 0 && entry.value <= MostOfOneKindInAPack; });
+}
+
 /// The exact name of a kind; anything else is a bronze chest.
 ChestType ChestOfName(const std::string& name)
 {
@@ -233,6 +243,11 @@ std::optional<Pack> AppPurchaseController::ConvertShopPack(const std::string& cu
     const auto unknown = [](const std::string& carId) { return !carId.empty() && !GameData::FindCar(carId); };
     if (unknown(item.CarId) || std::ranges::any_of(item.CarPairs, unknown, &SP::key)) {
         Log::Warning("{} Shop Pack Exception: it names a car that the game does not have", item.ProductId);
+        return std::nullopt;
+    }
+    if (item.Coin < 0 || item.Diamond < 0 || !CountsFit(item.Chests) || !CountsFit(item.VipChests) ||
+        !CountsFit(item.CountableBoosters)) {
+        Log::Warning("{} Shop Pack Exception: it grants a count out of range", item.ProductId);
         return std::nullopt;
     }
     // The catalog's instant-booster figure is not a price: it is left out, so that no real-money pack is charged in

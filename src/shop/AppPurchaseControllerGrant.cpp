@@ -4,6 +4,7 @@
 #include "core/profile/PlayerBoosterData.h"
 #include "core/profile/PlayerCarData.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterTimers.h"
 #include "data/cars/CarPreset.h"
@@ -88,7 +89,7 @@ void AddBoosterUses(const std::string& boosterId, int uses)
         Log::Warning("no booster \"{}\" to add {} uses to", boosterId, uses);
         return;
     }
-    booster->remainingAmount += uses;
+    booster->remainingAmount = MathExtentions::SaturatingAdd(booster->remainingAmount, uses);
     PlayerProfile::SavePlayerAbilityData(*booster, true);
 }
 
@@ -143,11 +144,11 @@ void GiveOfferReward(const OfferRewardData& reward, const std::function<ChestTyp
         return GiftInFront(gift, BundleLabel, true);
     }
     case Coin:
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + *amount);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), *amount));
         gift->coinAmount = *amount;
         return GiftInFront(gift, ShopLabel, true);
     case Diamond:
-        PlayerProfile::SetDiamond(PlayerProfile::Diamond() + *amount);
+        PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), *amount));
         gift->diamondAmount = *amount;
         return GiftInFront(gift, ShopLabel, true);
     }
@@ -212,7 +213,7 @@ void AppPurchaseController::GiveSubscription(const Pack& pack)
         menu->notifyPopup->SkipNewNonCollectableMessage(nullptr, false);
     PlayerProfile::SetNOADS(true);
     if (pack.diamondAmount > 0) {
-        PlayerProfile::SetDiamond(PlayerProfile::Diamond() + pack.diamondAmount);
+        PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), pack.diamondAmount));
         auto gift = NewGift();
         gift->diamondAmount = pack.diamondAmount;
         GiftInFront(gift, VipLabel, false);
@@ -262,14 +263,14 @@ void AppPurchaseController::GivePack(Pack& pack)
     }
     const bool oneTime = pack.productType == ProductType::NonConsumable;
     if (pack.coinAmount > 0) {
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + pack.coinAmount);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), pack.coinAmount));
         auto gift = NewGift();
         gift->coinAmount = pack.coinAmount;
         GiftInFront(gift, oneTime ? BundleLabel : ShopLabel, !oneTime);
         AnalyticController::Instance()->GaEarnedCoinFromStore(pack.coinAmount);
     }
     if (pack.diamondAmount > 0) {
-        PlayerProfile::SetDiamond(PlayerProfile::Diamond() + pack.diamondAmount);
+        PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), pack.diamondAmount));
         auto gift = NewGift();
         gift->diamondAmount = pack.diamondAmount;
         GiftInFront(gift, oneTime ? BundleLabel : ShopLabel, !oneTime);

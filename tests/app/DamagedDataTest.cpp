@@ -4,34 +4,10 @@
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
 #include "online/boot/RemoteStages.h"
+#include "support/Damage.h"
 #include "support/ScriptedGame.h"
 
-#include <climits>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-
-/// The game can start only once in a process.
-bool PassesInAnotherProcess(const std::function<bool()>& run)
-{
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool passed = run() && Log::ErrorCount() == 0;
-        std::fflush(nullptr);
-        _exit(passed ? 0 : 1);
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child && status == 0;
-}
-
-std::filesystem::path NewProfile()
-{
-    static int count = 0;
-    return TestFolder() / std::to_string(++count);
-}
 
 /// Leaves in memory what a player has saved between the first two bosses.
 void LoadLateProfile()
@@ -54,21 +30,6 @@ void LoadLateProfile()
                             "PlayerCityProfile_losAngelas1", "CityProfiles"})
         Preferences::SetString(key, "");
 }
-
-struct Damage {
-    const char* name;
-    /// What takes the place of a whole number, a real number and a text.
-    std::array<Preferences::Value, 3> values;
-};
-
-const Damage Damages[]{
-    {"WrongType", {"many", 7, 0.5f}},
-    {"Huge", {INT_MAX, 3e38f, "2147483647"}},
-    {"Negative", {INT_MIN, -3e38f, "-1"}},
-    {"Little", {-1, 0.0f, ""}},
-    {"UnknownId", {99, 99.0f, "nobody"}},
-    {"BrokenJson", {R"([{"a":)", R"([{"a":)", R"([{"cityId":"osoka1","stageIndex":)"}},
-};
 
 /// These decide whether other keys are read at all: each is damaged for every car and booster at once as well.
 constexpr std::array Gates{"isOnboardingCompleted", "LastUsableCar", "carCollected",      "abilityCollected",

@@ -9,9 +9,11 @@
 #include "data/racing/CoinRatePreset.h"
 #include "data/racing/OpponentProfiles.h"
 #include "engine/assets/Resources.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
+#include <climits>
 
 using Numbers = std::vector<int>;
 
@@ -67,16 +69,26 @@ TEST(BalanceTables, TrophyLevelsGoOnPastAReplacedTable)
     GameData::SetRegimeTrophyPreset({{{"1", 100, 1, {}}, {"2", 250, 2, {}}, {"3", 450, 3, {}}}, {}});
     const struct {
         int trophies, level, gained, width;
-    } cases[] = {{-5, 1, -5, 100},  {99, 1, 99, 100},    {100, 2, 0, 150},   {300, 3, 50, 200},
-                 {450, 16, 0, 500}, {949, 16, 499, 500}, {1000, 17, 50, 500}};
+    } cases[] = {{-5, 1, -5, 100},
+                 {99, 1, 99, 100},
+                 {100, 2, 0, 150},
+                 {300, 3, 50, 200},
+                 {450, 16, 0, 500},
+                 {949, 16, 499, 500},
+                 {1000, 17, 50, 500},
+                 // A damaged save's count: the figures stop at an int's end and do not wrap.
+                 {INT_MAX, 16 + (INT_MAX - 450) / 500, (INT_MAX - 450) % 500, 500}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.trophies);
         EXPECT_EQ(GameData::GetLevelOfRegime(each.trophies), each.level);
         EXPECT_EQ(GameData::GetRegimeTrophyPercentage(each.trophies), each.gained);
         EXPECT_EQ(GameData::GetLevelMaxPercentageOfRegime(each.trophies), each.width);
     }
-    for (const auto& [level, start, end, width] :
-         {std::tuple{1, 0, 100, 100}, {3, 250, 450, 200}, {4, 450, 950, 500}, {6, 1450, 1950, 500}}) {
+    for (const auto& [level, start, end, width] : {std::tuple{1, 0, 100, 100},
+                                                   {3, 250, 450, 200},
+                                                   {4, 450, 950, 500},
+                                                   {6, 1450, 1950, 500},
+                                                   {INT_MAX, INT_MAX, INT_MAX, 500}}) {
         EXPECT_EQ(GameData::GetSumOfTrophyNeeedOfThisLevel(level), start);
         EXPECT_EQ(GameData::GetSumOfLevelPercentage(level), end);
         EXPECT_EQ(GameData::GetLevelMaxPercentageOfRegimeLevel(level), width);

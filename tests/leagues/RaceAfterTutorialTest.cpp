@@ -7,6 +7,7 @@
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
 #include "engine/scene/Template.h"
+#include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
@@ -74,6 +75,29 @@ TEST_P(RaceAfterTutorial, RacesOneLapOfTheFirstTrackOfTheCarsLeagueFromPoleThree
     ASSERT_EQ(stored->tracksOfLeague.size(), 1U);
     EXPECT_EQ(stored->tracksOfLeague.front().key, league->leagueTracks.front()->TrackName());
     EXPECT_EQ(stored->tracksOfLeague.front().value, 1);
+}
+
+// Quick race and home PLAY both race the league this picks, so a league the arrows or the race after the lesson left
+// remembered must not be raced before it is open.
+TEST_P(RaceAfterTutorial, PlayTakesTheRememberedLeagueOnlyWhileItIsOpen)
+{
+    PlayerProfile::SetSelectedFirstCarId(GetParam().carId);
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const auto first = normal.at(GetParam().league);
+    const auto raced = [](const std::shared_ptr<LeagueData>& league) {
+        Leagues::SaveLastLeagueId(league->leagueId);
+        return RaceTypeSelectionScreen::NormalLeagueToRace();
+    };
+
+    ASSERT_EQ(PlayerProfile::RaceCount(), 0);
+    EXPECT_EQ(raced(first), first) << "the first car's league, before any league race";
+    EXPECT_EQ(raced(normal.back()), normal.front()) << "a closed league";
+
+    PlayerProfile::SetRaceCount(1);
+    EXPECT_EQ(raced(first), normal.front()) << "once a league race is run only wins open a league";
+    LeaguesProfile::SaveLeagueWinResult(normal.front()->leagueId, 1);
+    EXPECT_EQ(raced(normal.at(1)), normal.at(1));
+    EXPECT_EQ(raced(normal.back()), normal.front());
 }
 
 TEST(RaceTypeChoice, FallsBackToTheFirstLeagueAndSquaresTheBackgroundOfWideScreens)

@@ -9,8 +9,9 @@
 /// The real game, for tests that mix playtest's commands with looks behind the screen.
 class ScriptedGame : public GameScreen {
 public:
-    explicit ScriptedGame(const std::filesystem::path& profile = TestFolder(), std::uint64_t seed = 1)
-        : game({.profileFolder = profile, .seed = seed}), script(game, seed)
+    explicit ScriptedGame(const std::filesystem::path& profile = TestFolder(), std::uint64_t seed = 1,
+                          FrontEnd frontEnd = FrontEnd::Stage)
+        : game({.frontEnd = frontEnd, .profileFolder = profile, .seed = seed}), script(game, seed)
     {}
 
     /// False when a command fails.

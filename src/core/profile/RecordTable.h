@@ -50,9 +50,11 @@ struct RecordTable {
         SaveSystem::SetString(packedKey, Pack(distinct), true, false);
     }
 
+    /// A damaged id cell still marks the record: made afresh, it would lose every other field.
     bool Has(const std::string& id) const
     {
-        return Preferences::GetString(id + columns.front().name, "Null") != "Null";
+        const std::string key = id + columns.front().name;
+        return Preferences::HasKey(key) && Preferences::GetString(key, id) != "Null";
     }
 
 private:

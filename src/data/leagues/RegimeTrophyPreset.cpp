@@ -4,32 +4,45 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 constexpr int FirstLegendLevel = 16;
-constexpr int LegendLevelWidth = 500;
-constexpr int LegendGiftCount = 5;
+constexpr long long LegendLevelWidth = 500;
 
 const StoredText ClaimedGifts{RegimeTrophyPreset::ProgressClaimed, Storage::Mirrored};
+
+int Clamped(long long value)
+{
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 /// The level that holds a sum of trophies, with the trophies at which it begins and ends.
 struct Span {
     int level;
-    int start;
-    int end;
+    long long start;
+    long long end;
 };
 
 Span SpanOf(const std::vector<RT>& rows, int trophies)
 {
-    int start = 0;
+    long long start = 0;
     for (const RT& row : rows) {
         if (trophies < row.minValue)
             return {row.levelValue, start, row.minValue};
         start = row.minValue;
     }
-    const int legendSteps = (trophies - start) / LegendLevelWidth;
+    const long long legendSteps = (trophies - start) / LegendLevelWidth;
     start += legendSteps * LegendLevelWidth;
-    return {FirstLegendLevel + legendSteps, start, start + LegendLevelWidth};
+    return {Clamped(FirstLegendLevel + legendSteps), start, start + LegendLevelWidth};
+}
+
+/// The trophies at which the legend level `steps` past the first begins.
+long long LegendStart(int maxTrophySum, long long steps)
+{
+    return maxTrophySum + LegendLevelWidth * steps;
 }
 
 } // namespace
@@ -52,39 +65,40 @@ std::string RegimeTrophyPreset::GetLevelName(int viewLevel) const
 int RegimeTrophyPreset::GetMaxLevelPercentageOfRegime(int sumOfTrophy) const
 {
     const Span span = SpanOf(regimeTrophyValues, sumOfTrophy);
-    return span.end - span.start;
+    return Clamped(span.end - span.start);
 }
 
 int RegimeTrophyPreset::GetLevelPercentageOfTrophy(int trophy) const
 {
-    return trophy - SpanOf(regimeTrophyValues, trophy).start;
+    return Clamped(trophy - SpanOf(regimeTrophyValues, trophy).start);
 }
 
 int RegimeTrophyPreset::GetNeededTrophtForThisLevel(int playerLevel) const
 {
-    const int levelsPassed = playerLevel - 1;
-    const int rowCount = int(regimeTrophyValues.size());
+    const long long levelsPassed = playerLevel - 1LL;
+    const long long rowCount = (long long)regimeTrophyValues.size();
     if (levelsPassed < 1)
         return 0;
     if (levelsPassed <= rowCount)
-        return regimeTrophyValues[levelsPassed - 1].minValue;
-    return GetMaxTrophySum() + LegendLevelWidth * (levelsPassed - rowCount);
+        return regimeTrophyValues[size_t(levelsPassed - 1)].minValue;
+    return Clamped(LegendStart(GetMaxTrophySum(), levelsPassed - rowCount));
 }
 
 int RegimeTrophyPreset::GetLevelMaxPercentageFromLevelValue(int viewLevel) const
 {
     const RT* row = Lists::Find(regimeTrophyValues, viewLevel, &RT::levelValue);
     if (!row)
-        return LegendLevelWidth;
-    const RT* before = Lists::Find(regimeTrophyValues, viewLevel - 1, &RT::levelValue);
-    return before ? row->minValue - before->minValue : regimeTrophyValues.front().minValue;
+        return int(LegendLevelWidth);
+    const RT* before = viewLevel > INT_MIN ? Lists::Find(regimeTrophyValues, viewLevel - 1, &RT::levelValue) : nullptr;
+    return before ? Clamped((long long)row->minValue - before->minValue) : regimeTrophyValues.front().minValue;
 }
 
 int RegimeTrophyPreset::GetLevelMaxPercentageOfLevels(int viewLevel) const
 {
     if (const RT* row = Lists::Find(regimeTrophyValues, viewLevel, &RT::levelValue))
         return row->minValue;
-    return GetMaxTrophySum() + LegendLevelWidth * std::max(viewLevel - int(regimeTrophyValues.size()), 0);
+    return Clamped(
+        LegendStart(GetMaxTrophySum(), std::max((long long)viewLevel - (long long)regimeTrophyValues.size(), 0LL)));
 }
 
 int RegimeTrophyPreset::GetMaxTrophySum() const
@@ -100,10 +114,11 @@ std::vector<RT> RegimeTrophyPreset::GetLegendLevelRegimeTrophyValues(int current
     // Unlike an authored row's, this minValue is where the level begins.
     RT row;
     row.levelValue = currentLevel;
-    row.minValue = GetMaxTrophySum() + LegendLevelWidth * (currentLevel - FirstLegendLevel);
-    for (int i = 0; i < LegendGiftCount; ++i) {
-        row.rTPairs.push_back(legendRTPairs.at(i));
-        row.rTPairs.back().gapValue = row.minValue + (i + 1) * LegendLevelWidth / LegendGiftCount;
+    const long long start = LegendStart(GetMaxTrophySum(), currentLevel - FirstLegendLevel);
+    row.minValue = Clamped(start);
+    for (size_t i = 0; i < std::min<size_t>(LegendGiftCount, legendRTPairs.size()); ++i) {
+        row.rTPairs.push_back(legendRTPairs[i]);
+        row.rTPairs.back().gapValue = Clamped(start + (long long)(i + 1) * LegendLevelWidth / LegendGiftCount);
     }
     return {row};
 }

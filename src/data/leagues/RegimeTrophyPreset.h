@@ -61,8 +61,11 @@ struct BaseRT {
 };
 
 /// Levels 1 to 15 are authored. The legend levels from 16 on are 500 trophies each and share five gift points.
+/// A saved trophy count may be anything an int holds, and a remote table any rows: figures stop at the ends of an
+/// int's range rather than wrap.
 struct RegimeTrophyPreset : Asset {
     static constexpr const char* ProgressClaimed = "ProgressClaimed";
+    static constexpr int LegendGiftCount = 5;
 
     std::vector<RT> regimeTrophyValues;
     std::vector<RTPair> legendRTPairs;

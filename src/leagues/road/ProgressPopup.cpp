@@ -528,8 +528,11 @@ float NormalizeScrollDistance(Ref<ScrollView> scrollRect, int axis, float distan
     const Rect content = TransformBoundsTo(scrollRect->Content()->GetObject(), view);
     const Rect viewBounds = RectOf(view)->LocalRect();
     const Vec2 contentSize = content.max - content.min, viewSize = viewBounds.max - viewBounds.min;
+    // The rectangles are flat: along the depth there is nothing to scroll.
+    if (axis == 2)
+        return 0;
     if (axis != 0 && axis != 1) {
-        Log::Error("The scroll axis {} is neither across nor down", axis);
+        Log::Error("The scroll axis {} is neither across, down nor deep", axis);
         return 0;
     }
     const float room = contentSize[axis] - viewSize[axis];

@@ -101,10 +101,24 @@ std::shared_ptr<LeagueData> RaceTypeSelectionScreen::NormalLeagueToRace()
 {
     const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
     const auto league = Remembered(normal, Leagues::GetLastLeagueId());
-    // Until the first race is run, the league the first car was given stands.
-    if (!league || PlayerProfile::RaceCount() <= 0)
+    if (!league)
         return league;
-    return LeaguesProfile::IsLeagueCompleted(league->leagueId) ? league : normal.front();
+    return IsOpenToRace(*league) ? league : normal.front();
+}
+
+bool RaceTypeSelectionScreen::IsOpenToRace(const LeagueData& league)
+{
+    if (LeaguesProfile::IsLeagueCompleted(league.leagueId))
+        return true;
+    // The race after the lesson is run in the first car's league, which stays open until a league race is run.
+    if (PlayerProfile::RaceCount() > 0)
+        return false;
+    const std::vector<PlayerCarData> cars = GameData::AllPlayerCarData();
+    const auto car = std::ranges::find(cars, PlayerProfile::SelectedFirstCarId(), &PlayerCarData::carId);
+    if (car == cars.end())
+        return false;
+    const auto first = LeagueForFirstCar(GameData::GetLeagues()->NormalLeagues(), *car);
+    return first && first->leagueId == league.leagueId;
 }
 
 bool RaceTypeSelectionScreen::NeedsSquareBackground(int width, int height)

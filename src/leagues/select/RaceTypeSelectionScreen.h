@@ -34,9 +34,11 @@ public:
     /// The remembered league of the list, or else its first.
     static std::shared_ptr<LeagueData> Remembered(const std::vector<std::shared_ptr<LeagueData>>& leagues,
                                                   const std::string& leagueId);
-    /// The normal league PLAY leads to: the remembered one once its opening wins are in, else the first. The race
-    /// after the tutorial may leave a league remembered that the player has not opened yet.
+    /// The normal league PLAY leads to: the remembered one while it is open to race, else the first. The race after
+    /// the tutorial, or the home carousel's arrows, may leave a league remembered that the player has not opened.
     static std::shared_ptr<LeagueData> NormalLeagueToRace();
+    /// Open by the wins that open it, and before the first league race the league of the race after the lesson too.
+    static bool IsOpenToRace(const LeagueData& league);
     /// Screens less than twice as tall as wide get the square background.
     static bool NeedsSquareBackground(int width, int height);
 

@@ -105,26 +105,12 @@ std::optional<bool> RegimeSelect::IsNewerVersionLive(const VersionData& running,
 
 bool RegimeSelect::IsOpenToPlay(const LeagueData& league)
 {
-    if (LeaguesProfile::IsLeagueCompleted(league.leagueId))
-        return true;
-    // The race after the lesson is run in the first car's league, which stays PLAY's until a league race is run.
-    if (PlayerProfile::RaceCount() > 0)
-        return false;
-    const std::vector<PlayerCarData> cars = GameData::AllPlayerCarData();
-    const auto car = std::ranges::find(cars, PlayerProfile::SelectedFirstCarId(), &PlayerCarData::carId);
-    if (car == cars.end())
-        return false;
-    const auto first = RaceTypeSelectionScreen::LeagueForFirstCar(GameData::GetLeagues()->NormalLeagues(), *car);
-    return first && first->leagueId == league.leagueId;
+    return RaceTypeSelectionScreen::IsOpenToRace(league);
 }
 
 std::shared_ptr<LeagueData> RegimeSelect::LeagueToPlay()
 {
-    const auto league = RaceTypeSelectionScreen::NormalLeagueToRace();
-    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
-    if (league && IsOpenToPlay(*league))
-        return league;
-    return normal.empty() ? nullptr : normal.front();
+    return RaceTypeSelectionScreen::NormalLeagueToRace();
 }
 
 void RegimeSelect::OnWake()

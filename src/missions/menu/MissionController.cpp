@@ -89,14 +89,20 @@ void MissionController::EvaluateMissions()
     if (!MissionTrackedData)
         return;
 
-    std::vector<MissionData> moved;
-    for (const MissionData& before : CurrentMissionsOfPlayer()) {
-        MissionData after = before;
-        after.EvalueateTrackedData(*MissionTrackedData);
-        if (after.missionCompletedCount != before.missionCompletedCount)
-            moved.push_back(before);
-    }
+    const std::vector<MissionData> before = CurrentMissionsOfPlayer();
+    for (MissionData& mission : CurrentMissionsOfPlayer())
+        mission.EvalueateTrackedData(*MissionTrackedData);
     MissionTrackedData.emplace();
+
+    // Compared as stored, so that what the popup is given is what the tab will show.
+    std::vector<MissionData> moved;
+    for (const MissionData& after : CurrentMissionsOfPlayer()) {
+        const auto was = std::ranges::find_if(before, [&](const MissionData& mission) {
+            return mission.missionId == after.missionId && mission.missionCompletedCount != after.missionCompletedCount;
+        });
+        if (was != before.end())
+            moved.push_back(*was);
+    }
     if (!moved.empty())
         AnnounceProgress(std::move(moved));
 }

@@ -188,11 +188,12 @@ std::vector<MissionData> MissionProfile::GetAllCurrentMissions()
 
 std::vector<MissionData> MissionProfile::GetJustMissionTimeAndId()
 {
+    // Every counted slot, even one whose mission is damaged: only its two keys are read, and nothing is created.
     std::vector<MissionData> outlines;
-    for (const MissionData& mission : GetAllCurrentMissions()) {
+    for (int slot = 0; slot < std::min(CurrentMissionCount(), MaxMissions); ++slot) {
         MissionData& outline = outlines.emplace_back();
-        outline.missionId = mission.missionId;
-        outline.missionEndTime = mission.missionEndTime;
+        outline.missionId = StoredText{SlotKey(slot, IdColumn)}.Get();
+        outline.missionEndTime = StoredText{SlotKey(slot, EndTimeColumn)}.Get();
     }
     return outlines;
 }

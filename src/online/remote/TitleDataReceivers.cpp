@@ -79,7 +79,14 @@ const Entry Entries[] = {
          Presets()->WatchAndWinDatasRemotes = set;
      }},
     {"ProgressNormal3", [](const std::string& text) { GameData::SetRegimeTrophyPreset(Read<BaseRT>(text)); }},
-    {"ProgressLegend2", [](const std::string& text) { GameData::SetRegimeTrophyPresetLegend(Read<BaseRT>(text)); },
+    {"ProgressLegend2",
+     [](const std::string& text) {
+         const auto table = Read<BaseRT>(text);
+         // Every legend level shows all of its gift points.
+         if (table.legendLevels.size() < RegimeTrophyPreset::LegendGiftCount)
+             throw std::runtime_error("it has too few legend gifts");
+         GameData::SetRegimeTrophyPresetLegend(table);
+     },
      "Failed Progress Legend"},
     {"CarRemoteConfigs",
      [](const std::string& text) { RemoteConfigs::SetCarDefaultConfigs(Read<std::vector<CarRemoteConfig>>(text)); }},

@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -18,6 +20,7 @@
 #include "rewards/gifts/CollectableGiftMessagePopup.h"
 #include "shop/VipSubscriptionController.h"
 #include "support/GameScreen.h"
+#include "support/Harness.h"
 
 using testing::Test;
 
@@ -122,6 +125,49 @@ TEST_F(TrophyRoad, AClaimIsStoredBeforeItPaysAndPaysOnce)
     EXPECT_EQ(NotifyController::messages.size(), queued);
     EXPECT_TRUE(point->claimed->IsActiveSelf());
     ProgressPopup::OnProgressRewardGived.Clear();
+}
+
+TEST_F(TrophyRoad, HomeCentresTheNextPointAndAStepOnlyAnInnerOne)
+{
+    const Ref<Object> view = road->scrollRect->GetObject();
+    const auto heightInView = [&](const Ref<Object>& object) {
+        return view->InverseTransformPoint(object->Position()).y;
+    };
+    const auto centred = [&](int index) {
+        return std::abs(heightInView(road->SeperatorAt(index)->GetObject()) -
+                        heightInView(road->progressPopupCenteredPosition)) < 1;
+    };
+    const auto firstFrom = [&](int trophies) {
+        return int(std::ranges::find_if(road->keyValuePairs,
+                                        [&](const auto& entry) { return entry.first.gapValue >= trophies; }) -
+                   road->keyValuePairs.begin());
+    };
+    // At home the road comes to the first point not yet reached once it has flown in.
+    for (const int trophies : {150, 1000, 2600}) {
+        Open(trophies);
+        RunSeconds(2.6f);
+        EXPECT_TRUE(centred(firstFrom(trophies))) << trophies;
+        EXPECT_FALSE(road->lastAsphaltPathCompleted->IsActiveSelf()) << trophies;
+    }
+    Open(4999);
+    EXPECT_TRUE(road->lastAsphaltPathCompleted->IsActiveSelf()) << "the road's last point is the next";
+
+    const int last = int(road->keyValuePairs.size()) - 1;
+    // After a race only a point with two on either side is brought to the centre; the road's ends stay put.
+    const struct {
+        int index;
+        bool scrolls;
+    } steps[] = {{1, false}, {6, true}, {last - 1, true}, {last, false}};
+    for (const auto& [index, scrolls] : steps) {
+        const int value = road->keyValuePairs[size_t(index)].first.gapValue;
+        Open(value - 1,
+             RegimeProgressData{.newTrophy = value, .currentPointIndex = index - 1, .currentTargetIndex = index});
+        const float before = RectOf(road->contentTransform)->AnchoredPosition().y;
+        RunSeconds(2.6f);
+        EXPECT_EQ(RectOf(road->contentTransform)->AnchoredPosition().y != before, scrolls) << index;
+        if (scrolls)
+            EXPECT_TRUE(centred(index)) << index;
+    }
 }
 
 TEST_F(TrophyRoad, TheVipOfferIsQueuedFirstAndEndsAStepOrClosesTheRoad)

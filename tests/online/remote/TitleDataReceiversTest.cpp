@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/content/VersionScriptaleObject.h"
+#include "data/leagues/RegimeTrophyPreset.h"
 #include "data/remote/RemoteConfigs.h"
 #include "engine/base/Json.h"
 #include "online/SignIn.h"
@@ -70,6 +71,23 @@ TEST(TitleData, EachValueIsGuardedOnItsOwn)
         TitleDataReceivers::Apply(c.answer);
         EXPECT_TRUE(c.holds()) << c.what;
     }
+}
+
+TEST(TitleData, ALegendTableWithTooFewGiftsIsRefused)
+{
+    const auto giftIds = [] {
+        std::vector<std::string> ids;
+        const std::vector<RT> rows = GameData::GetLegendLevelRegimeTrophyDatas(16);
+        for (const RTPair& gift : rows.at(0).rTPairs)
+            ids.push_back(gift.rtPairGiftId);
+        return ids;
+    };
+    const auto shipped = giftIds();
+    ASSERT_EQ(shipped.size(), 5u);
+    const LogCapture refusal;
+    TitleDataReceivers::Apply({{"ProgressLegend2", R"({"legendLevels":[{"rtPairGiftId":"only","coin":5}]})"}});
+    EXPECT_EQ(giftIds(), shipped);
+    EXPECT_TRUE(refusal.Contains("Failed Progress Legend"));
 }
 
 TEST(TitleData, FeedbackRepliesFillTwoListsApart)
