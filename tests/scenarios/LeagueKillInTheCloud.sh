@@ -67,7 +67,7 @@ for round in 1 2 3 4; do
         fail "round $round: neither copy whole: $found"
     [[ $found == "$cloudCopy" ]] && echo "download $round: the cloud's copy" || echo "download $round: the old save"
     if [[ $found != "$cloudCopy" ]]; then
-        run "$folder/cut" <<<$'until DownloadButton 40\ntap DownloadButton\nuntil FrameRateDone 40' >/dev/null
+        run "$folder/cut" <<<$'until DownloadButton 40\ntap DownloadButton\nuntil "HOME" 40\nwait 2' >/dev/null
     else
         run "$folder/cut" <<<$'until "HOME" 40\nwait 2' >/dev/null
     fi || fail "round $round: the next start failed"
@@ -80,9 +80,10 @@ for round in 1 2 3 4; do
     rm -rf "$folder/cut" && cp -r "$folder/cloud" "$folder/cut"
     reinstall "$folder/cut"
     kill_at "$folder/cut" OverwriteButton 120 'tap OverwriteButton'
-    # A kill before the menu leaves the first opening to come, which asks again.
+    # A kill before the menu leaves the first opening to come, which asks again; a new player's save then goes on to
+    # the first race, past the transfers.
     if [[ $(report IsFirstOpenGame | run "$folder/cut" | holdings IsFirstOpenGame) != IsFirstOpenGame=No ]]; then
-        run "$folder/cut" <<<$'until OverwriteButton 40\ntap OverwriteButton\nuntil FrameRateDone 40' >/dev/null
+        run "$folder/cut" <<<$'until OverwriteButton 40\ntap OverwriteButton\nwait 15' >/dev/null
     else
         run "$folder/cut" <<<$'until "HOME" 40\nwait 2' >/dev/null
     fi || fail "round $round: the next start failed"
