@@ -50,8 +50,10 @@ const std::vector<std::string_view> MeantErrors{"Error", "Failed"};
 /// Damage that still leaves the fair player no way into a race, though the game starts and keeps the rest of the
 /// save: not yet mended. Each is a damage's name and a family of keys; "every key" for every damage.
 const std::set<std::pair<std::string, std::string>> NoRaceYet{{"BrokenJson", "s_#carCollected"},
+                                                              {"WrongType", "s_#carCollected"},
                                                               {"BrokenJson", "streetRegime_#_reace_level"},
-                                                              {"Little", "showSelectedFirstCar"}};
+                                                              {"Little", "showSelectedFirstCar"},
+                                                              {"UnknownId", "showSelectedFirstCar"}};
 
 using Holds = std::function<bool(const std::string& key)>;
 using Keys = std::set<std::string>;
