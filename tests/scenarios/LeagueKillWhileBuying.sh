@@ -38,7 +38,7 @@ tap ClaimGift
 wait 1
 END
 
-flow 'car pack' 102 'Coin Diamond s_13carCollected' <<END
+flow 'car pack' 102 'Coin Diamond s_6carCollected s_8carCollected' <<END
 $racer
 set Coin 1000
 until PlayButton 40
@@ -47,13 +47,16 @@ wait 3
 tap ShopTab
 tap CarPacksTab
 wait 2.5
-until "DRIFT MASTERS SHOWCASE"
-tap "\$14.99"
+until "HIGH-OCTANE DRIFT WARRIOR"
+tap "\$9.99"
 until StoreSheet
 ---
 wait 5
 ---
 key Return
+until NewCarDone 10
+---
+tap NewCarDone
 until NewCarDone 10
 ---
 tap NewCarDone
