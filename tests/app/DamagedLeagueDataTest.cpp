@@ -47,12 +47,6 @@ bool IsPacked(const std::string& key)
 /// unreadable league profile, made afresh.
 const std::vector<std::string_view> MeantErrors{"Error", "Failed"};
 
-/// Damage that still leaves the fair player no way into a race, though the game starts and keeps the rest of the
-/// save: not yet mended. Each is a damage's name and a family of keys; "every key" for every damage.
-const std::set<std::pair<std::string, std::string>> NoRaceYet{{"BrokenJson", "s_#carCollected"},
-                                                              {"BrokenJson", "streetRegime_#_reace_level"},
-                                                              {"Little", "showSelectedFirstCar"}};
-
 using Holds = std::function<bool(const std::string& key)>;
 using Keys = std::set<std::string>;
 
@@ -173,7 +167,7 @@ TEST_P(DamagedLeagueKeys, LeaveTheLeaguePlayableAndTheRestOfTheSave)
     runs.push_back({"every key", [](const std::string&) { return true; }});
 
     for (const Run& run : runs) {
-        const bool races = run.name != "every key" && !NoRaceYet.contains({damage.name, run.name});
+        const bool races = true;
         EXPECT_TRUE(
             StartsAndPlays(saved, run.damaged, damage, changed, Dependants(saved, run.damaged, dependencies), races))
             << run.name;
