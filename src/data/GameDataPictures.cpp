@@ -38,6 +38,11 @@ std::shared_ptr<Material> TintedPicture(const CarPreset& car, int colorIndex)
     return material;
 }
 
+constexpr Color RgbColor(unsigned rgb)
+{
+    return {float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255, float(rgb & 0xFF) / 255, 1};
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> GameData::GetNewFlag(const std::string& countryCode)
@@ -112,13 +117,14 @@ std::string GameData::GetCarRaretyName(int raretyValue)
     }
 }
 
+// The interface's rarity colours, the same as the card frames, the showroom's neon and the rarity pictures.
 Color GameData::GetCarRarityColor(int raretyValue)
 {
     switch (CarRarity(raretyValue)) {
-    case CarRarity::Common: return {0.2495995f, 0.745283f, 0.2495995f};
-    case CarRarity::Rare: return {0.0990566f, 0.5855063f, 1};
-    case CarRarity::Epic: return {0.735849f, 0.232556f, 0.735849f};
-    default: return {0.9529412f, 0.5764706f, 0};
+    case CarRarity::Common: return RgbColor(0x9AA7B8);
+    case CarRarity::Rare: return RgbColor(0x3B9DFF);
+    case CarRarity::Epic: return RgbColor(0xB45CFF);
+    default: return RgbColor(0xFFB020);
     }
 }
 

@@ -63,7 +63,7 @@ bool CountsFit(const std::vector<SP>& entries)
 /// The exact name of a kind; anything else is a bronze chest.
 ChestType ChestOfName(const std::string& name)
 {
-    for (int kind = 0; kind <= int(ChestType::WelcomeChest); ++kind)
+    for (int kind = 0; kind <= int(LastChestType); ++kind)
         if (EnumName(ChestType(kind)) == name)
             return ChestType(kind);
     return ChestType::Bronze;

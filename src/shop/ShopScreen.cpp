@@ -325,8 +325,8 @@ void ShopScreen::GoToTarget()
     if (_shopNavigation)
         _shopNavigation->OnValueChangedShopScreenScroll(_shopNavigation->scrollValue);
     _scrollAnimActive = true;
-    scrollTween.Kill();
-    StartRoutine(ScrollTo(target));
+    scrollJump.Stop();
+    scrollJump = StartRoutine(ScrollTo(target));
 }
 
 float ShopScreen::OffsetOf(const Ref<Object>& object) const

@@ -145,6 +145,7 @@ private:
     Ref<ShopPack> FindView(const std::map<std::string, Ref<ShopPack>>& registry, const Ref<ShopPack>& view,
                            std::string& id) const;
 
-    Tween scrollTween;
+    /// The running jump to a section; a newer one replaces it rather than pulling the list against it.
+    RoutineHandle scrollJump;
     RoutineHandle building;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
@@ -213,6 +214,30 @@ TEST_F(EventScreens, PendingPointsCountWhenTheDetailsOpenAndTheRowMovesASecondLa
     RunSeconds(1.1f);
     EXPECT_EQ(row->order, 1);
     EXPECT_EQ(row->scoreText->Text(), "3");
+}
+
+// Each row's flag and name are pictures made when first drawn: the rows come in one at a time, so that no frame of
+// the first opening makes all of them.
+TEST_F(EventScreens, TheStandingsFadeInARowAtATimeAndAreAllSeenWithinHalfASecond)
+{
+    EventProfileData profile = EventProfile::GetEventProfileData(Street());
+    profile.isJoined = true;
+    EventProfile::SaveEventProfileData(profile);
+    const ::Ref<EventDetails> details = OpenDetails();
+    const auto seen = [&] {
+        return std::ranges::count_if(details->keyValuePairs, [](const auto& row) {
+            const auto group = row.second->GetObject()->template GetComponent<CanvasGroup>();
+            return !group || group->Alpha() > 0;
+        });
+    };
+    ASSERT_LE(seen(), 3) << "most rows wait for a later frame";
+    for (long before = seen(); before < 10; before = seen()) {
+        RunFrames(1);
+        ASSERT_LE(seen() - before, 1);
+    }
+    RunSeconds(0.3f);
+    for (const auto& [id, row] : details->keyValuePairs)
+        EXPECT_EQ(row->GetObject()->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(EventScreens, QualifyingAgainDealsOnlyTheGridsPolesAndTheAcceptStoresNothingOfTheFee)

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The daily tournament from level 3. The first start joins with no score and the popup shows the rank, the countdown
 # and the board with its prizes; league races raise the score into the prizes. Past the reset and its settling time the
-# popup says "Finished" and offers the won prize; a game killed before the claim offers it again, the claim pays coins,
+# popup says "FINISHED" and offers the won prize; a game killed before the claim offers it again, the claim pays coins,
 # diamonds and a chest once and joins the next day's version, and neither a reopen nor a restart offers it again. A
 # reset that the backend misses keeps the prize for the next start. Nothing won: no claim, and closing joins.
 set -euo pipefail
@@ -45,7 +45,7 @@ key Escape
 $pastTheReset
 expect CurrentTournamentVersion 0
 tap TournamentButton
-until "Finished"
+until "FINISHED"
 until TournamentPopupClaim
 END
 )
@@ -134,7 +134,7 @@ out=$(run "$1" <<END
 $start
 $pastTheReset
 tap TournamentButton
-until "Finished"
+until "FINISHED"
 until "NO PRIZE"
 $guide
 screen

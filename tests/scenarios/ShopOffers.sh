@@ -23,3 +23,12 @@ chests=$'until OpenChest 40\ntap OpenAll\ntap ClaimCards\nuntil OpenChest 10\nta
 offer_popup "$1" "" "PIT CREW PACK" "$chests"
 offer_popup "$1" "" "CHAMPION'S HAUL"
 offer_popup "$1" $'clock 24\n' "PIT CREW PACK"
+
+# Each showing is kept under the offer's own key, with the offer and the time it came: the first offer's from the
+# next day, the second's from the day before.
+records=$(printf 'print LimitedTimeOfferPopUpDataweeklyDiamondOffer\nprint LimitedTimeOfferPopUpDatamonthlyMoneyOffer\n' |
+    "$1" --front-end league --seed 1 --profile "$profile" -)
+shown_on() { sed -n "s/^LimitedTimeOfferPopUpData$1={\"_offerID\":\"$1\",\"_lastShowDate\":\"\([0-9-]*\) .*\"}$/\1/p" <<<"$records"; }
+weekly=$(shown_on weeklyDiamondOffer) monthly=$(shown_on monthlyMoneyOffer)
+[[ -n $weekly && -n $monthly && $weekly > $monthly ]] ||
+    { echo "The offers' showings were not recorded as they came: $records"; exit 1; }

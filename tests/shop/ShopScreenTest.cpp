@@ -4,12 +4,16 @@
 #include "data/GameData.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollSnap.h"
 #include "engine/ui/ScrollView.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
@@ -28,8 +32,10 @@
 #include "shop/messages/NoMoreAdPopupView.h"
 #include "shop/messages/ShopPackMessageBox.h"
 #include "shop/navigation/ShopNavigation.h"
+#include "shop/offers/LimitedPackContentController.h"
 #include "shop/offers/LimitedTimeOfferPack.h"
 #include "shop/offers/LimitedTimeOfferPopup.h"
+#include "shop/views/BundlePack.h"
 #include "shop/views/CarShopPackView.h"
 #include "shop/views/ShopPack.h"
 #include "shop/vip/VipPopups.h"
@@ -51,6 +57,8 @@ protected:
                                 Json::Members::RefuseUnknown));
         SignIn();
         PlayfabCloudStorageController::Instance()->catalogItems = seed.catalogs.front().items;
+        // As the start scene does before each catalog refresh.
+        AppPurchaseController::ShopPacks.clear();
         if (packs)
             AppPurchaseController::SetPackFromPlayfab();
         AppPurchaseController::IsCatalogInitiliazed = true;
@@ -172,7 +180,7 @@ TEST_F(Shop, TheTabFollowsTheListThroughEverySection)
     }
 }
 
-TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
+TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragOrAnotherTabStopsAJump)
 {
     Open();
     menu->OpenScreen(shop);
@@ -189,6 +197,14 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragStopsAJump)
     EXPECT_FALSE(shop->_scrollAnimActive);
     RunSeconds(2);
     EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.3f) << "the jump to the car packs at the bottom stopped";
+
+    // A tab pressed during a jump takes the list to its own section, and the end of the first jump does not stop it.
+    Tap("CarPacksTab");
+    RunSeconds(1.5f);
+    Tap("OffersTab");
+    RunSeconds(ShopScreen::ScrollSeconds + 0.5f);
+    EXPECT_GT(shop->shopScroll->NormalizedPosition().y, 0.99f);
+    EXPECT_EQ(LitTab(), 0);
 }
 
 // The offer area is built as the menu opens, before the shop has ever been visited, so its popup can come over home.
@@ -206,6 +222,47 @@ TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
     EXPECT_EQ(area->pagination->ChildCount(), int(area->limitedTimeOfferPacks.size())) << "a page dot to an offer";
+}
+
+// On a wide screen the next offer would peek in at the carousel's side; and the special bundle heads its picture with
+// its title, where the other bundles keep theirs beside it.
+TEST_F(Shop, AtEverySizeTheCarouselShowsOneOfferAndTheSpecialBundleHeadsItsPicture)
+{
+    LimitedTimeOfferData offer{._enabled = true};
+    offer._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
+    OfferContent content{._offerPrice = 50};
+    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "500"});
+    offer._offerContent.push_back(content);
+    auto& offers = GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas;
+    offers = {offer, offer};
+    offers[0]._offerID = "first";
+    offers[1]._offerID = "second";
+    const auto within = [](const Ref<RectLayout>& inner, const Ref<RectLayout>& outer) {
+        const Vec3 centre = outer->GetObject()->InverseTransformPoint(inner->WorldCenter());
+        return outer->LocalRect().Contains(Vec2(centre));
+    };
+    for (const auto& [width, height] : {std::pair{720, 1280}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Display::SetSize(width, height);
+        Open();
+        menu->OpenScreen(shop);
+        shop->OnPressedMoreButton();
+        RunFrames(3);
+        const auto snap = Scenes::Find<LimitedPackContentController>()->SimpleScrollSnap;
+        ASSERT_EQ(snap->NumberOfPanels(), 2);
+        for (int panel = 0; panel < 2; ++panel)
+            EXPECT_NEAR(RectOf(snap->Panel(panel))->Size().x, RectOf(snap)->Size().x, 1) << panel;
+
+        int special = 0;
+        for (const auto& view : shop->bundleParent->ChildList()) {
+            const Ref<BundlePack> bundle = view->GetComponent<BundlePack>();
+            const bool isSpecial = bundle->GetObject() == shop->shopPackDictionary.at("specialbundle")->GetObject();
+            special += isSpecial;
+            EXPECT_EQ(within(RectOf(bundle->bundlePackText), RectOf(bundle->masterImage)), isSpecial)
+                << bundle->bundlePackText->Text();
+        }
+        EXPECT_EQ(special, 1);
+    }
 }
 
 // The offer a lost race brings shows a car pack the player lacks, and its way to the shop lands on the car packs.

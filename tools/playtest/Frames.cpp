@@ -154,12 +154,13 @@ std::string Frames::Report()
     return fmt::format("race_frames={} race_fps={:.1f} race_ms_max={:.1f} race_thread_ms={:.2f} "
                        "race_thread_ms_max={:.1f} race_work_ms_p99={:.3f} race_work_cpu_ms_p99={:.3f} "
                        "other_ms_max={:.1f} other_thread_ms_max={:.1f} "
-                       "draw_calls={} triangles={} objects={} resident_mb={:.1f} wall_s={:.3f}",
+                       "draw_calls={} triangles={} objects={} resident_mb={:.1f} wall_s={:.3f} game_s={:.2f}",
                        race.wall.Count(), race.wall.Count() > 0 ? 1000 / race.wall.Mean() : 0, race.wall.Longest(),
                        race.thread.Mean(), race.thread.Longest(), race.work.Percentile(99),
                        race.workThread.Percentile(99), rest.wall.Longest(), rest.thread.Longest(),
                        std::max(race.drawCalls, rest.drawCalls), std::max(race.triangles, rest.triangles),
-                       Object::LiveCount(), ResidentMebibytes(), SecondsOn(CLOCK_MONOTONIC) - startedAt);
+                       Object::LiveCount(), ResidentMebibytes(), SecondsOn(CLOCK_MONOTONIC) - startedAt,
+                       double(wholeRun.wall.Count()) / 60);
 }
 
 std::string Frames::Summary()

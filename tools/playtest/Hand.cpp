@@ -8,6 +8,8 @@ namespace {
 
 /// The quickest that a finger stays down.
 constexpr float ShortestPress = 0.05f;
+/// Long enough for a scroll view to measure the resting finger's speed as none.
+constexpr float DragRest = 0.3f;
 
 } // namespace
 
@@ -19,7 +21,7 @@ void Hand::Press(Vec2 point, float seconds)
     Frames::Run();
 }
 
-void Hand::Drag(Vec2 from, Vec2 to, float seconds)
+void Hand::Drag(Vec2 from, Vec2 to, float seconds, float restSeconds)
 {
     InputFeed::FingerDown(from);
     Frames::Run();
@@ -28,8 +30,17 @@ void Hand::Drag(Vec2 from, Vec2 to, float seconds)
         InputFeed::FingerMove(Math::Lerp(from, to, float(step) / float(steps)));
         Frames::Run();
     }
+    if (restSeconds > 0)
+        Frames::RunSeconds(restSeconds);
     InputFeed::FingerUp();
     Frames::Run();
+}
+
+void Hand::DragAcross(Vec2 direction, float share, float seconds)
+{
+    const Vec2 reach = 0.5f * share * direction * Display::Size();
+    const Vec2 middle = 0.5f * Display::Size();
+    Drag(middle - reach, middle + reach, seconds, DragRest);
 }
 
 void Hand::Swipe(int direction)

@@ -6,7 +6,12 @@
 namespace Hand {
 
 void Press(Vec2 point, float seconds = 0);
-void Drag(Vec2 from, Vec2 to, float seconds);
+/// Moves a finger from one point to the other over `seconds`; it then rests there for `restSeconds` before it lifts,
+/// as a finger that holds what it dragged, so that nothing coasts on.
+void Drag(Vec2 from, Vec2 to, float seconds, float restSeconds = 0);
+/// Through the middle of the screen, `share` of its width (a horizontal `direction`) or height (a vertical one), and
+/// rests before it lifts.
+void DragAcross(Vec2 direction, float share, float seconds);
 /// Across the middle of the screen; `direction` is -1 for left and 1 for right.
 void Swipe(int direction);
 void PressKey(Key key, float seconds = 0);

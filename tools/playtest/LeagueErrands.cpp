@@ -457,6 +457,11 @@ bool LeagueErrands::EnterEvent()
             continue;
         if (!TapWhenThere("EventRace", 5) || !Frames::RunUntil([] { return Reachable("RaceButton"); }, 10))
             break;
+        // The grid comes with the first fitting car of the garage, which may be a card from a chest at its first
+        // level: the player brings its best, and the grid is drawn again for it.
+        ChooseCar();
+        if (!Frames::RunUntil([] { return Reachable("RaceButton"); }, 10))
+            break;
         raced.insert(key);
         eventDay = today;
         Add("event", fmt::format("{}:{}", joined ? "raced" : "joined", event._eventId));

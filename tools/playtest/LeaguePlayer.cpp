@@ -37,14 +37,19 @@ constexpr float SetupSettlesSeconds = 2;
 constexpr int BossPages = 4;
 /// With nothing to press after its end for this long, a race is left through its pause.
 constexpr float NothingToPressSeconds = 6;
+/// The controls on the way to a race, and how long the player may see none of them before it goes home: longer than the
+/// notices and lessons that a menu's start brings take.
+constexpr std::array OnTheWay{"PlayButton", "NormalLeaguesButton", "SetupOk", "RaceButton", "UpgradeRace"};
+constexpr float OffTheWaySeconds = 40;
 
 /// What is pressed in the menu, in order of preference: a new player takes the first car offered; the offers that come
 /// over it are declined by their close, short of the fee it watches the video for coins, a boss that is faster is raced
 /// all the same, a set-up that cannot start (a boss league still closed) is left, and the trophy road's free gifts are
 /// taken. Any other screen gets Return.
 constexpr std::array MenuChoices{
-    "FirstCarDone",      "FirstCar1",  "CloseSettings", "UpgradeRace", "WatchAdForCoins",     "close",     "ClaimFree",
-    "RaceWithoutLaunch", "RaceButton", "SetupOk",       "SetupCancel", "NormalLeaguesButton", "PlayButton"};
+    "FirstCarDone", "FirstCar1",           "CloseSettings",     "UpgradeRace",      "WatchAdForCoins",
+    "close",        "ClaimFree",           "RaceWithoutLaunch", "RaceButton",       "SetupOk",
+    "SetupCancel",  "NormalLeaguesButton", "PlayButton",        "PlayOfflineButton"};
 /// Of those, the ones that lead into a race.
 constexpr std::array<std::string_view, 6> RaceChoices{"UpgradeRace", "RaceWithoutLaunch",   "RaceButton",
                                                       "SetupOk",     "NormalLeaguesButton", "PlayButton"};
@@ -107,6 +112,7 @@ void LeaguePlayer::Play(int races)
 {
     while (racesPlayed < races) {
         const double deadline = Time::PreciseRealNow() + LongestRace;
+        lastOnTheWay = 0;
         for (const int before = racesPlayed; racesPlayed == before;) {
             if (Time::PreciseRealNow() > deadline)
                 throw Fingertip::Stuck(RaceOnTrack() ? "the race's end" : "a race to start");
@@ -213,6 +219,17 @@ void LeaguePlayer::PassMenu(bool toRace)
 {
     // The booster slot's lesson leaves one way on, and then lets one booster of the list be picked.
     const auto controls = UiQuery::Controls();
+    // On the way to a race, a screen that leads to none for long, such as one that the player did not open itself,
+    // is left for home.
+    const double now = Time::PreciseRealNow();
+    if (!toRace || lastOnTheWay == 0 || std::ranges::any_of(OnTheWay, Reachable))
+        lastOnTheWay = now;
+    else if (now - lastOnTheWay > OffTheWaySeconds) {
+        lastOnTheWay = now - OffTheWaySeconds + ReadingSeconds;
+        if (!Tap("HomeTabButton"))
+            Hand::PressKeyIfItActs(Key::Escape);
+        return;
+    }
     if (controls.size() == 1 && controls.front().object->Name() == "BoosterSlot1") {
         inBoosterLesson = Tap("BoosterSlot1");
         return;
@@ -247,6 +264,10 @@ void LeaguePlayer::PassMenu(bool toRace)
             }))
             return;
     } else {
+        // PLAY does nothing under a locked league, where the home's carousel may have been left: the player browses
+        // back to one that it may race.
+        if (Reachable("PlayButton") && Shown("LeagueLock") && Tap("PreviousLeague"))
+            return;
         if (!idle && ChooseRace())
             return;
         if (std::ranges::any_of(MenuChoices, Tap))

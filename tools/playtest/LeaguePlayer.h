@@ -41,4 +41,6 @@ private:
     bool inBoosterLesson = false;
     /// Real seconds since the race's end in which nothing could be pressed.
     double stuckSince = 0;
+    /// When the player last saw a control on the way to a race.
+    double lastOnTheWay = 0;
 };

@@ -51,6 +51,13 @@ int main(int argc, char** argv)
     std::string script;
     std::string describe;
     CommandLine line("Plays Fivelane from a script; docs/playtest.md lists the commands.");
+    line.footer("Commands, one to a line (docs/playtest.md says what each does):\n"
+                "  wait S | until TARGET [S] | tap TARGET | hold TARGET S | swipe left|right\n"
+                "  drag up|down|left|right SHARE [S]   a finger's stroke through the middle, SHARE of the screen\n"
+                "  looks TARGET [SPRITE [S]]           prints the sprite it shows, or waits until it shows SPRITE\n"
+                "  key NAME | type TEXT | screen | shot FILE | show PATH [YAW PITCH ZOOM SKY]\n"
+                "  set KEY VALUE | print KEY | expect KEY VALUE | resize WxH | clock HOURS\n"
+                "  service NAME up|down | play N [idle|sloppy] | monkey S | resources DIR | draw N | report NAME");
     line.add_option("--seed", line.game.seed, "Makes the run repeatable");
     line.add_flag("--render", render, "Draw every frame");
     line.add_option("--describe-draws", describe,

@@ -1,22 +1,37 @@
 #include "playtest/Monkey.h"
 
 #include "engine/render/Display.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "playtest/Frames.h"
 #include "playtest/Hand.h"
+#include "race/flow/GameController.h"
 #include "race/stage/StageController.h"
 
 namespace {
 
 constexpr std::array Keys{Key::Left,   Key::Right,  Key::Left,   Key::Right,  Key::Return, Key::Return,
                           Key::Escape, Key::Digit1, Key::Digit2, Key::Digit3, Key::R,      Key::Space};
+// The league's menus browse with the arrows, and its race has a launch, a camera and a fast forward. Q is left out: on
+// the question that Escape asks at home it quits the game.
+constexpr std::array LeagueKeys{Key::Left,   Key::Right,  Key::Up,     Key::Down,   Key::Return, Key::Return,
+                                Key::Escape, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Space,
+                                Key::R,      Key::E,      Key::C,      Key::F,      Key::O};
 constexpr std::array RaceKeys{Key::Left, Key::Right, Key::Digit1, Key::Digit2, Key::Digit3, Key::R};
 constexpr long SecondFinger = 1;
 constexpr float LongestRacingSpell = 60;
 
+// The league's first scene is its start-up; the stage game's, its boot.
+bool InLeague()
+{
+    return Scenes::NameOf(0) == "GameSyncorizeScene";
+}
+
 bool IsRacing()
 {
-    return StageController::IsStageRunning() && Time::Scale() > 0;
+    const bool running = InLeague() ? GameController::RaceIsStarted() && !GameController::RaceIsEnded()
+                                    : StageController::IsStageRunning();
+    return running && Time::Scale() > 0;
 }
 
 void Tell(std::string_view deed)
@@ -47,7 +62,7 @@ void Monkey::Act()
     if (choice == 0)
         return PressTwoControls();
     if (choice >= 7)
-        return PressKey(Keys);
+        return InLeague() ? PressKey(LeagueKeys) : PressKey(Keys);
 
     const Vec2 point = choice < 4 ? AnyControl() : AnyPoint();
     const float length = PressLength();

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr float DefaultTimeout = 30;
+constexpr float DefaultDragSeconds = 0.5f;
 
 template <class... Args>
 void Require(bool condition, fmt::format_string<Args...> problem, Args&&... args)
@@ -33,6 +34,17 @@ bool Choice(const std::string& word, std::string_view first, std::string_view se
 {
     Require(word == first || word == second, "expected {} or {}", first, second);
     return word == second;
+}
+
+/// The way a finger moves: up, down, left or right on the screen.
+Vec2 DirectionOf(const std::string& word)
+{
+    static const std::pair<std::string_view, Vec2> directions[] = {
+        {"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+    for (const auto& [name, direction] : directions)
+        if (word == name)
+            return direction;
+    throw std::runtime_error("expected up, down, left or right");
 }
 
 std::string Stored(const std::string& key)
@@ -177,6 +189,19 @@ void Script::ExecutePlay(const Words& words)
         Press(Target(words[1]), words.Number(2));
     } else if (command == "swipe") {
         Hand::Swipe(Choice(words[1], "left", "right") ? 1 : -1);
+    } else if (command == "drag") {
+        const float share = words.Number(2);
+        Require(share > 0 && share <= 1, "the distance is a share of the screen, above 0 and at most 1");
+        Hand::DragAcross(DirectionOf(words[1]), share, words.Number(3, DefaultDragSeconds));
+    } else if (command == "looks") {
+        const Target target(words[1]);
+        if (words.Count() == 2) {
+            fmt::print("{} looks {}\n", words[1], target.Picture().value_or("(nothing)"));
+        } else {
+            const auto looksSo = [&] { return target.Picture() == words[2]; };
+            Require(Frames::RunUntil(looksSo, words.Number(3, DefaultTimeout)), "it looks {}",
+                    target.Picture().value_or("(nothing)"));
+        }
     } else if (command == "key") {
         const auto key = ParseKey(words[1]);
         Require(key > Key::None && key <= Key::Digit9, "there is no such key");

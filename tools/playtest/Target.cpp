@@ -1,8 +1,10 @@
 #include "playtest/Target.h"
 
 #include "engine/base/Text.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiQuery.h"
 
 namespace {
@@ -16,6 +18,17 @@ void CollectShown(Object& object, std::string_view name, std::vector<Ref<Object>
         found.push_back(&object);
     for (const auto& child : object.ChildList())
         CollectShown(*child, name, found);
+}
+
+Ref<Image> FirstImage(Object& object)
+{
+    if (const Ref<Image> own = object.GetComponent<Image>(); own && own->IsEnabled() && own->GetSprite())
+        return own;
+    for (const auto& child : object.ChildList())
+        if (child->IsActiveInHierarchy())
+            if (const Ref<Image> inner = FirstImage(*child))
+                return inner;
+    return nullptr;
 }
 
 std::string OnOneLine(std::string_view text)
@@ -55,6 +68,13 @@ std::string Target::Obstacle() const
     const auto centre = UiQuery::ScreenCenter(*shown.front());
     const Ref<Object> cover = centre ? UiQuery::HitAt(*centre) : nullptr;
     return cover ? fmt::format("{} is covered by {}", spelling, cover->Path()) : spelling + " cannot be pressed";
+}
+
+std::optional<std::string> Target::Picture() const
+{
+    const auto shown = Shown();
+    const Ref<Image> image = shown.empty() ? nullptr : FirstImage(*shown.front());
+    return image ? std::optional(image->GetSprite()->AssetPath()) : std::nullopt;
 }
 
 std::string DescribeScreen()

@@ -12,6 +12,9 @@ public:
     std::optional<Vec2> Point() const;
     /// Why there is no such point.
     std::string Obstacle() const;
+    /// The sprite's path that its first shown object draws in its own image, or else in the first image inside it:
+    /// what a player sees of a tab's or a toggle's state.
+    std::optional<std::string> Picture() const;
 
 private:
     std::vector<Ref<Object>> Shown() const;

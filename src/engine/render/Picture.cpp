@@ -13,6 +13,11 @@
 namespace {
 
 constexpr int LargestSupersampledSide = 2048;
+/// A large picture is drawn fewer times over: at twice over its pixels are already finer than a card shows them, and a
+/// car's picture in a chest's pile took some 25 ms drawn three times over on software GL.
+constexpr int MostSupersampledPixels = 640 * 1024;
+/// Pictures lately taken are kept, up to this many bytes, to give the same picture again or a smaller one.
+constexpr size_t MostKeptBytes = size_t(8) << 20;
 constexpr Vec3 ShadowSpread{1.25f, 1, 1.12f};
 const Mat4 Unmoved{1};
 
@@ -124,7 +129,64 @@ void FadeMargin(Bitmap& bitmap, float margin)
         }
 }
 
+struct Kept {
+    const Picture* picture;
+    Bitmap bitmap;
+};
+
+/// The newest last.
+std::vector<Kept>& KeptPictures()
+{
+    static std::vector<Kept> kept;
+    return kept;
+}
+
+size_t BytesOf(const Bitmap& bitmap)
+{
+    return size_t(bitmap.width) * size_t(bitmap.height) * 4;
+}
+
+/// A kept picture of the same shape that is the size asked for, or about twice as large or more: shrunk by less, its
+/// pixels would be averaged unevenly. A card's picture in a chest's pile is 469 wide, and 235 in its grid.
+const Bitmap* KeptFor(const Picture* picture, int width, int height)
+{
+    for (const Kept& kept : KeptPictures()) {
+        const Bitmap& bitmap = kept.bitmap;
+        const bool same = bitmap.width == width && bitmap.height == height;
+        const bool larger =
+            10 * bitmap.width >= 19 * width && 10 * bitmap.height >= 19 * height &&
+            std::abs(width * bitmap.height - height * bitmap.width) <= std::max(bitmap.width, bitmap.height);
+        if (kept.picture == picture && (same || larger))
+            return &bitmap;
+    }
+    return nullptr;
+}
+
+void Keep(const Picture* picture, const Bitmap& bitmap)
+{
+    std::vector<Kept>& kept = KeptPictures();
+    // A larger one of its own is worth more than this.
+    if (KeptFor(picture, bitmap.width, bitmap.height) || BytesOf(bitmap) > MostKeptBytes)
+        return;
+    std::erase_if(kept, [&](const Kept& other) {
+        return other.picture == picture && other.bitmap.width <= bitmap.width && other.bitmap.height <= bitmap.height;
+    });
+    kept.push_back({picture, bitmap});
+    size_t bytes = 0;
+    for (const Kept& other : kept)
+        bytes += BytesOf(other.bitmap);
+    while (bytes > MostKeptBytes) {
+        bytes -= BytesOf(kept.front().bitmap);
+        kept.erase(kept.begin());
+    }
+}
+
 } // namespace
+
+Picture::~Picture()
+{
+    std::erase_if(KeptPictures(), [this](const Kept& kept) { return kept.picture == this; });
+}
 
 std::shared_ptr<Picture> Picture::Load(const std::string& path)
 {
@@ -141,15 +203,24 @@ std::shared_ptr<Picture> Picture::Load(const std::string& path)
 
 Bitmap Picture::Rasterize(int width, int height) const
 {
-    Bitmap large;
-    if (Display::HasGl()) {
+    Bitmap picture;
+    if (const Bitmap* kept = KeptFor(this, width, height)) {
+        picture = kept->Resized(width, height);
+    } else if (Display::HasGl()) {
         const GlTimer timer;
         const TargetScope scope;
-        const int factor =
+        int factor =
             std::clamp(LargestSupersampledSide / std::max({width, height, 1}), 1, std::max(recipe.supersample, 1));
+        while (factor > 2 && width * height * factor * factor > MostSupersampledPixels)
+            --factor;
+        Bitmap large;
         Guarded("taking a picture", [&] { large = Photograph(recipe, width * factor, height * factor); });
+        picture = large.Resized(width, height);
+        if (!large.IsEmpty())
+            Keep(this, picture);
+    } else {
+        picture = Bitmap(width, height);
     }
-    Bitmap picture = large.Resized(width, height);
     FadeMargin(picture, recipe.margin);
     return picture;
 }

@@ -35,9 +35,11 @@ public:
     static std::shared_ptr<Picture> Load(const std::string& path);
 
     explicit Picture(PictureRecipe recipe) : recipe(std::move(recipe)) {}
+    ~Picture() override;
 
     Vec2 Size() const override { return recipe.size; }
-    /// Clear when there is no GL.
+    /// Clear when there is no GL. A picture lately taken at this size, or at twice it or more, is shrunk rather than
+    /// taken again.
     Bitmap Rasterize(int width, int height) const override;
     std::shared_ptr<Sprite> Painted(Color color) override;
 

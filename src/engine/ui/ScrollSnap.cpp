@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollSnap.h"
 
-REFLECT(ScrollSnap, FIELDS(spacing, startingPanel), HANDLERS(GoToPanel, GoToNextPanel, GoToPreviousPanel))
+REFLECT(ScrollSnap, FIELDS(spacing, startingPanel, keepEndsInside),
+        HANDLERS(GoToPanel, GoToNextPanel, GoToPreviousPanel))
 
 namespace {
 
@@ -121,8 +122,46 @@ Vec2 ScrollSnap::RestPosition(int index) const
     const Vec2 anchorPoint = Vec2{row.GetObject()->LocalPosition()} - row.AnchoredPosition();
     const Ref<Object> panel = Panel(index);
     const Vec2 middle = panel ? Vec2{panel->LocalPosition()} + RectOf(panel)->LocalRect().Center() : Vec2{};
-    const Vec2 rest = ViewportRect().Center() - middle - anchorPoint;
+    Vec2 rest = ViewportRect().Center() - middle - anchorPoint;
+    if (keepEndsInside && NumberOfPanels() > 0) {
+        // The first panel's leading edge and the last one's trailing edge bound it, once the row outgrows the view.
+        const Vec2 first = EdgePosition(0, -1);
+        const Vec2 last = EdgePosition(NumberOfPanels() - 1, 1);
+        const int axis = vertical ? 1 : 0;
+        const float forward = vertical ? -1.0f : 1.0f;
+        const float start = first[axis] * forward;
+        const float end = last[axis] * forward;
+        rest[axis] = forward * (end < start ? std::clamp(rest[axis] * forward, end, start) : start);
+    }
     return vertical ? Vec2{row.AnchoredPosition().x, rest.y} : Vec2{rest.x, row.AnchoredPosition().y};
+}
+
+Vec2 ScrollSnap::EdgePosition(int index, float side) const
+{
+    const RectLayout& row = *Content();
+    const Vec2 anchorPoint = Vec2{row.GetObject()->LocalPosition()} - row.AnchoredPosition();
+    const Ref<Object> panel = Panel(index);
+    const Rect rect = RectOf(panel)->LocalRect();
+    const Vec2 at{panel->LocalPosition()};
+    const Rect view = ViewportRect();
+    // Along a column the leading side is the top.
+    const bool low = vertical ? side > 0 : side < 0;
+    return low ? view.min - (at + rect.min) - anchorPoint : view.max - (at + rect.max) - anchorPoint;
+}
+
+int ScrollSnap::NextOutOfView(int step) const
+{
+    constexpr float Slack = 0.5f;
+    const int axis = vertical ? 1 : 0;
+    const float shown = RestPosition(selected)[axis];
+    for (int index = selected + step; index >= 0 && index < NumberOfPanels(); index += step) {
+        // Where the content may stand with the whole panel in view.
+        const float one = EdgePosition(index, -1)[axis];
+        const float other = EdgePosition(index, 1)[axis];
+        if (shown < std::min(one, other) - Slack || shown > std::max(one, other) + Slack)
+            return index;
+    }
+    return selected + step;
 }
 
 int ScrollSnap::NearestTo(Vec2 position) const

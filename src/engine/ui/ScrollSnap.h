@@ -4,7 +4,8 @@
 #include "engine/ui/ScrollView.h"
 
 /// A row (or, when `vertical`, a column) of panels that comes to rest with one of them in the middle. The panels are
-/// the children of the content, and it places them itself.
+/// the children of the content, and it places them itself. With `keepEndsInside`, a panel near either end rests as
+/// near the middle as it can without leaving the view empty beyond the end.
 class ScrollSnap : public ScrollView {
     COMPONENT(ScrollSnap, ScrollView)
 public:
@@ -23,8 +24,10 @@ public:
 
     /// The index is clamped.
     void GoToPanel(int index);
-    void GoToNextPanel() { GoToPanel(selected + 1); }
-    void GoToPreviousPanel() { GoToPanel(selected - 1); }
+    /// With `keepEndsInside`, to the nearest panel on that side that is not wholly in view, so that a press always
+    /// moves the row.
+    void GoToNextPanel() { GoToPanel(keepEndsInside ? NextOutOfView(1) : selected + 1); }
+    void GoToPreviousPanel() { GoToPanel(keepEndsInside ? NextOutOfView(-1) : selected - 1); }
 
     /// Puts a copy of `original` at that place in the row.
     Ref<Object> Add(Ref<Object> original, int index);
@@ -36,6 +39,7 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
     float spacing = 16;
+    bool keepEndsInside = false;
 
 private:
     void OnStart() override;
@@ -44,6 +48,9 @@ private:
     void Arrange();
     int Clamped(int index) const;
     Vec2 RestPosition(int index) const;
+    /// The content's position that puts the panel's edge on that side at the view's edge on that side.
+    Vec2 EdgePosition(int index, float side) const;
+    int NextOutOfView(int step) const;
     int NearestTo(Vec2 position) const;
 
     int startingPanel = 0;

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
@@ -150,6 +151,7 @@ Routine EventDetails::CountGainedScore()
 void EventDetails::BuildRows()
 {
     const auto racers = StandingsOrder(EventProfile::GetEventProfileData(_eventData));
+    std::vector<Ref<CanvasGroup>> unseen;
     for (size_t i = 0; i < racers.size(); ++i) {
         const Ref<EventLeaderBoardSlot> row = Instantiate(leaderboardSlotPrefab, leaderboardSlotParent);
         row->SetBackground(racers[i].isPlayer, int(i));
@@ -157,7 +159,19 @@ void EventDetails::BuildRows()
         row->SetOrderLabel(int(i) + 1);
         row->GetObject()->SetName(racers[i].isPlayer ? "EventPlayerRow" : "EventRow" + std::to_string(i + 1));
         row->SetActive(true);
+        unseen.push_back(row->GetObject()->GetOrAddComponent<CanvasGroup>());
+        unseen.back()->SetAlpha(0);
         keyValuePairs[racers[i].playerId] = row;
+    }
+    StartRoutine(RevealRows(std::move(unseen)));
+}
+
+Routine EventDetails::RevealRows(std::vector<Ref<CanvasGroup>> rows)
+{
+    for (const Ref<CanvasGroup>& row : rows) {
+        if (row)
+            Tween::Fade(row, 1, RowFadeTime);
+        co_await Seconds(RowRevealGap);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Button;
+class CanvasGroup;
 class DetailsRewardPopUp;
 class EventDetailsRewardSlot;
 class EventLeaderBoardSlot;
@@ -30,6 +31,10 @@ public:
     static constexpr float GainedScoreDelay = 1.0f;
     static constexpr float LayoutBackDelay = 1.2f;
     static constexpr float RewardPopupTime = 0.6f;
+    /// The rows fade in one after another, at most one starting in a frame: each row's flag and name are pictures
+    /// made the first time they are drawn, and the whole list at once made the first opening's frame slow.
+    static constexpr float RowRevealGap = 0.03f;
+    static constexpr float RowFadeTime = 0.2f;
 
     /// The standings: by points, the player ahead on a tie, rivals in stored order.
     static std::vector<EventRacerData> StandingsOrder(const EventProfileData& profile);
@@ -90,6 +95,7 @@ private:
     void BuildRows();
     void RefreshLeaderboard();
     Routine CountGainedScore();
+    Routine RevealRows(std::vector<Ref<CanvasGroup>> rows);
     Routine LayoutBack();
     Ref<GridLayout> Grid() const;
     void FitRowsToWidth();

@@ -387,7 +387,9 @@ Routine SyncController::InitiliazingCoroutine()
 
 void SyncController::Probed(bool connected)
 {
-    if (!connected) {
+    // Without a connection the popup could only offer the same choice again: a player who chose to play offline goes
+    // on to the menu, where what needs the network stays away.
+    if (!connected && !playingOffline) {
         errorAtDoneCorotuine.Stop();
         return OpenSyncPopup();
     }
@@ -420,6 +422,7 @@ void SyncController::ShowAreYouSure()
 
 void SyncController::SkipWithNoLogin()
 {
+    playingOffline = true;
     PlayerProfile::SetIsOverrideDatas(true);
     LoadingAnimation->SetProgress(OfflineStep);
     ShowState("StateText_FailedToSync");

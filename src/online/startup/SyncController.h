@@ -80,4 +80,6 @@ private:
     RoutineHandle errorAtDoneCorotuine;
     bool tournamentStarted = false;
     bool vipRead = false;
+    /// Set when the player chose to play offline in this start.
+    bool playingOffline = false;
 };

@@ -18,6 +18,9 @@
 
 namespace {
 
+/// How far above the chest the extra card waits, in the screen's units.
+constexpr float GiftCardRise = 5;
+
 int AmountOfCards(const LootCollectableData& cards, const std::string& id)
 {
     int amount = 0;
@@ -148,6 +151,10 @@ void LootOpenedScreen::SetLootSecondGiftData(const LootDataAdGift& gift)
         return;
     shownGift = gift;
     withAdObject = card->GetObject();
+    // It waits above the chest's place, where it stays when the pile is laid beneath it; the chest may still be
+    // dropping in.
+    const Vec3 above = parent->InverseTransformPoint(lootCenterPosition->Position()) + Vec3{0, GiftCardRise, 0};
+    withAdObject->SetPosition(parent->TransformPoint(above));
     card->Front->SetActive(false);
     card->Back->SetActive(true);
     if (const Ref<Object> ad = card->Back->Find("AdButton")) {

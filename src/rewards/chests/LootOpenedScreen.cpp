@@ -403,10 +403,19 @@ void LootOpenedScreen::RevealCards()
     cardCountText->SetText(std::to_string(cardStartIndex));
     cardCountTransform->SetActive(true);
     StartRoutine(OpenDelay(0, true));
-    // The pile is laid from its last card up, so that the first to be turned lies on top.
-    for (auto card = lootObjects.rbegin(); card != lootObjects.rend(); ++card)
-        if (*card)
-            (*card)->SetParent(cardsParent, false);
+    // The pile is laid from its last card up, so that the first to be turned lies on top. The extra card keeps its
+    // place above the chest, and bobs about it afresh.
+    for (auto card = lootObjects.rbegin(); card != lootObjects.rend(); ++card) {
+        if (!*card)
+            continue;
+        const bool gift = *card == withAdObject;
+        const auto bob = gift ? (*card)->GetComponent<TweenAnimation>() : Ref<TweenAnimation>{};
+        if (bob)
+            bob->Stop();
+        (*card)->SetParent(cardsParent, gift);
+        if (bob)
+            bob->Play();
+    }
 }
 
 void LootOpenedScreen::RevealLoot()

@@ -50,7 +50,7 @@ CardKeys LegacyBoosterCard(const std::string& prefix)
 
 ChestType KindNamed(const std::string& name)
 {
-    for (int kind = 0; kind <= int(ChestType::WelcomeChest); ++kind)
+    for (int kind = 0; kind <= int(LastChestType); ++kind)
         if (EnumName(ChestType(kind)) == name)
             return ChestType(kind);
     return ChestType::Bronze;

@@ -1,6 +1,9 @@
 #include "shop/offers/LimitedPackContentController.h"
 
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollSnap.h"
+
+#include <cmath>
 
 REFLECT(LimitedPackContentController, FIELDS(SimpleScrollSnap))
 
@@ -11,6 +14,16 @@ void LimitedPackContentController::OnEnable()
     paging.Stop();
     paging = StartRoutine(Page(FirstChange, ChangeEvery));
     CallAfter(CountAfter, [this] { numberofPanels = SimpleScrollSnap->NumberOfPanels(); });
+}
+
+void LimitedPackContentController::OnLateFrame()
+{
+    constexpr float Tolerance = 0.5f;
+    const float width = RectOf(SimpleScrollSnap)->Size().x;
+    for (int index = 0; index < SimpleScrollSnap->NumberOfPanels(); ++index)
+        if (const Ref<RectLayout> panel = RectOf(SimpleScrollSnap->Panel(index));
+            std::abs(panel->Size().x - width) > Tolerance)
+            panel->SetSizeDelta({width, panel->SizeDelta().y});
 }
 
 Routine LimitedPackContentController::Page(float first, float every)

@@ -27,6 +27,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Each offer fills the carousel's width: on a screen wider than the offer, the next would show at its side.
+    void OnLateFrame() override;
     Routine Page(float first, float every);
     Routine Resume();
 

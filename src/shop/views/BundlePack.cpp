@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
 #include "online/remote/DiscountRemote.h"
 #include "shop/views/ShopPack.h"
 #include "shop/views/ShopPackParts.h"
@@ -13,6 +14,7 @@
 REFLECT(BundlePack,
         FIELDS(shopPack, perkInfoBalon, discountRemote, masterImage, starterSprite, masterSprite, legendSprite,
                specialSprite, perkImage, cardAmountText, bundlePackText, carNameText, perkInfo),
+        OPTIONAL(carNameChip, contents, specialTitlePlace, specialCarNamePlace, specialContentsPlace),
         HANDLERS(OnPressedPerkInfo))
 
 namespace {
@@ -35,6 +37,17 @@ const Dressing Dressings[] = {
     {"Legendary", &BundlePack::legendSprite, "224", "LegendPack", "Tank", "p29"},
 };
 
+/// Puts the part where the mark stands, a sibling of it: the same anchors, pivot, size and position.
+void TakePlace(const Ref<RectLayout>& part, const Ref<RectLayout>& mark)
+{
+    if (!part || !mark)
+        return;
+    part->SetAnchors(mark->AnchorMin(), mark->AnchorMax());
+    part->SetPivot(mark->Pivot());
+    part->SetSizeDelta(mark->SizeDelta());
+    part->SetAnchoredPosition(mark->AnchoredPosition());
+}
+
 } // namespace
 
 std::string BundlePack::Name() const
@@ -48,8 +61,12 @@ void BundlePack::OnWake()
         return;
     masterImage->SetSprite(specialSprite);
     GetObject()->SetAsFirstSibling();
-    // The title keeps its place in the tile; the special bundle differs from the others in its words alone.
+    // The special bundle's title stands over its picture, as a banner.
     ShopTexts::SetTranslated(bundlePackText, "SpecialOffer");
+    TakePlace(RectOf(bundlePackText), specialTitlePlace);
+    bundlePackText->align = Alignment{};
+    TakePlace(carNameChip, specialCarNamePlace);
+    TakePlace(contents, specialContentsPlace);
     carNameText->SetText("Thoma Turbo");
     cardAmountText->SetText("224");
 }

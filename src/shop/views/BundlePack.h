@@ -6,6 +6,7 @@
 class DiscountRemote;
 class Image;
 class Label;
+class RectLayout;
 class ShopPack;
 class Sprite;
 
@@ -26,6 +27,10 @@ public:
     std::shared_ptr<Sprite> starterSprite, masterSprite, legendSprite, specialSprite;
     Ref<Image> perkImage;
     Ref<Label> cardAmountText, bundlePackText, carNameText, perkInfo;
+    /// The car's name with its rarity, and what the bundle brings, which the special bundle moves with its title.
+    Ref<RectLayout> carNameChip, contents;
+    /// Empty rectangles that mark where the special bundle puts its title, its car's name and its contents.
+    Ref<RectLayout> specialTitlePlace, specialCarNamePlace, specialContentsPlace;
     std::string perkID;
 
 private:

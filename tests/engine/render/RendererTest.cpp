@@ -607,6 +607,27 @@ TEST_F(RendererTest, APictureIsFramedPaintedAndClearAroundItsSubject)
     EXPECT_EQ(Object::LiveCount(), objects);
 }
 
+// A picture once taken gives itself again, or at half its size or less, without drawing; a size between is taken anew.
+TEST_F(RendererTest, APictureIsTakenOnceForItsSmallerSizes)
+{
+    WriteResource("Fixtures/Cube.model", R"(<Model><Box size="2 1 1" paint="1"/></Model>)");
+    WriteResource("Fixtures/Cube.picture", R"({"subject": "Fixtures/Cube", "size": "128 64", "shadow": false})");
+    const auto picture = Assets::Load<Sprite>("Fixtures/Cube")->Painted(Colors::Blue);
+    const auto drawsFor = [&](int width, int height) {
+        const int before = Renderer::DrawCalls();
+        const Bitmap bitmap = picture->Rasterize(width, height);
+        EXPECT_GT(bitmap.ColorAt(width / 2, height / 2).b, 0.5f) << width;
+        return Renderer::DrawCalls() - before;
+    };
+    EXPECT_GT(drawsFor(128, 64), 0);
+    EXPECT_EQ(drawsFor(128, 64), 0);
+    EXPECT_EQ(drawsFor(64, 32), 0);
+    EXPECT_EQ(drawsFor(40, 20), 0);
+    EXPECT_GT(drawsFor(100, 50), 0);
+    EXPECT_GT(drawsFor(128, 128), 0) << "another shape";
+    EXPECT_GT(Assets::Load<Sprite>("Fixtures/Cube")->Painted(Colors::Red)->Rasterize(64, 32).ColorAt(32, 16).r, 0.5f);
+}
+
 namespace {
 
 /// A plain sprite that tells whether it holds its world texture.

@@ -286,6 +286,41 @@ TEST_F(Pointers, ASnapListRestsOnAPanel)
     EXPECT_NEAR(CenterOf("c").x, 960, 0.01f);
 }
 
+// A row that keeps its ends inside starts flush with its first panel, and its arrows always move it.
+TEST_F(Pointers, ASnapListCanKeepItsEndsInside)
+{
+    Show(R"(<Object id="row" use="Kit/ScrollSnap" keepEndsInside="true">
+              <Image id="a" size="300 200"/><Image id="b" size="300 200"/><Image id="c" size="300 200"/>
+              <Image id="d" size="300 200"/><Image id="e" size="300 200"/></Object>)");
+    const Ref<ScrollSnap> row = The<ScrollSnap>("row");
+    // The view is 960 wide about the middle of the screen: from 480 to 1440.
+    const auto settle = [this] {
+        RunSeconds(1);
+        return CenterOf("a").x;
+    };
+    EXPECT_NEAR(settle(), 480 + 150, 0.01f);
+    row->GoToPanel(0);
+    EXPECT_NEAR(settle(), 630, 0.01f);
+
+    // a, b and c are wholly in view, so the next is d; in the middle it would leave room after e.
+    row->GoToNextPanel();
+    EXPECT_EQ(row->SelectedPanel(), 3);
+    settle();
+    EXPECT_NEAR(CenterOf("e").x, 1440 - 150, 0.01f);
+    row->GoToNextPanel();
+    EXPECT_EQ(row->SelectedPanel(), 4);
+    settle();
+    EXPECT_NEAR(CenterOf("e").x, 1290, 0.01f);
+
+    // b is cut at the left; in the middle it would leave room before a, so a comes back to the edge.
+    row->GoToPreviousPanel();
+    EXPECT_EQ(row->SelectedPanel(), 1);
+    EXPECT_NEAR(settle(), 630, 0.01f);
+
+    Drag({960, 540}, {1500, 540}, 20);
+    EXPECT_NEAR(settle(), 630, 0.01f);
+}
+
 TEST_F(Pointers, TheKitsControlsTakeValues)
 {
     Show(R"(<Object id="music" use="Kit/Toggle" at="-600 400"/>

@@ -180,3 +180,18 @@ TEST_F(LootCards, AnUnlimitedBoosterCardShowsTheTimeLeftBeforeTheRewardAndThenAf
     RunSeconds(2.1f);
     EXPECT_EQ(Text("TimeLeft"), "0M 0S");
 }
+
+// A car card wears its rarity in the interface's colours: its band, its label and its frame.
+TEST_F(LootCards, ACarCardShowsItsRarityInTheInterfacesColours)
+{
+    for (const auto& [car, colour] :
+         {std::pair{"s_1", "#9AA7B8"}, {"s_10", "#3B9DFF"}, {"s_11", "#B45CFF"}, {"s_21", "#FFB020"}}) {
+        const auto view = Card<LootCarView>("LootCarView");
+        view->SetFastCarView({car, 1}, 0);
+        view->SetCarRarity(car);
+        const Color expected = *Color::FromHtml(colour);
+        EXPECT_EQ(view->rarityImage->GetColor().ToHtml(), expected.ToHtml()) << car;
+        EXPECT_EQ(view->rarityText->GetColor().ToHtml(), expected.ToHtml()) << car;
+        EXPECT_EQ(view->newFrame->GetColor().ToHtml(), expected.ToHtml()) << car;
+    }
+}

@@ -224,6 +224,30 @@ TEST_F(ChestScreen, TheCardBeingTurnedLiesOnTopOfThePile)
     EXPECT_TRUE(onTop(screen->lootObjects[1]));
 }
 
+// The extra card waits 5 units above the chest's place while the chest's own cards are turned in the pile, and joins
+// the grid.
+TEST_F(ChestScreen, TheExtraCardWaitsAboveTheChest)
+{
+    LootProfile::SaveGiftLoot(Chest("above", 50), true, false, false);
+    Show(Chest("above", 50));
+    screen->OnPressedOpenLootButton(false);
+    ASSERT_TRUE(RunUntil([this] { return screen->revealLootButton->GetObject()->IsActiveSelf(); }, 10));
+    ASSERT_TRUE(screen->withAdObject);
+    const Ref<Object> own = screen->GetObject();
+    const auto at = [&own](const Ref<Object>& object) { return own->InverseTransformPoint(object->Position()); };
+    const Vec3 chest = at(screen->lootCenterPosition);
+    const Vec3 gift = at(screen->withAdObject);
+    // Its yoyo lifts it by up to 10 more.
+    EXPECT_NEAR(gift.x, chest.x, 0.01f);
+    EXPECT_GE(gift.y, chest.y + 5 - 0.01f);
+    EXPECT_LE(gift.y, chest.y + 15 + 0.01f);
+    EXPECT_EQ(screen->withAdObject->Parent(), screen->cardsParent);
+    EXPECT_LT(glm::distance(at(screen->lootObjects.front()), at(screen->cardsParent)), 11);
+
+    screen->OnPressedSkipClaimAfterChestOpened();
+    ASSERT_TRUE(RunUntil([this] { return screen->withAdObject->Parent() == screen->frame; }, 5));
+}
+
 // While the chest waits its glow boxes pulse; once it is opened they settle on gold and pulse no more, and a chest
 // shown again pulses afresh.
 TEST_F(ChestScreen, TheGlowBoxesPulseUntilTheChestOpens)

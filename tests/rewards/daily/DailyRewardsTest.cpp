@@ -142,3 +142,21 @@ TEST_F(DailyRewardsTest, TheCycleTravelsAsOnePackedRecord)
     EXPECT_EQ(LocalValues().count("*DR"), 0u);
     EXPECT_EQ(std::get<int>(LocalValues()["0DailyRewardGiven"]), 1);
 }
+
+// The day due stands in the middle of the row, except near its ends: day 1 starts at the left edge, day 28 ends at the
+// right one, and the arrows page from there.
+TEST_F(DailyRewardsTest, TheRowKeepsItsEndsAtTheEdges)
+{
+    Open();
+    RunSeconds(1);
+    const Rect strip = UiQuery::ScreenRect(*Named("DailyDays")).value();
+    const auto rectOf = [this](std::string_view day) { return UiQuery::ScreenRect(*Named(day)).value(); };
+    EXPECT_NEAR(rectOf("Day1").min.x, strip.min.x, 0.5f);
+    tab->OnPressedNextPage();
+    RunSeconds(1);
+    EXPECT_LT(rectOf("Day1").min.x, strip.min.x - 1) << "a page moves the row";
+    for (int page = 0; page < 30; ++page)
+        tab->OnPressedNextPage();
+    RunSeconds(1);
+    EXPECT_NEAR(rectOf("Day28").max.x, strip.max.x, 0.5f);
+}
