@@ -48,9 +48,8 @@ bool IsPacked(const std::string& key)
 const std::vector<std::string_view> MeantErrors{"Error", "Failed"};
 
 /// With every key spoilt at once the game starts and keeps what it can, but the fair player finds no way through a
-/// race yet: it leaves unanswered the first-car choice that a save without a single car brings back, waits on the race
-/// rewards that huge pending coins keep counting, and stays on the result screens of unknown ids. Those runs stop at
-/// the home screen.
+/// race yet: no car is its own any more, huge pending coins keep the race rewards counting, and unknown ids leave it
+/// on the result screens. Those runs stop at the home screen.
 constexpr char EveryKey[] = "every key";
 
 using Holds = std::function<bool(const std::string& key)>;

@@ -92,10 +92,7 @@ bool IsWelcomeCarDue()
 
 void QueueWelcomes()
 {
-    // A player back in the menu without a single car of their own, as a save that has lost every car's cards leaves
-    // them, chooses a first car again; the choice gives its three cars.
-    if (PlayerProfile::ShowSelectedFirstCar() ||
-        std::ranges::none_of(GameData::AllPlayerCarData(), &PlayerCarData::isCollected))
+    if (PlayerProfile::ShowSelectedFirstCar())
         NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();
     if (PlayerProfile::ShowRuzoveWelcomeMessage())
         NotifyController::PutInFront<RuzoveWelcomeSpeechMessageEvent>();
