@@ -1,5 +1,7 @@
 #include "leagues/RegimeProfile.h"
 
+#include <algorithm>
+
 #include "core/profile/PlayerProfile.h"
 #include "core/save/StoredValue.h"
 #include "data/GameData.h"
@@ -115,8 +117,15 @@ int RegimeProfile::PlayerLevel()
 int RegimeProfile::GetReachedMaximumLevel(const std::string& regimeId)
 {
     const StoredInt reached = ReachedLevel(regimeId);
-    if (reached.Exists())
+    if (reached.Exists()) {
+        // A level that can't be read, or is below the first, is the level the trophies give, kept from now on so
+        // that the next level reached still counts as new. One beyond any number of trophies is the highest there is.
+        const int highest = GetRegimeTrophyLevel(MostTrophies);
+        if (const auto level = reached.Find(); level && *level >= 1)
+            return std::min(*level, highest);
+        reached.Set(std::clamp(GetRegimeTrophyLevel(GetRegimeTrophy(regimeId)), 1, highest));
         return reached.Get();
+    }
 
     std::vector<int> oldLevels;
     for (int level = 1; level <= MaxLevelOfRegime; ++level)

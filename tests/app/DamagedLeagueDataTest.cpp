@@ -47,14 +47,10 @@ bool IsPacked(const std::string& key)
 /// unreadable league profile, made afresh.
 const std::vector<std::string_view> MeantErrors{"Error", "Failed"};
 
-/// Damage that still leaves the fair player no way into a race, though the game starts and keeps the rest of the
-/// save: not yet mended. Each is a damage's name and a family of keys; "every key" for every damage.
-const std::set<std::pair<std::string, std::string>> NoRaceYet{{"BrokenJson", "s_#carCollected"},
-                                                              {"WrongType", "s_#carCollected"},
-                                                              {"BrokenJson", "streetRegime_#_reace_level"},
-                                                              {"Little", "showSelectedFirstCar"},
-                                                              {"UnknownId", "showSelectedFirstCar"},
-                                                              {"Negative", "showSelectedFirstCar"}};
+/// With every key spoilt at once the game starts and keeps what it can, but the fair player finds no way through a
+/// race yet: no car is its own any more, huge pending coins keep the race rewards counting, and unknown ids leave it
+/// on the result screens. Those runs stop at the home screen.
+constexpr char EveryKey[] = "every key";
 
 using Holds = std::function<bool(const std::string& key)>;
 using Keys = std::set<std::string>;
@@ -173,10 +169,10 @@ TEST_P(DamagedLeagueKeys, LeaveTheLeaguePlayableAndTheRestOfTheSave)
     for (const std::string& family : families)
         if (place++ % Damages.size() == GetParam())
             runs.push_back({family, [family](const std::string& key) { return FamilyOf(key) == family; }});
-    runs.push_back({"every key", [](const std::string&) { return true; }});
+    runs.push_back({EveryKey, [](const std::string&) { return true; }});
 
     for (const Run& run : runs) {
-        const bool races = run.name != "every key" && !NoRaceYet.contains({damage.name, run.name});
+        const bool races = run.name != EveryKey;
         EXPECT_TRUE(
             StartsAndPlays(saved, run.damaged, damage, changed, Dependants(saved, run.damaged, dependencies), races))
             << run.name;

@@ -95,7 +95,9 @@ private:
     static constexpr StoredFlag welcomeCar{"isWelcomeCarClaimed", IsOne, Mirrored};
     static constexpr StoredFlag welcomeChest{"welcomeChestGived", IsOne, Mirrored};
     static constexpr StoredFlag instantWelcome{"instantWelcomeGived", NotZero, Mirrored};
-    static constexpr StoredFlag firstCarChoice{"showSelectedFirstCar", NotZero, Mirrored};
+    // Set to 1 at the end of the first race; any other value is not the game's, and brings the choice back to a
+    // player who has made it.
+    static constexpr StoredFlag firstCarChoice{"showSelectedFirstCar", IsOne, Mirrored};
     static constexpr StoredFlag showRoomButton{"isUsedShowRoomUseButton", NotZero, Mirrored};
     static constexpr StoredFlag noMoreAdPopup{"NoMoreAdPopupShowed", NotZero, Mirrored};
     static constexpr StoredFlag ratePopup{"RatePopupShowed", NotZero, Mirrored};

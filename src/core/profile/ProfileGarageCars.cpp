@@ -72,12 +72,17 @@ void ReadProgress(PlayerCarData& car)
     const std::string& id = car.carId;
     car.carLevel = std::clamp(Preferences::GetInt(id + C::LEVEL, 1), 1, GameData::MaximumCarLevel());
     car.carCollectedAmount = StoredCount(id + CardsColumn);
+    // Cards that can't be read leave a car the player has upgraded or raced still theirs, with one card.
+    const std::string cards = id + CardsColumn;
+    const bool unreadable = Preferences::HasKey(cards) && Preferences::GetInt(cards, -1) < 0;
     // An older or damaged record without a usable multiplier keeps the roster's, or every upgrade would grow 0.
     if (const float multiplier = Preferences::GetFloat(id + MultiplierColumn); multiplier > 0)
         car.levelConfigMultiplier = multiplier;
     car.raceCount = StoredCount(id + RacesColumn);
     car.carWon = StoredCount(id + C::CARWON);
     car.carLost = StoredCount(id + C::CARLOST);
+    if (unreadable && (car.carLevel > 1 || car.raceCount > 0 || car.carWon > 0 || car.carLost > 0))
+        car.carCollectedAmount = 1;
 }
 
 } // namespace
