@@ -53,7 +53,8 @@ const std::set<std::pair<std::string, std::string>> NoRaceYet{{"BrokenJson", "s_
                                                               {"WrongType", "s_#carCollected"},
                                                               {"BrokenJson", "streetRegime_#_reace_level"},
                                                               {"Little", "showSelectedFirstCar"},
-                                                              {"UnknownId", "showSelectedFirstCar"}};
+                                                              {"UnknownId", "showSelectedFirstCar"},
+                                                              {"Negative", "showSelectedFirstCar"}};
 
 using Holds = std::function<bool(const std::string& key)>;
 using Keys = std::set<std::string>;

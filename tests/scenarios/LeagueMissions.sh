@@ -26,6 +26,8 @@ until PlayButton
 # A race moves the race-once mission, whose report comes and goes on the way home.
 play 1
 expect 0mission_completed_count 1
+# What the race paid, a win's diamonds among it, is put aside, so that the claim's diamond is seen alone.
+set Diamond 0
 tap MissionsButton
 tap ClaimMission
 until "10" 2
@@ -131,6 +133,9 @@ wait 3
 expect streetRegime_1_troph_xp_value_gained 20
 print streetRegime_1_regime_trophy
 tap HomeTabButton
+# The first race's win has reached the trophy road's first gift, whose road opens over home and is taken first.
+tap ClaimFree
+tap ClaimGift
 until PlayButton
 wait 6
 expect streetRegime_1_troph_xp_value_gained (unset)

@@ -1,7 +1,7 @@
 #!/bin/bash
-# A race played for real lands its racer past the trophy road's first gift point: back home the bar counts the gain,
-# the road opens at the point and the player claims its free reward, whose notice pays it, and what is left of the
-# gain is counted on.
+# A race played for real, here one that is started and left to itself so that a win's own cards do not mix in,
+# lands its racer past the trophy road's first gift point: back home the bar counts the gain, the road opens at the
+# point and the player claims its free reward, whose notice pays it, and what is left of the gain is counted on.
 set -euo pipefail
 here=$(dirname "$0")
 
@@ -9,7 +9,7 @@ out=$(cat "$here/support/LeagueRacer.play" - <<END | "$1" --front-end league --s
 set AndroidAppRated 1
 set instantWelcomeGived 1
 set streetRegime_1_regime_trophy 47
-play 1
+play 1 idle
 wait 6
 print streetRegime_1_regime_trophy
 print s_1carCollected

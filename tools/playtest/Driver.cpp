@@ -161,8 +161,9 @@ void Driver::Fire()
     Hand::PressKey(FireKeys[slot]);
 }
 
-/// In a league race the rivals close up from behind, so a lead won early is soon lost: the boosters are kept for the
-/// last seconds, unless they would be ready again before them. Rage is fired when it is full.
+/// In a league race the boosters are kept for the last seconds, even those that would be ready again by then: a lead
+/// won early is soon lost to the rivals closing up from behind, and each rival that a booster strikes gains half a rage
+/// bar to race back past the player with. Rage is fired when it is full.
 bool Driver::FiresNow()
 {
     // A stage's race is against the clock and its goals.
@@ -177,5 +178,5 @@ bool Driver::FiresNow()
         eliminates ? lap * std::max(std::ceil(covered / lap), 1.0f) : lap * float(PositioningSystem::LapsCount);
     const float left = line - covered;
     const float seconds = left / std::max(player.CurrentSpeed(), 1.0f);
-    return seconds < FinalBurstSeconds || seconds > BoosterCycleSeconds;
+    return seconds < FinalBurstSeconds;
 }

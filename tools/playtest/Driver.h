@@ -52,9 +52,8 @@ private:
     void Fire();
     static bool FiresNow();
 
-    /// A booster's effect and cooldown, and the seconds before the line within which the last are fired.
-    static constexpr float BoosterCycleSeconds = 22;
-    static constexpr float FinalBurstSeconds = 6;
+    /// The seconds before the line within which the boosters are fired.
+    static constexpr float FinalBurstSeconds = 10;
 
     Skill skill;
     RandomStream random{5};
