@@ -1,5 +1,9 @@
 #include "app/FramePacer.h"
 
+#include "engine/device/Device.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/render/Display.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -29,4 +33,19 @@ float FramePacer::WaitForFrame()
     const float seconds = std::abs(owed - period) < period / 2 ? period : std::max(owed, period / 2);
     owed -= seconds;
     return seconds;
+}
+
+void RunWindowFrames()
+{
+    FramePacer pacer;
+    while (!Device::QuitRequested()) {
+        const float seconds = pacer.WaitForFrame();
+        if (!WindowEvents::Pump())
+            pacer.Reset();
+        // The window may be gone, and the last frame is saved already.
+        if (Device::QuitRequested())
+            break;
+        FrameLoop::RunFrame(seconds);
+        Display::Present();
+    }
 }

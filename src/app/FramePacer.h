@@ -18,3 +18,6 @@ private:
     /// Time that has passed but that no frame has stood for yet.
     float owed = 0;
 };
+
+/// Runs and shows the window's frames, paced, until the player or the game asks to quit.
+void RunWindowFrames();

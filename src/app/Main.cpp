@@ -4,7 +4,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/input/WindowEvents.h"
 #include "engine/render/Display.h"
 #include "engine/render/Precompile.h"
 #include "engine/render/Renderer.h"
@@ -39,17 +38,7 @@ void Play(const LaunchOptions& options, ScreenSize size, bool fullscreen)
     Display::Present();
     AudioDevice::Open();
 
-    FramePacer pacer;
-    while (!Device::QuitRequested()) {
-        const float seconds = pacer.WaitForFrame();
-        if (!WindowEvents::Pump())
-            pacer.Reset();
-        // The window may be gone, and the last frame is saved already.
-        if (Device::QuitRequested())
-            break;
-        FrameLoop::RunFrame(seconds);
-        Display::Present();
-    }
+    RunWindowFrames();
 }
 
 } // namespace

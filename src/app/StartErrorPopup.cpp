@@ -3,7 +3,6 @@
 #include "app/FramePacer.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
-#include "engine/input/WindowEvents.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -22,16 +21,7 @@ bool StartErrorPopup::ShowInWindow(const std::string& message, int width, int he
     }
     Renderer::SetDrawing(true);
     Show(message);
-    FramePacer pacer;
-    while (!Device::QuitRequested()) {
-        const float seconds = pacer.WaitForFrame();
-        if (!WindowEvents::Pump())
-            pacer.Reset();
-        if (Device::QuitRequested())
-            break;
-        FrameLoop::RunFrame(seconds);
-        Display::Present();
-    }
+    RunWindowFrames();
     FrameLoop::Shutdown();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "online/ServiceHost.h"
 
+#include "online/cloud/PlayfabCloudStorageController.h"
+
 #include "data/GameData.h"
 #include "data/stages/ZorvathMissionScriptableObject.h"
 #include "engine/base/Guid.h"
@@ -115,6 +117,7 @@ void Start(const Options& options)
 
 void Stop()
 {
+    PlayfabCloudStorageController::SendWaitingValues();
     IndependentClock::Stop();
     Backend::Host({}, &ReadBackendSeed);
     Analytics::WriteTo({});

@@ -1,6 +1,9 @@
 #include "core/ProfileFixture.h"
 
+#include "online/cloud/PlayfabCloudStorageController.h"
 #include "services/backend/Backend.h"
+
+#include <thread>
 
 namespace {
 
@@ -61,8 +64,20 @@ void LogIn()
     ASSERT_TRUE(RunUntil([] { return !playerId.empty(); }, 1));
 }
 
+void LetTheCloudCatchUp()
+{
+    // The disk's writer keeps time of its own, which frames run at full speed do not wait for.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (PlayfabCloudStorageController::IsMirroring() && std::chrono::steady_clock::now() < giveUp) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(PlayfabCloudStorageController::IsMirroring());
+}
+
 std::map<std::string, std::string> CloudRecords()
 {
+    LetTheCloudCatchUp();
     std::optional<DataRecords> records;
     Backend::GetUserData(playerId, {}, {.succeeded = [&](const DataRecords& answer) { records = answer; }});
     RunUntil([&] { return records.has_value(); }, 1);

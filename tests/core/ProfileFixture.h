@@ -12,6 +12,8 @@
 void UseSmallBalance();
 
 void LogIn();
+/// Runs frames until every value saved so far has been sent to the cloud, which waits for the save's disk.
+void LetTheCloudCatchUp();
 /// The logged-in player's backend records, once everything sent so far has arrived.
 std::map<std::string, std::string> CloudRecords();
 

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/scene/FrameLoop.h"
+#include "engine/storage/SaveProgress.h"
 #include "engine/storage/SaveWriter.h"
 
 #include <utility>
@@ -149,4 +150,14 @@ bool Preferences::Close()
     TheStore().thisFrame.clear();
     TheStore().writer.reset();
     return written;
+}
+
+std::uint64_t SaveProgress::SubmittedBatches()
+{
+    return TheStore().writer ? TheStore().writer->Submitted() : 0;
+}
+
+std::uint64_t SaveProgress::DurableBatches()
+{
+    return TheStore().writer ? TheStore().writer->Durable() : 0;
 }

@@ -29,6 +29,7 @@ void SaveWriter::Submit(Changes changes)
     // Merging keeps the newer value of a key that both have.
     changes.merge(queued);
     queued = std::move(changes);
+    ++submitted;
     if (!failing) {
         ++requested;
         changed.notify_all();
@@ -42,6 +43,18 @@ bool SaveWriter::Flush()
     changed.notify_all();
     changed.wait(lock, [this] { return attempted == requested; });
     return !failing;
+}
+
+std::uint64_t SaveWriter::Submitted()
+{
+    const std::lock_guard lock(mutex);
+    return submitted;
+}
+
+std::uint64_t SaveWriter::Durable()
+{
+    const std::lock_guard lock(mutex);
+    return durable;
 }
 
 std::vector<std::string> SaveWriter::TakeNotices()
@@ -58,6 +71,7 @@ void SaveWriter::Run()
                          [this] { return stopping || attempted != requested; });
         isLast = stopping;
         const std::uint64_t request = requested;
+        const std::uint64_t batches = submitted;
         Changes changes = std::exchange(queued, {});
 
         lock.unlock();
@@ -66,6 +80,8 @@ void SaveWriter::Run()
 
         Report(failure);
         attempted = request;
+        if (!failure)
+            durable = batches;
         changed.notify_all();
     }
 }

@@ -22,6 +22,9 @@ public:
     bool Flush();
     /// Lines for the player since the last call.
     std::vector<std::string> TakeNotices();
+    /// The batches of changes submitted so far, and how many of the first of them are on the disk.
+    std::uint64_t Submitted();
+    std::uint64_t Durable();
 
 private:
     void Run();
@@ -44,6 +47,8 @@ private:
     std::vector<std::string> notices;
     std::uint64_t requested = 1;
     std::uint64_t attempted = 0;
+    std::uint64_t submitted = 0;
+    std::uint64_t durable = 0;
     bool failing = false;
     bool stopping = false;
 

@@ -77,7 +77,7 @@ public:
     /// The prize of the entry's place in the current tournament; only its position counts.
     ::TournamentResult GetTournamentResultFromRank(const std::optional<LeaderboardEntry>& playerLeaderboardEntry) const;
     void RemoveTournamentPrizesFromCloud(Action succesfull, Action failedSucces);
-    /// Removes "*P" without waiting to hear whether it went.
+    /// Removes "*P", once the claim that it paid is on this device's disk, without waiting to hear whether it went.
     void RemovePrizeFromCloudPlayer();
     void RefreshTournamentPrizes();
     static std::optional<CurrentTournamentData> GetCurrentTournamentData();

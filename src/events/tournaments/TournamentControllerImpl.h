@@ -12,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "events/tournaments/TournamentController.h"
 #include "leagues/RegimeProfile.h"
+#include "online/cloud/PlayfabCloudStorageController.h"
 #include "online/login/PlayFabLoginController.h"
 #include "services/backend/Backend.h"
 #include "services/clock/IndependentClock.h"
@@ -402,7 +403,7 @@ void TournamentController<Derived>::RemoveTournamentPrizesFromCloud(Action succe
 template <class Derived>
 void TournamentController<Derived>::RemovePrizeFromCloudPlayer()
 {
-    Backend::UpdateUserData({{PrizeKey, std::nullopt}});
+    PlayfabCloudStorageController::SendOnceSaved(PrizeKey, std::nullopt);
 }
 
 template <class Derived>

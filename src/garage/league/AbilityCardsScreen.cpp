@@ -235,15 +235,12 @@ void AbilityCardsScreen::OnUpdatePerfectLaunchAmount(int amount)
 
 void AbilityCardsScreen::OnPresssedInstantBooster()
 {
-    // The offer's popup comes with the shop; without its template the card only shows its count.
-    if (const auto popup = Prefab<Object>::Load(InstantBoosterPopupPath); popup.Original())
-        Instantiate(popup, instantPopupParent)->SetActive(true);
+    Instantiate(InstantBoosterPopupPath, instantPopupParent)->SetActive(true);
 }
 
 void AbilityCardsScreen::OnPressedPerfectLaunchCard()
 {
-    if (const auto popup = Prefab<Object>::Load(PerfectLaunchPopupPath); popup.Original())
-        Instantiate(popup, instantPopupParent)->SetActive(true);
+    Instantiate(PerfectLaunchPopupPath, instantPopupParent)->SetActive(true);
 }
 
 void AbilityCardsScreen::SetInstantAndPerfectTimer()

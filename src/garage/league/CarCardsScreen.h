@@ -93,7 +93,6 @@ public:
     static std::vector<PlayerCarData> ShownCars();
 
     const std::map<std::string, Ref<CarCard>>& Cards() const { return carCardDictionary; }
-    bool IsFilled() const { return filled; }
 
     Prefab<CarCard> carCadPrefab;
     Ref<Object> collectedScrollParent, collectableScrollParent;

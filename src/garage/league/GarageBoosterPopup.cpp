@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
+#include "garage/FreeCards.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/setup/SortRibbon.h"
 #include "menu/frame/BaseScreen.h"
@@ -21,6 +22,7 @@
 #include "menu/notifications/NotifyController.h"
 #include "menu/popups/ShortagePopups.h"
 #include "menu/widgets/Confetti.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
@@ -93,13 +95,6 @@ std::optional<PlayerBoosterData> Record(const std::string& id)
 }
 
 } // namespace
-
-int GarageBoosterPopup::FreeCardAmount(int collected, int maximum)
-{
-    if (collected + 2 <= maximum)
-        return 2;
-    return collected + 1 <= maximum ? 1 : 0;
-}
 
 std::string GarageBoosterPopup::EffectPowerText(float power, float defaultPower)
 {
@@ -353,7 +348,7 @@ void GarageBoosterPopup::OpenBoosterCardClainWithAdPopup()
     const auto record = PlayerProfile::GetPlayerAbilityData(currentId);
     if (!record)
         return;
-    const int amount = FreeCardAmount(record->abilityCollected, GameData::GetBoosterMaximumCollectableCount());
+    const int amount = FreeCardsForAd(record->abilityCollected, GameData::GetBoosterMaximumCollectableCount());
     if (amount == 0)
         return;
     const Ref<BoosterCollectionRewards> offer =
@@ -367,14 +362,8 @@ void GarageBoosterPopup::OpenBoosterCardClainWithAdPopup()
 
 void GarageBoosterPopup::HandlePressedWatchAdCard()
 {
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable()) {
+    if (!RewardedAd::TryShow(this, [this] { GrantFreeCards(); }, {"Booster Card Ad"}))
         NotifyController::PutInFront<NoAdMessage>();
-        return;
-    }
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, [this] { GrantFreeCards(); });
-    ads->ShowRewardedCardAd("Booster Card Ad", "", "");
 }
 
 void GarageBoosterPopup::GrantFreeCards()
@@ -382,7 +371,7 @@ void GarageBoosterPopup::GrantFreeCards()
     std::optional<PlayerBoosterData> record = PlayerProfile::GetPlayerAbilityData(currentId);
     if (!record)
         return;
-    record->abilityCollected += FreeCardAmount(record->abilityCollected, GameData::GetBoosterMaximumCollectableCount());
+    record->abilityCollected += FreeCardsForAd(record->abilityCollected, GameData::GetBoosterMaximumCollectableCount());
     PlayerProfile::SavePlayerAbilityData(*record, true);
     AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
     GetObject()->SetActive(false);

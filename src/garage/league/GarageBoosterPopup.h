@@ -24,7 +24,6 @@ public:
     static constexpr const char* BoosterCollectionRewardsPath = "Popups/MenuScenePopups/BoosterCollectionRewards";
 
     /// Free cards: 2 when both fit under the cap, else 1, else none.
-    static int FreeCardAmount(int collected, int maximum);
     /// The power line: 100 at the booster's first level, then up by its gain.
     static std::string EffectPowerText(float power, float defaultPower);
 
@@ -40,7 +39,6 @@ public:
     void AdversimentPopupSet();
     bool IsClaimWithRewardAdButton(const PlayerBoosterData& playerBoosterData) const;
     void InSufficentWarning(const std::string& countValue);
-    const std::string& CurrentId() const { return currentId; }
     /// The countdown of a countable booster's unlimited period is running.
     bool IsCountingDown() const { return remaingTimeCoroutine.IsRunning(); }
 

@@ -46,7 +46,6 @@ public:
     /// The grid: every racer's row in its pole's place, the rest hidden.
     void ActivateSortRibbons();
     Routine SlotCoroutine();
-    bool HandOverBegun() const { return handOverBegun; }
 
     Ref<Button> betAcceptButton;
     Ref<Button> raceButton;

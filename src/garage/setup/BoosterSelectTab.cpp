@@ -4,6 +4,7 @@
 #include "core/profile/PlayerBoosterData.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/sound/SoundController.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/boosters/BoosterTimers.h"
@@ -17,7 +18,7 @@
 #include "menu/frame/MenuController.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
-#include "online/ads/AdvertisementController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
@@ -54,12 +55,6 @@ const BoosterPreset* PresetOf(const std::string& id)
         if (preset->AbilityId == id)
             return preset.get();
     return nullptr;
-}
-
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
 }
 
 float CardFill(const PlayerBoosterData& record)
@@ -112,43 +107,43 @@ void AbilityLoot::SetAsUnLocked()
 
 void AbilityLoot::Locked(bool state)
 {
-    Show(lockedBG, state);
+    SetActiveIfBound(lockedBG, state);
     locked = state;
 }
 
 void AbilityLoot::MakeGray(bool state)
 {
-    Show(greyImage, state);
+    SetActiveIfBound(greyImage, state);
 }
 
 void AbilityLoot::SetAsSelected()
 {
-    Show(selectedImage, true);
+    SetActiveIfBound(selectedImage, true);
 }
 
 void AbilityLoot::SetAsNonSelected()
 {
-    Show(selectedImage, false);
+    SetActiveIfBound(selectedImage, false);
 }
 
 void AbilityLoot::SetAsUpgradable()
 {
-    Show(upgradableImage, true);
+    SetActiveIfBound(upgradableImage, true);
 }
 
 void AbilityLoot::SetAsNonUpgradable()
 {
-    Show(upgradableImage, false);
+    SetActiveIfBound(upgradableImage, false);
 }
 
 void AbilityLoot::SetAsNew()
 {
-    Show(newBoosterText, true);
+    SetActiveIfBound(newBoosterText, true);
 }
 
 void AbilityLoot::SetAsNotNew()
 {
-    Show(newBoosterText, false);
+    SetActiveIfBound(newBoosterText, false);
 }
 
 void AbilityLoot::SetUsesText(const std::string& text)
@@ -163,7 +158,7 @@ void AbilityLoot::ShowUses(const std::string& text)
 {
     SetUsesText(text);
     remainingAmountText->SetActive(true);
-    Show(remainingAmountParent, true);
+    SetActiveIfBound(remainingAmountParent, true);
 }
 
 void AbilityLoot::SetUsesBox(Vec2 size)
@@ -243,9 +238,9 @@ void BoosterSelectionPopup::FillCard(AbilityLoot& card, const PlayerBoosterData&
     if (!countable)
         card.SetUsesMaterial(halfShadow);
     card.remainingAmountText->SetActive(owned && !spent);
-    Show(card.remainingAmountParent, owned && !spent);
-    Show(card.remainingAmountPassiveParent, owned && spent);
-    Show(card.adIcon, owned && spent);
+    SetActiveIfBound(card.remainingAmountParent, owned && !spent);
+    SetActiveIfBound(card.remainingAmountPassiveParent, owned && spent);
+    SetActiveIfBound(card.adIcon, owned && spent);
     const BoosterPreset* preset = PresetOf(record.boosterID);
     card.SetAbilityView(preset ? preset->abilitySprite : nullptr, !(owned && countable && record.usedCount == 0),
                         CardFill(record) >= 1, preset ? preset->AbilityName : record.boosterName, record.boosterID);
@@ -273,7 +268,7 @@ void BoosterSelectionPopup::OnEnable()
         card->MakeGray(false);
         card->Locked(record.abilityCollected <= 0);
         FillCard(*card, record);
-        Show(card->lockImage, record.abilityCollected <= 0);
+        SetActiveIfBound(card->lockImage, record.abilityCollected <= 0);
         card->OnLootPressed.Add(this, &BoosterSelectionPopup::OnPressedLoot);
         boosterDictionary[record.boosterID] = card;
         card->SetActive(true);
@@ -285,11 +280,11 @@ void BoosterSelectionPopup::OnDisable()
 {
     for (const auto& [id, card] : boosterDictionary)
         if (card) {
-            Show(card->lockedText ? Ref<Object>(card->lockedText->GetObject()) : Ref<Object>(), false);
+            SetActiveIfBound(card->lockedText ? Ref<Object>(card->lockedText->GetObject()) : Ref<Object>(), false);
             Destroy(Ref<Object>(card->GetObject()));
         }
     boosterDictionary.clear();
-    Show(buyMoreButton, true);
+    SetActiveIfBound(buyMoreButton, true);
 }
 
 void BoosterSelectionPopup::OnPressedLoot(Ref<AbilityLoot> card)
@@ -303,11 +298,7 @@ void BoosterSelectionPopup::OnPressedLoot(Ref<AbilityLoot> card)
         SetActive(false);
         return;
     }
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
-        return;
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, [this, id] {
+    const auto grant = [this, id] {
         SetActive(false);
         if (auto more = PlayerProfile::GetPlayerAbilityData(id)) {
             more->remainingAmount += AdUses;
@@ -318,8 +309,8 @@ void BoosterSelectionPopup::OnPressedLoot(Ref<AbilityLoot> card)
         gift->dontPassNextMessage = true;
         NotifyController::PlayerProfileEventListenerAddFirst(gift, true);
         SetActive(true);
-    });
-    ads->ShowRewardedCardAd("GetCountableBooster", "BoosterSelectionPopup", "CountableBooster");
+    };
+    RewardedAd::TryShow(this, grant, {"GetCountableBooster", "BoosterSelectionPopup", "CountableBooster"});
 }
 
 void BoosterSelectionPopup::HandleBoosterUpdated(const std::string& id)
@@ -363,9 +354,9 @@ void BoosterSelectTab::OnEnable()
         const Ref<AbilityLoot>& slot = abilityLoot[i];
         slot->OnLocked.Clear();
         slot->OnLootPressed.Clear();
-        Show(slot->lookButton, false);
-        Show(slot->remainingAmountParent, false);
-        Show(slot->newBoosterText, false);
+        SetActiveIfBound(slot->lookButton, false);
+        SetActiveIfBound(slot->remainingAmountParent, false);
+        SetActiveIfBound(slot->newBoosterText, false);
         if (static_cast<int>(i) >= owned) {
             slot->SetAsLocked();
             slot->SetAsNonUpgradable();
@@ -389,7 +380,7 @@ void BoosterSelectTab::OnEnable()
                              CardFill(*record) >= 1 && !record->IsMaximumLevelReached(),
                              preset ? preset->AbilityName : record->boosterName, ids[i]);
         filledAbilityLoot[slot] = ids[i];
-        Show(slot->lookButton, true);
+        SetActiveIfBound(slot->lookButton, true);
     }
     MakeOpenAnimation();
     CheckBoosterSelectTutorial();
@@ -474,7 +465,7 @@ void BoosterSelectTab::Put(const Ref<AbilityLoot>& slot, const std::string& boos
     ++record->usedCount;
     PlayerProfile::SavePlayerAbilityData(*record, true);
     filledAbilityLoot[slot] = booster;
-    Show(slot->lookButton, true);
+    SetActiveIfBound(slot->lookButton, true);
 }
 
 void BoosterSelectTab::ShowSlotUses(AbilityLoot& slot, const PlayerBoosterData& record) const
@@ -501,7 +492,7 @@ void BoosterSelectTab::UpdateBoosterView(const std::string& boosterId)
         const auto record = PlayerProfile::GetPlayerAbilityData(id);
         if (!record)
             return;
-        Show(slot->lookButton, true);
+        SetActiveIfBound(slot->lookButton, true);
         ShowSlotUses(*slot, *record);
         const BoosterPreset* preset = PresetOf(id);
         slot->SetAbilityView(preset ? preset->abilitySprite : nullptr, !IsCountable(id) || record->usedCount > 0,
@@ -513,7 +504,7 @@ void BoosterSelectTab::UpdateBoosterView(const std::string& boosterId)
 
 void BoosterSelectTab::CallLocked()
 {
-    Show(boosterInfoBox, true);
+    SetActiveIfBound(boosterInfoBox, true);
 }
 
 bool BoosterSelectTab::IsAnyUsed() const
@@ -533,7 +524,7 @@ void BoosterSelectTab::CheckAbilityLoots()
 {
     const bool any = IsAnyUsed();
     for (const Ref<AbilityLoot>& slot : abilityLoot)
-        Show(slot->warning, any);
+        SetActiveIfBound(slot->warning, any);
 }
 
 void BoosterSelectTab::CheckBoosterSelectTutorial()

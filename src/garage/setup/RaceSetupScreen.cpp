@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterTimers.h"
 #include "data/cars/CarPreset.h"
@@ -64,19 +65,6 @@ void SaveNotAccepted()
     RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
 }
 
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown)
-{
-    if (part)
-        part->SetActive(shown);
-}
-
 } // namespace
 
 void NeedLeagueTypeCarPopup::OnPressedGoShop()
@@ -111,11 +99,11 @@ void RaceInfoTabSlot::SetRaceInfoTabSlot(const std::shared_ptr<Material>& ligGra
     LocalizationController::GetTranslateText(
         "GeneralTables", "Race",
         [label = raceNumberText, number](const std::string& text) { label->SetText(text + number); });
-    Show(header, !raceOne);
+    SetActiveIfBound(header, !raceOne);
     if (mainBG)
         mainBG->SetActive(!raceOne);
-    Show(singleRaceDesign, raceOne);
-    Show(multiRaceDesign, !raceOne);
+    SetActiveIfBound(singleRaceDesign, raceOne);
+    SetActiveIfBound(multiRaceDesign, !raceOne);
     for (const Ref<Image>& image : {trackImage, trackSingleImage})
         if (image && icon)
             image->SetSprite(icon);
@@ -181,9 +169,9 @@ void RaceSetupScreen::OnEnable()
     acceptButton->SetActive(true);
     if (RaceSettings::selectedLeague) {
         const auto& league = RaceSettings::selectedLeague;
-        Show(raceInfoTab, !league->isBoss);
-        Show(bossRaceInfoTab, league->isBoss);
-        Show(OpenedElementsInLeagueTab, false);
+        SetActiveIfBound(raceInfoTab, !league->isBoss);
+        SetActiveIfBound(bossRaceInfoTab, league->isBoss);
+        SetActiveIfBound(OpenedElementsInLeagueTab, false);
     }
     OpenCarousel();
     if (goShowRom) {
@@ -205,11 +193,11 @@ void RaceSetupScreen::OnDisable()
             menu->garageBoosterPopup->UpdatedCard.RemoveAll(this);
     }
     raceSetupParent->SetActive(false);
-    Show(OpenedElementsInLeagueTab, false);
+    SetActiveIfBound(OpenedElementsInLeagueTab, false);
     betSelectTab->SetActive(false);
-    Show(bossRaceInfoTab, false);
-    Show(raceInfoTab, false);
-    Show(leagueSelectionTab, false);
+    SetActiveIfBound(bossRaceInfoTab, false);
+    SetActiveIfBound(raceInfoTab, false);
+    SetActiveIfBound(leagueSelectionTab, false);
     fromQuickRace = false;
 }
 
@@ -241,7 +229,7 @@ void RaceSetupScreen::OpenCarousel()
         return slots;
     };
     carousel.host.refill = [this](const std::vector<std::shared_ptr<LeagueData>>& leagues) { Refill(leagues); };
-    carousel.host.showBoosters = [this](bool shown) { Show(boosterSelectedTab, shown); };
+    carousel.host.showBoosters = [this](bool shown) { SetActiveIfBound(boosterSelectedTab, shown); };
     // Shown again, so that it builds its cards for the league kind of this opening.
     carousel.SetActive(false);
     carousel.SetActive(true);
@@ -323,8 +311,8 @@ void RaceSetupScreen::NextButtonQualify()
         PlaceBossGrid();
     SaveNotAccepted();
     raceSetupParent->SetActive(false);
-    Show(raceInfoTab, false);
-    Show(bossRaceInfoTab, false);
+    SetActiveIfBound(raceInfoTab, false);
+    SetActiveIfBound(bossRaceInfoTab, false);
     betSelectTab->SetActive(true);
 }
 
@@ -417,11 +405,11 @@ void RaceSetupScreen::LeagueChanged(const std::vector<std::shared_ptr<LeagueData
     const auto completed = PlayerProfile::GetCompletedBossLeagues();
     const auto beaten = [&](const LeagueData& boss) { return Lists::Contains(completed, boss.leagueId); };
     const auto info = [&](bool race, bool boss, bool opened) {
-        Show(raceInfoTab, race);
-        Show(bossRaceInfoTab, boss);
-        Show(OpenedElementsInLeagueTab, opened);
+        SetActiveIfBound(raceInfoTab, race);
+        SetActiveIfBound(bossRaceInfoTab, boss);
+        SetActiveIfBound(OpenedElementsInLeagueTab, opened);
         // What a closed league needs reaches over the booster band, which has nothing to offer it.
-        Show(boosterSelectedTab, !opened);
+        SetActiveIfBound(boosterSelectedTab, !opened);
     };
     const Ref<::OpenedElementsInLeagueTab> leagueInfo = LeagueInfo();
     if (!league.isBoss) {
@@ -459,10 +447,10 @@ void RaceSetupScreen::SetUnlockedLevel(const std::shared_ptr<LeagueData>& league
     if (const Ref<::OpenedElementsInLeagueTab> leagueInfo = LeagueInfo(); leagueInfo && leagueData) {
         leagueInfo->SetOpenedElementsInLeagueTab(leagueData);
     }
-    Show(OpenedElementsInLeagueTab, true);
-    Show(boosterSelectedTab, false);
-    Show(bossRaceInfoTab, false);
-    Show(raceInfoTab, false);
+    SetActiveIfBound(OpenedElementsInLeagueTab, true);
+    SetActiveIfBound(boosterSelectedTab, false);
+    SetActiveIfBound(bossRaceInfoTab, false);
+    SetActiveIfBound(raceInfoTab, false);
     acceptButton->SetActive(false);
 }
 
@@ -487,8 +475,8 @@ void RaceSetupScreen::OnPressedBackFromBet()
     selectedCarTab->SetActive(true);
     boosterSelectedTab->SetActive(true);
     if (RaceSettings::selectedLeague) {
-        Show(raceInfoTab, !RaceSettings::selectedLeague->isBoss);
-        Show(bossRaceInfoTab, RaceSettings::selectedLeague->isBoss);
+        SetActiveIfBound(raceInfoTab, !RaceSettings::selectedLeague->isBoss);
+        SetActiveIfBound(bossRaceInfoTab, RaceSettings::selectedLeague->isBoss);
     }
 }
 
@@ -500,25 +488,10 @@ void RaceSetupScreen::DisableButtons()
 
 void RaceSetupScreen::HandleCarSelectedPopup(const std::string& carId)
 {
-    const auto car = PlayerProfile::GetPlayerCarData(carId);
-    if (!car) {
-        Log::Warning("Player Car Data bulunamadı");
-        return;
-    }
-    PlayerProfile::RemoveNewCar(carId);
-    if (const auto saved = PlayerProfile::GetPlayerCarData(carId))
-        PlayerProfile::SavePlayerCarData(*saved, true);
-    selectedCarTab->SetCurrentSelectedCarTab(*car);
-    selectedCarTab->UpdateCarView(carId);
-    Log::Error("Id {}", carId);
     const Ref<MenuController> menu = MenuController::Existing();
-    const Ref<ShowRoomScreen> showroom = menu ? menu->FindScreen<ShowRoomScreen>() : nullptr;
-    if (!showroom)
-        return;
-    showroom->openCoin = true;
-    showroom->fromBetSelectFirstCar = carId;
-    showroom->SetPopupCar(*car);
-    showroom->SetActive(true);
+    // A diagnostic only: logged as an error it would count as a fault of the game.
+    if (selectedCarTab->InspectCar(carId, menu ? menu->FindScreen<ShowRoomScreen>() : nullptr))
+        Log::Info("Id {}", carId);
 }
 
 void RaceSetupScreen::HandleBoosterSelectedPopup(const std::string& boosterId)

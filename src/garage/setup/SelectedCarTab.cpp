@@ -4,12 +4,14 @@
 #include "core/profile/PlayerCarData.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/sound/SoundController.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/leagues/Leagues.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Lists.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -44,19 +46,6 @@ bool Upgradable(const PlayerCarData& car)
     return car.CollectedAmountAtThisLevel() >= car.NeededCurrentLevelPassAmountOfCard() && !car.isMaximumLevelReached();
 }
 
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown)
-{
-    if (part)
-        part->SetActive(shown);
-}
-
 void Fill(const Ref<Image>& bar, float value)
 {
     if (bar)
@@ -77,17 +66,17 @@ void SelectableCarView::SetSelectableCarView(const PlayerCarData& car)
     carLevelText->SetText(std::to_string(car.CarLevelView()));
     if (nameBG)
         nameBG->SetColor(GameData::GetCarRaretyColor(static_cast<int>(car.playerCarRaretiyValue())));
-    Show(upgradableImage, Upgradable(car));
+    SetActiveIfBound(upgradableImage, Upgradable(car));
 }
 
 void SelectableCarView::SetAsNewCar()
 {
-    Show(newCarText, true);
+    SetActiveIfBound(newCarText, true);
 }
 
 void SelectableCarView::SetAsNotNewCar()
 {
-    Show(newCarText, false);
+    SetActiveIfBound(newCarText, false);
 }
 
 void SelectableCarView::OnPressed()
@@ -127,7 +116,7 @@ void SelectedCarTab::OnEnable()
             const int needed = record.NeededCurrentLevelPassAmountOfCard();
             count += needed > 0 && float(record.CollectedAmountAtThisLevel()) / float(needed) >= 1;
         }
-    Show(warning, count > 0);
+    SetActiveIfBound(warning, count > 0);
 }
 
 void SelectedCarTab::OnDisable()
@@ -139,8 +128,8 @@ void SelectedCarTab::OnDisable()
 
 void SelectedCarTab::ShowNoCar(bool noCar)
 {
-    Show(noCarView, noCar);
-    Show(carDetails, !noCar);
+    SetActiveIfBound(noCarView, noCar);
+    SetActiveIfBound(carDetails, !noCar);
     changeButton->SetActive(!noCar);
     CurrentSelectedCarTab->SetActive(!noCar);
     if (noCar && noCarTypes && RaceSettings::selectedLeague) {
@@ -206,6 +195,27 @@ void SelectedCarTab::CheckOneCar()
 int SelectedCarTab::GetSpeedOrder(const PlayerCarData& car)
 {
     return RaceSetupRules::StatsOf(car.carId, car.carLevel).speed;
+}
+
+bool SelectedCarTab::InspectCar(const std::string& carId, Ref<ShowRoomScreen> showroom)
+{
+    const auto car = PlayerProfile::GetPlayerCarData(carId);
+    if (!car) {
+        Log::Warning("Player Car Data bulunamadı");
+        return false;
+    }
+    PlayerProfile::RemoveNewCar(carId);
+    if (const auto saved = PlayerProfile::GetPlayerCarData(carId))
+        PlayerProfile::SavePlayerCarData(*saved, true);
+    SetCurrentSelectedCarTab(*car);
+    UpdateCarView(carId);
+    if (!showroom)
+        return true;
+    showroom->openCoin = true;
+    showroom->fromBetSelectFirstCar = carId;
+    showroom->SetPopupCar(*car);
+    showroom->SetActive(true);
+    return true;
 }
 
 void SelectedCarTab::OnPressedOpenCarSelectPopup()
@@ -284,9 +294,9 @@ void SelectedCarTab::SetSelectCarTab(const std::string& carId)
     carHandlingText->SetText(stats.handling);
     Fill(handlingTab, stats.handlingSlider);
     const bool upgradable = Upgradable(*car);
-    Show(levelUpgradeImage, upgradable);
-    Show(lookButtonUpgrade, upgradable);
-    Show(lookButton, !upgradable);
+    SetActiveIfBound(levelUpgradeImage, upgradable);
+    SetActiveIfBound(lookButtonUpgrade, upgradable);
+    SetActiveIfBound(lookButton, !upgradable);
     if (upgradable) {
         const CarStats next = RaceSetupRules::StatsOf(carId, car->carLevel + 1);
         SetLevelUpSlider(float(next.speed) / RaceSetupRules::SpeedBarTop,
@@ -312,7 +322,7 @@ void SelectedCarTab::SetLevelUpSlider(float speed, float acceleration, float han
 {
     for (const auto& [bar, value] : {std::pair{levelUpImageSpeed, speed}, std::pair{levelUpAcceleration, acceleration},
                                      std::pair{levelUpHandling, handlingSliderValue}}) {
-        Show(bar, true);
+        SetActiveIfBound(bar, true);
         Fill(bar, value);
     }
 }
@@ -320,7 +330,7 @@ void SelectedCarTab::SetLevelUpSlider(float speed, float acceleration, float han
 void SelectedCarTab::CloseLevelUpSliders()
 {
     for (const Ref<Image>& bar : {levelUpImageSpeed, levelUpAcceleration, levelUpHandling})
-        Show(bar, false);
+        SetActiveIfBound(bar, false);
 }
 
 void SelectedCarTab::OnWake()

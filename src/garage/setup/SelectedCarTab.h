@@ -14,6 +14,7 @@ class Image;
 class Label;
 class RaceSetupScreen;
 class ScrollSnap;
+class ShowRoomScreen;
 struct PlayerCarData;
 
 /// One car as a card: its picture in its paint, name and level, new and upgradable marks.
@@ -53,8 +54,13 @@ public:
     void UpdateCurrentCarView(const std::string& carId);
     void CheckOneCar();
     static int GetSpeedOrder(const PlayerCarData& car);
-    /// The showroom comes with the garage; until then the change opens the carousel.
+    /// Opens the showroom on the owned cars that fit the league, slowest first; without a showroom or a chosen car,
+    /// the set-up's own carousel.
     void OnPressedOpenCarSelectPopup();
+    /// The chooser's request to look at one of its cars, alike from the race set-up and the event screen: the car
+    /// loses its new mark and is shown here, then in `showroom` where there is one. False, with nothing done, when
+    /// the player has no such car.
+    bool InspectCar(const std::string& carId, Ref<ShowRoomScreen> showroom);
     void HandleShowRoomSelected(const PlayerCarData& car);
     void SetSelectCarTab(const std::string& carId);
     void SetAccelerationTab(const std::string& text);

@@ -3,6 +3,7 @@
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/sound/SoundController.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/cars/CarPreset.h"
@@ -29,19 +30,6 @@ REFLECT(StackView, OPTIONAL(stackCoinText, backgroundImage), HANDLERS(OnPressed)
 namespace {
 
 constexpr float PitchStep = 0.025f;
-
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Part>
-void Show(const Ref<Part>& part, bool shown)
-{
-    if (part)
-        part->SetActive(shown);
-}
 
 std::string LevelTitle(int level, const Ref<Label>& label)
 {
@@ -89,9 +77,9 @@ void SortRibbon::SetSortRibbon(std::shared_ptr<Racer> shown)
 void SortRibbon::StartReadyFill()
 {
     carImage->SetActive(false);
-    Show(flagImage, false);
+    SetActiveIfBound(flagImage, false);
     playerNameText->SetActive(false);
-    Show(playerBackgroundImage, false);
+    SetActiveIfBound(playerBackgroundImage, false);
 }
 
 void SortRibbon::SetLevelOfRacerCar(int Level)
@@ -104,7 +92,7 @@ void SortRibbon::SetLevelOfRacerCar(int Level)
 
 void SortRibbon::CloseStackEarning()
 {
-    Show(stackEarning, false);
+    SetActiveIfBound(stackEarning, false);
 }
 
 void SortRibbon::SetAsSlotSelected()
@@ -123,20 +111,20 @@ void SortRibbon::SetAsSlotNotSelected()
 
 void SortRibbon::SetAsSpeedUp()
 {
-    Show(speedUp, true);
-    Show(speedDown, false);
+    SetActiveIfBound(speedUp, true);
+    SetActiveIfBound(speedDown, false);
 }
 
 void SortRibbon::SetAsSpeedDown()
 {
-    Show(speedUp, false);
-    Show(speedDown, true);
+    SetActiveIfBound(speedUp, false);
+    SetActiveIfBound(speedDown, true);
 }
 
 void SortRibbon::CloseDownAndUp()
 {
-    Show(speedUp, false);
-    Show(speedDown, false);
+    SetActiveIfBound(speedUp, false);
+    SetActiveIfBound(speedDown, false);
 }
 
 void SortCarInfo::OnPressed()
@@ -171,7 +159,7 @@ void SortCarInfo::SetSortCarInfo(const std::shared_ptr<Racer>& racer)
         for (const auto& candidate : GameData::GetAllPerks())
             if (candidate->perkId == preset->DefaultPerkIds().front())
                 perk = candidate.get();
-    Show(perkButton, perk != nullptr);
+    SetActiveIfBound(perkButton, perk != nullptr);
     if (perk) {
         for (const Ref<Image>& image : {perkImage, perkInfoImage})
             if (image)

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "events/EventStartScreen.h"
+#include "garage/FreeCards.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/LeagueRarityColors.h"
 #include "garage/setup/BetSelectTab.h"
@@ -31,6 +32,7 @@
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/popups/ShortagePopups.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
@@ -83,6 +85,17 @@ float WheelRadius(const CarPreset& preset)
     return wheels.empty() ? 0.5f : wheels.back()->radius;
 }
 
+/// What the performance bars say of a car that pulls `torque`.
+struct ShownPerformance {
+    int speed;
+    int acceleration;
+};
+
+ShownPerformance PerformanceAt(const CarConfig& config, float torque, float wheelRadius)
+{
+    return {GameData::GetCarSpeed(torque, config.MaxRPM), int(GameData::GetCarAcceleration(torque, wheelRadius))};
+}
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -106,13 +119,6 @@ void ShowHighlight(const Ref<Button>& button, bool shown)
 }
 
 } // namespace
-
-int ShowRoomScreen::FreeCardOffer(int collected, int maximum)
-{
-    if (maximum >= collected + 2)
-        return 2;
-    return maximum == collected + 1 ? 1 : 0;
-}
 
 std::string ShowRoomScreen::Dotless(std::string text)
 {
@@ -342,12 +348,10 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
                                              [this](const std::string& text) { carDescText->SetText(text); });
 
     const CarConfig& config = GameData::GetCarConfigWithId(record.carId);
-    const float radius = WheelRadius(*preset);
     const int torque = GameData::GetLevelTorque(config.MaxMotorTorque, record.carLevel);
-    const int speed = GameData::GetCarSpeed(float(torque), config.MaxRPM);
-    const int acceleration = int(GameData::GetCarAcceleration(float(torque), radius));
-    SetSpeedTab(std::to_string(speed));
-    SetAccelerationTab(std::to_string(acceleration));
+    const ShownPerformance now = PerformanceAt(config, float(torque), WheelRadius(*preset));
+    SetSpeedTab(std::to_string(now.speed));
+    SetAccelerationTab(std::to_string(now.acceleration));
     Type(handlingText, preset->GetUIHandlingLabelValue(record.carLevel));
     SetHandlingTab(preset->GetUIHandlingSliderValue(record.carLevel));
 
@@ -356,9 +360,18 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
             Type(levelText, fmt::format("{} <color=orange>{}</color>", text, level));
         });
 
-    if (!preset->defaultPerkIds.empty())
+    ShowPerkAndLabels(*preset);
+    carNameText->SetColor(LeagueRarityColor(int(record.CarRarity)));
+    buyFromShopThisCarButton->SetActive(record.carCollectedAmount == 0 &&
+                                        AppPurchaseController::AnyCarPackThisId(record.carId));
+    ShowUpgrade(record, *preset);
+}
+
+void ShowRoomScreen::ShowPerkAndLabels(const CarPreset& car)
+{
+    if (!car.defaultPerkIds.empty())
         for (const auto& perk : GameData::GetAllPerks())
-            if (perk->perkId == preset->defaultPerkIds.front()) {
+            if (perk->perkId == car.defaultPerkIds.front()) {
                 perkIcon->SetSprite(perk->perkSprite);
                 perkMainIcon->SetSprite(perk->perkSprite);
                 LocalizationController::GetTranslateText(
@@ -366,7 +379,7 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
             }
 
     LocalizationController::GetTranslateText(
-        "NotifyPopups", "BoosterMessageBox_TypeTitle", [this, types = preset->carTypes](const std::string& title) {
+        "NotifyPopups", "BoosterMessageBox_TypeTitle", [this, types = car.carTypes](const std::string& title) {
             auto line = std::make_shared<std::string>(title);
             for (const CarType type : types)
                 LocalizationController::GetTranslateText("GeneralTables", EnumName(type),
@@ -377,21 +390,29 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
         });
 
     LocalizationController::GetTranslateText(
-        "ShopBundlePopup", "rarityLabel", [this, rarity = preset->carRarity](const std::string& label) {
+        "ShopBundlePopup", "rarityLabel", [this, rarity = car.carRarity](const std::string& label) {
             LocalizationController::GetTranslateText(
                 "GeneralTables", EnumName(rarity), [this, label, rarity](const std::string& text) {
                     const std::string color = LeagueRarityColor(int(rarity)).ToHtml(true);
                     rarityText->SetText(Dotless(fmt::format("{} : <color=#{}> {}</color>", label, color, text)));
                 });
         });
-    carNameText->SetColor(LeagueRarityColor(int(record.CarRarity)));
+}
 
-    buyFromShopThisCarButton->SetActive(record.carCollectedAmount == 0 &&
-                                        AppPurchaseController::AnyCarPackThisId(record.carId));
-
+void ShowRoomScreen::ShowUpgrade(const PlayerCarData& record, const CarPreset& car)
+{
     const Ref<Object> gains[]{newNewlEvelupSpped->GetObject(), newAccelerationLevelUp->GetObject(),
                               newHandlingLevelUp->GetObject()};
     const auto buttonImage = carLevelUpButton->GetComponent<Image>();
+    const auto showUpgradeable = [&](bool upgradeable) {
+        for (const Ref<Object>& gain : gains)
+            gain->SetActive(upgradeable);
+        greyButton->SetActive(!upgradeable);
+        if (buttonImage)
+            buttonImage->SetEnabled(upgradeable);
+        levelUpImage->SetActive(upgradeable);
+        sliderImage->SetColor(upgradeable ? Green : Colors::White);
+    };
     if (record.isMaximumLevelReached()) {
         carLevelUpButton->SetActive(false);
         slash->SetText("MAX LEVEL");
@@ -400,13 +421,7 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
         slash->SetActive(true);
         neeededToCollectAtThisLevelText->SetText("");
         collectedAmountAtThisLevelText->SetText("");
-        greyButton->SetActive(true);
-        if (buttonImage)
-            buttonImage->SetEnabled(false);
-        levelUpImage->SetActive(false);
-        sliderImage->SetColor(Colors::White);
-        for (const Ref<Object>& gain : gains)
-            gain->SetActive(false);
+        showUpgradeable(false);
         levelSlider->SetValueWithoutNotify(1);
     } else {
         const int needed = record.NeededCurrentLevelPassAmountOfCard();
@@ -419,31 +434,22 @@ void ShowRoomScreen::SetPopupCar(const PlayerCarData& record)
         slash->SetActive(true);
         upgradeCoinText->SetText(std::to_string(GameData::GetCarUpgradCoin(record.CarLevelView())));
         if (have < needed) {
-            for (const Ref<Object>& gain : gains)
-                gain->SetActive(false);
-            greyButton->SetActive(true);
-            if (buttonImage)
-                buttonImage->SetEnabled(false);
-            levelUpImage->SetActive(false);
-            sliderImage->SetColor(Colors::White);
+            showUpgradeable(false);
         } else {
             upgradeCoinText->SetActive(true);
             upgradeCoinText->SetColor(Colors::White);
             upgradeText->SetColor(Colors::White);
             coinImage->SetColor(Colors::White);
-            const float more = float(torque) + GainTorque;
-            newNewlEvelupSpped->SetText(fmt::format("+{}", GameData::GetCarSpeed(more, config.MaxRPM) - speed));
-            newAccelerationLevelUp->SetText(
-                fmt::format("+{}", int(GameData::GetCarAcceleration(more, radius)) - acceleration));
-            newHandlingLevelUp->SetText("+" + preset->GetHandlingValueNextLevelWillAdd(record.carLevel));
-            for (const Ref<Object>& gain : gains)
-                gain->SetActive(true);
+            const CarConfig& config = GameData::GetCarConfigWithId(record.carId);
+            const float radius = WheelRadius(car);
+            const float torque = float(GameData::GetLevelTorque(config.MaxMotorTorque, record.carLevel));
+            const ShownPerformance now = PerformanceAt(config, torque, radius);
+            const ShownPerformance next = PerformanceAt(config, torque + GainTorque, radius);
+            newNewlEvelupSpped->SetText(fmt::format("+{}", next.speed - now.speed));
+            newAccelerationLevelUp->SetText(fmt::format("+{}", next.acceleration - now.acceleration));
+            newHandlingLevelUp->SetText("+" + car.GetHandlingValueNextLevelWillAdd(record.carLevel));
             carLevelUpButton->SetInteractable(true);
-            greyButton->SetActive(false);
-            if (buttonImage)
-                buttonImage->SetEnabled(true);
-            levelUpImage->SetActive(true);
-            sliderImage->SetColor(Green);
+            showUpgradeable(true);
         }
     }
 
@@ -585,8 +591,8 @@ void ShowRoomScreen::CardClaimPopup()
     const std::optional<PlayerCarData> record = PlayerProfile::GetPlayerCarData(currentId);
     if (!popup || !record)
         return;
-    const int offer = FreeCardOffer(record->carCollectedAmount,
-                                    GameData::GetMaximumCollectableAmountOfCarCard(record->playerCarRaretiyValue()));
+    const int offer = FreeCardsForAd(record->carCollectedAmount,
+                                     GameData::GetMaximumCollectableAmountOfCarCard(record->playerCarRaretiyValue()));
     if (offer == 0) {
         // Made before it knew, the offer goes unseen.
         Destroy(popup->GetObject());
@@ -599,14 +605,8 @@ void ShowRoomScreen::CardClaimPopup()
 
 void ShowRoomScreen::HandlePressedClaimCardButton()
 {
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable()) {
+    if (!RewardedAd::TryShow(this, [this] { GrantFreeCards(); }, {"Free Car Card"}))
         NotifyController::PutInFront<NoAdMessage>();
-        return;
-    }
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, [this] { GrantFreeCards(); });
-    ads->ShowRewardedCardAd("Free Car Card", "", "");
 }
 
 void ShowRoomScreen::GrantFreeCards()
@@ -614,7 +614,7 @@ void ShowRoomScreen::GrantFreeCards()
     std::optional<PlayerCarData> record = PlayerProfile::GetPlayerCarData(currentId);
     if (!record)
         return;
-    record->carCollectedAmount += FreeCardOffer(
+    record->carCollectedAmount += FreeCardsForAd(
         record->carCollectedAmount, GameData::GetMaximumCollectableAmountOfCarCard(record->playerCarRaretiyValue()));
     PlayerProfile::SavePlayerCarData(*record, true);
     AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();

@@ -56,7 +56,6 @@ public:
     static constexpr Vec2 DesignSize{720, 1280};
 
     /// Free cards: 2 when both fit under the cap, 1 when one does, else none.
-    static int FreeCardOffer(int collected, int maximum);
     /// "i" becomes the dotless "ı" in the car's name, types and rarity.
     static std::string Dotless(std::string text);
     /// The need-card description with its count: "card" or "cards", and the count coloured.
@@ -186,6 +185,10 @@ private:
     void Type(const Ref<Label>& label, const std::string& text);
     void FillBar(const Ref<Image>& bar, float value);
     void FitFrame();
+    /// The perk, the type line and the rarity line of the shown car.
+    void ShowPerkAndLabels(const CarPreset& car);
+    /// The card bar, the upgrade button and what the next level adds, for the car at `record`'s level.
+    void ShowUpgrade(const PlayerCarData& record, const CarPreset& car);
     void OnSkinPanelSelected(const int& index);
 
     std::vector<Ref<PaintObjectView>> paintItems;

@@ -15,7 +15,7 @@
 #include "garage/showroom/SureUnlockCarSkinPopup.h"
 #include "menu/frame/MenuController.h"
 #include "menu/popups/ShortagePopups.h"
-#include "online/ads/AdvertisementController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/analytics/AnalyticController.h"
 #include "shop/ShopScreen.h"
 
@@ -267,19 +267,15 @@ void ShowRoomScreen::OnPressedSetColor(Ref<PaintObjectView> item)
         apply(item, record);
         return;
     }
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (ads->IsRewardedVideoAvailable()) {
-        ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-        ads->OnSuccesfullCompletedRewardedCardAd.Add(this, [item, record, apply]() mutable {
-            if (!item)
-                return;
-            if (!Contains(record.openedColorIds, item->paintID))
-                record.openedColorIds.push_back(item->paintID);
-            item->SetLockedState(false);
-            apply(item, record);
-        });
-        ads->ShowRewardedCardAd("OpenColor", "ShowRoomScreen", "CarPaintColor");
-    }
+    const auto unlock = [item, record, apply]() mutable {
+        if (!item)
+            return;
+        if (!Contains(record.openedColorIds, item->paintID))
+            record.openedColorIds.push_back(item->paintID);
+        item->SetLockedState(false);
+        apply(item, record);
+    };
+    RewardedAd::TryShow(this, unlock, {"OpenColor", "ShowRoomScreen", "CarPaintColor"});
     if (!pairs.empty())
         pairs.front().second->carImage->SetMaterial(CarCard::PictureMaterial(preset, record));
 }

@@ -60,7 +60,6 @@ public:
 
     /// The rarity colour of the upgrade burst: that of the car's rarity for Rare to Legend, else the first.
     int UpgradeColorIndex() const;
-    const std::shared_ptr<CarPreset>& CurrentCarPreset() const { return currentCarPreset; }
     bool IsShown() const;
 
     Ref<Canvas> mainCanvas;

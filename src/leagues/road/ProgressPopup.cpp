@@ -1,6 +1,7 @@
 #include "leagues/road/ProgressPopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/SetActiveIfBound.h"
 #include "core/util/TimedCalls.h"
 #include "data/GameData.h"
 #include "engine/render/Display.h"
@@ -57,19 +58,13 @@ int StreetTrophies()
     return RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId);
 }
 
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-void Show(const Ref<Button>& button, bool shown)
+void SetActiveIfBound(const Ref<Button>& button, bool shown)
 {
     if (button)
         button->SetActive(shown);
 }
 
-void Show(const Ref<Image>& image, bool shown)
+void SetActiveIfBound(const Ref<Image>& image, bool shown)
 {
     if (image)
         image->SetActive(shown);
@@ -240,7 +235,7 @@ void ProgressPopup::OnEnable()
         entered = true;
     });
     progressPopupCenteredPosition->SetLocalPosition(CentreMarker);
-    Show(kesit, false);
+    SetActiveIfBound(kesit, false);
 
     const int level = GameData::GetLevelOfRegime(trophies);
     lastAsphaltPathCompleted->SetActive(false);
@@ -273,7 +268,7 @@ void ProgressPopup::OnDisable()
     // The next opening starts again from the road's start.
     const Ref<RectLayout> content = RectOf(contentParent);
     content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
-    Show(kesit, true);
+    SetActiveIfBound(kesit, true);
     regimeProgressData.reset();
     GetObject()->SetLocalPosition(OutOfView);
 }
@@ -285,34 +280,34 @@ void ProgressPopup::SetPointStates(int trophies, bool afterRace, bool legend)
     for (const auto& [point, seperator] : keyValuePairs) {
         const int value = point.gapValue;
         if (afterRace) {
-            Show(seperator->normalProgressRewardClaim, false);
-            Show(seperator->vipProgressRewardClaim, false);
+            SetActiveIfBound(seperator->normalProgressRewardClaim, false);
+            SetActiveIfBound(seperator->vipProgressRewardClaim, false);
             seperator->shineBg->SetActive(false);
-            Show(seperator->normalLock, true);
+            SetActiveIfBound(seperator->normalLock, true);
             seperator->newXPImages->SetSprite(seperator->newXPImagesActive);
         }
 
         if (Contains(claimed, point.rtPairGiftId)) {
-            Show(seperator->normalProgressRewardClaim, false);
+            SetActiveIfBound(seperator->normalProgressRewardClaim, false);
             seperator->ClaimedState(true);
             seperator->newXPImages->SetSprite(seperator->newXPImagesActive);
         } else if (!legend) {
             const bool reached = trophies >= value;
-            Show(seperator->normalProgressRewardClaim, reached);
-            Show(seperator->normalLock, !reached);
+            SetActiveIfBound(seperator->normalProgressRewardClaim, reached);
+            SetActiveIfBound(seperator->normalLock, !reached);
             seperator->newXPImages->SetSprite(afterRace && !reached ? seperator->newXPImagesActive
                                                                     : seperator->newXPImagesInactive);
         }
 
         if (Contains(claimed, point.vipRtPair.RtPairVipGiftId)) {
             if (!afterRace)
-                Show(seperator->vipProgressRewardClaim, false);
-            Show(seperator->VIPLock, false);
+                SetActiveIfBound(seperator->vipProgressRewardClaim, false);
+            SetActiveIfBound(seperator->VIPLock, false);
             seperator->vipclaimed->SetActive(true);
         } else {
             const bool open = member && (legend || trophies >= value);
-            Show(seperator->vipProgressRewardClaim, open);
-            Show(seperator->VIPLock, !open);
+            SetActiveIfBound(seperator->vipProgressRewardClaim, open);
+            SetActiveIfBound(seperator->VIPLock, !open);
         }
     }
 }
@@ -430,25 +425,25 @@ void ProgressPopup::PayClaim(Ref<ProgressSeperator> progressSeperator, bool vip)
     const std::string id = vip ? point.vipRtPair.RtPairVipGiftId : point.rtPairGiftId;
     if (Contains(RegimeTrophyPreset::GetClaimedPrizes(), id)) {
         if (vip) {
-            Show(progressSeperator->vipProgressRewardClaim, false);
-            Show(progressSeperator->VIPLock, true);
+            SetActiveIfBound(progressSeperator->vipProgressRewardClaim, false);
+            SetActiveIfBound(progressSeperator->VIPLock, true);
         } else {
-            Show(progressSeperator->normalProgressRewardClaim, false);
+            SetActiveIfBound(progressSeperator->normalProgressRewardClaim, false);
             progressSeperator->shineBg->SetActive(false);
-            Show(progressSeperator->normalLock, true);
+            SetActiveIfBound(progressSeperator->normalLock, true);
         }
         OnProgressRewardGived.SafeInvoke();
         return;
     }
     RegimeTrophyPreset::SaveNewClaimProgress(id);
     if (vip) {
-        Show(progressSeperator->vipProgressRewardClaim, false);
+        SetActiveIfBound(progressSeperator->vipProgressRewardClaim, false);
         progressSeperator->vipclaimed->SetActive(true);
-        Show(progressSeperator->VIPLock, false);
+        SetActiveIfBound(progressSeperator->VIPLock, false);
     } else {
-        Show(progressSeperator->normalProgressRewardClaim, false);
+        SetActiveIfBound(progressSeperator->normalProgressRewardClaim, false);
         progressSeperator->shineBg->SetActive(false);
-        Show(progressSeperator->normalLock, true);
+        SetActiveIfBound(progressSeperator->normalLock, true);
         progressSeperator->newXPImages->SetSprite(progressSeperator->newXPImagesActive);
         progressSeperator->ClaimedState(true);
     }

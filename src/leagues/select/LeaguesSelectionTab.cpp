@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/util/SetActiveIfBound.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Lists.h"
@@ -29,12 +30,6 @@ REFLECT(LeaguesSelectionTab, FIELDS(LeagueSelectUiPrefab, BossLeagueSelectUiPref
                  openedElementsInLeagueTab, arrowGap),
         HANDLERS(OnScrollChanged, OnPressedNextPanel, OnPressedPreviousPanel))
 
-void LeaguesSelectionTab::Show(const Ref<Object>& object, bool shown) const
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 int LeaguesSelectionTab::PlayerLevel() const
 {
     return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
@@ -43,10 +38,10 @@ int LeaguesSelectionTab::PlayerLevel() const
 void LeaguesSelectionTab::OnEnable()
 {
     active = true;
-    Show(scrollBlocker, true);
-    Show(animationBlocker, false);
-    Show(nextButton, true);
-    Show(previousButton, true);
+    SetActiveIfBound(scrollBlocker, true);
+    SetActiveIfBound(animationBlocker, false);
+    SetActiveIfBound(nextButton, true);
+    SetActiveIfBound(previousButton, true);
     scrollSnap->OnPanelSelected.Add(this, [this](int) { OnScrollChanged(); });
     const Leagues& leagues = *GameData::GetLeagues();
     targetLeagues = isBossLeagues ? leagues.BossLeagues() : leagues.NormalLeagues();
@@ -89,12 +84,31 @@ void LeaguesSelectionTab::OnDisable()
     leaguesPair.clear();
     selected = {};
     OnScrollAnimCompleted = nullptr;
-    Show(nextButton, false);
-    Show(previousButton, false);
+    SetActiveIfBound(nextButton, false);
+    SetActiveIfBound(previousButton, false);
+}
+
+void LeaguesSelectionTab::BeginBuild()
+{
+    inAnimation = true;
+    if (acceptButton)
+        acceptButton->SetActive(false);
+    SetActiveIfBound(backButton, false);
+}
+
+bool LeaguesSelectionTab::BeginUnlockShow()
+{
+    if (!IsNewLeague) {
+        inAnimation = false;
+        return false;
+    }
+    IsNewLeague = false;
+    SetActiveIfBound(animationBlocker, true);
+    return true;
 }
 
 Ref<LeagueSelectUi> LeaguesSelectionTab::AddCard(const Prefab<LeagueSelectUi>& prefab,
-                                                 const std::shared_ptr<LeagueData>& /*league*/, int index)
+                                                 const std::shared_ptr<LeagueData>& league, int index)
 {
     const Ref<Object> panel = scrollSnap->Add(prefab->GetObject(), index);
     panel->SetActive(true);
@@ -104,6 +118,8 @@ Ref<LeagueSelectUi> LeaguesSelectionTab::AddCard(const Prefab<LeagueSelectUi>& p
             if (host.pressedOk)
                 host.pressedOk();
         });
+    card->raceButton = acceptButton;
+    leaguesPair[league] = card;
     return card;
 }
 
@@ -126,28 +142,21 @@ Ref<LeagueSelectUi> LeaguesSelectionTab::CardOf(const std::string& leagueId) con
 
 void LeaguesSelectionTab::BuildNormal()
 {
-    inAnimation = true;
-    if (acceptButton)
-        acceptButton->SetActive(false);
-    Show(backButton, false);
+    BeginBuild();
     for (int i = 0; i < int(targetLeagues.size()); ++i) {
         const auto& league = targetLeagues[size_t(i)];
         const Ref<LeagueSelectUi> card = AddCard(LeagueSelectUiPrefab, league, i);
         const bool open = LeaguesProfile::IsLeagueCompleted(league->leagueId);
         card->SetLegue(league, !open);
         card->SetLockedState(!open);
-        card->raceButton = acceptButton;
-        leaguesPair[league] = card;
         card->SetActive(true);
     }
     if (targetLeagues.empty())
         return;
     const int index = SelectedIndex();
     const Ref<LeagueSelectUi> card = leaguesPair[targetLeagues[size_t(index)]];
-    if (IsNewLeague) {
-        IsNewLeague = false;
-        Show(animationBlocker, true);
-        Show(raceInfoTab, false);
+    if (BeginUnlockShow()) {
+        SetActiveIfBound(raceInfoTab, false);
         card->SetLockedState(true);
         if (host.trackSlots)
             for (const auto& [body, background] : host.trackSlots()) {
@@ -161,18 +170,13 @@ void LeaguesSelectionTab::BuildNormal()
                 }
             }
         OnScrollAnimCompleted = [this, card] { NormalUnlockSequence(card); };
-    } else {
-        inAnimation = false;
     }
     StartRoutine(GoToPanel(index, card));
 }
 
 void LeaguesSelectionTab::BuildBoss()
 {
-    inAnimation = true;
-    if (acceptButton)
-        acceptButton->SetActive(false);
-    Show(backButton, false);
+    BeginBuild();
     const int level = PlayerLevel();
     const std::vector<std::string> beaten = PlayerProfile::GetCompletedBossLeagues();
     std::string unlockedLevelText;
@@ -195,25 +199,18 @@ void LeaguesSelectionTab::BuildBoss()
                 card->selectButton->SetActive(false);
             card->SetAsBossCompleted();
         }
-        card->raceButton = acceptButton;
-        leaguesPair[league] = card;
         card->SetActive(true);
     }
     if (targetLeagues.empty())
         return;
     const int index = SelectedIndex();
     const Ref<LeagueSelectUi> card = leaguesPair[targetLeagues[size_t(index)]];
-    if (IsNewLeague) {
-        IsNewLeague = false;
-        Show(animationBlocker, true);
+    if (BeginUnlockShow())
         card->MakeUnLockedAnimation([this] { inAnimation = false; },
                                     [this] {
-                                        Show(animationBlocker, false);
+                                        SetActiveIfBound(animationBlocker, false);
                                         inAnimation = false;
                                     });
-    } else {
-        inAnimation = false;
-    }
     StartRoutine(GoToPanel(index, card));
 }
 
@@ -235,7 +232,7 @@ Routine LeaguesSelectionTab::GoToPanel(int index, Ref<LeagueSelectUi> card)
     // choice of the same card would cut off by hiding what the league needed.
     if (selected != card)
         OnPressedLeageuUi(card);
-    Show(scrollBlocker, false);
+    SetActiveIfBound(scrollBlocker, false);
     // A new league already in the middle does not move the row, and yet its unlock must run.
     if (OnScrollAnimCompleted)
         OnScrollAnimCompleted();
@@ -287,7 +284,7 @@ void LeaguesSelectionTab::OnPressedLeageuUi(Ref<LeagueSelectUi> leagueSelectUi)
         else if (openedElementsInLeagueTab) {
             openedElementsInLeagueTab->SetOpenedElementsInLeagueTab(league);
             openedElementsInLeagueTab->SetActive(true);
-            Show(raceInfoTab, false);
+            SetActiveIfBound(raceInfoTab, false);
             if (acceptButton)
                 acceptButton->SetActive(false);
         }
@@ -327,7 +324,7 @@ Routine LeaguesSelectionTab::ButtonRoutine(std::function<void()> completion)
     co_await Until([this] { return !inAnimation; });
     if (acceptButton)
         acceptButton->SetActive(nextButtonState);
-    Show(backButton, true);
+    SetActiveIfBound(backButton, true);
     if (completion)
         completion();
 }
@@ -349,20 +346,20 @@ void LeaguesSelectionTab::NormalUnlockSequence(Ref<LeagueSelectUi> card)
         openedElementsInLeagueTab->CloseAllBossParent();
         openedElementsInLeagueTab->SetActive(true);
     }
-    Show(raceInfoTab, false);
+    SetActiveIfBound(raceInfoTab, false);
     if (host.showBoosters)
         host.showBoosters(false);
     const auto afterConditions = [this, card] {
         if (openedElementsInLeagueTab)
             openedElementsInLeagueTab->SetActive(false);
-        Show(raceInfoTab, true);
+        SetActiveIfBound(raceInfoTab, true);
         if (host.showBoosters)
             host.showBoosters(true);
         ScaleInSlots();
         if (card)
             card->MakeUnLockedAnimation([this] { inAnimation = false; },
                                         [this] {
-                                            Show(animationBlocker, false);
+                                            SetActiveIfBound(animationBlocker, false);
                                             inAnimation = false;
                                         });
     };

@@ -90,6 +90,13 @@ private:
     void FitCards();
     void BuildNormal();
     void BuildBoss();
+    /// Hides the accept and back buttons while the cards are laid out and the carousel glides to its league.
+    void BeginBuild();
+    /// For a league newly opened, takes the news and blocks the carousel for the unlock's show; otherwise ends the
+    /// build's animation. True when the show is to run.
+    bool BeginUnlockShow();
+    /// Adds the league's card at `index`, listed under the league and racing from the accept button; the caller fills
+    /// it and then shows it.
     Ref<LeagueSelectUi> AddCard(const Prefab<LeagueSelectUi>& prefab, const std::shared_ptr<LeagueData>& league,
                                 int index);
     int SelectedIndex() const;
@@ -98,7 +105,6 @@ private:
     void ScaleInSlots();
     Routine GoToPanel(int index, Ref<LeagueSelectUi> card);
     Routine ButtonRoutine(std::function<void()> completion);
-    void Show(const Ref<Object>& object, bool shown) const;
     int PlayerLevel() const;
     Ref<LeagueSelectUi> selected;
     bool active = false;

@@ -285,13 +285,3 @@ void MenuController::OnPressedSyncGameButton()
     box->SetStateOfCLoseButton(false);
     box->SetActive(true);
 }
-
-void MenuController::SubscribeSounds()
-{
-    soundsSubscribed = true;
-}
-
-void MenuController::DeSubscribeSounds()
-{
-    soundsSubscribed = false;
-}

@@ -63,11 +63,10 @@ public:
     /// Opens the cloud-sync popup, whose only button restarts the start-up.
     void OnPressedSyncGameButton();
 
-    /// The kit's own click is the one listener of every button, so these only say whether the menu wants it: a press
-    /// clicks once.
-    void SubscribeSounds();
-    void DeSubscribeSounds();
-    bool AreSoundsSubscribed() const { return soundsSubscribed; }
+    /// Every control's press already plays the interface click, once, through the kit's one listener, so these have
+    /// no listener of their own to add or remove.
+    void SubscribeSounds() {}
+    void DeSubscribeSounds() {}
 
     // The shared popups, each a new copy of its template. The caller fills and shows it (MenuControllerPopups.cpp).
 
@@ -208,7 +207,6 @@ private:
     void WatchSettingsPopup();
 
     RoutineHandle notifyWait;
-    bool soundsSubscribed = false;
 };
 
 template <class Screen>

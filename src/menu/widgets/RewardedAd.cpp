@@ -4,13 +4,13 @@
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
 
-bool RewardedAd::TryShow(const Trackable* owner, Action reward)
+bool RewardedAd::TryShow(const Trackable* owner, Action reward, const Label& label)
 {
     const auto ads = AdvertisementController::Instance();
     if (!ads->IsRewardedVideoAvailable())
         return false;
     ads->OnSuccesfullCompletedRewardedCardAd.Set(owner, std::move(reward));
-    ads->ShowRewardedCardAd("", "", "");
+    ads->ShowRewardedCardAd(label.eventName, label.place, label.reward);
     return true;
 }
 

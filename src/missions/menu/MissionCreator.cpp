@@ -14,8 +14,9 @@
 namespace {
 
 constexpr const char* None = "-";
-constexpr const char* PlaceholderCar = "s_1";
-constexpr const char* PlaceholderBooster = "turbo_1";
+// A car or booster mission names one of the player's opened ones, or these when there is none.
+constexpr const char* FallbackCar = "s_1";
+constexpr const char* FallbackBooster = "turbo_1";
 
 struct Row {
     MissionType type;
@@ -76,21 +77,21 @@ const MissionCreator::Table& MissionCreator::DefaultMissons()
         {Race, -1, None, None, 10, 5, 1, 15},
         {Race, -1, None, None, 25, 10, 2, 20},
         {Race, -1, None, None, 50, 25, 3, 0},
-        {UseBooster, -1, None, PlaceholderBooster, 10, 5, 1, 15},
-        {UseBooster, -1, None, PlaceholderBooster, 20, 10, 2, 20},
-        {UseBooster, -1, None, PlaceholderBooster, 30, 15, 3, 25},
+        {UseBooster, -1, None, FallbackBooster, 10, 5, 1, 15},
+        {UseBooster, -1, None, FallbackBooster, 20, 10, 2, 20},
+        {UseBooster, -1, None, FallbackBooster, 30, 15, 3, 25},
         {UseAllBooster, -1, None, None, 30, 15, 1, 25},
         {UseAllBooster, -1, None, None, 40, 10, 2, 20},
         {UseAllBooster, -1, None, None, 50, 15, 3, 25},
-        {RaceWithCar, -1, PlaceholderCar, None, 3, 5, 1, 20},
-        {RaceWithCar, -1, PlaceholderCar, None, 6, 10, 2, 20},
-        {RaceWithCar, -1, PlaceholderCar, None, 10, 15, 3, 20},
-        {WinWithCar, 3, PlaceholderCar, None, 5, 5, 1, 0},
-        {WinWithCar, 3, PlaceholderCar, None, 7, 10, 2, 20},
-        {WinWithCar, 3, PlaceholderCar, None, 10, 15, 3, 20},
-        {WinWithCar, 1, PlaceholderCar, None, 1, 5, 1, 15},
-        {WinWithCar, 1, PlaceholderCar, None, 3, 10, 2, 20},
-        {WinWithCar, 1, PlaceholderCar, None, 5, 15, 3, 25},
+        {RaceWithCar, -1, FallbackCar, None, 3, 5, 1, 20},
+        {RaceWithCar, -1, FallbackCar, None, 6, 10, 2, 20},
+        {RaceWithCar, -1, FallbackCar, None, 10, 15, 3, 20},
+        {WinWithCar, 3, FallbackCar, None, 5, 5, 1, 0},
+        {WinWithCar, 3, FallbackCar, None, 7, 10, 2, 20},
+        {WinWithCar, 3, FallbackCar, None, 10, 15, 3, 20},
+        {WinWithCar, 1, FallbackCar, None, 1, 5, 1, 15},
+        {WinWithCar, 1, FallbackCar, None, 3, 10, 2, 20},
+        {WinWithCar, 1, FallbackCar, None, 5, 15, 3, 25},
         {WinWithTargetPole, 1, None, None, 5, 15, 3, 25},
         {WinWithTargetPole, 2, None, None, 5, 10, 2, 20},
         {WinWithTargetPole, 3, None, None, 5, 5, 1, 15},
@@ -112,9 +113,9 @@ std::shared_ptr<MissionData> MissionCreator::GetMissionData(int /*playerCoin*/,
 
     const std::shared_ptr<MissionData> chosen = candidates[size_t(Random::Range(0, int(candidates.size())))];
     if (chosen->MissionType == RaceWithCar || chosen->MissionType == WinWithCar)
-        chosen->carId = PickOne(openedCarIds, PlaceholderCar);
+        chosen->carId = PickOne(openedCarIds, FallbackCar);
     else if (chosen->MissionType == UseBooster)
-        chosen->boostedId = PickOne(openedBoosterId, PlaceholderBooster);
+        chosen->boostedId = PickOne(openedBoosterId, FallbackBooster);
     chosen->missionEndTime = IndependentClock::Now().AddDays(1).ToString();
     return chosen;
 }

@@ -1,5 +1,6 @@
 #include "missions/menu/MissionTab.h"
 
+#include "core/util/SetActiveIfBound.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -33,12 +34,6 @@ const char* IconOf(MissionType type)
     return "Sprites/Icons/Target";
 }
 
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 } // namespace
 
 void MissionTab::SetMissionTab(const MissionData& missionData)
@@ -58,7 +53,7 @@ void MissionTab::SetMissionTab(const MissionData& missionData)
     BasicSlider->InitValue(mission.missionCompletedCount, mission.missionTargetCompleteCount);
 
     const bool completed = mission.IsMissionCompleted();
-    Show(completedIcon, completed && mission.missionClaimed);
+    SetActiveIfBound(completedIcon, completed && mission.missionClaimed);
     claimButton->SetActive(completed && !mission.missionClaimed);
     BasicSlider->SetActive(!completed);
     if (completed)

@@ -11,6 +11,9 @@
 #include "race_ui/league/DepartureTimerBar.h"
 #include "rewards/chests/LConstants.h"
 #include "rewards/chests/LootProfile.h"
+#include "rewards/daily/DailyRewardProfile.h"
+#include "rewards/timed/TimedRewards.h"
+#include "rewards/timed/WatchAndWinProfile.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
 #include "shop/VipSubscriptionController.h"
 
@@ -130,9 +133,22 @@ void LocalDatas::SendRaceStates()
 void LocalDatas::SendStarLoots()
 {
     SaveSystem::SetString(SpecificKeys::StarLootSpecificKey, LootProfile::GetZippedStarLoots(), false, false);
-    for (const char* key :
-         {SpecificKeys::WatchAndWinKey, SpecificKeys::DailyRewardKey, SpecificKeys::DailyCoin, SpecificKeys::DailyLoot})
-        SendPackedIfPresent(key);
+    // These travel packed but live here as single keys, so they are packed again from what this device holds: a claim
+    // whose record the cloud missed, killed before it was sent, would otherwise be offered again on a new device.
+    const auto repack = [](const char* packed, const char* kept, const Action& save) {
+        if (Preferences::HasKey(kept))
+            save();
+        else
+            SendPackedIfPresent(packed);
+    };
+    repack(SpecificKeys::WatchAndWinKey, WatchAndWinConstantDatas::EndOfTimeWatchEndWin,
+           [] { WatchAndWinProfile::SaveDailyRewards(WatchAndWinProfile::GetDailyRewards(true)); });
+    repack(SpecificKeys::DailyRewardKey, DailyRewardConstants::DailyRewardEndofTime,
+           [] { DailyRewardProfile::SaveDailyRewardData(DailyRewardProfile::GetDailyRewardDatas()); });
+    repack(SpecificKeys::DailyCoin, DailyFreeCoinProfile::ResetTimeCoin,
+           [] { DailyFreeCoinProfile::SaveDailyFreeCoinReward(DailyFreeCoinProfile::GetDailyFreeCoinReward(true)); });
+    repack(SpecificKeys::DailyLoot, DailyLootProfile::DailyLootRewardEndTime,
+           [] { DailyLootProfile::SaveDailyLootRewardDatas(DailyLootProfile::GetDailyRewardDatas(true)); });
 }
 
 void LocalDatas::SendMemoryDatas()

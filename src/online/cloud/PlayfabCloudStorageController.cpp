@@ -5,6 +5,10 @@
 #include "core/save/SaveSystem.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveProgress.h"
 #include "leagues/LeaguesProfile.h"
 #include "online/cloud/CloudZip.h"
 #include "online/cloud/LocalDatas.h"
@@ -41,6 +45,55 @@ void Call(const Action& action)
     if (action)
         action();
 }
+
+/// A value written for the cloud, which waits until this device's disk holds the frame that wrote it: killed in
+/// between, the cloud would keep what the device lost, a claim without its reward. Behind instead, it is brought level
+/// by the next start's upload.
+struct Mirrored {
+    std::string key;
+    std::optional<std::string> text;
+    int frame;
+    /// The batches of changes handed to the disk by the end of that frame, once it has ended.
+    std::optional<std::uint64_t> batches;
+};
+
+std::vector<Mirrored>& Waiting()
+{
+    static std::vector<Mirrored> waiting;
+    return waiting;
+}
+
+void Send(DataUpdate ready)
+{
+    if (!ready.empty())
+        Backend::UpdateUserData(ready, {.failed = [count = ready.size()](const BackendError& error) {
+                                    Log::Info("The cloud did not take {} values: {}", count, error.Report());
+                                }});
+}
+
+void SendWhatTheDiskHolds()
+{
+    auto& waiting = Waiting();
+    const std::uint64_t submitted = SaveProgress::SubmittedBatches();
+    const std::uint64_t durable = SaveProgress::DurableBatches();
+    DataUpdate ready;
+    size_t sent = 0;
+    for (Mirrored& value : waiting) {
+        if (value.frame >= Time::FrameCount())
+            break;
+        if (!value.batches)
+            value.batches = submitted;
+        // More batches than there are means that the folder was closed, which waits for the disk, and opened again.
+        if (*value.batches > durable && *value.batches <= submitted)
+            break;
+        ready[value.key] = std::move(value.text);
+        ++sent;
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + std::ptrdiff_t(sent));
+    Send(std::move(ready));
+}
+
+const FrameSystem mirror{Phase::Input, &SendWhatTheDiskHolds};
 
 BackendError NotLoggedIn()
 {
@@ -139,16 +192,34 @@ void PlayfabCloudStorageController::SaveStringValue(const std::string& key, cons
 void PlayfabCloudStorageController::SaveData(const std::string& key, const std::string& text)
 {
     if (MaySend())
-        Backend::UpdateUserData({{key, text}});
+        SendOnceSaved(key, text);
+}
+
+void PlayfabCloudStorageController::SendOnceSaved(const std::string& key, std::optional<std::string> text)
+{
+    Waiting().push_back({key, std::move(text), Time::FrameCount()});
+}
+
+void PlayfabCloudStorageController::SendWaitingValues()
+{
+    DataUpdate ready;
+    // What the disk could not take stays off the cloud too.
+    if (Preferences::Flush())
+        for (Mirrored& value : Waiting())
+            ready[value.key] = std::move(value.text);
+    Waiting().clear();
+    Send(std::move(ready));
+}
+
+bool PlayfabCloudStorageController::IsMirroring()
+{
+    return !Waiting().empty();
 }
 
 void PlayfabCloudStorageController::DeleteKeyFromPlayfab(const std::string& key)
 {
-    if (!MaySend())
-        return;
-    Backend::UpdateUserData({{key, std::nullopt}},
-                            {.succeeded = [key] { Log::Info("{}Deleted From Playfab", key); },
-                             .failed = [](const BackendError& error) { Log::Info("{}", error.Report()); }});
+    if (MaySend())
+        SendOnceSaved(key, std::nullopt);
 }
 
 std::string PlayfabCloudStorageController::TypeConverter(std::string_view text, PersistentDataType type)

@@ -4,8 +4,9 @@
 #include "online/cloud/PersistentDataType.h"
 #include "services/backend/BackendTypes.h"
 
-/// Mirrors saved values to the player's backend records. Nothing is sent while logged out or while the cloud copy is
-/// being overridden, and a write that is skipped or fails is deliberately not tried again.
+/// Mirrors saved values to the player's backend records, each once this device's disk holds it, in a later frame.
+/// Nothing is sent while logged out or while the cloud copy is being overridden, and a write that is skipped or fails
+/// is deliberately not tried again.
 ///
 /// The single records are static, so that saving a value need not put an object into the scene; the whole-save
 /// transfers and the catalog run as routines on the instance.
@@ -34,6 +35,13 @@ public:
     static void SaveStringValue(const std::string& key, const std::string& value, bool appendtypeSing);
     static void SaveData(const std::string& key, const std::string& text);
     static void DeleteKeyFromPlayfab(const std::string& key);
+    /// Writes a record of the player's, or deletes it without a text, once this device's disk holds what was saved in
+    /// this frame: a claim that removes the server's record of a reward waits for the reward to be kept.
+    static void SendOnceSaved(const std::string& key, std::optional<std::string> text);
+    /// At the end of a run: waits for the disk, then sends every value that waits for it.
+    static void SendWaitingValues();
+    /// Values wait for the disk.
+    static bool IsMirroring();
 
     static std::string TypeConverter(std::string_view text, PersistentDataType type);
     static constexpr auto GetPersistenDataTypeOfStringValue = &PersitentDataTypeName::GetPersistenDataTypeOfStringValue;

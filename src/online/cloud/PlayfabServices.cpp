@@ -1,5 +1,6 @@
 #include "online/cloud/PlayfabServices.h"
 
+#include "online/cloud/PlayfabCloudStorageController.h"
 #include "online/login/PlayFabLoginController.h"
 #include "services/backend/Backend.h"
 
@@ -15,9 +16,7 @@ void PlayfabMessageController::ReadMessages()
         if (records.empty())
             return;
         GiveLeaderboarSuprize(records.begin()->first, records.begin()->second);
-        Backend::UpdateUserData(
-            {{LeaderboardMessageKey, std::nullopt}},
-            {this, [] { Log::Debug("Succesfull"); }, [](const BackendError&) { Log::Debug("Failed"); }});
+        PlayfabCloudStorageController::SendOnceSaved(LeaderboardMessageKey, std::nullopt);
     };
     Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {LeaderboardMessageKey},
                          {this, received, [](const BackendError&) { Log::Debug("Failed"); }});

@@ -2,6 +2,7 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "menu/frame/MenuController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
 #include "shop/ShopScreen.h"
 
@@ -10,12 +11,8 @@ REFLECT(InstantBoosterView)
 
 void InstantBoosterPopup::OnPressedWatchAdButton()
 {
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
-        return;
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, &InstantBoosterPopup::HandleReward);
-    ads->ShowRewardedCardAd("InstantBoosterAd", "InstantBoosterPopup", "instantBooster");
+    RewardedAd::TryShow(this, [this] { HandleReward(); },
+                        {"InstantBoosterAd", "InstantBoosterPopup", "instantBooster"});
 }
 
 // The popup stays, so that the player can watch another.

@@ -4,7 +4,7 @@
 #include "core/sound/SoundController.h"
 #include "core/util/ActionExtentions.h"
 #include "engine/ui/Label.h"
-#include "online/ads/AdvertisementController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "race/stage/StageController.h"
 
 REFLECT(TimeOfferPopup, FIELDS(adIcon, freeTag, adPanel, counterText),
@@ -34,11 +34,8 @@ void TimeOfferPopup::HandlePressedWatchAd()
     if (StageController::TakeFreeOffer())
         return OnCompletedRewardedAd.SafeInvoke();
 
-    const auto ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
-        return OnPressedNoThanks.SafeInvoke();
-    ads->OnSuccesfullCompletedRewardedCardAd.Set(this, [this] { OnCompletedRewardedAd.SafeInvoke(); });
-    ads->ShowRewardedCardAd("", "", "");
+    if (!RewardedAd::TryShow(this, [this] { OnCompletedRewardedAd.SafeInvoke(); }))
+        OnPressedNoThanks.SafeInvoke();
 }
 
 void TimeOfferPopup::HandlePressedNoThanks()

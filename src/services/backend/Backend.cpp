@@ -19,6 +19,7 @@ struct Client {
     std::unique_ptr<BackendStore> store;
     /// Empty until a login has been answered.
     std::string player;
+    Fault fault;
 };
 
 Client& TheClient()
@@ -41,10 +42,13 @@ BackendStore& Store()
 }
 
 /// Runs `work` in one transaction, and returns why that failed, or nothing.
-std::optional<BackendError> Attempt(const Action& work)
+std::optional<BackendError> Attempt(std::string_view call, const Action& work)
 {
     if (!Services::IsReachable(Service::Backend))
         return BackendError{Code::Unreachable, "the backend cannot be reached"};
+    if (TheClient().fault)
+        if (auto error = TheClient().fault(call))
+            return error;
     try {
         Store().Transaction(work);
         return std::nullopt;
@@ -57,10 +61,10 @@ std::optional<BackendError> Attempt(const Action& work)
 
 /// The work is done at once, so a write made just before quitting is kept; only its answer waits.
 template <class... Result, class Work>
-void Send(const Reply<Result...>& reply, Work work)
+void Send(std::string_view call, const Reply<Result...>& reply, Work work)
 {
     std::tuple<Result...> result;
-    const auto error = Attempt([&] {
+    const auto error = Attempt(call, [&] {
         if constexpr (sizeof...(Result) == 0)
             work();
         else
@@ -74,9 +78,9 @@ void Send(const Reply<Result...>& reply, Work work)
 
 /// A request of the logged-in player, whose id `work` receives.
 template <class... Result, class Work>
-void Request(const Reply<Result...>& reply, Work work)
+void Request(std::string_view call, const Reply<Result...>& reply, Work work)
 {
-    Send(reply, [&] {
+    Send(call, reply, [&] {
         if (!IsClientLoggedIn())
             throw BackendError{Code::NotLoggedIn, "this request needs a login"};
         return work(TheClient().player);
@@ -123,7 +127,7 @@ void RunFunction(const std::string& player, const std::string& name, const std::
 
 void Login(const Identity& identity, const std::string& countryCode, Reply<LoginResult> reply)
 {
-    Send(reply, [&] {
+    Send("Login", reply, [&] {
         const LoginResult result = Store().Login(identity, countryCode);
         Services::Post(nullptr, [result] { TheClient().player = result.PlayFabId; });
         return result;
@@ -137,32 +141,33 @@ bool IsClientLoggedIn()
 
 void Link(const Identity& identity, Reply<> reply)
 {
-    Request(reply, [&](const std::string& player) { Store().Link(player, identity); });
+    Request("Link", reply, [&](const std::string& player) { Store().Link(player, identity); });
 }
 
 void Unlink(const Identity& identity, Reply<> reply)
 {
-    Request(reply, [&](const std::string& player) { Store().Unlink(player, identity); });
+    Request("Unlink", reply, [&](const std::string& player) { Store().Unlink(player, identity); });
 }
 
 void RegisterForPush(const std::string& token, const std::string& confirmation, Reply<> reply)
 {
-    Request(reply, [&](const std::string& player) { Store().RegisterForPush(player, token, confirmation); });
+    Request("RegisterForPush", reply,
+            [&](const std::string& player) { Store().RegisterForPush(player, token, confirmation); });
 }
 
 void GetPlayerProfile(const std::string& playerId, Reply<BackendProfile> reply)
 {
-    Request(reply, [&](const std::string&) { return Store().Profile(playerId); });
+    Request("GetPlayerProfile", reply, [&](const std::string&) { return Store().Profile(playerId); });
 }
 
 void UpdateDisplayName(const std::string& name, Reply<> reply)
 {
-    Request(reply, [&](const std::string& player) { Store().SetDisplayName(player, name); });
+    Request("UpdateDisplayName", reply, [&](const std::string& player) { Store().SetDisplayName(player, name); });
 }
 
 void GetUserData(const std::string& playerId, const std::vector<std::string>& keys, Reply<DataRecords> reply)
 {
-    Request(reply, [&](const std::string&) {
+    Request("GetUserData", reply, [&](const std::string&) {
         DataRecords records = Store().UserData(playerId);
         if (!keys.empty())
             std::erase_if(records, [&](const auto& record) { return !Lists::Contains(keys, record.first); });
@@ -172,12 +177,12 @@ void GetUserData(const std::string& playerId, const std::vector<std::string>& ke
 
 void UpdateUserData(const DataUpdate& data, Reply<> reply)
 {
-    Request(reply, [&](const std::string& player) { Store().UpdateUserData(player, data); });
+    Request("UpdateUserData", reply, [&](const std::string& player) { Store().UpdateUserData(player, data); });
 }
 
 void GetTitleData(const std::vector<std::string>& keys, Reply<DataRecords> reply)
 {
-    Request(reply, [&](const std::string&) {
+    Request("GetTitleData", reply, [&](const std::string&) {
         DataRecords records = Store().TitleData();
         if (!keys.empty())
             std::erase_if(records, [&](const auto& record) { return !Lists::Contains(keys, record.first); });
@@ -187,7 +192,7 @@ void GetTitleData(const std::vector<std::string>& keys, Reply<DataRecords> reply
 
 void GetCatalogItems(const std::optional<std::string>& version, Reply<std::vector<CatalogItem>> reply)
 {
-    Request(reply, [&](const std::string&) {
+    Request("GetCatalogItems", reply, [&](const std::string&) {
         const auto* items = Store().Catalog(version);
         if (!items)
             throw BackendError{Code::NotFound, "no catalog " + version.value_or("by default")};
@@ -197,7 +202,7 @@ void GetCatalogItems(const std::optional<std::string>& version, Reply<std::vecto
 
 void UpdatePlayerStatistics(const std::vector<StatisticValue>& updates, Reply<> reply)
 {
-    Request(reply, [&](const std::string& player) {
+    Request("UpdatePlayerStatistics", reply, [&](const std::string& player) {
         for (const StatisticValue& update : updates)
             Store().Post(player, update);
     });
@@ -205,7 +210,7 @@ void UpdatePlayerStatistics(const std::vector<StatisticValue>& updates, Reply<> 
 
 void GetPlayerStatistics(const std::vector<std::string>& names, Reply<std::vector<StatisticValue>> reply)
 {
-    Request(reply, [&](const std::string& player) {
+    Request("GetPlayerStatistics", reply, [&](const std::string& player) {
         std::vector<StatisticValue> values;
         for (const std::string& name : names)
             if (const auto score = Store().Score(player, name))
@@ -217,14 +222,14 @@ void GetPlayerStatistics(const std::vector<std::string>& names, Reply<std::vecto
 void GetLeaderboard(const std::string& statistic, int startPosition, int maxCount, Reply<Leaderboard> reply,
                     std::optional<int> version)
 {
-    Request(reply,
+    Request("GetLeaderboard", reply,
             [&](const std::string&) { return Slice(Store().WholeBoard(statistic, version), startPosition, maxCount); });
 }
 
 void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply,
                                 std::optional<int> version)
 {
-    Request(reply, [&](const std::string& player) {
+    Request("GetLeaderboardAroundPlayer", reply, [&](const std::string& player) {
         Leaderboard board = Store().WholeBoard(statistic, version);
         auto& entries = board.Entries;
         const int position = int(std::ranges::find(entries, player, &LeaderboardEntry::PlayFabId) - entries.begin());
@@ -239,7 +244,7 @@ void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Repl
 
 void ExecuteFunction(const std::string& name, const std::string& parameters, Reply<> reply)
 {
-    Request(reply, [&](const std::string& player) { RunFunction(player, name, parameters); });
+    Request(name, reply, [&](const std::string& player) { RunFunction(player, name, parameters); });
 }
 
 void Host(std::filesystem::path file, std::function<BackendSeed()> seed)
@@ -249,6 +254,11 @@ void Host(std::filesystem::path file, std::function<BackendSeed()> seed)
     client.seed = std::move(seed);
     client.store.reset();
     client.player.clear();
+}
+
+void SetFault(Fault fault)
+{
+    TheClient().fault = std::move(fault);
 }
 
 void SetClock(std::function<DateTime()> utcNow)

@@ -53,6 +53,10 @@ void ExecuteFunction(const std::string& name, const std::string& parameters, Rep
 
 /// Logs out. The file is opened, and `seed` asked, at the first request; an empty path keeps everything in memory.
 void Host(std::filesystem::path file, std::function<BackendSeed()> seed);
+/// Says, by the client function's name ("Login", "GetUserData", ...) or the server function's, which requests the
+/// server refuses and how, as a broken server would. Nothing means the request is served.
+using Fault = std::function<std::optional<BackendError>(std::string_view call)>;
+void SetFault(Fault fault);
 /// The server's own time, in UTC, by which daily statistics reset; the device's UTC clock unless set.
 void SetClock(std::function<DateTime()> utcNow);
 /// Starts the statistic's next version at once, as its reset would: the finished version's prizes are handed out and

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tutorial/intro/TutorialTimelineController.h"
 #include "vehicles/physics/CarController.h"
 
 REFLECT(SelectableCarCard,
@@ -16,18 +17,6 @@ REFLECT(SelectableCarCard,
         HANDLERS(HandlePressed))
 
 namespace {
-
-/// The skin that each first car is shown in, by its place in the car's skin list.
-int SpecialSkinIndex(const std::string& carId)
-{
-    if (carId == "s_14")
-        return 3;
-    if (carId == "s_70")
-        return 1;
-    if (carId == "s_23")
-        return 2;
-    return -1;
-}
 
 int FigureOf(const std::string& text)
 {
@@ -42,7 +31,7 @@ void SelectableCarCard::SetSelectableCarCards(const PlayerCarData& playerCarData
     carName->SetText(preset->CarName());
     carLevel->SetText(std::to_string(playerCarData.carLevel));
 
-    const int skin = SpecialSkinIndex(playerCarData.carId);
+    const int skin = TutorialTimelineController::FirstCarSkinIndex(playerCarData.carId);
     if (skin >= 0 && skin < int(preset->carSkins.size()) && preset->carSkins[skin].skinSprite)
         carSprite->SetSprite(preset->carSkins[skin].skinSprite);
 

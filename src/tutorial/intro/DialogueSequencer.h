@@ -36,7 +36,6 @@ public:
 
     void StartDialogueSequence();
     void NextDialogueSequence();
-    bool IsBegun() const { return _IsSequenceBegin; }
     /// Past the last speech.
     bool IsFinished() const { return CurrentIndex >= int(DialogueSequences.size()); }
 

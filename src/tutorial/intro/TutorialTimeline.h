@@ -21,7 +21,6 @@ public:
     /// Fires no more keys.
     void Stop() { stopped = true; }
     bool IsStopped() const { return stopped; }
-    float Elapsed() const { return elapsed; }
 
     std::vector<TimelineKey> keys;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/FreeCards.h"
 #include "garage/league/AbilityCardsScreen.h"
 #include "garage/league/BetStackProgressPopup.h"
 #include "garage/league/CarCardsScreen.h"
@@ -105,7 +106,7 @@ TEST(LeagueGarageTexts, DurationsAndBracketsAndOffers)
 
     const std::tuple<int, int, int> free[]{{97, 100, 2}, {98, 100, 2}, {99, 100, 1}, {100, 100, 0}};
     for (const auto& [collected, maximum, amount] : free)
-        EXPECT_EQ(GarageBoosterPopup::FreeCardAmount(collected, maximum), amount) << collected;
+        EXPECT_EQ(FreeCardsForAd(collected, maximum), amount) << collected;
 
     EXPECT_EQ(BoosterTitleKey("Shockwave"), "Shockwave_Titles");
     EXPECT_EQ(BoosterTitleKey("Turbo"), "Turbo_Title");

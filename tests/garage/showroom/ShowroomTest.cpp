@@ -3,6 +3,7 @@
 #include "data/cars/CarPreset.h"
 #include "data/events/EventData.h"
 #include "data/leagues/Leagues.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiQuery.h"
 #include "events/EventRaceProfile.h"
 #include "events/EventStartScreen.h"
+#include "garage/FreeCards.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/league/GarageScreen.h"
 #include "garage/setup/RaceSetupScreen.h"
@@ -48,7 +50,7 @@ TEST(ShowroomRules, FreeCardsNeededCardsAndLayouts)
 {
     const std::tuple<int, int, int> offers[]{{10, 20, 2}, {18, 20, 2}, {19, 20, 1}, {20, 20, 0}, {25, 20, 0}};
     for (const auto& [collected, maximum, offer] : offers)
-        EXPECT_EQ(ShowRoomScreen::FreeCardOffer(collected, maximum), offer) << collected << " of " << maximum;
+        EXPECT_EQ(FreeCardsForAd(collected, maximum), offer) << collected << " of " << maximum;
 
     const std::string text = "You need key_NeededCardCount more card to upgrade";
     EXPECT_EQ(ShowRoomScreen::NeededCardText(text, 3), "You need <color=#20E5E5>3</color> more cards to upgrade");
@@ -507,6 +509,33 @@ TEST_F(ShowroomSelect, TheRaceSetUpsCarIsChangedThroughTheShowroom)
     RunFrames(2);
     EXPECT_EQ(RaceSetupSettings::selectedCarId, other);
     EXPECT_TRUE(setUp->GetObject()->IsActiveSelf());
+}
+
+// The set-up's chooser asks to look at one of its cars: the showroom opens on it, ready to pay for an upgrade and to
+// hand the car back to the set-up. The diagnostic it leaves is no error of the game's; an unknown car opens nothing.
+TEST_F(ShowroomSelect, TheChoosersCarOpensInTheShowroomWithoutAnError)
+{
+    for (const char* id : {"s_4", "s_20"})
+        Own(id, 1);
+    Preferences::SetInt("RACECOUNT", 1);
+    Open();
+    menu->SetRaceTypeScreen();
+    const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
+    ASSERT_TRUE(RunUntil([&] { return setUp->GetObject()->IsActiveInHierarchy(); }, 5));
+    RunSeconds(1);
+
+    setUp->HandleCarSelectedPopup("no_such_car");
+    RunFrames(2);
+    EXPECT_FALSE(showroom->GetObject()->IsActiveSelf());
+
+    setUp->HandleCarSelectedPopup("s_20");
+    RunFrames(2);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    ASSERT_TRUE(showroom->GetObject()->IsActiveSelf());
+    EXPECT_EQ(showroom->currentId, "s_20");
+    EXPECT_TRUE(showroom->openCoin);
+    EXPECT_EQ(showroom->fromBetSelectFirstCar, "s_20");
+    EXPECT_FALSE(PlayerProfile::IsNewCar("s_20"));
 }
 
 TEST_F(ShowroomSelect, RefusedOnTheEventScreenTheEventKeepsItsCar)

@@ -230,7 +230,10 @@ TEST_F(KilledTransfers, AnUploadOrAnOverwriteLeavesTheSaveAndACloudThatTheNextLa
                   const auto cloud = PlayfabCloudStorageController::Instance();
                   cloud->RemoveAllDatasFromCloudAndSendLocalDatas(
                       [&] { cloud->SendAllDatasToPlayfab([&] { done = true; }); });
-                  return RunUntil([&] { return done; }, 10);
+                  const bool uploaded = RunUntil([&] { return done; }, 10);
+                  // The upload's last values wait for this device's disk.
+                  LetTheCloudCatchUp();
+                  return uploaded;
               })),
               0);
     const auto cloud = Cloud();

@@ -1,4 +1,3 @@
-#include "app/Game.h"
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "engine/scene/Object.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
 #include "leagues/RegimeProfile.h"
+#include "online/LeagueGame.h"
 #include "online/ServiceHost.h"
 #include "online/analytics/AnalyticController.h"
 #include "online/cloud/PlayfabCloudStorageController.h"
@@ -16,54 +16,13 @@
 #include "online/startup/StartPopups.h"
 #include "online/startup/SyncController.h"
 #include "online/startup/SyncMessageBox.h"
-#include "playtest/Script.h"
 #include "race/flow/GameController.h"
 #include "services/backend/Backend.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/VipSubscriptionController.h"
-#include "support/GameScreen.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
-#include <sstream>
-
 namespace {
-
-/// The league as a player launches it, on this test's profile.
-class League : public GameScreen {
-public:
-    explicit League(const std::filesystem::path& profile = TestFolder())
-        : game({.frontEnd = FrontEnd::League, .profileFolder = profile, .seed = 1}), script(game, 1)
-    {
-        EXPECT_TRUE(Play("wait 0"));
-    }
-
-    [[nodiscard]] bool Play(const std::string& commands)
-    {
-        std::istringstream lines(commands);
-        return script.Run(lines);
-    }
-
-    static bool InMenu() { return Scenes::ActiveName() == "MenuScene"; }
-    static bool Restarting() { return Scenes::ActiveName() == "DestroyScene"; }
-
-    /// Every state the bar has shown, gathered frame by frame until the menu comes.
-    std::vector<std::string> StatesUntilTheMenu(float timeout)
-    {
-        std::vector<std::string> states;
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                if (const auto bar = Scenes::Find<LoadingAnimation>())
-                    states = bar->stateList;
-                return InMenu();
-            },
-            timeout));
-        return states;
-    }
-
-private:
-    Game game;
-    Script script;
-};
 
 std::string TrophyRecord(const DataRecords& records)
 {

@@ -26,6 +26,7 @@
 #include "menu/notifications/ProfileMessages.h"
 #include "menu/notifications/WelcomeMessages.h"
 #include "menu/widgets/Confetti.h"
+#include "menu/widgets/RewardedAd.h"
 #include "missions/menu/MissionController.h"
 #include "online/ads/AdBanner.h"
 #include "online/ads/AdvertisementController.h"
@@ -658,12 +659,8 @@ void EndGameResult::Exit()
 
 void EndGameResult::OnPressedPerfecLaunchButton()
 {
-    AdvertisementController& ads = *AdvertisementController::Instance();
-    if (!ads.IsRewardedVideoAvailable())
-        return;
-    ads.OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads.OnSuccesfullCompletedRewardedCardAd.Add(this, &EndGameResult::HandlePerfectLaunchAward);
-    ads.ShowRewardedCardAd("PerfecLaunchAd", "EndGameResult", "perfectLaunch");
+    RewardedAd::TryShow(this, [this] { HandlePerfectLaunchAward(); },
+                        {"PerfecLaunchAd", "EndGameResult", "perfectLaunch"});
 }
 
 void EndGameResult::HandlePerfectLaunchAward()
