@@ -12,6 +12,9 @@
 #include "leagues/RegimeProfile.h"
 #include "rewards/chests/LootProfile.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using ExtensionMethods::ShakeElements;
 
 namespace {
@@ -165,8 +168,10 @@ GameData::CarCards GameData::GetCarCardDiffrentQuantitiy(int collectableLevel, P
         std::vector<int> rooms;
         for (const PlayerCarData& car : cars) {
             const bool eligible = car.CarRarity == rarity && GetAmountInLootPlayerCarDataCard(car, dealt) == 0;
-            rooms.push_back(eligible ? cap - car.carCollectedAmount - GetAmountInLootPlayerCarDataCard(car, inLoot)
-                                     : 0);
+            // Counts are widened first: a damaged save may hold any count at all.
+            const std::int64_t room =
+                std::int64_t(cap) - car.carCollectedAmount - GetAmountInLootPlayerCarDataCard(car, inLoot);
+            rooms.push_back(eligible ? int(std::clamp<std::int64_t>(room, 0, cap)) : 0);
         }
         const bool split = amount >= CardDealer::SplitAmount;
         for (const auto& share : split ? CardDealer::Split(amount, rooms) : CardDealer::GiveOrFillUp(amount, rooms))

@@ -146,7 +146,7 @@ void ObserveFullCardCount::Check()
     const auto car = PlayerProfile::GetPlayerCarData(carCardId);
     if (!car)
         return;
-    if (car->carCollectedAmount + 1 >= GameData::GetMaximumCollectableAmountOfCarCard(car->playerCarRaretiyValue()))
+    if (car->carCollectedAmount >= GameData::GetMaximumCollectableAmountOfCarCard(car->playerCarRaretiyValue()) - 1)
         GetObject()->SetActive(false);
 }
 
