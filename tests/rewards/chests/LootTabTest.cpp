@@ -14,6 +14,7 @@
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/RewardMessages.h"
 #include "menu/popups/ShortagePopups.h"
+#include "online/SignIn.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
 #include "rewards/chests/ChestClock.h"
@@ -327,6 +328,8 @@ TEST(ChestSlotPopup, ShortOfDiamondsTheShopOpensAtTheDiamondPacks)
            {"0StarLootContentLootId", "gold"},
            {"0StarLootContentChestType", "Platinum"},
            {"0StarLootContentNewLootCoin", 40}});
+    // The shop opens only to a signed-in player.
+    SignIn();
     Scenes::LoadNow("MenuScene");
     RunSeconds(1);
     const Ref<LootTab> bar = Scenes::Find<LootTab>();
