@@ -90,8 +90,17 @@ bool IsWelcomeCarDue()
     return !Lists::Contains(unopened, ChestType::WelcomeChest, &LootData::ChestType) && car && !car->isCollected();
 }
 
+bool OwnsACar()
+{
+    return std::ranges::any_of(GameData::AllPlayerCarData(), &PlayerCarData::isCollected);
+}
+
 void QueueWelcomes()
 {
+    // A player in the menu always has a car: one whose cars were all lost to a damaged save chooses again, as after
+    // the first race, and the choice gives back the three first cars.
+    if (!PlayerProfile::ShowSelectedFirstCar() && !OwnsACar())
+        PlayerProfile::SetShowSelectedFirstCar(true);
     if (PlayerProfile::ShowSelectedFirstCar())
         NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();
     if (PlayerProfile::ShowRuzoveWelcomeMessage())
