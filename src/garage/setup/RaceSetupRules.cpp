@@ -227,8 +227,10 @@ void PrepareRace(const std::vector<std::shared_ptr<LeagueData>>& leagueDatas)
                 auto track = std::ranges::find(league.leagueTracks, name, &TrackPreset::m_TrackName);
                 if (track == league.leagueTracks.end() && league.leagueTracks.empty())
                     continue;
-                loot.tracks.push_back(
-                    {track == league.leagueTracks.end() ? league.leagueTracks.front() : *track, laps == 0 ? 1 : laps});
+                const auto& known = track == league.leagueTracks.end() ? league.leagueTracks.front() : *track;
+                // More laps than the league deals there can only be damage, and would make a race of hours.
+                const int dealt = RaceSettings::LapsOf(league, *known);
+                loot.tracks.push_back({known, laps >= 1 && laps <= dealt ? laps : dealt});
             }
         }
         RaceSetupSettings::selectedTracks = loot.tracks;
