@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "leagues/select/RaceTypeSelectionScreen.h"
 #include "menu/frame/MenuController.h"
+#include "race/league/LeagueRaceStart.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
@@ -234,13 +235,16 @@ void PrepareRace(const std::vector<std::shared_ptr<LeagueData>>& leagueDatas)
             }
         }
         RaceSetupSettings::selectedTracks = loot.tracks;
-        RaceSetupSettings::racerCount = stored->racerCount;
+        // A grid that no race lines up can only be damage: the level's own is drawn instead.
+        const bool lined = stored->racerCount >= 2 && stored->racerCount <= int(LeagueRaceStart::MaxRacers);
+        RaceSetupSettings::racerCount = lined ? stored->racerCount : loot.racerCount;
         RaceSetupSettings::acceptedRace = false;
         RaceSetupSettings::raceMode = ModeOf(loot.tracks);
         if (PlayerProfile::RaceCount() == 0)
             pole = 3;
         else
-            pole = boss && stored->polePosition < 1 ? BossPole() : stored->polePosition;
+            pole = boss && stored->polePosition < 1 ? BossPole()
+                                                    : std::min(stored->polePosition, RaceSetupSettings::racerCount);
     } else {
         RaceSetupSettings::acceptedRace = true;
         loot.tracks = boss ? BossTracks(league) : RaceSettings::GetFirstTracksOfLeagues(league, trackCount);

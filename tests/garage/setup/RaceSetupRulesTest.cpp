@@ -164,6 +164,17 @@ TEST(RaceSetupRules, AStoredSetUpNotAcceptedKeepsItsCarAndPoleBeforeTheFirstRace
     PrepareFirst(league, leagues.NormalLeagues());
     EXPECT_EQ(RaceSetupSettings::polePosition, 2);
     EXPECT_EQ(RaceSetupSettings::racerCount, 4);
+
+    // A grid that no race lines up draws the level's own, and the pole stays on it.
+    const int levelsGrid = RaceSettings::GetRaceLoot()->racerCount;
+    for (const int racers : {0, 1, 7, INT_MAX}) {
+        stored.racerCount = racers;
+        stored.polePosition = 5;
+        RaceProfile::SaveRaceSetupSettings(stored, *league);
+        PrepareFirst(league, leagues.NormalLeagues());
+        EXPECT_EQ(RaceSetupSettings::racerCount, levelsGrid) << racers;
+        EXPECT_EQ(RaceSetupSettings::polePosition, std::min(5, levelsGrid)) << racers;
+    }
 }
 
 // A stored track the league does not hold is raced on its first, and laps it never deals on the league's own count.
