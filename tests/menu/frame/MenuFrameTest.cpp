@@ -18,6 +18,7 @@
 #include "leagues/LeaguesProfile.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
+#include "leagues/road/ProgressPopup.h"
 #include "leagues/select/RaceTypeSelectionScreen.h"
 #include "leagues/ui/LeagueSelectUi.h"
 #include "menu/frame/BottomButton.h"
@@ -34,11 +35,15 @@
 #include "menu/popups/CollectablesView.h"
 #include "online/SignIn.h"
 #include "online/ads/AdBanner.h"
+#include "online/cloud/PlayfabCloudStorageController.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
+#include "rewards/wheel/LuckyWheelScreen.h"
 #include "services/clock/IndependentClock.h"
+#include "shop/AppPurchaseController.h"
 #include "shop/ShopProfile.h"
+#include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
 #include "tutorial/SpechLabel.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
@@ -346,6 +351,37 @@ TEST_F(MenuFrame, TheDailyRewardsKeepTheSettingsButtonAwayWhileTheyShow)
     RunFrames(2);
     EXPECT_FALSE(Shows("DailyRewardsPopup"));
     EXPECT_TRUE(Shows("SettingsButton")) << "closing the popup brings the button back";
+}
+
+TEST_F(MenuFrame, TheWheelTakesTheStripAndTheSettingsButtonUntilItIsLeft)
+{
+    Open();
+    menu->OnPressedLuckyWheelButton();
+    RunFrames(2);
+    EXPECT_TRUE(menu->currentBaseScreen.As<LuckyWheelScreen>());
+    EXPECT_FALSE(Shows("ProfileStrip"));
+    EXPECT_FALSE(Shows("SettingsButton"));
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    RunFrames(2);
+    EXPECT_TRUE(Shows("ProfileStrip"));
+    EXPECT_TRUE(Shows("SettingsButton"));
+}
+
+TEST_F(MenuFrame, TheVipPackOpensInPlaceOfTheTrophyRoad)
+{
+    PlayfabCloudStorageController::Instance()->catalogItems =
+        std::vector<CatalogItem>{{"vip", "", R"({"ProductId":"vip_membership","ProductType":"Subscription"})"}};
+    AppPurchaseController::SetPackFromPlayfab();
+    Open();
+    menu->OnPressedProgressPopup();
+    RunFrames(2);
+    ASSERT_TRUE(menu->progressPopup->GetObject()->IsActiveSelf());
+    menu->OnPressedVIPButton(true);
+    RunFrames(2);
+    EXPECT_FALSE(menu->progressPopup->GetObject()->IsActiveSelf());
+    const Ref<VIPShopBundlePopup> vip = Scenes::Find<VIPShopBundlePopup>();
+    ASSERT_TRUE(vip);
+    EXPECT_TRUE(vip->nextToEvent);
 }
 
 TEST_F(MenuFrame, TheTabBarsSeparatorStandsOutBelowThreeToTwo)
