@@ -53,6 +53,8 @@ constexpr int ShakeClip = 2;
 constexpr int LandClip = 3;
 constexpr int OpenClip = 4;
 
+constexpr int FlyingCoins = 3;
+
 // The glow boxes' two colours while the chest waits, and the one they settle on as it opens.
 constexpr Color GlowGold{0.52f, 0.48f, 0.08f, 1};
 constexpr Color GlowViolet{0.33f, 0.30f, 0.45f, 1};
@@ -647,7 +649,8 @@ Routine LootOpenedScreen::CoinIncreaseAnimationCorouitine()
         }
     if (!coinImagePrefab || !target)
         co_return;
-    for (float elapsed = 0; elapsed < 1; elapsed += 0.3f) {
+    // Three coins in the count's second, each a short flight.
+    for (int coin = 0; coin < FlyingCoins; ++coin) {
         const Ref<Object> image = Instantiate(coinImagePrefab->GetObject(), Placement(GetObject()));
         image->SetPosition(collectButton->GetObject()->Position());
         image->SetActive(true);

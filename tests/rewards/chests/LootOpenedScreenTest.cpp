@@ -9,11 +9,13 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
+#include "rewards/cards/LootCoinView.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootProfile.h"
 #include "services/ads/Ads.h"
@@ -203,6 +205,30 @@ TEST_F(ChestScreen, TheTimedGiftWaitsForTheCardsAndIsPaidOnce)
     screen->OnPressedCollect();
     EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
     EXPECT_TRUE(Queued().empty());
+}
+
+// Three coins fly from the collect button into the coin card while it counts up to the new total.
+TEST_F(ChestScreen, TheCoinCountUpFliesThreeCoinsIntoTheCoinCard)
+{
+    LootProfile::SaveGiftLoot(Chest("coins", 40), true, false, false);
+    Show(Chest("coins", 40));
+    OpenAndReveal();
+    screen->CoinIncreaseAnimation(120);
+    int flights = 0;
+    bool flying = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        const auto coins = screen->GetComponentsInChildren<Image>();
+        const bool now = std::ranges::any_of(
+            coins, [](const Ref<Image>& coin) { return coin->GetObject()->Name() == "FlyingCoin"; });
+        flights += now && !flying;
+        flying = now;
+    }
+    EXPECT_EQ(flights, 3);
+    EXPECT_FALSE(flying);
+    const auto card = screen->GetComponentInChildren<LootCoinView>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->coinText->Text(), "120");
 }
 
 // Each card turned lies on top of the pile, the extra card included, and the skip wakes once the first has turned.
