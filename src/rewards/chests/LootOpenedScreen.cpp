@@ -29,6 +29,7 @@
 #include "rewards/chests/GiftViews.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootSoundManager.h"
+#include "tutorial/hand/TutorialHand.h"
 #include "vehicles/sound/HapticsManager.h"
 
 #include <fmt/format.h>
@@ -40,8 +41,8 @@ REFLECT(LootOpenedScreen,
                openLootButton, revealLootButton, SkipClaimButton, SkipRevealClaimButton, collectButton,
                doubleCollectButton, nextButton, noAdAvailablePopup, lootCoinView, lootDiamondView, lootCarView,
                lootBoosterView, lootCountableBoosterView),
-        OPTIONAL(lootSunShine, cameraAnimator, lootSoundManager, tutorialHand, tutorialHand2, coinImagePrefab,
-                 starGiftView, XpGiftView, glowBox1, glowBox2),
+        OPTIONAL(lootSunShine, cameraAnimator, lootSoundManager, tutorialHand, tutorialHand2, tutorialHandPrefab,
+                 coinImagePrefab, starGiftView, XpGiftView, glowBox1, glowBox2),
         HANDLERS(OnPressedOpenLootButton, RevealLoot, OnPressedSkipClaimAfterChestOpened, SortItemsOnPressedCollect,
                  OnPressedCollect, OnPressedDoubleCollect, OnPressedMainAction, OnPressedGiftCardAd))
 
@@ -584,6 +585,10 @@ void LootOpenedScreen::SortItemsOnPressedCollect()
     nextButton->GetObject()->SetLocalScale(0);
     Show(nextButton, true);
     Tween::Scale(nextButton->GetObject(), 1.0f, 0.2f).SetDelay(1.5f);
+    if (lootData.ChestType == ChestType::TutorialChest && tutorialHandPrefab && !claimHand) {
+        claimHand = Instantiate(tutorialHandPrefab, nextButton->GetObject());
+        claimHand->GetObject()->SetActive(true);
+    }
 }
 
 Routine LootOpenedScreen::SortOnView()

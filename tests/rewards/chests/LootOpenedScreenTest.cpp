@@ -20,6 +20,7 @@
 #include "rewards/chests/LootProfile.h"
 #include "services/ads/Ads.h"
 #include "support/Harness.h"
+#include "tutorial/hand/TutorialHand.h"
 
 #include <gmock/gmock.h>
 
@@ -229,6 +230,35 @@ TEST_F(ChestScreen, TheCoinCountUpFliesThreeCoinsIntoTheCoinCard)
     const auto card = screen->GetComponentInChildren<LootCoinView>();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->coinText->Text(), "120");
+}
+
+// The tutorial chest points the way: at the open button after a moment, at each card to turn, and at the claim,
+// whose press takes that hand away.
+TEST_F(ChestScreen, TheTutorialChestPointsAtEachStep)
+{
+    LootData chest{.ChestType = ChestType::TutorialChest,
+                   .chestType = "TutorialChest",
+                   .lootId = GameData::StarLootTutorialLootId,
+                   .giftCoin = 20};
+    chest.lootCollectableCar.AddLootObject({"s_14", 2});
+    LootProfile::SaveGiftLoot(chest, true, false, false);
+    Show(chest);
+    EXPECT_FALSE(screen->tutorialHand2->IsActiveInHierarchy());
+    RunSeconds(1.4f);
+    EXPECT_TRUE(screen->tutorialHand2->IsActiveInHierarchy());
+
+    screen->OnPressedOpenLootButton(false);
+    EXPECT_FALSE(screen->tutorialHand2->IsActiveInHierarchy());
+    ASSERT_TRUE(RunUntil([this] { return screen->revealLootButton->GetObject()->IsActiveSelf(); }, 10));
+    EXPECT_TRUE(screen->tutorialHand->IsActiveInHierarchy());
+    screen->RevealLoot();
+    // The last card goes straight to the grid.
+    ASSERT_TRUE(RunUntil([this] { return screen->nextButton->GetObject()->LocalScale().x > 0.99f; }, 10));
+    const auto claimHand = [this] { return screen->nextButton->GetObject()->GetComponentInChildren<TutorialHand>(); };
+    EXPECT_TRUE(claimHand());
+    screen->OnPressedCollect();
+    RunFrames(1);
+    EXPECT_FALSE(claimHand());
 }
 
 // Each card turned lies on top of the pile, the extra card included, and the skip wakes once the first has turned.
