@@ -89,11 +89,14 @@ flow() {
             rm -rf "$folder/cut"
             cp -r "$folder/start" "$folder/cut"
             start "$folder/cut"
-            printf '%s\n' "$way" "${steps[@]:0:step}" 'print KillMoment' "${steps[@]:step:2}" >&3
+            printf '%s\n' "$way" "${steps[@]:0:step}" 'print KillMoment' >&3
             local line=
             while [[ $line != KillMoment=* ]]; do
                 read -r line <&4 || fail "step $step was not reached: $(tail -n 3 "$folder/err")"
             done
+            # The game waits for its next command, so the step's moments count from here, however late this shell
+            # woke to the mark.
+            printf '%s\n' "${steps[@]:step:2}" >&3
             kill_within "$moment"
 
             found=$( (
