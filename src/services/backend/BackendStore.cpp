@@ -41,8 +41,8 @@ constexpr const char* Upgrades[] = {
     "CREATE TABLE seed_scores (player TEXT REFERENCES players (id) ON DELETE CASCADE, statistic TEXT, value INTEGER,"
     " PRIMARY KEY (player, statistic));",
     // `limited` is 0 for a thing that is never used up, whose `uses` mean nothing.
-    "CREATE TABLE inventory (instance INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " player TEXT REFERENCES players (id) ON DELETE CASCADE, item TEXT, limited INTEGER, uses INTEGER);"};
+    ("CREATE TABLE inventory (instance INTEGER PRIMARY KEY AUTOINCREMENT,"
+     " player TEXT REFERENCES players (id) ON DELETE CASCADE, item TEXT, limited INTEGER, uses INTEGER);")};
 constexpr std::int64_t FirstVersionWithSeedScores = 3;
 
 /// The title data by which the server hands out the prizes of the tournament it names.
