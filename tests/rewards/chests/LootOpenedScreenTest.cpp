@@ -227,9 +227,12 @@ TEST_F(ChestScreen, TheCoinCountUpFliesThreeCoinsIntoTheCoinCard)
     }
     EXPECT_EQ(flights, 3);
     EXPECT_FALSE(flying);
-    const auto card = screen->GetComponentInChildren<LootCoinView>();
+    Ref<LootCoinView> card;
+    for (const Ref<Object>& shown : screen->lootObjects)
+        if (shown != screen->withAdObject && !card)
+            card = shown->GetComponent<LootCoinView>();
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->coinText->Text(), "120");
+    EXPECT_TRUE(RunUntil([&] { return card->coinText->Text() == "120"; }, 10)) << card->coinText->Text();
 }
 
 // The tutorial chest points the way: at the open button after a moment, at each card to turn, and at the claim,
@@ -253,7 +256,12 @@ TEST_F(ChestScreen, TheTutorialChestPointsAtEachStep)
     EXPECT_TRUE(screen->tutorialHand->IsActiveInHierarchy());
     screen->RevealLoot();
     // The last card goes straight to the grid.
-    ASSERT_TRUE(RunUntil([this] { return screen->nextButton->GetObject()->LocalScale().x > 0.99f; }, 10));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            const Ref<Object> next = screen->nextButton->GetObject();
+            return next->IsActiveSelf() && next->LocalScale().x > 0.99f;
+        },
+        10));
     const auto claimHand = [this] { return screen->nextButton->GetObject()->GetComponentInChildren<TutorialHand>(); };
     EXPECT_TRUE(claimHand());
     screen->OnPressedCollect();
