@@ -55,6 +55,8 @@ constexpr int LandClip = 3;
 constexpr int OpenClip = 4;
 
 constexpr int FlyingCoins = 3;
+/// Where the tutorial's hand taps the claim button: right of its caption and key badge.
+constexpr Vec3 ClaimHandOffset{100, 80, 0};
 
 // The glow boxes' two colours while the chest waits, and the one they settle on as it opens.
 constexpr Color GlowGold{0.52f, 0.48f, 0.08f, 1};
@@ -587,6 +589,7 @@ void LootOpenedScreen::SortItemsOnPressedCollect()
     Tween::Scale(nextButton->GetObject(), 1.0f, 0.2f).SetDelay(1.5f);
     if (lootData.ChestType == ChestType::TutorialChest && tutorialHandPrefab && !claimHand) {
         claimHand = Instantiate(tutorialHandPrefab, nextButton->GetObject());
+        claimHand->GetObject()->SetLocalPosition(ClaimHandOffset);
         claimHand->GetObject()->SetActive(true);
     }
 }
