@@ -32,7 +32,8 @@ public:
     static int DoubledCoins(int coinAmount, int lastFee) { return 2 * coinAmount - lastFee; }
 
     void OnPressedAcceptButton(bool passWihtLootstart);
-    void OnPressedQuickRaceButton() {}
+    /// The set-up of the league last raced, normal or boss, without the race-type choice.
+    void OnPressedQuickRaceButton();
     void OnPressedDoubleCoinButton();
     void OnPressedRightArrow();
     void OnPressedLeftArrow();
@@ -91,6 +92,7 @@ private:
     void OnDisable() override;
     void Init();
     void OnRegimeUpdated();
+    void ShowCrown(bool vip);
     void EvaluateTournamentMark();
     void CheckApplicationVersion();
     void OfferWelcomeChest();
