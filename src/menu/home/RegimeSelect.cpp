@@ -311,6 +311,16 @@ void RegimeSelect::OnPressedQuickRaceButton()
     }
 }
 
+void RegimeSelect::OnPressedTutorialAcceptButton()
+{
+    // The remembered normal league, else the first; the play screen falls back to the first when it is above the
+    // reached level, and a tutorial race goes straight to its track.
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const std::string last = Leagues::GetLastLeagueId();
+    const auto remembered = std::ranges::find(normal, last, &LeagueData::leagueId);
+    playScreen->SkipRaceSetupScreenWithTargetLeague(false, remembered != normal.end() ? *remembered : nullptr);
+}
+
 void RegimeSelect::OnPressedBossEventsButton()
 {
     if (NotifyController::IsHaveCollectable()) {

@@ -43,6 +43,8 @@ public:
     void OnPressedTournamentLeague();
     void OnPressedTestButton();
     void SetStateAcceptButton(bool playButtonState);
+    /// The onboarding's play: the tutorial race at once, else the set-up of the remembered normal league.
+    void OnPressedTutorialAcceptButton();
 
     void CloseArrowButton();
     void OpenArrowButtons();

@@ -257,6 +257,23 @@ TEST_F(MenuFrame, QuickRaceOpensTheSetUpOfTheLeagueLastRacedAndCancelComesHome)
     }
 }
 
+TEST_F(MenuFrame, TheOnboardingsPlayOpensTheRememberedLeagueOnceItsLevelIsReached)
+{
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const std::shared_ptr<LeagueData> last = normal.back();
+    for (const int reached : {last->LeagueLevel - 1, last->LeagueLevel}) {
+        PlayerProfile::SetIsFirstOpenGame(false);
+        PlayerProfile::SetRaceCount(3);
+        Preferences::SetInt("streetRegime_1_reace_level", reached);
+        Leagues::SaveLastLeagueId(last->leagueId);
+        Open();
+        Regime()->OnPressedTutorialAcceptButton();
+        // The league handed to the set-up; its carousel then moves on to an open one by itself.
+        EXPECT_EQ(RaceSettings::selectedLeague, reached < last->LeagueLevel ? normal.front() : last) << reached;
+        EXPECT_TRUE(menu->FindScreen<RaceSetupScreen>()->GetObject()->IsActiveInHierarchy()) << reached;
+    }
+}
+
 TEST_F(MenuFrame, TheRaceChestComesWithTheSecondRace)
 {
     for (const int races : {1, 2}) {
