@@ -110,7 +110,9 @@ int PlayerPlace()
 
 void LeaguePlayer::Play(int races)
 {
-    while (racesPlayed < races) {
+    // A run of tracks that the last race began is raced to its end, so that the player stops in the menu all the same.
+    bool inRun = false;
+    while (racesPlayed < races || inRun) {
         const double deadline = Time::PreciseRealNow() + LongestRace;
         lastOnTheWay = 0;
         for (const int before = racesPlayed; racesPlayed == before;) {
@@ -147,6 +149,7 @@ void LeaguePlayer::Play(int races)
             else if (!Reachable("PlayButton"))
                 PassMenu(false);
         }
+        inRun = nextOfRun;
         if (!idle && !nextOfRun && racesPlayed < races) {
             errands.Run();
             // A live event's race is entered from its own grid.
