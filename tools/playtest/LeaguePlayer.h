@@ -44,4 +44,6 @@ private:
     double stuckSince = 0;
     /// When the player last saw a control on the way to a race.
     double lastOnTheWay = 0;
+    /// Since when the set-up has waited for its OK.
+    double setupSince = 0;
 };
