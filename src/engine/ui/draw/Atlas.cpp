@@ -23,7 +23,7 @@ constexpr size_t MostExactSizes = 8;
 /// takes no more than this share of a page: the rest is pictures of screens that have closed, or of sizes that a
 /// shrinking text or a growing card has left behind. A page is 16 MiB in portrait, and after many races the league
 /// menu took a third one as a chest opened.
-constexpr float InUseShareToStartAfresh = 0.5f;
+constexpr float InUseShareToStartAfresh = 0.7f;
 /// A large picture is drawn into its texture a band of so many pixels at a time: a backdrop's own megabytes, held
 /// whole beside it, made the peak of the result screen.
 constexpr int BandPixels = 1 << 18;
