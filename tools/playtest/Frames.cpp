@@ -9,6 +9,7 @@
 #include "race/flow/GameController.h"
 #include "race/stage/StageController.h"
 
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <sys/resource.h>
@@ -52,6 +53,8 @@ Tally wholeRun;
 // Since the last report.
 Tally inRaces;
 Tally betweenRaces;
+/// Frames left before the process kills itself; none while negative.
+int framesToLive = -1;
 
 void CountDrawing(Tally& tally)
 {
@@ -67,6 +70,8 @@ void RunOne()
     const double wallBefore = SecondsOn(CLOCK_MONOTONIC);
     const double threadBefore = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
     FrameLoop::RunFrame(Frames::Length);
+    if (framesToLive >= 0 && framesToLive-- == 0)
+        std::raise(SIGKILL);
     if (Renderer::IsDrawing())
         Display::Present();
     const double thread = (SecondsOn(CLOCK_THREAD_CPUTIME_ID) - threadBefore) * 1000;
@@ -121,6 +126,11 @@ void Frames::Run(int count)
 {
     for (int i = 0; i < count; ++i)
         RunOne();
+}
+
+void Frames::DieAfter(float seconds)
+{
+    framesToLive = Math::RoundToInt(seconds / Length);
 }
 
 void Frames::RunSeconds(float seconds)

@@ -12,6 +12,8 @@ void Run(int count = 1);
 void RunSeconds(float seconds);
 /// False when `timeout` seconds pass before the condition holds.
 bool RunUntil(const std::function<bool()>& condition, float timeout);
+/// After that many more seconds of game time the process ends at once, as a SIGKILL ends it, whatever runs then.
+void DieAfter(float seconds);
 /// Draws the present frame, opening a display for it if there is none, and writes it as a PNG.
 void SaveShot(const std::string& file);
 

@@ -220,6 +220,8 @@ void Script::ExecutePlay(const Words& words)
             LeaguePlayer(idle, skill).Play(int(words.Number(1)));
         else
             FairPlayer(idle, skill).Play(int(words.Number(1)));
+    } else if (command == "die") {
+        Frames::DieAfter(words.Number(1));
     } else if (command == "monkey") {
         monkey.Play(words.Number(1));
     } else {

@@ -19,6 +19,16 @@ float MathExtentions::Clamp(float value)
     return Math::Clamp01(value);
 }
 
+float MathExtentions::Clamp(float value, float min, float max)
+{
+    return value < min ? min : value > max ? max : value;
+}
+
+float MathExtentions::Abs(float value)
+{
+    return std::abs(value);
+}
+
 float MathExtentions::AbsClamp(float value, float min, float max)
 {
     return Math::Clamp(std::abs(value), min, max);

@@ -14,6 +14,10 @@ namespace MathExtentions {
 float LoopClamp(float value, float min, float max);
 /// To 0..1.
 float Clamp(float value);
+/// The minimum when below it, else the maximum when above it: a range given the wrong way round gives the minimum
+/// for everything below it and the maximum for the rest.
+float Clamp(float value, float min, float max);
+float Abs(float value);
 /// The absolute value, clamped.
 float AbsClamp(float value, float min = 0, float max = 1);
 /// Stops at the ends of an int's range, which a damaged save may hold.

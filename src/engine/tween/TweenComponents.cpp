@@ -109,7 +109,8 @@ Tween Tween::Fade(Ref<CanvasGroup> target, float to, float duration)
 }
 Tween Tween::Fill(Ref<Image> target, float to, float duration)
 {
-    return Property(target, target, &Image::FillAmount, &Image::SetFillAmount, to, duration);
+    // A fill ends within 0..1, and takes the whole duration to get there.
+    return Property(target, target, &Image::FillAmount, &Image::SetFillAmount, Math::Clamp01(to), duration);
 }
 Tween Tween::SliderValue(Ref<Slider> target, float to, float duration)
 {

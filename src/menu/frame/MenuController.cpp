@@ -34,6 +34,7 @@
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "rewards/watch/WatchAndWinTab.h"
 #include "rewards/wheel/LuckyWheelScreen.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopScreen.h"
@@ -43,11 +44,11 @@
 REFLECT(MenuController, FIELDS(gamepPlayScreen, screens, topHeader, bottomHeader, lootSelectionMode, notifyPopup),
         OPTIONAL(profileBadgetButton, settingsButton, profileBar, loadingBar, profileBadget, CoinSwapPopup,
                  garageBoosterPopup, rarityMaterialHolder, raceTypeSelectionScreen, MissionsScreen, progressPopup,
-                 tutorialCarSelectMode, tournamentPopup),
+                 tutorialCarSelectMode, tournamentPopup, wathcAndWinTab),
         HANDLERS(OnPressedLuckyWheelButton, OnPressedCarGarageScreen, OnPressedSyncGameButton, OpenSettingsPopup,
-                 CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedOpenMissionPopup,
-                 OnPressedMissionsButton, OnPressedProgressPopup, OnPressedTournamentScreenOpentButton,
-                 OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
+                 CheckDailyRewardsPop, OnPressedDailyWinButton, OnPressedProfileBadge, OnPressedWinAndWatchButton,
+                 OnPressedOpenMissionPopup, OnPressedMissionsButton, OnPressedProgressPopup,
+                 OnPressedTournamentScreenOpentButton, OnPressedViewTeamInfoFromRegimeSelect, SkipPlayScreen))
 
 void MenuController::AwakeSingleton()
 {
@@ -162,6 +163,8 @@ void MenuController::OnPressedLuckyWheelButton()
     OpenScreen(wheel);
     if (profileBar)
         profileBar->SetActive(false);
+    if (topHeader->settingsButton)
+        topHeader->settingsButton->SetActive(false);
 }
 
 void MenuController::OnPressedCarGarageScreen()
@@ -243,7 +246,8 @@ Routine MenuController::RunGarageThenShop()
 
 Routine MenuController::InitShopScreen()
 {
-    co_await Until([] { return AppPurchaseController::IsCatalogInitiliazed; });
+    co_await Until(
+        [] { return AppPurchaseController::IsCatalogInitiliazed && AppPurchaseController::IsInitiliazed(); });
     if (const Ref<ShopScreen> shop = FindScreen<ShopScreen>())
         co_await shop->InitShopScreen();
 }

@@ -26,6 +26,7 @@ class RequestLoadingUI;
 class TopHeader;
 class TournamentPopup;
 class TutorialCarSelectMode;
+class WatchAndWinTab;
 class BoosterSelectTab;
 struct EventData;
 struct LeagueData;
@@ -116,6 +117,7 @@ public:
     /// The daily rewards' popup over the tabs, remembered in dailyRewardsPop.
     void OnPressedDailyWinButton();
     void OnPressedProfileBadge();
+    void OnPressedWinAndWatchButton();
     void OnPressedOpenMissionPopup();
     /// The home tab's missions button: the missions tab, without the settings button.
     void OnPressedMissionsButton();
@@ -181,6 +183,8 @@ public:
     Ref<TutorialCarSelectMode> tutorialCarSelectMode;
     /// The daily tournament's popup, which the notifications also show copies of.
     Ref<TournamentPopup> tournamentPopup;
+    /// A watch-and-win tab standing in the scene, where one does; the notifications show copies of their own.
+    Ref<WatchAndWinTab> wathcAndWinTab;
 
     // The lessons' entries: each shows the lesson driver and starts its lesson (tutorial/menu).
     void StartLootTutorial();

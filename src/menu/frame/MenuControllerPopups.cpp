@@ -13,6 +13,7 @@
 #include "menu/tooltips/ToolTipsController.h"
 #include "menu/tournament/TournamentPopup.h"
 #include "missions/menu/MissionsScreen.h"
+#include "rewards/watch/WatchAndWinTab.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/vip/VipPopups.h"
 
@@ -60,6 +61,8 @@ void MenuController::OnPressedVIPButton(bool nextToEvent)
     if (!vip)
         return;
     const Ref<VIPShopBundlePopup> popup = Instantiate<VIPShopBundlePopup>(VIPShopBundlePopup::Path, lootSelectionMode);
+    if (progressPopup && progressPopup->GetObject()->IsActiveSelf())
+        progressPopup->SetActive(false);
     popup->SetShopBundlePopup(*vip);
     popup->nextToEvent = nextToEvent;
     popup->SetActive(true);
@@ -85,6 +88,12 @@ void MenuController::OnPressedProfileBadge()
 {
     if (profileBadget)
         profileBadget->SetActive(true);
+}
+
+void MenuController::OnPressedWinAndWatchButton()
+{
+    if (wathcAndWinTab)
+        wathcAndWinTab->SetActive(true);
 }
 
 void MenuController::OnPressedOpenMissionPopup()

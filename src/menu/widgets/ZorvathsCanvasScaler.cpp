@@ -23,6 +23,7 @@ constexpr float TabletSplashScale = 1.25f;
 void ZorvathsCanvasScaler::OnWake()
 {
     Adapt();
+    Log::Debug("Screen height over width: {}", deviceRatio);
     if (isTablet)
         SetTabletUI();
 }

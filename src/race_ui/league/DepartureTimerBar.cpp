@@ -26,7 +26,8 @@ REFLECT(DepartureTimerBar,
 
 namespace {
 
-constexpr StoredFlag PerfectLaunchShowed{"ShowedPerfectLaunchToolTip", StoredFlag::IsOne};
+/// Kept in the cloud too, so that a reinstall does not show the lesson again.
+constexpr StoredFlag PerfectLaunchShowed{"ShowedPerfectLaunchToolTip", StoredFlag::IsOne, Storage::Mirrored};
 /// The car revs up to this share of its rev range and holds there.
 constexpr float RevShare = 0.7f;
 /// The button is ready this long before its fill ends.

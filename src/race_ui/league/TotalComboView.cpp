@@ -18,7 +18,8 @@ void TotalComboView::UpdateScoreText(int extraValue)
 {
     constexpr float CountTime = 0.2f;
     Tween::Kill(scoreText);
-    Tween::Counter(scoreText, total, total + extraValue, CountTime);
+    Tween::Float(scoreText, float(total), float(total + extraValue), CountTime,
+                 [this](float value) { scoreText->SetText(WithThousands(int(value))); });
     total += extraValue;
 }
 

@@ -16,6 +16,7 @@
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootTab.h"
 #include "services/clock/IndependentClock.h"
+#include "shop/ShopScreen.h"
 
 #include <fmt/format.h>
 
@@ -50,12 +51,13 @@ std::optional<StarLoot> SlotAt(int index)
     return std::nullopt;
 }
 
-/// The shop tab, should the menu have one. Its diamond packs open first once it has a section for them.
-void OpenShop()
+/// The shop tab at its diamond packs, should the menu have one.
+void OpenShopAtDiamonds()
 {
     const Ref<MenuController> menu = MenuController::Existing();
     if (!menu)
         return;
+    ShopScreen::ShopTargetSection = ShopScreen::Section::DiamondSection;
     for (const Ref<BaseScreen>& screen : menu->screens)
         if (screen->Tab() == MenuTab::Shop) {
             menu->OpenScreen(screen);
@@ -327,7 +329,7 @@ void OpenStarLootPopup::OnPressedGoToShop()
     const Ref<Object> shortageObject = shortage->GetObject();
     shortage->OnPressedGotoShop = [this, shortageObject] {
         Hide();
-        OpenShop();
+        OpenShopAtDiamonds();
         Destroy(shortageObject);
     };
     shortage->OnPressedExit = [shortageObject] { Destroy(shortageObject); };

@@ -70,6 +70,14 @@ TEST(Numbers, DisplayRounding)
         EXPECT_NEAR(MathExtentions::LoopClamp(angle, 0, 360), wrapped, 1e-3);
 }
 
+TEST(Numbers, AClampLooksAtItsMinimumFirst)
+{
+    for (const auto& [value, min, max, clamped] :
+         {std::tuple{5.0f, 0.0f, 3.0f, 3.0f}, {-1, 0, 3, 0}, {2, 0, 3, 2}, {2, 3, 0, 3}, {5, 3, 0, 0}})
+        EXPECT_EQ(MathExtentions::Clamp(value, min, max), clamped) << value << " in " << min << ".." << max;
+    EXPECT_EQ(MathExtentions::Abs(-2.5f), 2.5f);
+}
+
 TEST(TimedCalls, FollowGameTimeAndTheirOwner)
 {
     const auto owner = Object::Create("Owner")->AddComponent<DestroyWithTimer>();

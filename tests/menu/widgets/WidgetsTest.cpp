@@ -1,3 +1,4 @@
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 #include "menu/splash/WarmUpController.h"
@@ -29,6 +30,20 @@ TEST_F(Widgets, ASliderCountsByOneAFrameTowardsItsLatestTarget)
     bar->SetActive(false);
     bar->Updatevalue(1);
     EXPECT_EQ(bar->viewValue(), 1);
+}
+
+TEST_F(Widgets, AFillPastItsEndsTakesTheWholeTimeToReachThem)
+{
+    Show(R"(<Image name="Bar"/>)");
+    const auto bar = The<Image>("Bar");
+    for (const auto& [from, to, halfway, end] : {std::tuple{0.0f, 1.5f, 0.5f, 1.0f}, {1, -0.2f, 0.5f, 0}}) {
+        bar->SetFillAmount(from);
+        Tween::Fill(bar, to, 1).SetEase(Ease::Linear);
+        RunSeconds(0.5f);
+        EXPECT_NEAR(bar->FillAmount(), halfway, 0.02f) << to;
+        RunSeconds(0.6f);
+        EXPECT_FLOAT_EQ(bar->FillAmount(), end) << to;
+    }
 }
 
 TEST_F(Widgets, TheLoadingBarFollowsItsLatestTimeoutInRealTime)

@@ -1,3 +1,4 @@
+#include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,14 @@ TEST_F(DepartureBar, TheCarRevsOnTheLineWithoutCreepingAndIsReleasedAtGo)
     EXPECT_FALSE(car->IsRevvingOnLine());
     EXPECT_GT(car->SpeedInKPH(), 20);
     EXPECT_FALSE(Ui()->departureTimerBar->GetObject()->IsActiveSelf());
+}
+
+TEST(PerfectLaunchLesson, ItsMarkReachesTheCloudSoThatAReinstallSkipsTheLesson)
+{
+    LogIn();
+    DepartureTimerBar::SetIsPerfectLaunchShowed(true);
+    EXPECT_TRUE(DepartureTimerBar::IsPerfectLaunchShowed());
+    EXPECT_THAT(CloudRecords(), testing::Contains(testing::Pair("ShowedPerfectLaunchToolTip", "System.Int32_1")));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "race/setup/RaceSetupSettings.h"
 #include "race/setup/WorldLoading.h"
 #include "race/spawn/SpawnPoint.h"
+#include "race_ui/league/cards/EndGameRewards.h"
 #include "race_ui/league/result/EndGameResultRacerRibbon.h"
 #include "race_ui/league/result/GemRewardsPop.h"
 #include "support/Harness.h"
@@ -253,4 +254,31 @@ TEST(EndGameResult, TheRaceAfterTheTutorialBooksNothingAndClearsItsMark)
     EXPECT_FALSE(GameController::IsRaceAfterTutorial);
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == IntersitialScene::SceneName; }, 5))
         << Scenes::ActiveName();
+}
+
+TEST(EndGameResult, FromTheFourthRaceTheRewardCardsLeaveForTheMenuOnce)
+{
+    HandOver(1);
+    WriteScenes();
+    PlayerProfile::SetRaceCount(4);
+    PlayerProfile::SetNOADS(true);
+    RaceToThePlayersFinish();
+    const Ref<EndGameResult> result = Result();
+    result->OnPressedSkipLeagueLeaderboard();
+    ASSERT_TRUE(RunUntil([&] { return result->skipToMenuButton->GetObject()->IsActiveInHierarchy(); }, 10));
+    PlayerProfile::SetGemCurrentRace(0);
+    result->OnPressedSkipToMainMenuButton();
+    const Ref<EndGameRewards> cards = result->endGameRewards;
+    ASSERT_TRUE(cards->IsActiveAndEnabled());
+    RunFrames(2);
+
+    struct Loads : Trackable {
+        int count = 0;
+    } loads;
+    Scenes::OnLoaded.Add(&loads, [&](const std::string& name) { loads.count += name == IntersitialScene::SceneName; });
+    cards->OnPressedClaimButton(cards->lootVisualViews.front());
+    cards->PressedDone();
+    RunSeconds(3);
+    EXPECT_EQ(loads.count, 1);
+    EXPECT_EQ(Scenes::ActiveName(), IntersitialScene::SceneName);
 }

@@ -1,5 +1,6 @@
 #include "abilities/CarAbilityController.h"
 #include "abilities/observers/ComboObserver.h"
+#include "core/util/Numbers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
@@ -161,6 +162,10 @@ TEST_F(LeagueInterface, TheComboTotalOnScreenFollowsThePlayersScoreAsItGrows)
     RunSeconds(0.5f);
     EXPECT_GE(combo->racer->racerCurrentComboScore, before + 7);
     EXPECT_EQ(Ui()->totalComboView->scoreText->Text(), std::to_string(combo->racer->racerCurrentComboScore));
+    // Large totals are grouped by thousands.
+    combo->AddComboValue(1000);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Ui()->totalComboView->scoreText->Text(), WithThousands(combo->racer->racerCurrentComboScore));
 }
 
 TEST_F(LeagueInterface, EveryCarHasAMarkerOnTheProgressStripThatMovesWithIt)

@@ -3,14 +3,18 @@
 #include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
 #include "engine/base/EnumNames.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
 #include "leagues/RegimeProfile.h"
+#include "menu/frame/MenuController.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/RewardMessages.h"
+#include "menu/popups/ShortagePopups.h"
+#include "online/SignIn.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
 #include "rewards/chests/ChestClock.h"
@@ -20,6 +24,7 @@
 #include "rewards/chests/OpenStarLootPopup.h"
 #include "services/ads/Ads.h"
 #include "services/clock/IndependentClock.h"
+#include "shop/ShopScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -308,4 +313,40 @@ TEST_F(LootTabTest, AWelcomeChestOpensFromTheSecondLevel)
     TapSlot(0);
     EXPECT_TRUE(LootProfile::GetAllStarLoot().empty());
     EXPECT_THAT(QueuedChests(), ElementsAre("chest0 WELCOME CHEST"));
+}
+
+// Short of a chest's diamonds, the slot popup's way to the shop ends at the diamond packs.
+TEST(ChestSlotPopup, ShortOfDiamondsTheShopOpensAtTheDiamondPacks)
+{
+    Store({{"IsFirstOpenGame", "No"},
+           {"isFramteRateMessageShow", 1},
+           {"RACECOUNT", 2},
+           {"RatePopupShowed", 1},
+           {"Diamond", 20},
+           {"0StarLoot", 0},
+           {"0StarLootDate", "-"},
+           {"0StarLootContentLootId", "gold"},
+           {"0StarLootContentChestType", "Platinum"},
+           {"0StarLootContentNewLootCoin", 40}});
+    // The shop opens only to a signed-in player.
+    SignIn();
+    Scenes::LoadNow("MenuScene");
+    RunSeconds(1);
+    const Ref<LootTab> bar = Scenes::Find<LootTab>();
+    ASSERT_TRUE(bar);
+    const Ref<OpenStarLootPopup> popup = bar->OpenStarLootPopup;
+    bar->slots.at(0)->OnPressedLootSlotTab();
+    RunFrames(1);
+    ASSERT_TRUE(popup->goShopButton->GetObject()->IsActiveInHierarchy()) << "144 diamonds are more than 20";
+
+    popup->OnPressedGoToShop();
+    RunFrames(1);
+    const Ref<NeedDiamondPopup> shortage = popup->GetObject()->GetComponentInChildren<NeedDiamondPopup>();
+    ASSERT_TRUE(shortage);
+    shortage->HandlePressedGoToShop();
+    RunFrames(2);
+    EXPECT_FALSE(popup->GetObject()->IsActiveSelf());
+    const Ref<MenuController> menu = MenuController::Existing();
+    EXPECT_EQ(menu->currentBaseScreen, Ref<BaseScreen>(menu->FindScreen<ShopScreen>()));
+    EXPECT_EQ(ShopScreen::ShopTargetSection, ShopScreen::Section::DiamondSection);
 }

@@ -15,7 +15,8 @@
 # A flow whose first step pays starts with a wait, so that some kills come before it.
 # Keys after a "|" are this device's own, which a reinstall does not bring back.
 # FLOW=NAME in the environment runs that flow alone.
-# Each step is killed twice: within its first 15 milliseconds, a few frames, and within its first 100.
+# Each step is killed three times: within its first 15 milliseconds, a few frames, within its first 100, and at a
+# seeded moment of its first two seconds of game time.
 
 playtest=$1
 folder=$(mktemp -d)
@@ -85,16 +86,34 @@ flow() {
 
     local seen=()
     for ((step = 0; step < ${#steps[@]}; ++step)); do
-        for moment in 15 100; do
+        for moment in 15 100 game; do
             rm -rf "$folder/cut"
             cp -r "$folder/start" "$folder/cut"
             start "$folder/cut"
-            printf '%s\n' "$way" "${steps[@]:0:step}" 'print KillMoment' "${steps[@]:step:2}" >&3
-            local line=
-            while [[ $line != KillMoment=* ]]; do
-                read -r line <&4 || fail "step $step was not reached: $(tail -n 3 "$folder/err")"
-            done
-            kill_within "$moment"
+            if [[ $moment == game ]]; then
+                # However busy the machine, this kill comes at its seeded moment of the game's own time.
+                printf '%s\n' "$way" "${steps[@]:0:step}" "$(printf 'die %d.%02d' $((RANDOM % 2)) $((RANDOM % 100)))" \
+                    "${steps[@]:step:2}" 'wait 5' >&3
+                exec 3>&-
+                local status=0
+                # Quietly: the shell would tell of the kill.
+                {
+                    cat <&4 >/dev/null
+                    wait "$game" || status=$?
+                } 2>/dev/null
+                exec 4<&-
+                ((status == 128 + 9)) || fail "step $step was not reached: $(tail -n 3 "$folder/err")"
+            else
+                printf '%s\n' "$way" "${steps[@]:0:step}" 'print KillMoment' >&3
+                local line=
+                while [[ $line != KillMoment=* ]]; do
+                    read -r line <&4 || fail "step $step was not reached: $(tail -n 3 "$folder/err")"
+                done
+                # The game waits for its next command, so the step's moments count from here, however late this
+                # shell woke to the mark.
+                printf '%s\n' "${steps[@]:step:2}" >&3
+                kill_within "$moment"
+            fi
 
             found=$( (
                 # The menu's home tab, whatever notice covers it, comes after the start-up's transfers.

@@ -642,10 +642,8 @@ void EndGameResult::Exit()
     }
 
     GetObject()->SetActive(false);
+    // The cards leave for the menu by themselves, whether they open from here or after the piggy bank.
     const bool cards = PlayerProfile::RaceCount() > RacesBeforeRewardCards;
-    // The cards lead on by themselves, whether they open from here or after the piggy bank: done is the way out.
-    if (cards)
-        endGameRewards->OnDone.Add(this, [this] { LeaveThroughInterstitial(LoadMemoryScene, true); });
     if (PlayerProfile::GemCurrentRace() > 0) {
         gemRewardsPop->SetActive(true);
         if (!cards)

@@ -1,0 +1,10 @@
+#include "menu/widgets/LandscapeController.h"
+
+#include "engine/scene/Scenes.h"
+
+REFLECT(LandscapeController)
+
+Ref<LandscapeController> LandscapeController::Instance()
+{
+    return Scenes::FindOnce(instance);
+}
