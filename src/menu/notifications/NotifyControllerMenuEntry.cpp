@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Lists.h"
+#include "engine/storage/Preferences.h"
 #include "events/remote/EventRemoteController.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -90,6 +91,9 @@ bool IsWelcomeCarDue()
     return !Lists::Contains(unopened, ChestType::WelcomeChest, &LootData::ChestType) && car && !car->isCollected();
 }
 
+/// The profile's record of the first car chosen: its key stays whatever its id has become.
+constexpr char ChosenFirstCarKey[] = "SelectedFirstCarId";
+
 bool OwnsACar()
 {
     return std::ranges::any_of(GameData::AllPlayerCarData(), &PlayerCarData::isCollected);
@@ -97,9 +101,9 @@ bool OwnsACar()
 
 void QueueWelcomes()
 {
-    // A player in the menu always has a car: one whose cars were all lost to a damaged save chooses again, as after
-    // the first race, and the choice gives back the three first cars.
-    if (!PlayerProfile::ShowSelectedFirstCar() && !OwnsACar())
+    // A player who chose a first car always has a car: one whose cars were all lost to a damaged save chooses again,
+    // as after the first race, and the choice gives back the three first cars.
+    if (!PlayerProfile::ShowSelectedFirstCar() && Preferences::HasKey(ChosenFirstCarKey) && !OwnsACar())
         PlayerProfile::SetShowSelectedFirstCar(true);
     if (PlayerProfile::ShowSelectedFirstCar())
         NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();

@@ -82,6 +82,8 @@ TEST(NotifyController, APlayerWithoutACarChoosesTheFirstCarAgain)
     FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
     PlayerProfile::SetRaceCount(2);
     Store({{"s_14carId", "s_14"}, {"s_14carCollected", 0}});
+    EXPECT_THAT(QueuedByANewRun(), IsEmpty()) << "no first car was ever chosen";
+    Store({{"SelectedFirstCarId", 0.5f}});
     EXPECT_THAT(QueuedByANewRun(), ElementsAre(Is<SelectYourFirstCarMessageEvent>()));
     EXPECT_TRUE(PlayerProfile::ShowSelectedFirstCar());
 
