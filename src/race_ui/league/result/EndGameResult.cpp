@@ -143,14 +143,6 @@ void EndGameResult::CreateCarShopEvent()
     RaceRewardBooking::CreateCarShopEvent();
 }
 
-void EndGameResult::SaveRewards()
-{
-    PlayerProfile::SaveEndGameRewardDataWithNoEvent(endGameRewardData);
-    for (const NotifyController::Message& message : NotifyController::messages)
-        if (auto* payout = dynamic_cast<EndGameRewardMessageEvent*>(&*message))
-            payout->endGameRewardData = endGameRewardData;
-}
-
 std::shared_ptr<RaceEntity> EndGameResult::RaceEntity() const
 {
     return GameController::RaceEntity;
