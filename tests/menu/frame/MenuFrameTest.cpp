@@ -461,6 +461,23 @@ TEST_F(MenuFrame, TheTopBarsControlsKeepApartAndOnScreenAtEverySizeLoggedInOrOut
         }
 }
 
+// The settings' switches and links, and the road's VIP button, are drawn lower than a finger: a press reaches past.
+TEST_F(MenuFrame, TheSettingsAndTheRoadsLowButtonsTakeAFingerOnAPhone)
+{
+    Display::SetSize(720, 1280);
+    Open();
+    RunSeconds(1.5f);
+    Tap("SettingsButton");
+    RunSeconds(1);
+    for (const char* name : {"MusicOff", "MusicOn", "SwipeOff", "privacy", "terms"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
+    Tap("CloseSettings");
+    RunSeconds(1);
+    menu->OnPressedProgressPopup();
+    RunSeconds(1);
+    EXPECT_TRUE(TakesAFinger("ActivateVip"));
+}
+
 TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)
 {
     const Ref<Object> first = Object::Create("Banners");
