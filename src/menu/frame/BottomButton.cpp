@@ -81,11 +81,12 @@ void BottomButton::OnPressedBottomButton()
     const bool shown = menu->currentBaseScreen == baseScreen && baseScreen->GetObject()->IsActiveInHierarchy();
     switch (baseScreen->Tab()) {
     case MenuTab::Garage: {
-        // The garage opens once both of its grids have their cards.
+        // The garage opens once both of its grids have their cards; a press before that still closes the settings.
         const Ref<GarageScreen> garage = baseScreen.As<GarageScreen>();
-        if (shown || (garage && (garage->isOnEnabled || !garage->IsReady())))
+        if (shown || (garage && garage->isOnEnabled))
             return;
-        menu->OpenScreen(baseScreen);
+        if (!garage || garage->IsReady())
+            menu->OpenScreen(baseScreen);
         break;
     }
     case MenuTab::Shop:

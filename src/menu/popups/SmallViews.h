@@ -39,3 +39,23 @@ public:
     Ref<Object> miniPopup;
     Ref<Object> mainPopup;
 };
+
+/// The frame of the daily rewards' popup: it keeps the settings button out of the way while it shows, and on a short
+/// screen moves its own background, header and close button where they fit. A template whose window already fits every
+/// screen leaves those three unbound.
+class DailyRewardsPopup : public Component {
+    COMPONENT(DailyRewardsPopup, Component)
+
+public:
+    /// Height over width below which the short layout is used.
+    static constexpr float ShortScreenRatio = 1.8f;
+
+    Ref<Object> mainBG;
+    Ref<Object> header;
+    Ref<Object> closeButton;
+
+protected:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -14,6 +14,7 @@
 #include "online/login/PlayFabLoginController.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
+#include "tutorial/TutorialMemory.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ REFLECT(PlayerInfoScreen, FIELDS(playerNickNameInput, profileCreateButton, flagB
 
 namespace {
 
+constexpr char FillNameTutorialName[] = "FillName";
 constexpr float RedSeconds = 0.5f;
 constexpr float WhiteSeconds = 0.3f;
 /// The three cars that every new garage holds.
@@ -38,6 +40,8 @@ std::shared_ptr<Sprite> FlagNamed(const std::string& name)
 
 void PlayerInfoScreen::OnStart()
 {
+    // Naming the player is a lesson of its own until the name is saved.
+    TutorialMemory::Set(true, FillNameTutorialName);
     playerNickNameInput->SetText(PlayerProfile::CencoredRealName());
     firstName = PlayerProfile::CencoredRealName();
     PlayerProfile::OnFlagChange.Add(this, &PlayerInfoScreen::HandleSelectedFlag);
@@ -100,6 +104,7 @@ void PlayerInfoScreen::HandleSelectedFlag()
 
 void PlayerInfoScreen::SavePlayerNickNameAndFlag(std::string nickName, std::string flagName)
 {
+    TutorialMemory::Set(false, "");
     PlayerProfile::SetNickNameWithId(nickName);
     PlayerProfile::SetFlagName(flagName);
     PlayFabLoginController::Instance()->SetDisplayNameForPlayer(PlayerProfile::NickNameWithId(), false);

@@ -12,6 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiQuery.h"
+#include "garage/league/AbilityCardsScreen.h"
+#include "garage/league/CarCardsScreen.h"
+#include "garage/league/GarageScreen.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -299,6 +302,55 @@ TEST_F(MenuFrame, TheSettingsButtonComesBackWhenThePopupGoes)
     menu->OnPressedVIPButton(false);
     RunFrames(1);
     EXPECT_EQ(int(Scenes::Roots().size()), roots) << "without a VIP pack nothing is made";
+}
+
+TEST_F(MenuFrame, AGaragePressBeforeItsCardsAreMadeOpensNothingYetClosesTheSettings)
+{
+    WriteResource("Popups/MenuScenePopups/SettingsPopup.xml", Settings);
+    Open();
+    const Ref<GarageScreen> garage = menu->FindScreen<GarageScreen>();
+    ASSERT_TRUE(garage);
+    RunSeconds(2);
+    ASSERT_TRUE(garage->IsReady());
+    const auto garageButton = std::ranges::find(menu->bottomHeader->bottomButtons, Ref<BaseScreen>(garage),
+                                                [](const Ref<BottomButton>& button) { return button->baseScreen; });
+    ASSERT_NE(garageButton, menu->bottomHeader->bottomButtons.end());
+    const auto openSettings = [] {
+        Tap("SettingsButton");
+        RunFrames(2);
+        ASSERT_TRUE(Shows("LeagueSettings"));
+    };
+
+    garage->CarCarsScreen->isInit = false;
+    openSettings();
+    (*garageButton)->OnPressedBottomButton();
+    RunFrames(2);
+    EXPECT_FALSE(garage->isOnEnabled) << "the cars' grid is not made yet";
+    EXPECT_EQ(menu->currentBaseScreen, Ref<BaseScreen>(menu->FindScreen<PlayScreen>()));
+    EXPECT_FALSE(Shows("LeagueSettings")) << "the press still closes the settings";
+
+    garage->CarCarsScreen->isInit = true;
+    (*garageButton)->OnPressedBottomButton();
+    RunFrames(2);
+    EXPECT_TRUE(garage->isOnEnabled);
+    openSettings();
+    (*garageButton)->OnPressedBottomButton();
+    RunFrames(2);
+    EXPECT_TRUE(Shows("LeagueSettings")) << "a press on the garage while it is shown does nothing at all";
+}
+
+TEST_F(MenuFrame, TheDailyRewardsKeepTheSettingsButtonAwayWhileTheyShow)
+{
+    Open();
+    ASSERT_TRUE(Shows("SettingsButton"));
+    menu->OnPressedDailyWinButton();
+    RunFrames(2);
+    ASSERT_TRUE(Shows("DailyRewardsPopup"));
+    EXPECT_FALSE(Shows("SettingsButton"));
+    Press(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("DailyRewardsPopup"));
+    EXPECT_TRUE(Shows("SettingsButton")) << "closing the popup brings the button back";
 }
 
 TEST_F(MenuFrame, TheWheelTakesTheStripAndTheSettingsButtonUntilItIsLeft)

@@ -15,6 +15,7 @@
 #include "menu/profile/FlagButton.h"
 #include "menu/profile/PlayerInfoScreen.h"
 #include "services/backend/Backend.h"
+#include "tutorial/TutorialMemory.h"
 
 #include <regex>
 
@@ -157,10 +158,15 @@ TEST_F(NameScreen, AValidProposedNameCreatesTheProfileAtOnce)
     EXPECT_EQ(PlayerProfile::FlagName(), "ad") << "an unknown flag shows the first";
     EXPECT_TRUE(PlayerProfile::GetPlayerCarData("s_9").has_value());
 
+    EXPECT_FALSE(TutorialMemory::IsGameInTutorial) << "the naming lesson ends with the saved name";
+    EXPECT_EQ(TutorialMemory::TutorialName, "");
+
     PlayerProfile::SetCencoredRealName("");
     Preferences::DeleteKey("IsFirstOpenGame");
     Show(markup);
     EXPECT_TRUE(Named("Screen")->IsActiveSelf());
+    EXPECT_TRUE(TutorialMemory::IsGameInTutorial) << "the game is in the naming lesson while the screen waits";
+    EXPECT_EQ(TutorialMemory::TutorialName, "FillName");
     EXPECT_EQ(Named("Name")->GetComponent<Image>()->GetColor(), Color(1, 0, 0, 1));
     RunSeconds(0.6f);
     EXPECT_EQ(Named("Name")->GetComponent<Image>()->GetColor(), Color(1, 1, 1, 1));
