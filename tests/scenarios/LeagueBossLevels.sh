@@ -33,6 +33,10 @@ grid=$'tap SetupOk\nuntil RaceButton 10\nwait 3\ntap BossFasterMark\nwait 0.5\np
 level3=$(play $'set streetRegime_1_regime_trophy 250\nset CompletedBossLeagueIds boss1' "$next$grid")
 grep -q 'DEFEATED' <<<"$(page "$level3" 1)" && grep -q 'You beat me fair' <<<"$(page "$level3" 1)" ||
     { echo "The beaten boss is not struck off with his last words"; exit 1; }
+# He is not raced again: no OK to press, and the way back and on stays open.
+! grep -q 'control SetupOk' <<<"$(page "$level3" 1)" && grep -q 'control SetupCancel' <<<"$(page "$level3" 1)" &&
+    grep -q 'control NextLeague' <<<"$(page "$level3" 1)" ||
+    { echo "The beaten boss's set-up offers OK, or no way on"; exit 1; }
 grep -q 'control SetupOk' <<<"$(page "$level3" 2)" || { echo "At level 3 the second boss is not open"; exit 1; }
 # The grid as "pole name" lines, in the order of the rows.
 rows() { sed -n "/CHALLENGE RACES\"$/,/^text \"AGAIN\"$/p" <<<"$1" | grep -v 'LEVEL\|FAST\|SLOW\|CHALLENGE\|AGAIN\|"50"' |
