@@ -1,7 +1,7 @@
 #!/bin/bash
 # Forty league races from a fresh start, the scripted first race among them: the fair player wins most of its first
-# ten and loses some of its last twenty, beats a boss and owns the boss's car; a player who does nothing, neither
-# steering nor firing, loses most of eight.
+# ten and loses some of its last twenty, beats a boss and owns the boss's car, and buys a better car and races it; a
+# player who does nothing, neither steering nor firing, loses most of eight.
 set -euo pipefail
 playtest=$1
 
@@ -24,6 +24,12 @@ beaten=$(grep -oE '^race league=boss[0-9]+ .* won=1 ' <<<"$races" | cut -d' ' -f
 for boss in $beaten; do
     grep -qE "^${bossCar[$boss]}carCollected=[1-9]" <<<"$fair" || fail "Beating $boss did not give its car"
 done
+# Once it can afford a better car it buys one, and races it from then on where it fits.
+menus=$(grep '^menu' <<<"$fair")
+[[ $menus =~ bought=([a-z0-9_]+) ]] || { races=$menus; fail "No better car was bought"; }
+car=${BASH_REMATCH[1]}
+sed -n "/bought=$car/,\$p" <<<"$menus" | grep -qE " raced=([^ ]*,)?$car( |,|$)" ||
+    { races=$menus; fail "The bought car $car was never raced"; }
 
 idle=$("$playtest" --front-end league --seed 7 - <<<'play 8 idle') || { echo "$idle"; echo "The idle player failed"; exit 1; }
 races=$(grep '^race ' <<<"$idle")

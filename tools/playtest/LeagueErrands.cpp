@@ -30,9 +30,11 @@ namespace {
 /// A day's event comes after this many races of its league.
 constexpr int LeagueRacesBeforeAnEvent = 3;
 
-/// A car pack is bought when the car it has has lost so many of the last races.
+/// A better car is had only through the car packs, for real money: the player pays for one once its own cars no longer
+/// win much (so many losses in the last races), or once it has raced so many races with them.
 constexpr size_t ResultsLookedAt = 5;
-constexpr long LossesToBuy = 4;
+constexpr long LossesToBuy = 2;
+constexpr int RacesToBuy = 12;
 /// A car pack is bought for a car this much faster than the player's fastest.
 constexpr int FasterEnough = 10;
 /// The longest that a rewarded ad plays.
@@ -146,6 +148,7 @@ void LeagueErrands::Raced(bool won, bool inItsLeague)
         leagueRacesToday = 0;
     raceDay = today;
     leagueRacesToday += inItsLeague;
+    ++racesRaced;
     lastResults.push_back(won);
     if (lastResults.size() > ResultsLookedAt)
         lastResults.erase(lastResults.begin());
@@ -305,11 +308,11 @@ void LeagueErrands::Upgrade()
     }
 }
 
-// Once its car has lost most of its last races, a car of the shop's car packs that is faster than all it owns: from the
-// garage to its showroom, whose buy leads to its pack in the shop, which is paid through the store's sheet.
+// A car of the shop's car packs that is faster than all it owns, once its own lose often or after a good many races:
+// from the garage to its showroom, whose buy leads to its pack in the shop, which is paid through the store's sheet.
 void LeagueErrands::BuyCar()
 {
-    if (boughtCar || std::ranges::count(lastResults, false) < LossesToBuy)
+    if (boughtCar || (std::ranges::count(lastResults, false) < LossesToBuy && racesRaced < RacesToBuy))
         return;
     int fastest = 0;
     for (const PlayerCarData& car : GameData::AllPlayerCarData())
