@@ -24,12 +24,12 @@ beaten=$(grep -oE '^race league=boss[0-9]+ .* won=1 ' <<<"$races" | cut -d' ' -f
 for boss in $beaten; do
     grep -qE "^${bossCar[$boss]}carCollected=[1-9]" <<<"$fair" || fail "Beating $boss did not give its car"
 done
-# Once it can afford a better car it buys one, and races it from then on where it fits.
+# Once it can afford a better car it buys one, a pack of one or more, and races one of them from then on where it fits.
 menus=$(grep '^menu' <<<"$fair")
-[[ $menus =~ bought=([a-z0-9_]+) ]] || { races=$menus; fail "No better car was bought"; }
-car=${BASH_REMATCH[1]}
-sed -n "/bought=$car/,\$p" <<<"$menus" | grep -qE " raced=([^ ]*,)?$car( |,|$)" ||
-    { races=$menus; fail "The bought car $car was never raced"; }
+[[ $menus =~ bought=([a-z0-9_,]+) ]] || { races=$menus; fail "No better car was bought"; }
+cars=${BASH_REMATCH[1]}
+sed -n "/bought=$cars/,\$p" <<<"$menus" | grep -qE " raced=([^ ]*,)?(${cars//,/|})( |,|$)" ||
+    { races=$menus; fail "No car of $cars was raced after it was bought"; }
 
 idle=$("$playtest" --front-end league --seed 7 - <<<'play 8 idle') || { echo "$idle"; echo "The idle player failed"; exit 1; }
 races=$(grep '^race ' <<<"$idle")

@@ -315,13 +315,24 @@ void LeagueErrands::BuyCar()
     if (boughtCar || (std::ranges::count(lastResults, false) < LossesToBuy && racesRaced < RacesToBuy))
         return;
     int fastest = 0;
+    std::set<std::string> owned;
     for (const PlayerCarData& car : GameData::AllPlayerCarData())
-        if (car.isCollected())
+        if (car.isCollected()) {
             fastest = std::max(fastest, Speed(car));
+            owned.insert(car.carId);
+        }
+    // Only the packs that the shop offers now can be bought, and the showroom offers its pack only for a car of which
+    // the player has no card yet.
+    const auto offered = AppPurchaseController::GetAllNonPurchasedandPurchasableCarPack();
+    const auto onSale = [&](const std::string& carId) {
+        return std::ranges::any_of(offered, [&](const Pack& pack) {
+            return std::ranges::any_of(pack.shopcarPacks, [&](const auto& car) { return car.key == carId; });
+        });
+    };
     std::optional<PlayerCarData> wanted;
     for (const PlayerCarData& car : GameData::AllPlayerCarData())
-        if (!car.isCollected() && AppPurchaseController::AnyCarPackThisId(car.carId) &&
-            Speed(car) >= fastest + FasterEnough && (!wanted || Speed(car) < Speed(*wanted)))
+        if (car.carCollectedAmount == 0 && onSale(car.carId) && Speed(car) >= fastest + FasterEnough &&
+            (!wanted || Speed(car) < Speed(*wanted)))
             wanted = car;
     if (!wanted || !Tap("GarageTab") || !Frames::RunUntil([] { return Shown("\"CARS COLLECTION\""); }, 5) ||
         !TapInside("CarCard") || !ShowInShowroom(wanted->carId) || !TapWhenThere("BuyFromShop", 2) ||
@@ -340,10 +351,13 @@ void LeagueErrands::BuyCar()
             PressWhenItActs(Key::Return, 2);
         break;
     }
-    if (Frames::RunUntil([&] { return PlayerProfile::GetPlayerCarData(wanted->carId)->isCollected(); }, 5)) {
-        boughtCar = true;
-        Add("bought", wanted->carId);
-    }
+    if (!Frames::RunUntil([&] { return PlayerProfile::GetPlayerCarData(wanted->carId)->isCollected(); }, 5))
+        return;
+    // A pack may hold more cars than the one it was bought for: each is told.
+    boughtCar = true;
+    for (const PlayerCarData& car : GameData::AllPlayerCarData())
+        if (car.isCollected() && !owned.contains(car.carId))
+            Add("bought", car.carId);
 }
 
 // One real-money pack through the store's sheet, the first time the shop is open; and one chest for diamonds once the
