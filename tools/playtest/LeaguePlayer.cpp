@@ -41,6 +41,7 @@ constexpr float NothingToPressSeconds = 6;
 /// notices and lessons that a menu's start brings take.
 constexpr std::array OnTheWay{"PlayButton", "NormalLeaguesButton", "SetupOk", "RaceButton", "UpgradeRace"};
 constexpr float OffTheWaySeconds = 40;
+constexpr float LongestSetupSeconds = 60;
 
 /// What is pressed in the menu, in order of preference: a new player takes the first car offered; the offers that come
 /// over it are declined by their close, short of the fee it watches the video for coins, a boss that is faster is raced
@@ -110,7 +111,9 @@ int PlayerPlace()
 
 void LeaguePlayer::Play(int races)
 {
-    while (racesPlayed < races) {
+    // A run of tracks that the last race began is raced to its end, so that the player stops in the menu all the same.
+    bool inRun = false;
+    while (racesPlayed < races || inRun) {
         const double deadline = Time::PreciseRealNow() + LongestRace;
         lastOnTheWay = 0;
         for (const int before = racesPlayed; racesPlayed == before;) {
@@ -147,6 +150,7 @@ void LeaguePlayer::Play(int races)
             else if (!Reachable("PlayButton"))
                 PassMenu(false);
         }
+        inRun = nextOfRun;
         if (!idle && !nextOfRun && racesPlayed < races) {
             errands.Run();
             // A live event's race is entered from its own grid.
@@ -163,7 +167,7 @@ void LeaguePlayer::Race()
     betweenRaces = false;
     ++racesSinceBoss;
     reported = launched = false;
-    stuckSince = 0;
+    stuckSince = setupSince = 0;
     EliminationEndGameResult::resultPoll = 0;
     while (RaceOnTrack() && !RaceIsDecided()) {
         if (Time::Scale() < 0.5f) {
@@ -268,6 +272,18 @@ void LeaguePlayer::PassMenu(bool toRace)
         // back to one that it may race.
         if (Reachable("PlayButton") && Shown("LeagueLock") && Tap("PreviousLeague"))
             return;
+        // A set-up that no press leads on from, such as a boss's whose OK does nothing below its level, is left, and a
+        // league raced instead. The car chooser comes over it on the way.
+        if (Reachable("PlayButton"))
+            setupSince = 0;
+        else if (setupSince == 0 && Reachable("SetupOk"))
+            setupSince = now;
+        else if (setupSince > 0 && now - setupSince > LongestSetupSeconds && Tap("SetupCancel")) {
+            setupSince = 0;
+            bossSetup = false;
+            racesSinceBoss = 0;
+            return;
+        }
         if (!idle && ChooseRace())
             return;
         if (std::ranges::any_of(MenuChoices, Tap))
@@ -290,9 +306,14 @@ bool LeaguePlayer::ChooseRace()
         return Tap(bossSetup ? "BossLeaguesButton" : "NormalLeaguesButton");
     }
     // The set-up comes in, or turns its page, before OK can be pressed. It opens at the last boss within reach: the
-    // player looks back to the first, then on from there.
+    // player looks back to the first, then on from there. A boss beaten already shows OK, which does nothing.
+    const auto beaten = [] {
+        const auto& league = RaceSettings::selectedLeague;
+        return league && league->isBoss &&
+               std::ranges::count(PlayerProfile::GetCompletedBossLeagues(), league->leagueId);
+    };
     if (bossSetup && Reachable("SetupCancel") &&
-        !Frames::RunUntil([] { return Reachable("SetupOk"); }, SetupSettlesSeconds)) {
+        (!Frames::RunUntil([] { return Reachable("SetupOk"); }, SetupSettlesSeconds) || beaten())) {
         const bool back = bossPages < BossPages && Reachable("PreviousLeague");
         if (!back && bossPages < BossPages)
             bossPages = BossPages;

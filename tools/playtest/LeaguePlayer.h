@@ -12,7 +12,8 @@ public:
     /// An idle player starts each race and then neither steers nor fires.
     explicit LeaguePlayer(bool idle, Driver::Skill skill = Driver::Fair) : idle(idle), driver(skill) {}
 
-    /// Prints a line for each race, and stops in the menu, where the next could be started. Throws when it gets stuck.
+    /// Prints a line for each race, and stops in the menu, where the next could be started: a run of tracks that the
+    /// last race began is raced to its end first. Throws when it gets stuck.
     void Play(int races);
 
 private:
@@ -43,4 +44,6 @@ private:
     double stuckSince = 0;
     /// When the player last saw a control on the way to a race.
     double lastOnTheWay = 0;
+    /// Since when the set-up has waited for its OK.
+    double setupSince = 0;
 };
