@@ -16,7 +16,9 @@ fail() {
     echo "$1"
     exit 1
 }
-(($(wc -l <<<"$races") == 40)) || fail "Not forty races"
+# A run of tracks that the fortieth race begins is raced to its end.
+count=$(wc -l <<<"$races")
+((count >= 40 && count <= 42)) || fail "Not forty races"
 (($(head -10 <<<"$races" | grep -c ' won=1 ') >= 6)) || fail "The fair player lost most of its first ten races"
 (($(tail -20 <<<"$races" | grep -c ' won=0 ') >= 2)) || fail "The fair player lost none of its last twenty races"
 beaten=$(grep -oE '^race league=boss[0-9]+ .* won=1 ' <<<"$races" | cut -d' ' -f2 | cut -d= -f2 | sort -u || true)
