@@ -1,7 +1,7 @@
 #!/bin/bash
 # Forty league races from a fresh start, the scripted first race among them: the fair player wins most of its first
-# ten and loses some of its last twenty, beats a boss and owns the boss's car; a player who does nothing, neither
-# steering nor firing, loses most of eight.
+# ten and loses some of its last twenty, beats a boss and owns the boss's car, and buys a better car and races it; a
+# player who does nothing, neither steering nor firing, loses most of eight.
 set -euo pipefail
 playtest=$1
 
@@ -16,7 +16,9 @@ fail() {
     echo "$1"
     exit 1
 }
-(($(wc -l <<<"$races") == 40)) || fail "Not forty races"
+# A run of tracks that the fortieth race begins is raced to its end.
+count=$(wc -l <<<"$races")
+((count >= 40 && count <= 42)) || fail "Not forty races"
 (($(head -10 <<<"$races" | grep -c ' won=1 ') >= 6)) || fail "The fair player lost most of its first ten races"
 (($(tail -20 <<<"$races" | grep -c ' won=0 ') >= 2)) || fail "The fair player lost none of its last twenty races"
 beaten=$(grep -oE '^race league=boss[0-9]+ .* won=1 ' <<<"$races" | cut -d' ' -f2 | cut -d= -f2 | sort -u || true)
@@ -24,6 +26,12 @@ beaten=$(grep -oE '^race league=boss[0-9]+ .* won=1 ' <<<"$races" | cut -d' ' -f
 for boss in $beaten; do
     grep -qE "^${bossCar[$boss]}carCollected=[1-9]" <<<"$fair" || fail "Beating $boss did not give its car"
 done
+# Once it can afford a better car it buys one, a pack of one or more, and races one of them from then on where it fits.
+menus=$(grep '^menu' <<<"$fair")
+[[ $menus =~ bought=([a-z0-9_,]+) ]] || { races=$menus; fail "No better car was bought"; }
+cars=${BASH_REMATCH[1]}
+sed -n "/bought=$cars/,\$p" <<<"$menus" | grep -qE " raced=([^ ]*,)?(${cars//,/|})( |,|$)" ||
+    { races=$menus; fail "No car of $cars was raced after it was bought"; }
 
 idle=$("$playtest" --front-end league --seed 7 - <<<'play 8 idle') || { echo "$idle"; echo "The idle player failed"; exit 1; }
 races=$(grep '^race ' <<<"$idle")

@@ -30,9 +30,11 @@ namespace {
 /// A day's event comes after this many races of its league.
 constexpr int LeagueRacesBeforeAnEvent = 3;
 
-/// A car pack is bought when the car it has has lost so many of the last races.
+/// A better car is had only through the car packs, for real money: the player pays for one once its own cars no longer
+/// win much (so many losses in the last races), or once it has raced so many races with them.
 constexpr size_t ResultsLookedAt = 5;
-constexpr long LossesToBuy = 4;
+constexpr long LossesToBuy = 2;
+constexpr int RacesToBuy = 12;
 /// A car pack is bought for a car this much faster than the player's fastest.
 constexpr int FasterEnough = 10;
 /// The longest that a rewarded ad plays.
@@ -146,6 +148,7 @@ void LeagueErrands::Raced(bool won, bool inItsLeague)
         leagueRacesToday = 0;
     raceDay = today;
     leagueRacesToday += inItsLeague;
+    ++racesRaced;
     lastResults.push_back(won);
     if (lastResults.size() > ResultsLookedAt)
         lastResults.erase(lastResults.begin());
@@ -310,20 +313,31 @@ void LeagueErrands::Upgrade()
     }
 }
 
-// Once its car has lost most of its last races, a car of the shop's car packs that is faster than all it owns: from the
-// garage to its showroom, whose buy leads to its pack in the shop, which is paid through the store's sheet.
+// A car of the shop's car packs that is faster than all it owns, once its own lose often or after a good many races:
+// from the garage to its showroom, whose buy leads to its pack in the shop, which is paid through the store's sheet.
 void LeagueErrands::BuyCar()
 {
-    if (boughtCar || std::ranges::count(lastResults, false) < LossesToBuy)
+    if (boughtCar || (std::ranges::count(lastResults, false) < LossesToBuy && racesRaced < RacesToBuy))
         return;
     int fastest = 0;
+    std::set<std::string> owned;
     for (const PlayerCarData& car : GameData::AllPlayerCarData())
-        if (car.isCollected())
+        if (car.isCollected()) {
             fastest = std::max(fastest, Speed(car));
+            owned.insert(car.carId);
+        }
+    // Only the packs that the shop offers now can be bought, and the showroom offers its pack only for a car of which
+    // the player has no card yet.
+    const auto offered = AppPurchaseController::GetAllNonPurchasedandPurchasableCarPack();
+    const auto onSale = [&](const std::string& carId) {
+        return std::ranges::any_of(offered, [&](const Pack& pack) {
+            return std::ranges::any_of(pack.shopcarPacks, [&](const auto& car) { return car.key == carId; });
+        });
+    };
     std::optional<PlayerCarData> wanted;
     for (const PlayerCarData& car : GameData::AllPlayerCarData())
-        if (!car.isCollected() && AppPurchaseController::AnyCarPackThisId(car.carId) &&
-            Speed(car) >= fastest + FasterEnough && (!wanted || Speed(car) < Speed(*wanted)))
+        if (car.carCollectedAmount == 0 && onSale(car.carId) && Speed(car) >= fastest + FasterEnough &&
+            (!wanted || Speed(car) < Speed(*wanted)))
             wanted = car;
     if (!wanted || !Tap("GarageTab") || !Frames::RunUntil([] { return Shown("\"CARS COLLECTION\""); }, 5) ||
         !TapInside("CarCard") || !ShowInShowroom(wanted->carId) || !TapWhenThere("BuyFromShop", 2) ||
@@ -342,10 +356,13 @@ void LeagueErrands::BuyCar()
             PressWhenItActs(Key::Return, 2);
         break;
     }
-    if (Frames::RunUntil([&] { return PlayerProfile::GetPlayerCarData(wanted->carId)->isCollected(); }, 5)) {
-        boughtCar = true;
-        Add("bought", wanted->carId);
-    }
+    if (!Frames::RunUntil([&] { return PlayerProfile::GetPlayerCarData(wanted->carId)->isCollected(); }, 5))
+        return;
+    // A pack may hold more cars than the one it was bought for: each is told.
+    boughtCar = true;
+    for (const PlayerCarData& car : GameData::AllPlayerCarData())
+        if (car.isCollected() && !owned.contains(car.carId))
+            Add("bought", car.carId);
 }
 
 // One real-money pack through the store's sheet, the first time the shop is open; and one chest for diamonds once the

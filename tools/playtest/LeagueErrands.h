@@ -63,5 +63,6 @@ private:
     bool boughtWithDiamonds = false;
     bool boughtCar = false;
     std::vector<bool> lastResults;
+    int racesRaced = 0;
     bool boughtInTheStore = false;
 };
