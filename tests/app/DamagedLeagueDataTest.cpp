@@ -30,7 +30,7 @@ Saved LoadLeagueProfile()
     return saved;
 }
 
-/// Keys that differ only in an id's number are damaged together: "s_14LEVEL" and "s_70LEVEL" are both "s_#LEVEL".
+/// Keys that differ only in an id's number are damaged together: "s_14Level" and "s_70Level" are both "s_#Level".
 std::string FamilyOf(const std::string& key)
 {
     static const std::regex number("[0-9]+");

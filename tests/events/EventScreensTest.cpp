@@ -302,6 +302,15 @@ TEST(EventScoreView, ThePlayersRowMovesToItsNewPlaceAndTheOthersToTheirs)
     EXPECT_EQ(view->keyValuePairs.at("c")->_bgImage->GetSprite(), view->keyValuePairs.at("c")->_slotBGDark);
 }
 
+TEST(EventStandingsRow, MasksAListedWordInARivalsName)
+{
+    const auto row = Instantiate<EventLeaderBoardSlot>(Prefab<EventLeaderBoardSlot>::Load("Menu/Events/StandingsRow"));
+    EventRacerData rival;
+    rival.playerName = "Speed";
+    row->SetLeaderBoardSlot(rival);
+    EXPECT_EQ(row->nameText->Text(), "S***d");
+}
+
 TEST_F(EventScreens, ACatalogueThatArrivesAfterTheMenuRebuildsItsSlots)
 {
     EventData only = Street();

@@ -3,7 +3,7 @@
 # what it did in the menu, and in a few races it has opened chests, claimed gifts, upgraded its car and bought once in
 # the store and once for diamonds. A racer in the hour of a street event races it once, after races of its league, in
 # its best street car rather than the card of a slower one that the garage lists first, and goes back to its league
-# after it.
+# after it. A racer in the daily tournament takes its prize once the tournament has been reset.
 set -euo pipefail
 playtest=$1
 
@@ -33,3 +33,9 @@ after=$(grep -A1 '^league=eventStreet$' <<<"$races" | tail -1)
 joined=$(grep '^menu .*event=joined:streetSeason1' <<<"$out") || { echo "$out"; echo "The event's join was not told"; exit 1; }
 [[ $joined =~ raced=([^ ]*,)?([a-z0-9_]+)\ event= && ${BASH_REMATCH[2]} != s_20 ]] ||
     { echo "$out"; echo "The event was not raced in the racer's best street car"; exit 1; }
+
+racer=$(cat "$(dirname "$0")/support/LeagueRacer.play")$'\nset streetRegime_1_regime_trophy 250
+set streetRegime_1ReachedRegimeLevel 3\nset RACECOUNT 3\n'
+out=$("$playtest" --front-end league --seed 4 - <<<"$racer"$'play 3\nclock 12.06\nwait 8\nplay 2' 2>&1) ||
+    { echo "$out"; echo "The fair player failed on the tournament's next day"; exit 1; }
+grep -q '^menu .*tournament=prize' <<<"$out" || { echo "$out"; echo "The tournament's prize was not taken"; exit 1; }

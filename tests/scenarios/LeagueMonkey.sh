@@ -14,13 +14,13 @@ monkey() {
 # Back from the scripted first race with the three first cars, the menu's first open still to come.
 early=('set GameTutorialCompleted Yes' 'set SelectedFirstCarId s_14')
 for car in s_14 s_70 s_23; do
-    early+=("set ${car}carId $car" "set ${car}carCollected 1" "set ${car}LEVEL 1")
+    early+=("set ${car}carId $car" "set ${car}carCollected 1" "set ${car}Level 1")
 done
 # Some fifty races on: level 9, the first boss beaten, coins and diamonds to spend.
 late=('set IsFirstOpenGame No' 'set isFramteRateMessageShow 1' 'set RACECOUNT 50' 'set Coin 80000' 'set Diamond 900'
     'set streetRegime_1_regime_trophy 2100' 'set RatePopupShowed 1' 'set PerfectLaunchBoosterCount 3')
 for car in s_14 s_70 s_23 s_4; do
-    late+=("set ${car}carId $car" "set ${car}carCollected 1" "set ${car}LEVEL 3")
+    late+=("set ${car}carId $car" "set ${car}carCollected 8" "set ${car}Level 3")
 done
 
 # What the monkey found, at once. Without a network a player who chose to play offline reaches the game, not the

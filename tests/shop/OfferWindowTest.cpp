@@ -1,8 +1,13 @@
 #include "shop/offers/OfferWindow.h"
+#include "core/profile/PlayerBoosterData.h"
+#include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "data/shop/LimitedTimeOffersSO.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "services/clock/IndependentClock.h"
 #include "shop/LimitedTimeOfferController.h"
 #include "shop/offers/LimitedTimeOfferPack.h"
@@ -136,6 +141,54 @@ TEST(OfferPopup, ComesOnceADayFromTheFifthRaceByItsShowRecord)
         test.record();
         EXPECT_EQ(LimitedTimeOfferPopupManager::CheckPopUp(offer), test.queued) << test.name;
         EXPECT_EQ(Preferences::HasKey(key), test.kept) << test.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The popup shows an offer's rewards as its shop view does: an unlimited countable booster that the player has not
+// got is paid as uses, and says so, where an unlimited instant booster shows its time; a chest shines.
+TEST(OfferPopup, ShowsEachRewardAsTheShopsOfferViewDoes)
+{
+    using Reward = OfferRewardData::RewardType;
+    auto booster = PlayerProfile::GetPlayerAbilityData("shockwave_1");
+    ASSERT_TRUE(booster);
+    booster->abilityCollected = 0;
+    PlayerProfile::SavePlayerAbilityData(*booster, false);
+    LimitedTimeOfferData offer{._offerID = "month", ._enabled = true};
+    offer._contentLoopCondition._loopType = Loop::Monthly;
+    OfferContent content{._offerPrice = 50};
+    content._rewardData = {
+        {._rewardId = "shockwave_1",
+         ._rewardType = Reward::ConsumableBooster,
+         ._rewardAmount = "0",
+         ._rewardDuration = 120},
+        {._rewardType = Reward::Instant, ._rewardAmount = "0", ._rewardDuration = 120},
+        {._rewardType = Reward::Diamond, ._rewardAmount = "20"},
+        {._rewardName = "Gold", ._rewardType = Reward::Chest, ._rewardSpriteID = "Gold", ._rewardAmount = "1"},
+    };
+    offer._offerContent.push_back(content);
+
+    const auto popup = Instantiate<LimitedTimeOfferPopup>(LimitedTimeOfferPopup::Path);
+    ASSERT_TRUE(popup->_chestShineMaterial);
+    popup->Init(offer);
+    std::vector<Ref<LimitedTimeOfferContentSlot>> slots;
+    for (const Ref<Object>& row : {popup->_othersContentFirst, popup->_othersContentSecond})
+        for (const auto& child : row->ChildList())
+            if (const auto slot = child->GetComponent<LimitedTimeOfferContentSlot>())
+                slots.push_back(slot);
+    ASSERT_EQ(slots.size(), 4u);
+    const std::tuple<const char*, bool, std::string> expected[] = {{"booster not owned", false, "x5"},
+                                                                   {"instant booster", true, "2h"},
+                                                                   {"diamonds", false, "20"},
+                                                                   {"chest", false, "x1"}};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto& [name, unlimited, text] = expected[i];
+        EXPECT_EQ(slots[i]->unlimitedMark->IsActiveSelf(), unlimited) << name;
+        EXPECT_EQ(unlimited ? slots[i]->_packHourText->Text() : slots[i]->_slotAmountText->Text(), text) << name;
+        EXPECT_EQ(slots[i]->_slotImage->GetMaterial() == popup->_chestShineMaterial, i == 3) << name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "garage/league/GarageScreen.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
+#include "garage/setup/RaceSetupScreen.h"
 #include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/BottomButton.h"
 #include "menu/frame/BottomHeader.h"
@@ -26,6 +27,7 @@
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootTab.h"
 #include "rewards/chests/LootTabSlot.h"
+#include "support/GameScreen.h"
 #include "support/Harness.h"
 #include "tutorial/TutorialMemory.h"
 #include "tutorial/guide/RuzoveGuideViews.h"
@@ -120,6 +122,23 @@ TEST_F(MenuLessons, TheRaceButtonLessonLocksTheMenuAtOnceAfterARaceAndTheChestsC
 
     Menu().tutorialCarSelectMode->ActivateButtons();
     EXPECT_TRUE(Locked().empty());
+}
+
+TEST_F(MenuLessons, TheRaceButtonLessonsPressOpensTheSetUpOnceAndFreesTheButton)
+{
+    PlayerProfile::SetRaceCount(2);
+    Open();
+    Menu().StartMakeRaceTutorial();
+    RunFrames(2);
+    GameScreen::Tap("PlayButton");
+    RunFrames(2);
+    const Ref<RaceSetupScreen> setUp = Menu().FindScreen<RaceSetupScreen>();
+    ASSERT_TRUE(setUp && setUp->GetObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(PlayerProfile::IsMakeRaceTutorialCompleted());
+    EXPECT_FALSE(Menu().tutorialCarSelectMode->tutorialLeftHand->IsActiveInHierarchy());
+    setUp->OnPressedCancelButton();
+    RunSeconds(1);
+    EXPECT_FALSE(setUp->GetObject()->IsActiveInHierarchy()) << "and its cancel leaves it";
 }
 
 TEST_F(MenuLessons, BeforeTheFirstRaceTheRaceButtonLessonWaits)

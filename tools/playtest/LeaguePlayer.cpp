@@ -44,6 +44,7 @@ constexpr float OffTheWaySeconds = 40;
 /// Backing out of such a screen takes this many steps in a row before anything else is pressed: between two, the main
 /// action could open again the popup that the first closed.
 constexpr int BackOutSteps = 3;
+constexpr float LongestSetupSeconds = 60;
 
 /// What is pressed in the menu, in order of preference: a new player takes the first car offered; the offers that come
 /// over it are declined by their close, short of the fee it watches the video for coins, a boss that is faster is raced
@@ -113,7 +114,9 @@ int PlayerPlace()
 
 void LeaguePlayer::Play(int races)
 {
-    while (racesPlayed < races) {
+    // A run of tracks that the last race began is raced to its end, so that the player stops in the menu all the same.
+    bool inRun = false;
+    while (racesPlayed < races || inRun) {
         const double deadline = Time::PreciseRealNow() + LongestRace;
         lastOnTheWay = 0;
         for (const int before = racesPlayed; racesPlayed == before;) {
@@ -150,6 +153,7 @@ void LeaguePlayer::Play(int races)
             else if (!Reachable("PlayButton"))
                 PassMenu(false);
         }
+        inRun = nextOfRun;
         if (!idle && !nextOfRun && racesPlayed < races) {
             errands.Run();
             // A live event's race is entered from its own grid.
@@ -166,7 +170,7 @@ void LeaguePlayer::Race()
     betweenRaces = false;
     ++racesSinceBoss;
     reported = launched = false;
-    stuckSince = 0;
+    stuckSince = setupSince = 0;
     EliminationEndGameResult::resultPoll = 0;
     while (RaceOnTrack() && !RaceIsDecided()) {
         if (Time::Scale() < 0.5f) {
@@ -277,6 +281,18 @@ void LeaguePlayer::PassMenu(bool toRace)
         // back to one that it may race.
         if (Reachable("PlayButton") && Shown("LeagueLock") && Tap("PreviousLeague"))
             return;
+        // A set-up that no press leads on from, such as a boss's whose OK does nothing below its level, is left, and a
+        // league raced instead. The car chooser comes over it on the way.
+        if (Reachable("PlayButton"))
+            setupSince = 0;
+        else if (setupSince == 0 && Reachable("SetupOk"))
+            setupSince = now;
+        else if (setupSince > 0 && now - setupSince > LongestSetupSeconds && Tap("SetupCancel")) {
+            setupSince = 0;
+            bossSetup = false;
+            racesSinceBoss = 0;
+            return;
+        }
         if (!idle && ChooseRace())
             return;
         if (std::ranges::any_of(MenuChoices, Tap))
@@ -299,9 +315,14 @@ bool LeaguePlayer::ChooseRace()
         return Tap(bossSetup ? "BossLeaguesButton" : "NormalLeaguesButton");
     }
     // The set-up comes in, or turns its page, before OK can be pressed. It opens at the last boss within reach: the
-    // player looks back to the first, then on from there.
+    // player looks back to the first, then on from there. A boss beaten already shows OK, which does nothing.
+    const auto beaten = [] {
+        const auto& league = RaceSettings::selectedLeague;
+        return league && league->isBoss &&
+               std::ranges::count(PlayerProfile::GetCompletedBossLeagues(), league->leagueId);
+    };
     if (bossSetup && Reachable("SetupCancel") &&
-        !Frames::RunUntil([] { return Reachable("SetupOk"); }, SetupSettlesSeconds)) {
+        (!Frames::RunUntil([] { return Reachable("SetupOk"); }, SetupSettlesSeconds) || beaten())) {
         const bool back = bossPages < BossPages && Reachable("PreviousLeague");
         if (!back && bossPages < BossPages)
             bossPages = BossPages;

@@ -12,7 +12,8 @@ public:
     /// An idle player starts each race and then neither steers nor fires.
     explicit LeaguePlayer(bool idle, Driver::Skill skill = Driver::Fair) : idle(idle), driver(skill) {}
 
-    /// Prints a line for each race, and stops in the menu, where the next could be started. Throws when it gets stuck.
+    /// Prints a line for each race, and stops in the menu, where the next could be started: a run of tracks that the
+    /// last race began is raced to its end first. Throws when it gets stuck.
     void Play(int races);
 
 private:
@@ -45,4 +46,6 @@ private:
     double lastOnTheWay = 0;
     /// Steps taken in a row to back out of a screen off the way.
     int backOutSteps = 0;
+    /// Since when the set-up has waited for its OK.
+    double setupSince = 0;
 };

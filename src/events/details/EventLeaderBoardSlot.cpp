@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/EventRacerData.h"
+#include "online/names/SwearWordCensorer.h"
 
 REFLECT(EventLeaderBoardSlot, FIELDS(nameText, orderTExt, scoreText, flagImage, rankingImage, _bgImage, _slotBG,
                                      _slotBGDark, _slotPlayer, _ranking1, _ranking2, _ranking3, _ranking4))
@@ -11,7 +12,8 @@ REFLECT(EventLeaderBoardSlot, FIELDS(nameText, orderTExt, scoreText, flagImage, 
 void EventLeaderBoardSlot::SetLeaderBoardSlot(const EventRacerData& eventRacerData)
 {
     flagImage->SetSprite(GameData::GetFlagSprite(eventRacerData.playerFlag));
-    nameText->SetText(eventRacerData.playerName);
+    // The rivals wear the names of real players, masked here as on every other board.
+    nameText->SetText(SwearWordCensorer::Censor(eventRacerData.playerName));
     scoreText->SetText(std::to_string(eventRacerData.score));
 }
 

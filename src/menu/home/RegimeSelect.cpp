@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/tournaments/PlayfabTournamentsController.h"
+#include "garage/setup/RaceSetupScreen.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -29,8 +30,12 @@
 #include "online/analytics/AnalyticController.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootTab.h"
+#include "rewards/chests/RaceChest.h"
 #include "rewards/daily/DailyRewardProfile.h"
+#include "rewards/timed/TimedRewards.h"
+#include "rewards/timed/WatchAndWinProfile.h"
 #include "shop/ShopProfile.h"
+#include "shop/VipSubscriptionController.h"
 
 #include <algorithm>
 
@@ -139,14 +144,14 @@ void RegimeSelect::OnEnable()
         GameManager::showedRatePopup = true;
     }
     CheckApplicationVersion();
-    if (crownImage)
-        crownImage->SetActive(false);
+    ShowCrown(VipSubscriptionController::isVip);
     if (PlayerProfile::RaceCount() <= 0)
         for (const Ref<Button>& button :
              {missionsOpenButton, VipButton, tournamentButton, dailyRewardButton, luckyWheelButton})
             SetShown(button, false);
     if (PlayerProfile::RaceCount() == StarterPackRace)
         ShopProfile::SendStartPackNotify();
+    VipSubscriptionController::OnVipSubsciptionStateChanged.Add(this, [this](bool vip) { ShowCrown(vip); });
     RegimeProfile::OnRegimeTrophyChanged.Add(this, [this](const RegimeData&) { CheckButtons(); });
     if (const Ref<MenuController> menu = MenuController::Existing())
         menu->UpdateEventMessage();
@@ -158,7 +163,14 @@ void RegimeSelect::OnDisable()
 {
     if (const Ref<Object> area = PlayArea())
         area->SetActive(true);
+    VipSubscriptionController::OnVipSubsciptionStateChanged.RemoveAll(this);
     RegimeProfile::OnRegimeTrophyChanged.RemoveAll(this);
+}
+
+void RegimeSelect::ShowCrown(bool vip)
+{
+    if (crownImage)
+        crownImage->SetActive(vip);
 }
 
 void RegimeSelect::Init()
@@ -274,6 +286,41 @@ void RegimeSelect::OnPressedAcceptButton(bool passWihtLootstart)
     playScreen->SkipRaceSetupScreen();
 }
 
+void RegimeSelect::OnPressedQuickRaceButton()
+{
+    const Ref<MenuController> menu = MenuController::Existing();
+    const Ref<RaceTypeSelectionScreen> raceType =
+        menu && menu->raceTypeSelectionScreen ? menu->raceTypeSelectionScreen->GetComponent<RaceTypeSelectionScreen>()
+                                              : Ref<RaceTypeSelectionScreen>();
+    if (!raceType)
+        return;
+    // Straight into the set-up of the league last raced; cancel then comes back here.
+    const std::string last = LeaguesProfile::LastLeagueIdBossOrNormalLeague();
+    const Leagues& leagues = *GameData::GetLeagues();
+    RaceSetupScreen::fromQuickRace = true;
+    if (std::ranges::any_of(leagues.NormalLeagues(), [&](const auto& league) { return league->leagueId == last; })) {
+        Leagues::SaveLastLeagueId(last);
+        raceType->OnPressedLeaguesScreen();
+    } else if (std::ranges::any_of(leagues.BossLeagues(),
+                                   [&](const auto& league) { return league->leagueId == last; })) {
+        Leagues::SaveLastBossLeague(last);
+        raceType->OnPressedBossScreen();
+    } else {
+        LeaguesProfile::SetLastLeagueIdBossOrNormalLeague(Leagues::GetLastLeagueId());
+        raceType->OnPressedLeaguesScreen();
+    }
+}
+
+void RegimeSelect::OnPressedTutorialAcceptButton()
+{
+    // The remembered normal league, else the first; the play screen falls back to the first when it is above the
+    // reached level, and a tutorial race goes straight to its track.
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const std::string last = Leagues::GetLastLeagueId();
+    const auto remembered = std::ranges::find(normal, last, &LeagueData::leagueId);
+    playScreen->SkipRaceSetupScreenWithTargetLeague(false, remembered != normal.end() ? *remembered : nullptr);
+}
+
 void RegimeSelect::OnPressedBossEventsButton()
 {
     if (NotifyController::IsHaveCollectable()) {
@@ -387,7 +434,10 @@ void RegimeSelect::OnPressedTournamentLeague()
 
 void RegimeSelect::EvaluateDailyRewards()
 {
-    SetWarning(dailyRewardButton, DailyRewardProfile::IsClaimable() || DailyRewardProfile::IsFirstDayWaiting());
+    // The shop's free coins and chests and the watch-and-win row count too: they are daily rewards of their own.
+    SetWarning(dailyRewardButton, DailyFreeCoinProfile::IsClaimable() || DailyLootProfile::IsClaimable() ||
+                                      WatchAndWinProfile::IsClaimable() || DailyRewardProfile::IsClaimable() ||
+                                      DailyRewardProfile::IsFirstDayWaiting());
 }
 
 void RegimeSelect::CheckApplicationVersion()
@@ -428,9 +478,14 @@ void RegimeSelect::CheckButtons()
 {
     const int level = RegimeProfile::PlayerLevel();
     SetShown(quickRaceButton, level >= QuickRaceFromLevel);
-    if (PlayerProfile::RaceCount() <= 1)
+    if (PlayerProfile::RaceCount() <= 1) {
         for (const Ref<Button>& button : {missionsOpenButton, luckyWheelButton, tournamentButton, dailyRewardButton})
             SetShown(button, false);
+        // The race chest counts league races; it comes with the second. The star-chest row keeps its place: here
+        // the race chest stands in the left column, not beside the slots.
+        if (const Ref<RaceChest> chest = GetObject()->GetComponentInChildren<RaceChest>(Hidden::Include))
+            chest->SetActive(false);
+    }
     SetShown(tournamentButton, level >= TournamentFromLevel);
     // The tournament league shows the same tournament, so it comes with it.
     SetShown(tournamentLeagueButton, level >= TournamentFromLevel);

@@ -32,7 +32,8 @@ public:
     static int DoubledCoins(int coinAmount, int lastFee) { return 2 * coinAmount - lastFee; }
 
     void OnPressedAcceptButton(bool passWihtLootstart);
-    void OnPressedQuickRaceButton() {}
+    /// The set-up of the league last raced, normal or boss, without the race-type choice.
+    void OnPressedQuickRaceButton();
     void OnPressedDoubleCoinButton();
     void OnPressedRightArrow();
     void OnPressedLeftArrow();
@@ -42,6 +43,8 @@ public:
     void OnPressedTournamentLeague();
     void OnPressedTestButton();
     void SetStateAcceptButton(bool playButtonState);
+    /// The onboarding's play: the tutorial race at once, else the set-up of the remembered normal league.
+    void OnPressedTutorialAcceptButton();
 
     void CloseArrowButton();
     void OpenArrowButtons();
@@ -91,6 +94,7 @@ private:
     void OnDisable() override;
     void Init();
     void OnRegimeUpdated();
+    void ShowCrown(bool vip);
     void EvaluateTournamentMark();
     void CheckApplicationVersion();
     void OfferWelcomeChest();

@@ -16,6 +16,9 @@ public:
 
     void OnPressedWatch();
     void OnPressedClose();
+    /// Pays slot `slot` of `record` straight from the reminder, marks it given and queues the claim's notice; a slot
+    /// the store already holds as given pays nothing. Nothing in the game's own flow calls it.
+    void GiveRewardData(size_t slot, WatchAndWinDatas record);
 
     std::vector<Ref<WatchAndWinReminderRibbon>> watchAndWinReminderRibbons;
     WatchAndWinDatas watchAndWinDatas;

@@ -65,10 +65,21 @@ std::vector<Mirrored>& Waiting()
 
 void Send(DataUpdate ready)
 {
-    if (!ready.empty())
-        Backend::UpdateUserData(ready, {.failed = [count = ready.size()](const BackendError& error) {
-                                    Log::Info("The cloud did not take {} values: {}", count, error.Report());
-                                }});
+    if (ready.empty())
+        return;
+    std::vector<std::string> deleted;
+    for (const auto& [key, value] : ready)
+        if (!value)
+            deleted.push_back(key);
+    Backend::UpdateUserData(ready, {.succeeded =
+                                        [deleted] {
+                                            for (const std::string& key : deleted)
+                                                Log::Debug("{}Deleted From Playfab", key);
+                                        },
+                                    .failed =
+                                        [count = ready.size()](const BackendError& error) {
+                                            Log::Info("The cloud did not take {} values: {}", count, error.Report());
+                                        }});
 }
 
 void SendWhatTheDiskHolds()

@@ -24,9 +24,28 @@ class PlayfabNotificationController : public Singleton<PlayfabNotificationContro
 public:
     /// Asks the backend to hand out the board's awards; the answer is not needed.
     void ExecuteLeaderBoardAwardScript();
+    /// Reads the player's inventory and leaves the answer unused.
+    void GetCoinFromPlayfab();
 
 private:
     void AwakeSingleton() override {}
+};
+
+/// Turns the coin item that the backend's side puts into the player's inventory into coins when it starts: its uses are
+/// the coins. No scene holds one.
+class PlayfabPlayerInventoryController : public Singleton<PlayfabPlayerInventoryController> {
+    COMPONENT(PlayfabPlayerInventoryController, Singleton<PlayfabPlayerInventoryController>)
+
+public:
+    static constexpr char CoinItemId[] = "coin1000Reward";
+
+    void GetPlayerInventory();
+    /// Uses `uses` of the item up, and calls `consumed` once the backend has.
+    void ConsumeReward(const std::string& itemInstanceId, int uses, Action consumed);
+
+private:
+    void AwakeSingleton() override {}
+    void OnStart() override { GetPlayerInventory(); }
 };
 
 /// Fetches the default catalog and all the title data when it wakes, and keeps neither.

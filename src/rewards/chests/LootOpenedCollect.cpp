@@ -18,6 +18,7 @@
 #include "rewards/chests/GiftViews.h"
 #include "rewards/chests/LootOpenedScreen.h"
 #include "rewards/chests/LootProfile.h"
+#include "tutorial/hand/TutorialHand.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 namespace {
@@ -283,6 +284,9 @@ void LootOpenedScreen::CollectBeforeAdLoot()
 
 void LootOpenedScreen::OnPressedCollect()
 {
+    if (claimHand)
+        Destroy(claimHand->GetObject());
+    claimHand = nullptr;
     const bool tutorial = lootData.ChestType == ChestType::TutorialChest;
     if (tutorial)
         Log::Debug("Chest Claim Button Event Call");

@@ -29,6 +29,7 @@
 #include "rewards/chests/GiftViews.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/LootSoundManager.h"
+#include "tutorial/hand/TutorialHand.h"
 #include "vehicles/sound/HapticsManager.h"
 
 #include <fmt/format.h>
@@ -40,8 +41,8 @@ REFLECT(LootOpenedScreen,
                openLootButton, revealLootButton, SkipClaimButton, SkipRevealClaimButton, collectButton,
                doubleCollectButton, nextButton, noAdAvailablePopup, lootCoinView, lootDiamondView, lootCarView,
                lootBoosterView, lootCountableBoosterView),
-        OPTIONAL(lootSunShine, cameraAnimator, lootSoundManager, tutorialHand, tutorialHand2, coinImagePrefab,
-                 starGiftView, XpGiftView, glowBox1, glowBox2),
+        OPTIONAL(lootSunShine, cameraAnimator, lootSoundManager, tutorialHand, tutorialHand2, tutorialHandPrefab,
+                 coinImagePrefab, starGiftView, XpGiftView, glowBox1, glowBox2),
         HANDLERS(OnPressedOpenLootButton, RevealLoot, OnPressedSkipClaimAfterChestOpened, SortItemsOnPressedCollect,
                  OnPressedCollect, OnPressedDoubleCollect, OnPressedMainAction, OnPressedGiftCardAd))
 
@@ -52,6 +53,10 @@ constexpr int NewCarClip = 1;
 constexpr int ShakeClip = 2;
 constexpr int LandClip = 3;
 constexpr int OpenClip = 4;
+
+constexpr int FlyingCoins = 3;
+/// Where the tutorial's hand taps the claim button: right of its caption and key badge.
+constexpr Vec3 ClaimHandOffset{100, 80, 0};
 
 // The glow boxes' two colours while the chest waits, and the one they settle on as it opens.
 constexpr Color GlowGold{0.52f, 0.48f, 0.08f, 1};
@@ -582,6 +587,11 @@ void LootOpenedScreen::SortItemsOnPressedCollect()
     nextButton->GetObject()->SetLocalScale(0);
     Show(nextButton, true);
     Tween::Scale(nextButton->GetObject(), 1.0f, 0.2f).SetDelay(1.5f);
+    if (lootData.ChestType == ChestType::TutorialChest && tutorialHandPrefab && !claimHand) {
+        claimHand = Instantiate(tutorialHandPrefab, nextButton->GetObject());
+        claimHand->GetObject()->SetLocalPosition(ClaimHandOffset);
+        claimHand->GetObject()->SetActive(true);
+    }
 }
 
 Routine LootOpenedScreen::SortOnView()
@@ -647,7 +657,8 @@ Routine LootOpenedScreen::CoinIncreaseAnimationCorouitine()
         }
     if (!coinImagePrefab || !target)
         co_return;
-    for (float elapsed = 0; elapsed < 1; elapsed += 0.3f) {
+    // Three coins in the count's second, each a short flight.
+    for (int coin = 0; coin < FlyingCoins; ++coin) {
         const Ref<Object> image = Instantiate(coinImagePrefab->GetObject(), Placement(GetObject()));
         image->SetPosition(collectButton->GetObject()->Position());
         image->SetActive(true);

@@ -24,6 +24,7 @@ class LootCarView;
 class LootCoinView;
 class LootCountableBoosterView;
 class StarGiftView;
+class TutorialHand;
 class XpGiftView;
 
 /// A glowing plinth of the chest screen, drawn in layers that are its materials: the first is its body, the later ones
@@ -133,6 +134,8 @@ public:
     Ref<Object> noAdAvailablePopup;
     Ref<Object> tutorialHand;
     Ref<Object> tutorialHand2;
+    /// Put on the claim button when the tutorial chest's cards are laid out.
+    Prefab<TutorialHand> tutorialHandPrefab;
     Ref<Image> coinImagePrefab;
 
     Ref<::StarGiftView> starGiftView;
@@ -192,6 +195,7 @@ private:
     Tween sequence3;
     Tween sequence4;
 
+    Ref<TutorialHand> claimHand;
     /// Set while the free chest's showing follows the paid one.
     bool keepHandBack = false;
 };

@@ -31,8 +31,6 @@ REFLECT(WatchAndWinReminderRibbon, FIELDS(diamondParent, coinParent, lootParent)
 
 namespace {
 
-constexpr char RewardType[] = "WATCH & WIN";
-
 bool AllClaimed(const WatchAndWinDatas& row)
 {
     return std::ranges::all_of(row.dailyRewardDatas, &DailyRewardData::gived);

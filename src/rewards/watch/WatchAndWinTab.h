@@ -17,6 +17,8 @@ class WatchAndWinTab : public Component {
 
 public:
     static constexpr const char* Path = "Popups/NotifyPopups/WatchAndWinPopup";
+    /// The label that a watch-and-win prize carries.
+    static constexpr const char* RewardType = "WATCH & WIN";
 
     void InitDailyRewards();
     void SetDailyRewardsTab(const WatchAndWinDatas& row);

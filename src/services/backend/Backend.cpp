@@ -242,6 +242,17 @@ void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Repl
     });
 }
 
+void GetUserInventory(Reply<std::vector<ItemInstance>> reply)
+{
+    Request("GetUserInventory", reply, [&](const std::string& player) { return Store().Inventory(player); });
+}
+
+void ConsumeItem(const std::string& itemInstanceId, int count, Reply<int> reply)
+{
+    Request("ConsumeItem", reply,
+            [&](const std::string& player) { return Store().Consume(player, itemInstanceId, count); });
+}
+
 void ExecuteFunction(const std::string& name, const std::string& parameters, Reply<> reply)
 {
     Request(name, reply, [&](const std::string& player) { RunFunction(player, name, parameters); });
@@ -269,6 +280,11 @@ void SetClock(std::function<DateTime()> utcNow)
 void RollOver(const std::string& statistic)
 {
     Store().Transaction([&] { Store().RollOver(statistic); });
+}
+
+void GrantItem(const std::string& playerId, const std::string& itemId, std::optional<int> uses)
+{
+    Store().Transaction([&] { Store().Grant(playerId, itemId, uses); });
 }
 
 std::vector<std::string> Feedback()

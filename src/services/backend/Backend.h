@@ -46,6 +46,12 @@ void GetLeaderboard(const std::string& statistic, int startPosition, int maxCoun
 void GetLeaderboardAroundPlayer(const std::string& statistic, int maxCount, Reply<Leaderboard> reply,
                                 std::optional<int> version = {});
 
+/// The logged-in player's inventory, oldest first.
+void GetUserInventory(Reply<std::vector<ItemInstance>> reply);
+/// Uses `count` of the item's uses up and answers with what is left; an item used up is gone. An item that is not the
+/// player's, or has fewer uses left, fails, and nothing is used.
+void ConsumeItem(const std::string& itemInstanceId, int count, Reply<int> reply = {});
+
 /// `parameters` is a JSON object. An unknown function fails.
 void ExecuteFunction(const std::string& name, const std::string& parameters, Reply<> reply = {});
 
@@ -62,6 +68,8 @@ void SetClock(std::function<DateTime()> utcNow);
 /// Starts the statistic's next version at once, as its reset would: the finished version's prizes are handed out and
 /// the seeded players enter the new one.
 void RollOver(const std::string& statistic);
+/// Puts an item into the player's inventory, as the title's own side does; without uses it is never used up.
+void GrantItem(const std::string& playerId, const std::string& itemId, std::optional<int> uses);
 /// The players' feedback, oldest first, for whoever runs the title to read.
 std::vector<std::string> Feedback();
 

@@ -39,7 +39,10 @@ constexpr const char* Upgrades[] = {
     // The day of a daily statistic's version is the midnight it began, in ticks.
     "ALTER TABLE statistics ADD COLUMN day INTEGER;"
     "CREATE TABLE seed_scores (player TEXT REFERENCES players (id) ON DELETE CASCADE, statistic TEXT, value INTEGER,"
-    " PRIMARY KEY (player, statistic));"};
+    " PRIMARY KEY (player, statistic));",
+    // `limited` is 0 for a thing that is never used up, whose `uses` mean nothing.
+    ("CREATE TABLE inventory (instance INTEGER PRIMARY KEY AUTOINCREMENT,"
+     " player TEXT REFERENCES players (id) ON DELETE CASCADE, item TEXT, limited INTEGER, uses INTEGER);")};
 constexpr std::int64_t FirstVersionWithSeedScores = 3;
 
 /// The title data by which the server hands out the prizes of the tournament it names.
@@ -229,6 +232,41 @@ void BackendStore::UpdateUserData(const std::string& player, const DataUpdate& d
         else
             database.Query("DELETE FROM user_data WHERE player = ? AND key = ?", {player, key});
     }
+}
+
+std::vector<ItemInstance> BackendStore::Inventory(const std::string& player)
+{
+    std::vector<ItemInstance> items;
+    for (const auto& row : database.Query(
+             "SELECT item, instance, limited, uses FROM inventory WHERE player = ? ORDER BY instance", {player})) {
+        ItemInstance& item = items.emplace_back(row.String(0), std::to_string(row.Integer(1)));
+        if (row.Integer(2) != 0)
+            item.RemainingUses = int(row.Integer(3));
+    }
+    return items;
+}
+
+int BackendStore::Consume(const std::string& player, const std::string& instance, int count)
+{
+    const auto rows =
+        database.Query("SELECT limited, uses FROM inventory WHERE player = ? AND instance = ?", {player, instance});
+    if (rows.empty())
+        throw BackendError{BackendError::Code::NotFound, "the player holds no item " + instance};
+    if (rows.front().Integer(0) == 0 || count <= 0 || rows.front().Integer(1) < count)
+        throw BackendError{BackendError::Code::Refused,
+                           fmt::format("the item {} has not {} uses left", instance, count)};
+    const auto left = rows.front().Integer(1) - count;
+    if (left == 0)
+        database.Query("DELETE FROM inventory WHERE instance = ?", {instance});
+    else
+        database.Query("UPDATE inventory SET uses = ? WHERE instance = ?", {left, instance});
+    return int(left);
+}
+
+void BackendStore::Grant(const std::string& player, const std::string& item, std::optional<int> uses)
+{
+    database.Query("INSERT INTO inventory (player, item, limited, uses) VALUES (?, ?, ?, ?)",
+                   {player, item, std::int64_t(uses ? 1 : 0), std::int64_t(uses.value_or(0))});
 }
 
 const std::vector<CatalogItem>* BackendStore::Catalog(const std::optional<std::string>& version) const

@@ -29,6 +29,11 @@ public:
     const DataRecords& TitleData() const { return titleData; }
     /// Nothing for an unknown version; without one, the first catalog.
     const std::vector<CatalogItem>* Catalog(const std::optional<std::string>& version) const;
+    std::vector<ItemInstance> Inventory(const std::string& player);
+    /// The uses left.
+    int Consume(const std::string& player, const std::string& instance, int count);
+    void Grant(const std::string& player, const std::string& item, std::optional<int> uses);
+
     /// Kept as text, and never read by the game.
     void AddFeedback(const std::string& player, const std::string& message);
     std::vector<std::string> Feedback();

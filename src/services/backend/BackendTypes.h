@@ -74,6 +74,14 @@ struct CatalogItem {
     RECORD(CatalogItem, ItemId, DisplayName, CustomData)
 };
 
+/// One thing in a player's inventory.
+struct ItemInstance {
+    std::string ItemId;
+    std::string ItemInstanceId;
+    /// How many times it can still be used; nothing for a thing that is never used up.
+    std::optional<int> RemainingUses;
+};
+
 /// What a backend holds before anybody has played.
 struct BackendSeed {
     struct Record {

@@ -249,7 +249,7 @@ void FreeDealWatchAndWinSlot::SetFreeWatchAndWinSlot(const WatchAndWinDatas& row
         claimButton->GetObject()->SetActive(shown);
     };
     if (next < 0) {
-        rewardImage->SetSprite(Picture("Sprites/Shop/WinTv"));
+        rewardImage->SetSprite(Picture("Sprites/WinTv"));
         showReward(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "engine/base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,7 +25,7 @@ REFLECT(LimitedTimeOfferPack,
         FIELDS(_offerNameText, _offerDiamondCostText, _offerInAppCostText, _offerRemainingText, _coinDiamondText,
                _coinDiamondImage, _purchaseButtonDiamond, _purchaseButtonInApp, _othersFirst, _othersSecond,
                _othersContentFirst, _othersContentSecond, _contentSlot),
-        OPTIONAL(_offerDiscountText), HANDLERS(Purchase))
+        OPTIONAL(_offerDiscountText, _chestShineMaterial), HANDLERS(Purchase))
 REFLECT(LimitedTimeOfferShopPacksManager, FIELDS(_parent, offerTemplate, _content),
         OPTIONAL(SimpleScrollSnap, _toggle, pagination))
 
@@ -193,33 +194,39 @@ void LimitedTimeOfferPack::InitData(const LimitedTimeOfferData& offerData)
     GetObject()->SetActive(true);
 }
 
-void LimitedTimeOfferPack::AddSlot(const OfferRewardData& reward)
+void LimitedTimeOfferContentSlot::Show(const OfferRewardData& reward, const std::shared_ptr<Material>& chestShine)
 {
     using enum OfferRewardData::RewardType;
+    _slotImage->SetSprite(LimitedTimeOfferShopPacksManager::GetRewardSprite(reward._rewardSpriteID));
+    if (reward._rewardType == Chest && chestShine)
+        _slotImage->SetMaterial(chestShine);
+    const int amount = Text::ParseInt(reward._rewardAmount).value_or(0);
+    bool unlimited = false;
+    if (amount != 0) {
+        _slotAmountText->SetText(reward._rewardType == Diamond ? reward._rewardAmount : "x" + reward._rewardAmount);
+    } else if (reward._rewardType == ConsumableBooster) {
+        const auto booster = PlayerProfile::GetPlayerAbilityData(reward._rewardId);
+        unlimited = booster && booster->isCollected();
+        if (!unlimited)
+            _slotAmountText->SetText("x" + std::to_string(LimitedTimeOfferPack::UsesInPlaceOfTime));
+    } else {
+        unlimited = true;
+    }
+    unlimitedMark->SetActive(unlimited);
+    _packHourText->GetObject()->Parent()->SetActive(unlimited);
+    _slotAmountText->GetObject()->SetActive(!unlimited);
+    if (unlimited)
+        _packHourText->SetText(LimitedTimeOfferPack::CheckRewardDuration(reward._rewardDuration));
+}
+
+void LimitedTimeOfferPack::AddSlot(const OfferRewardData& reward)
+{
     const bool first = int(_otherPacks.size()) < MaxContentCountInSlot;
     if (!first)
         _othersSecond->SetActive(true);
     const Ref<LimitedTimeOfferContentSlot> slot =
         Instantiate(_contentSlot, first ? _othersContentFirst : _othersContentSecond);
-    slot->_slotImage->SetSprite(LimitedTimeOfferShopPacksManager::GetRewardSprite(reward._rewardSpriteID));
-    const int amount = Text::ParseInt(reward._rewardAmount).value_or(0);
-    bool unlimited = false;
-    if (amount != 0) {
-        slot->_slotAmountText->SetText(reward._rewardType == Diamond ? reward._rewardAmount
-                                                                     : "x" + reward._rewardAmount);
-    } else if (reward._rewardType == ConsumableBooster) {
-        const auto booster = PlayerProfile::GetPlayerAbilityData(reward._rewardId);
-        unlimited = booster && booster->isCollected();
-        if (!unlimited)
-            slot->_slotAmountText->SetText("x" + std::to_string(UsesInPlaceOfTime));
-    } else {
-        unlimited = true;
-    }
-    slot->unlimitedMark->SetActive(unlimited);
-    slot->_packHourText->GetObject()->Parent()->SetActive(unlimited);
-    slot->_slotAmountText->GetObject()->SetActive(!unlimited);
-    if (unlimited)
-        slot->_packHourText->SetText(CheckRewardDuration(reward._rewardDuration));
+    slot->Show(reward, _chestShineMaterial);
     _otherPacks.push_back(slot);
     slot->SetActive(true);
 }

@@ -9,12 +9,18 @@ class ScrollSnap;
 
 class Image;
 class Label;
+class Material;
 
 /// One reward of an offer's row: its icon and amount, or its time of unlimited use.
 class LimitedTimeOfferContentSlot : public Component {
     COMPONENT(LimitedTimeOfferContentSlot, Component)
 
 public:
+    /// Shows the reward: its amount, or the time of unlimited use it gives. An unlimited countable booster that the
+    /// player has not got is shown as the uses it gives instead.
+    /// A chest's picture takes `chestShine` when there is one.
+    void Show(const OfferRewardData& reward, const std::shared_ptr<Material>& chestShine);
+
     Ref<Image> _slotImage;
     Ref<Label> _slotAmountText;
     Ref<Object> unlimitedMark;
@@ -50,6 +56,7 @@ public:
     Ref<Object> _purchaseButtonDiamond, _purchaseButtonInApp, _othersFirst, _othersSecond, _othersContentFirst,
         _othersContentSecond;
     Prefab<LimitedTimeOfferContentSlot> _contentSlot;
+    std::shared_ptr<Material> _chestShineMaterial;
 
 private:
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -26,6 +27,7 @@ REFLECT(LimitedTimeOfferPopup,
                _offerInAppCostText, _coinDiamondPriceText, _coinInAppPriceText, _coinAmountText, _coinDiamondImage,
                _purchaseButtonDiamond, _purchaseButtonInApp, _othersFirst, _othersSecond, _othersContentFirst,
                _othersContentSecond, _contentSlot),
+        OPTIONAL(_chestShineMaterial),
         HANDLERS(HandlePressedDiamondPurchase, HandlePressedInAppPurchase, HandlePressedClose))
 
 namespace {
@@ -143,16 +145,8 @@ void LimitedTimeOfferPopup::Init(const LimitedTimeOfferData& shown)
             _othersSecond->SetActive(true);
         const Ref<LimitedTimeOfferContentSlot> slot =
             Instantiate(_contentSlot, first ? _othersContentFirst : _othersContentSecond);
-        slot->_slotImage->SetSprite(LimitedTimeOfferShopPacksManager::GetRewardSprite(reward._rewardSpriteID));
-        const bool timed = Text::ParseInt(reward._rewardAmount).value_or(0) == 0;
-        slot->_slotAmountText->SetText(reward._rewardType == OfferRewardData::RewardType::Diamond
-                                           ? reward._rewardAmount
-                                           : "x" + reward._rewardAmount);
-        slot->_slotAmountText->GetObject()->SetActive(!timed);
-        slot->unlimitedMark->SetActive(timed);
-        slot->_packHourText->GetObject()->Parent()->SetActive(timed);
-        if (timed)
-            slot->_packHourText->SetText(OfferWindow::DurationText(reward._rewardDuration));
+        // The same slot as the shop's offer view shows.
+        slot->Show(reward, _chestShineMaterial);
         slot->SetActive(true);
     }
     GetObject()->SetActive(true);

@@ -6,6 +6,7 @@
 
 class Image;
 class Label;
+class Material;
 class LimitedTimeOfferContentSlot;
 
 /// Which offer's popup comes over the menu, and when again: once a player has raced 5 times, an offer not shown
@@ -58,6 +59,7 @@ public:
     Ref<Object> _purchaseButtonDiamond, _purchaseButtonInApp, _othersFirst, _othersSecond, _othersContentFirst,
         _othersContentSecond;
     Prefab<LimitedTimeOfferContentSlot> _contentSlot;
+    std::shared_ptr<Material> _chestShineMaterial;
 
 private:
     void OnDestroy() override;

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/chests/ChestContent.h"
+#include "data/content/PerkScriptableObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/EnumNames.h"
 #include "engine/render/Sprite.h"
@@ -26,7 +27,8 @@ REFLECT(ShopBundlePopup,
         FIELDS(bundleNameText, lootCountText, carSpeedText, carAccelerationText, carHandlingText, carNameText,
                coinAmountText, priceText, cardTypeText, guarentedCarAmount, carImage, chestImage, fromNotify,
                contiuneToEvents),
-        OPTIONAL(carRarityText, carBgImage, mainBG, titleBg, speedSlider, handlingSlider, accelerationSlider),
+        OPTIONAL(carRarityText, carBgImage, mainBG, titleBg, speedSlider, handlingSlider, accelerationSlider, perkImage,
+                 perkInfo, carTypesPair),
         HANDLERS(OnPressedBuy, OnPressedExit))
 
 namespace {
@@ -87,7 +89,9 @@ void ShopBundlePopup::SetShopBundlePopup(const Pack& pack)
         const int rarity = int(preset->carRarity);
         if (carBgImage)
             carBgImage->SetSprite(Assets::Load<Sprite>("Sprites/" + EnumName(preset->carRarity)));
-        carImage->SetSprite(GameData::GetCarSprite(pack.carId, car->currentSkinId));
+        // The car as the bundle brings it: in its first skin, whatever the player has put on it since.
+        const std::string skin = preset->carSkins.empty() ? std::string() : preset->carSkins.front().skinId;
+        carImage->SetSprite(GameData::GetCarSprite(pack.carId, skin));
         carImage->SetMaterial(CarCard::PictureMaterial(preset, *car));
         carNameText->SetText(preset->CarName());
         const Color color = GameData::GetCarRarityColor(rarity);
@@ -109,6 +113,7 @@ void ShopBundlePopup::SetShopBundlePopup(const Pack& pack)
             accelerationSlider->SetFillAmount(float(acceleration) / AccelerationScale);
         if (handlingSlider)
             handlingSlider->SetFillAmount(preset->GetUIHandlingSliderValue(car->carLevel));
+        ShowPerkAndTypes(*preset);
         if (carRarityText)
             carRarityText->SetText(
                 fmt::format("<color=#{}>{}</color>", Hex(color),
@@ -147,6 +152,29 @@ void ShopBundlePopup::SetShopBundlePopup(const Pack& pack)
     } else {
         guarentedCarAmount->SetText("");
     }
+}
+
+void ShopBundlePopup::ShowPerkAndTypes(const CarPreset& preset)
+{
+    const auto& perks = preset.DefaultPerkIds();
+    if (!perks.empty()) {
+        const std::string perkId = perks.front();
+        for (const auto& perk : GameData::GetAllPerks())
+            if (perk->perkId == perkId) {
+                if (perkImage)
+                    perkImage->SetSprite(perk->perkSprite);
+                if (perkInfo)
+                    perkInfo->SetText(perk->perkDescription);
+                break;
+            }
+        if (perkInfo)
+            LocalizationController::GetTranslateText("Perks", perkId, [label = perkInfo](const std::string& text) {
+                if (label)
+                    label->SetText(text);
+            });
+    }
+    for (std::size_t type = 0; type < carTypesPair.size(); ++type)
+        carTypesPair[type]->SetActive(std::ranges::find(preset.carTypes, CarType(int(type))) != preset.carTypes.end());
 }
 
 void ShopBundlePopup::OnPressedBuy()

@@ -4,6 +4,9 @@
 #include "engine/scene/Component.h"
 #include "shop/AppPurchaseController.h"
 
+#include <vector>
+
+struct CarPreset;
 class Image;
 class Label;
 
@@ -30,14 +33,19 @@ public:
 
     Ref<Label> bundleNameText, lootCountText, carSpeedText, carAccelerationText, carHandlingText, carNameText,
         carRarityText, coinAmountText, priceText, cardTypeText, guarentedCarAmount;
-    Ref<Image> carBgImage, carImage, chestImage, mainBG, titleBg;
+    Ref<Image> carBgImage, carImage, chestImage, mainBG, titleBg, perkImage;
     Ref<Image> speedSlider, handlingSlider, accelerationSlider;
+    /// The car's perk: what it does.
+    Ref<Label> perkInfo;
+    /// A badge to each car type, in the types' order: street, offroad, drift, race.
+    std::vector<Ref<Object>> carTypesPair;
     /// Set in the template: the popup was opened by a notice.
     bool fromNotify = false;
     bool contiuneToEvents = false;
     Pack currentShopPack;
 
 private:
+    void ShowPerkAndTypes(const CarPreset& preset);
     void OnDisable() override;
     void OnDestroy() override;
 };

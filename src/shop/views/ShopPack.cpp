@@ -200,9 +200,9 @@ void ShopCardPack::SetShopPack(const LocalCarDatas& localCarDatas)
         ShopTexts::SetTranslated(packName, key);
     };
     if (localCarDatas.randomBoosterCount > 0) {
-        set(localCarDatas.randomBoosterCount, "Sprites/Shop/randombooster_shop", "RandomBoostersPack");
+        set(localCarDatas.randomBoosterCount, "Sprites/randombooster_shop", "RandomBoostersPack");
     } else if (localCarDatas.randomCarCardCount > 0) {
-        set(localCarDatas.randomCarCardCount, "Sprites/Shop/randomcar_shop", "RandomCarsPack");
+        set(localCarDatas.randomCarCardCount, "Sprites/randomcar_shop", "RandomCarsPack");
     } else if (localCarDatas.selectedCarCardCount > 0) {
         selectedCardPack = true;
         set(localCarDatas.selectedCarCardCount, nullptr, "SpecialCarPack");

@@ -139,7 +139,7 @@ void ShopPerfectBooster::SetIntantShopPack(const Pack& pack)
     const int count = pack.perfectLaunchCount;
     const int step = count < 6 ? 1 : count > 15 ? 3 : 2;
     perfecetLaunchAmount->SetText(std::to_string(count));
-    SetSprite(instantBoosterImage, fmt::format("Sprites/Shop/perfectbooster{}", step));
+    SetSprite(instantBoosterImage, fmt::format("Sprites/perfectbooster{}", step));
     Show(popularImage, step == 2);
     ShopTexts::SetTranslated(perfecetNameText, "PerfectPack", fmt::format("  {}", StockStep(count, 5, 15)));
 }
@@ -147,7 +147,7 @@ void ShopPerfectBooster::SetIntantShopPack(const Pack& pack)
 void ShopPerfectBooster::SetAsNonPack(int count)
 {
     perfecetLaunchAmount->SetText(std::to_string(count));
-    SetSprite(instantBoosterImage, fmt::format("Sprites/Shop/perfectbooster{}", StockStep(count, 5, 15)));
+    SetSprite(instantBoosterImage, fmt::format("Sprites/perfectbooster{}", StockStep(count, 5, 15)));
 }
 
 void ShopInstantBooster::SetIntantShopPack(const Pack& pack)
@@ -168,7 +168,7 @@ std::string ShopInstantBooster::GetSpriteInstantBooster(int count)
 {
     const int step = StockStep(count, 10, 30);
     Show(popularImage, step == 1);
-    return fmt::format("Sprites/Shop/instantbooster{}", step);
+    return fmt::format("Sprites/instantbooster{}", step);
 }
 
 void ShopInstantBooster::FormatNameText(int count)

@@ -314,8 +314,9 @@ Routine TutorialCarSelectMode::MakeRaceTutorialCoroutine()
     Point(tutorialLeftHand, accept->GetObject());
     Raise(accept->GetObject(), RaisedOrder);
 
-    // The scene's own handler of the button stays, and opens the race set-up; only what code added goes.
+    // The scene's own handler of the button stays; only what code added goes. The carousel's own accept comes first.
     accept->OnClick.Clear();
+    accept->OnClick.Add(this, [home] { home->OnPressedTutorialAcceptButton(); });
     const auto pressed = std::make_shared<bool>(false);
     accept->OnClick.Add(this, [this, pressed, accept] {
         TutorialFinish(MakeRace);

@@ -49,6 +49,50 @@ TEST(Atlas, StartsAfreshOnTheTextureOfItsFirstPageWhileTheDisplayKeepsItsHeight)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// At 960x540 a page is 2048x1024, and eight discs of this radius fill it.
+constexpr int FillingRadius = 250;
+
+/// A frame of the interface that draws the disc and `count - 1` rings of that radius.
+void DrawDiscs(Atlas& atlas, int count)
+{
+    RunFrames(1);
+    atlas.Trim();
+    for (int stroke = 0; stroke < count; ++stroke)
+        ASSERT_TRUE(atlas.Disc(FillingRadius, float(stroke)).page);
+}
+
+TEST(Atlas, FullPagesStartAfreshWhenWhatTheLastFramesDrewFitsOnOne)
+{
+    Display::OpenOffscreen(960, 540);
+    Atlas atlas;
+    int flushes = 0;
+    atlas.OnStartingAfresh([&] { ++flushes; });
+    DrawDiscs(atlas, 8);
+    const Texture* first = atlas.White(nullptr).page;
+    // A screen that has closed: two frames that draw one disc of it.
+    DrawDiscs(atlas, 1);
+    DrawDiscs(atlas, 1);
+    ASSERT_EQ(flushes, 0);
+
+    // A new picture finds the page full, and what is in use has room on one page: it starts afresh.
+    const AtlasRegion added = atlas.Disc(300, 0);
+    EXPECT_EQ(flushes, 1) << "what was gathered is drawn before the page is drawn over";
+    EXPECT_EQ(added.page, first);
+    EXPECT_EQ(atlas.White(nullptr).page, first) << "no second page";
+    EXPECT_EQ(MiddleOf(added), 255);
+    // The disc in use is made again, and nothing is left of the closed screen's.
+    EXPECT_EQ(MiddleOf(atlas.Disc(FillingRadius, 0)), 255);
+    EXPECT_EQ(atlas.Disc(FillingRadius, 0).page, first);
+
+    // A frame that draws more than a page holds takes a second one.
+    Atlas busy;
+    busy.OnStartingAfresh([&] { ++flushes; });
+    DrawDiscs(busy, 9);
+    EXPECT_EQ(flushes, 1);
+    EXPECT_NE(busy.White(nullptr).page, busy.Disc(FillingRadius, 0).page);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(Atlas, MakingRoomFreesALargePictureThatNothingHoldsEvenIfItWasJustDrawn)
 {
     Display::OpenOffscreen(960, 540);

@@ -9,12 +9,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiQuery.h"
 #include "garage/league/AbilityCardsScreen.h"
 #include "garage/league/CarCardsScreen.h"
 #include "garage/league/GarageScreen.h"
+#include "garage/setup/RaceSetupScreen.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -38,11 +40,15 @@
 #include "online/cloud/PlayfabCloudStorageController.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
+#include "race/setup/RaceSettings.h"
+#include "rewards/daily/DailyRewardProfile.h"
+#include "rewards/timed/WatchAndWinProfile.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
 #include "rewards/wheel/LuckyWheelScreen.h"
 #include "services/clock/IndependentClock.h"
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopProfile.h"
+#include "shop/VipSubscriptionController.h"
 #include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
 #include "tutorial/SpechLabel.h"
@@ -215,6 +221,109 @@ TEST_F(MenuFrame, AfterFiveRacesAtLevelFourTheHomeButtonsShow)
     for (const char* shown : {"MissionsButton", "TournamentButton", "DailyRewardsButton", "LuckyWheelButton",
                               "VipButton", "QuickRaceButton"})
         EXPECT_TRUE(Shows(shown)) << shown;
+}
+
+TEST_F(MenuFrame, QuickRaceOpensTheSetUpOfTheLeagueLastRacedAndCancelComesHome)
+{
+    const Leagues& leagues = *GameData::GetLeagues();
+    struct Case {
+        const char* last;
+        std::string expected;
+        bool boss;
+    };
+    const std::string first = leagues.NormalLeagues().front()->leagueId;
+    const std::string firstBoss = leagues.BossLeagues().front()->leagueId;
+    for (const Case& each :
+         {Case{first.c_str(), first, false}, Case{firstBoss.c_str(), firstBoss, true}, Case{"nowhere", first, false}}) {
+        PlayerProfile::SetIsFirstOpenGame(false);
+        PlayerProfile::SetRaceCount(5);
+        // Rated, and the welcome chest had: nothing comes over the home tab.
+        PlayerProfile::SetIsAndroidAppRated(true);
+        PlayerProfile::SetWelcomeChestGived(true);
+        RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(2));
+        Preferences::SetInt("streetRegime_1_reace_level", 2);
+        Leagues::SaveLastLeagueId(first);
+        LeaguesProfile::SetLastLeagueIdBossOrNormalLeague(each.last);
+        Open();
+        ASSERT_TRUE(RunUntil([] { return CanReach("QuickRaceButton"); }, 10)) << each.last;
+        Tap("QuickRaceButton");
+        RunFrames(2);
+        const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
+        ASSERT_TRUE(setUp && setUp->GetObject()->IsActiveInHierarchy()) << each.last << ": no race-type choice";
+        ASSERT_TRUE(RaceSettings::selectedLeague);
+        EXPECT_EQ(RaceSettings::selectedLeague->leagueId, each.expected) << each.last;
+        EXPECT_EQ(RaceSettings::selectedLeague->isBoss, each.boss) << each.last;
+        if (each.boss)
+            EXPECT_EQ(Leagues::GetLastBossLeague(), firstBoss);
+        EXPECT_EQ(LeaguesProfile::LastLeagueIdBossOrNormalLeague(), each.boss ? firstBoss : first)
+            << each.last << ": an unknown league gives way to the last normal one";
+
+        setUp->OnPressedCancelButton();
+        RunFrames(2);
+        EXPECT_TRUE(menu->currentBaseScreen.As<PlayScreen>()) << each.last << ": cancel returns home";
+        EXPECT_FALSE(RaceSetupScreen::fromQuickRace);
+    }
+}
+
+TEST_F(MenuFrame, TheOnboardingsPlayOpensTheRememberedLeagueOnceItsLevelIsReached)
+{
+    const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();
+    const std::shared_ptr<LeagueData> last = normal.back();
+    for (const int reached : {last->LeagueLevel - 1, last->LeagueLevel}) {
+        PlayerProfile::SetIsFirstOpenGame(false);
+        PlayerProfile::SetRaceCount(3);
+        Preferences::SetInt("streetRegime_1_reace_level", reached);
+        Leagues::SaveLastLeagueId(last->leagueId);
+        Open();
+        Regime()->OnPressedTutorialAcceptButton();
+        // The league handed to the set-up; its carousel then moves on to an open one by itself.
+        EXPECT_EQ(RaceSettings::selectedLeague, reached < last->LeagueLevel ? normal.front() : last) << reached;
+        EXPECT_TRUE(menu->FindScreen<RaceSetupScreen>()->GetObject()->IsActiveInHierarchy()) << reached;
+    }
+}
+
+TEST_F(MenuFrame, TheRaceChestComesWithTheSecondRace)
+{
+    for (const int races : {1, 2}) {
+        PlayerProfile::SetIsFirstOpenGame(false);
+        PlayerProfile::SetRaceCount(races);
+        Open();
+        EXPECT_EQ(Shows("RaceChest"), races >= 2) << races;
+    }
+}
+
+TEST_F(MenuFrame, TheVipCrownFollowsTheMembership)
+{
+    PlayerProfile::SetIsFirstOpenGame(false);
+    PlayerProfile::SetRaceCount(3);
+    Open();
+    const Ref<Object> crown = Regime()->crownImage->GetObject();
+    EXPECT_FALSE(crown->IsActiveSelf());
+    VipSubscriptionController::Instance()->SetIsVip(true);
+    EXPECT_TRUE(crown->IsActiveSelf()) << "a membership that begins while home shows";
+    menu->OpenScreen(AddTab(MenuTab::Other, "Tab"));
+    VipSubscriptionController::Instance()->SetIsVip(false);
+    VipSubscriptionController::isVip = true;
+    menu->OpenScreen(menu->FindScreen<PlayScreen>());
+    EXPECT_TRUE(crown->IsActiveSelf()) << "a membership running when home opens";
+    VipSubscriptionController::Instance()->SetIsVip(false);
+    EXPECT_FALSE(crown->IsActiveSelf());
+}
+
+TEST_F(MenuFrame, TheDailyMarkCountsTheOtherTimedRewardsToo)
+{
+    PlayerProfile::SetIsFirstOpenGame(false);
+    PlayerProfile::SetRaceCount(3);
+    DailyRewardDatas days = DailyRewardProfile::GetDailyRewardDatas();
+    ASSERT_FALSE(days.dailyRewardDatas.empty());
+    days.dailyRewardDatas.front().gived = true;
+    DailyRewardProfile::SaveDailyRewardData(days);
+    Open();
+    ASSERT_FALSE(DailyRewardProfile::IsClaimable() || DailyRewardProfile::IsFirstDayWaiting());
+    ASSERT_TRUE(WatchAndWinProfile::IsClaimable());
+    const Ref<Object> mark = Regime()->dailyRewardButton->GetObject()->Find("Warning");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->IsActiveSelf()) << "a watch-and-win slot waits";
 }
 
 TEST_F(MenuFrame, EachTabSetsTheBarsAndItsButton)

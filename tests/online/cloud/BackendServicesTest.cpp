@@ -1,6 +1,7 @@
 #include "online/cloud/PlayfabCloudStorageController.h"
 #include "online/cloud/PlayfabServices.h"
 
+#include "core/profile/PlayerProfile.h"
 #include "core/save/NonSavedCloudKeys.h"
 #include "engine/storage/Preferences.h"
 #include "online/SignIn.h"
@@ -38,6 +39,39 @@ TEST(BackendServices, TheLeaderboardMessageIsReadOnceAndRemoved)
     messages->ReadMessages();
     RunFrames(3);
     EXPECT_EQ(Cloud(), (DataRecords{{"Coin", "System.Int32_5"}}));
+}
+
+// The coin item's uses are its coins, paid only once the backend has used them up: a refused use pays nothing and
+// leaves the item for the next start, which pays it once.
+TEST(BackendServices, TheCoinItemPaysItsUsesOnceTheBackendHasUsedThemUp)
+{
+    SignIn();
+    const std::string player = PlayFabLoginController::UniqePlayfabId;
+    Backend::GrantItem(player, "frame", std::nullopt);
+    Backend::GrantItem(player, PlayfabPlayerInventoryController::CoinItemId, 250);
+    const int coins = PlayerProfile::Coin();
+    Backend::SetFault([](std::string_view call) -> std::optional<BackendError> {
+        if (call == "ConsumeItem")
+            return BackendError{BackendError::Code::Refused, "busy"};
+        return std::nullopt;
+    });
+    // Its start reads the inventory too.
+    const auto inventory = PlayfabPlayerInventoryController::Instance();
+    RunFrames(3);
+    EXPECT_EQ(PlayerProfile::Coin(), coins);
+
+    Backend::SetFault({});
+    inventory->GetPlayerInventory();
+    RunFrames(3);
+    inventory->GetPlayerInventory();
+    RunFrames(3);
+    EXPECT_EQ(PlayerProfile::Coin(), coins + 250);
+    std::optional<std::vector<ItemInstance>> left;
+    Backend::GetUserInventory({.succeeded = [&](const std::vector<ItemInstance>& items) { left = items; }});
+    ASSERT_TRUE(RunUntil([&] { return left.has_value(); }, 1));
+    ASSERT_EQ(left->size(), 1u);
+    EXPECT_EQ(left->front().ItemId, "frame");
+    EXPECT_FALSE(left->front().RemainingUses);
 }
 
 TEST(BackendServices, PendingKeysAreSentInTheirFormOrDeleted)

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 /// What a returning racer holds: no failure of the backend may change it.
 const StoredValues Holdings{{"Coin", 4321},          {"Diamond", 65}, {"Star", 7}, {"streetRegime_1_regime_trophy", 60},
-                            {"s_14carCollected", 3}, {"s_14LEVEL", 1}};
+                            {"s_14carCollected", 3}, {"s_14Level", 1}};
 /// The rest of the racer's profile: a car, and the notices of a first menu seen.
 const StoredValues Racer{{"IsFirstOpenGame", "No"}, {"isFramteRateMessageShow", 1}, {"s_14carId", "s_14"},
                          {"RACECOUNT", 2},          {"RatePopupShowed", 1},         {"AndroidAppRated", 1},

@@ -9,15 +9,18 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "online/ads/AdvertisementController.h"
 #include "race/flow/GameController.h"
+#include "rewards/cards/LootCoinView.h"
 #include "rewards/chests/LootOpenedMessage.h"
 #include "rewards/chests/LootProfile.h"
 #include "services/ads/Ads.h"
 #include "support/Harness.h"
+#include "tutorial/hand/TutorialHand.h"
 
 #include <gmock/gmock.h>
 
@@ -203,6 +206,67 @@ TEST_F(ChestScreen, TheTimedGiftWaitsForTheCardsAndIsPaidOnce)
     screen->OnPressedCollect();
     EXPECT_EQ(PlayerProfile::Coin(), coins + 80);
     EXPECT_TRUE(Queued().empty());
+}
+
+// Three coins fly from the collect button into the coin card while it counts up to the new total.
+TEST_F(ChestScreen, TheCoinCountUpFliesThreeCoinsIntoTheCoinCard)
+{
+    LootProfile::SaveGiftLoot(Chest("coins", 40), true, false, false);
+    Show(Chest("coins", 40));
+    OpenAndReveal();
+    screen->CoinIncreaseAnimation(120);
+    int flights = 0;
+    bool flying = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        const auto coins = screen->GetComponentsInChildren<Image>();
+        const bool now = std::ranges::any_of(
+            coins, [](const Ref<Image>& coin) { return coin->GetObject()->Name() == "FlyingCoin"; });
+        flights += now && !flying;
+        flying = now;
+    }
+    EXPECT_EQ(flights, 3);
+    EXPECT_FALSE(flying);
+    Ref<LootCoinView> card;
+    for (const Ref<Object>& shown : screen->lootObjects)
+        if (shown != screen->withAdObject && !card)
+            card = shown->GetComponent<LootCoinView>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(RunUntil([&] { return card->coinText->Text() == "120"; }, 10)) << card->coinText->Text();
+}
+
+// The tutorial chest points the way: at the open button after a moment, at each card to turn, and at the claim,
+// whose press takes that hand away.
+TEST_F(ChestScreen, TheTutorialChestPointsAtEachStep)
+{
+    LootData chest{.ChestType = ChestType::TutorialChest,
+                   .chestType = "TutorialChest",
+                   .lootId = GameData::StarLootTutorialLootId,
+                   .giftCoin = 20};
+    chest.lootCollectableCar.AddLootObject({"s_14", 2});
+    LootProfile::SaveGiftLoot(chest, true, false, false);
+    Show(chest);
+    EXPECT_FALSE(screen->tutorialHand2->IsActiveInHierarchy());
+    RunSeconds(1.4f);
+    EXPECT_TRUE(screen->tutorialHand2->IsActiveInHierarchy());
+
+    screen->OnPressedOpenLootButton(false);
+    EXPECT_FALSE(screen->tutorialHand2->IsActiveInHierarchy());
+    ASSERT_TRUE(RunUntil([this] { return screen->revealLootButton->GetObject()->IsActiveSelf(); }, 10));
+    EXPECT_TRUE(screen->tutorialHand->IsActiveInHierarchy());
+    screen->RevealLoot();
+    // The last card goes straight to the grid.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            const Ref<Object> next = screen->nextButton->GetObject();
+            return next->IsActiveSelf() && next->LocalScale().x > 0.99f;
+        },
+        10));
+    const auto claimHand = [this] { return screen->nextButton->GetObject()->GetComponentInChildren<TutorialHand>(); };
+    EXPECT_TRUE(claimHand());
+    screen->OnPressedCollect();
+    RunFrames(1);
+    EXPECT_FALSE(claimHand());
 }
 
 // Each card turned lies on top of the pile, the extra card included, and the skip wakes once the first has turned.

@@ -19,6 +19,11 @@ constexpr int LargePictureFrames = 60;
 constexpr int WhiteSize = 4;
 constexpr int LargestSide = PageWidth - 2 * WhiteSize;
 constexpr size_t MostExactSizes = 8;
+/// Full pages start afresh in the middle of a frame, rather than take another, when what the last two frames drew
+/// takes no more than this share of a page: the rest is pictures of screens that have closed, or of sizes that a
+/// shrinking text or a growing card has left behind. A page is 16 MiB in portrait, and after many races the league
+/// menu took a third one as a chest opened.
+constexpr float InUseShareToStartAfresh = 0.7f;
 /// A large picture is drawn into its texture a band of so many pixels at a time: a backdrop's own megabytes, held
 /// whole beside it, made the peak of the result screen.
 constexpr int BandPixels = 1 << 18;
@@ -76,6 +81,10 @@ Atlas::~Atlas() = default;
 
 void Atlas::Trim()
 {
+    if (Time::FrameCount() != paintFrame) {
+        previousPaintFrame = paintFrame;
+        paintFrame = Time::FrameCount();
+    }
     std::erase_if(large,
                   [](const auto& entry) { return entry.second.lastFrame < Time::FrameCount() - LargePictureFrames; });
     if (large.size() > MostLargePictures)
@@ -125,13 +134,17 @@ AtlasRegion Atlas::SpriteAt(const std::shared_ptr<Sprite>& sprite, Vec2 pixels, 
     auto size = WholePixels(pixels);
     if (sizes.size() >= MostExactSizes && !sizes.contains(size))
         size = WholePixels(glm::exp2(glm::ceil(glm::log2(glm::max(pixels, 1.0f)) * 2.0f) / 2.0f));
-    const auto [entry, isNew] = sizes.try_emplace(size);
+    Kept<AtlasRegion>& entry = sizes[size];
     // Its entry stays empty, and only counts the size.
-    if (!entry->second.page && IsLarge(size))
+    if (!entry.picture.page && IsLarge(size))
         return LargeSprite(sprite, size, part);
-    if (!entry->second.page)
-        entry->second = Insert(sprite->Rasterize(size.first, size.second));
-    return PartOf(entry->second, part);
+    entry.lastUsed = Time::FrameCount();
+    if (entry.picture.page)
+        return PartOf(entry.picture, part);
+    // Inserting may start the pages afresh, which forgets the entry.
+    const AtlasRegion made = Insert(sprite->Rasterize(size.first, size.second));
+    sprites[sprite][size] = {made, Time::FrameCount()};
+    return PartOf(made, part);
 }
 
 AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<int, int> size, Rect part)
@@ -171,19 +184,22 @@ AtlasRegion Atlas::LargeSprite(const std::shared_ptr<Sprite>& sprite, std::pair<
 
 const AtlasGlyph& Atlas::Glyph(const GlyphKey& key)
 {
-    const auto [entry, isNew] = glyphs.try_emplace(key);
-    if (isNew)
-        if (const GlyphPicture picture = Font::Rasterize(key); !picture.bitmap.IsEmpty())
-            entry->second = {Insert(Framed(picture.bitmap, false)),
-                             Vec2(picture.left - 1, picture.top - picture.bitmap.height - 1)};
-    return entry->second;
+    if (const auto found = glyphs.find(key); found != glyphs.end()) {
+        found->second.lastUsed = Time::FrameCount();
+        return found->second.picture;
+    }
+    AtlasGlyph made;
+    if (const GlyphPicture picture = Font::Rasterize(key); !picture.bitmap.IsEmpty())
+        made = {Insert(Framed(picture.bitmap, false)), Vec2(picture.left - 1, picture.top - picture.bitmap.height - 1)};
+    return (glyphs[key] = {made, Time::FrameCount()}).picture;
 }
 
 AtlasRegion Atlas::Disc(int radius, float stroke)
 {
-    const auto [entry, isNew] = discs.try_emplace({radius, stroke});
-    if (!isNew)
-        return entry->second;
+    if (const auto found = discs.find({radius, stroke}); found != discs.end()) {
+        found->second.lastUsed = Time::FrameCount();
+        return found->second.picture;
+    }
     const int side = 2 * radius + 2;
     Bitmap bitmap(side, side);
     for (int y = 0; y < side; ++y) {
@@ -194,7 +210,8 @@ AtlasRegion Atlas::Disc(int radius, float stroke)
             std::fill_n(bitmap.At(x, y), 4, std::uint8_t(cover * 255));
         }
     }
-    return entry->second = Insert(bitmap);
+    const AtlasRegion made = Insert(bitmap);
+    return (discs[{radius, stroke}] = {made, Time::FrameCount()}).picture;
 }
 
 AtlasRegion Atlas::White(const Texture* page)
@@ -223,6 +240,8 @@ AtlasRegion Atlas::Insert(const Bitmap& bitmap)
         return {};
     const Bitmap framed = Framed(bitmap, true);
     for (size_t index = 0;; ++index) {
+        if (index == pages.size() && StartAfreshForRoom(framed))
+            index = 0;
         Page& page = index < pages.size() ? pages[index] : AddPage();
         if (const auto corner = page.packer.Reserve(framed.width, framed.height)) {
             page.texture->Update(corner->x, corner->y, framed);
@@ -233,4 +252,36 @@ AtlasRegion Atlas::Insert(const Bitmap& bitmap)
             return {page.texture.get(), uv, size};
         }
     }
+}
+
+bool Atlas::StartAfreshForRoom(const Bitmap& wanted)
+{
+    // Once in a frame at most, so that a frame whose pictures fill a page takes another as before.
+    if (!beforeStartingAfresh || pages.empty() || startedAfreshFrame == Time::FrameCount())
+        return false;
+    const auto page = float(PageWidth) * float(PageHeight());
+    if (float(PixelsInUse() + size_t(wanted.width) * size_t(wanted.height)) > page * InUseShareToStartAfresh)
+        return false;
+    beforeStartingAfresh();
+    startedAfreshFrame = Time::FrameCount();
+    ClearPages();
+    return true;
+}
+
+size_t Atlas::PixelsInUse() const
+{
+    size_t pixels = 0;
+    const auto add = [&](const AtlasRegion& region, int lastUsed) {
+        // With the pixel of frame all round that each picture has on its page.
+        if (region.page && lastUsed >= previousPaintFrame)
+            pixels += size_t(region.size.x + 2) * size_t(region.size.y + 2);
+    };
+    for (const auto& [sprite, sizes] : sprites)
+        for (const auto& [size, kept] : sizes)
+            add(kept.picture, kept.lastUsed);
+    for (const auto& [key, kept] : glyphs)
+        add(kept.picture.region, kept.lastUsed);
+    for (const auto& [key, kept] : discs)
+        add(kept.picture, kept.lastUsed);
+    return pixels;
 }

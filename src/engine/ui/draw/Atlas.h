@@ -4,6 +4,7 @@
 #include "engine/ui/draw/PagePacker.h"
 #include "engine/ui/text/Font.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,9 @@ public:
 
     /// Between frames: starts afresh once it has grown too large.
     void Trim();
+    /// Called before the pages start afresh in the middle of a frame, so that what was gathered from them is drawn
+    /// first. Without it they start afresh only between frames.
+    void OnStartingAfresh(std::function<void()> flush) { beforeStartingAfresh = std::move(flush); }
     /// Between frames, when a pause goes unseen: frees the large pictures that nothing holds, and enough for what
     /// follows to fit on one page.
     void MakeRoom();
@@ -57,6 +61,12 @@ private:
         std::unique_ptr<Texture> texture;
         PagePacker packer;
     };
+    /// A picture on a page, and the frame in which it was last asked for.
+    template <class Picture>
+    struct Kept {
+        Picture picture;
+        int lastUsed = 0;
+    };
     struct LargePicture {
         std::unique_ptr<Texture> texture;
         /// The pixels of the whole picture that the texture holds, from the top left corner: the first column and
@@ -72,11 +82,22 @@ private:
     void ClearPages();
     /// On the given texture, which is then of the page's size, or else on a new one.
     Page& AddPage(std::unique_ptr<Texture> texture = nullptr);
+    /// May start the pages afresh, which forgets every picture on them.
     AtlasRegion Insert(const Bitmap& bitmap);
+    /// When the pages are full: true when what the last two frames drew fits on one page with room to spare, and the
+    /// pages were then started afresh.
+    bool StartAfreshForRoom(const Bitmap& wanted);
+    /// The pixels of the pictures on the pages that were drawn in this frame or the one before.
+    size_t PixelsInUse() const;
 
     std::vector<Page> pages;
-    std::map<std::shared_ptr<Sprite>, std::map<std::pair<int, int>, AtlasRegion>> sprites;
+    std::map<std::shared_ptr<Sprite>, std::map<std::pair<int, int>, Kept<AtlasRegion>>> sprites;
     std::map<std::pair<std::shared_ptr<Sprite>, std::pair<int, int>>, LargePicture> large;
-    std::map<GlyphKey, AtlasGlyph> glyphs;
-    std::map<std::pair<int, float>, AtlasRegion> discs;
+    std::map<GlyphKey, Kept<AtlasGlyph>> glyphs;
+    std::map<std::pair<int, float>, Kept<AtlasRegion>> discs;
+    std::function<void()> beforeStartingAfresh;
+    /// The frames in which the interface was last drawn, and the one before.
+    int paintFrame = -1;
+    int previousPaintFrame = -1;
+    int startedAfreshFrame = -1;
 };

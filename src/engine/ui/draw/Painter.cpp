@@ -27,6 +27,8 @@ Painter::Painter()
                                                       {2, GL_FLOAT, offsetof(Vertex, uv)},
                                                       {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
     buffer = std::make_unique<TriangleBuffer>(layout);
+    // What was gathered from the pages is drawn before they are drawn over.
+    atlas.OnStartingAfresh([this] { Flush(); });
 }
 
 Painter::~Painter() = default;
