@@ -29,6 +29,7 @@
 #include "race_ui/stage/CarStateUI.h"
 #include "shop/messages/NoMoreAdPopupView.h"
 #include "vehicles/camera/CameraController.h"
+#include "vehicles/driving/DrivingTypeControl.h"
 
 REFLECT(GameUiController,
         FIELDS(carStateUI, playerCarAbilityViewController, RageView, racePanelUI, totalComboView,
@@ -214,6 +215,18 @@ void GameUiController::ShowStartPanels(bool shown)
 {
     SetActiveIfBound(departureTimerBar, shown);
     SetActiveIfBound(CountDown, shown);
+}
+
+void GameUiController::HideRaceControls()
+{
+    if (const Ref<GameUiController> ui = Instance()) {
+        SetActiveIfBound(ui->pauseButton, false);
+        SetActiveIfBound(ui->quitGamePopupParent, false);
+        SetActiveIfBound(ui->playerCarAbilityViewController, false);
+        SetActiveIfBound(ui->RageView, false);
+    }
+    if (const Ref<DrivingTypeControl> steering = DrivingTypeControl::Instance)
+        SetActiveIfBound(steering->LeftRigthControlObject, false);
 }
 
 void GameUiController::StartCountDown()

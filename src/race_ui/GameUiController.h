@@ -50,6 +50,10 @@ public:
     /// Leaves the race for the menu, as its quit does.
     void SkipMainMenu();
 
+    /// The race is over for the player: the pause, the quit question, the abilities, the rage bar and the steering
+    /// go, so that nothing to steer or fire stands over a result. Does what it can in a scene without an interface.
+    static void HideRaceControls();
+
     void StartCountDown();
     void OpenTrackLine();
     void OpenDepartureTimer();

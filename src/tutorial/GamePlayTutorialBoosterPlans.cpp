@@ -145,6 +145,43 @@ Ref<Object> GamePlayTutorialController::ShowBooster(const Ref<CustomAbilityView>
     return hand;
 }
 
+// A hand goes with its button's release in the running plan, and only once.
+void GamePlayTutorialController::RemoveHandOnRelease(const Ref<CustomAbilityView>& view,
+                                                     std::shared_ptr<Ref<Object>> hand, bool blocker)
+{
+    view->OnPressedUpCustomAbilityView.Add(this, [hand, blocker] {
+        if (!*hand)
+            return;
+        if (blocker)
+            if (const Ref<Object> shield = (*hand)->Find("Blocker"))
+                shield->SetActive(false);
+        Remove(*hand);
+    });
+}
+
+// The stopping plan pauses the race until the booster is fired; the running one leaves the hand up until then.
+Routine GamePlayTutorialController::TeachBooster(Ref<CustomAbilityView> view, std::shared_ptr<Ref<Object>> hand,
+                                                 std::string step, bool stopping)
+{
+    *hand = ShowBooster(view, step, true);
+    if (stopping) {
+        PauseGame(true);
+        (*hand)->SetActive(true);
+        co_await Until([view] { return !view || !view->viewInteractable; });
+        if (TutorialMessageBoxes->bg)
+            TutorialMessageBoxes->bg->SetActive(false);
+        Lower(view);
+        PauseGame(false);
+        Remove(*hand);
+    } else {
+        (*hand)->SetActive(true);
+        if (TutorialMessageBoxes->bg)
+            TutorialMessageBoxes->bg->SetActive(false);
+        Lower(view);
+        RemoveHandOnRelease(view, hand, false);
+    }
+}
+
 Routine GamePlayTutorialController::BoosterPlan(bool stopping)
 {
     TutorialMessageBoxes = Scenes::Find<::TutorialMessageBoxes>(Hidden::Include);
@@ -190,65 +227,21 @@ Routine GamePlayTutorialController::BoosterPlan(bool stopping)
     const Ref<CustomAbilityView> sleep = ButtonOf<SleepAbility>(*panel);
     const Ref<CustomAbilityView> slick = ButtonOf<SlickAbility>(*panel);
     const Ref<CustomAbilityView> turbo = ButtonOf<TurboAbility>(*panel);
-    // A hand goes with its button's release in the running plan, and only once.
-    const auto releaseRemoves = [this](const Ref<CustomAbilityView>& view, std::shared_ptr<Ref<Object>> hand,
-                                       bool blocker) {
-        view->OnPressedUpCustomAbilityView.Add(this, [hand, blocker] {
-            if (!*hand)
-                return;
-            if (blocker)
-                if (const Ref<Object> shield = (*hand)->Find("Blocker"))
-                    shield->SetActive(false);
-            Remove(*hand);
-        });
-    };
     const auto first = std::make_shared<Ref<Object>>();
     const auto second = std::make_shared<Ref<Object>>();
     const auto third = std::make_shared<Ref<Object>>();
 
-    if (sleep) {
-        *first = ShowBooster(sleep, "Sleep Booster", true);
-        if (stopping) {
-            PauseGame(true);
-            (*first)->SetActive(true);
-            co_await Until([sleep] { return !sleep || !sleep->viewInteractable; });
-            if (TutorialMessageBoxes->bg)
-                TutorialMessageBoxes->bg->SetActive(false);
-            Lower(sleep);
-            PauseGame(false);
-            Remove(*first);
-        } else {
-            (*first)->SetActive(true);
-            if (TutorialMessageBoxes->bg)
-                TutorialMessageBoxes->bg->SetActive(false);
-            Lower(sleep);
-            releaseRemoves(sleep, first, false);
-        }
-    }
+    if (sleep)
+        co_await TeachBooster(sleep, first, "Sleep Booster", stopping);
     co_await Seconds(1);
     co_await Seconds(stopping ? AfterSleepPaused : AfterSleepRunning);
 
     if (!stopping)
         Remove(*first);
     if (slick) {
-        *second = ShowBooster(slick, "Slide Booster", true);
-        if (stopping) {
-            PauseGame(true);
-            (*second)->SetActive(true);
-            co_await Until([slick] { return !slick || !slick->viewInteractable; });
-            if (TutorialMessageBoxes->bg)
-                TutorialMessageBoxes->bg->SetActive(false);
-            Lower(slick);
-            PauseGame(false);
-            Remove(*second);
+        co_await TeachBooster(slick, second, "Slide Booster", stopping);
+        if (stopping)
             co_await Seconds(1);
-        } else {
-            (*second)->SetActive(true);
-            if (TutorialMessageBoxes->bg)
-                TutorialMessageBoxes->bg->SetActive(false);
-            Lower(slick);
-            releaseRemoves(slick, second, false);
-        }
     }
     co_await Seconds(0.5f);
 
@@ -290,7 +283,7 @@ Routine GamePlayTutorialController::BoosterPlan(bool stopping)
             if (TutorialMessageBoxes->bg)
                 TutorialMessageBoxes->bg->SetActive(false);
             Lower(turbo);
-            releaseRemoves(turbo, third, true);
+            RemoveHandOnRelease(turbo, third, true);
         }
     } else if (stopping) {
         PauseGame(false);
@@ -309,6 +302,12 @@ Routine GamePlayTutorialController::BoosterPlan(bool stopping)
         co_await Seconds(0.3f);
     }
 
+    co_await PointAtResultNext(ui);
+}
+
+// The result's words for the player's place, then a hand on the button that leaves it, raised over the table.
+Routine GamePlayTutorialController::PointAtResultNext(Ref<GameUiController> ui)
+{
     const Ref<EndGameResult> result = ui->endGameResult->GetComponentInChildren<EndGameResult>(Hidden::Include);
     int place = 0;
     if (result)

@@ -5,9 +5,13 @@
 #include "engine/scene/Template.h"
 #include "tutorial/TutorialMessageBoxes.h"
 
+#include <memory>
+#include <string>
+
 class CarAbilityController;
 class CarController;
 class CustomAbilityView;
+class GameUiController;
 class RaceEntity;
 class TutorialHand;
 class GameController;
@@ -93,6 +97,10 @@ private:
     /// Shows an arrow and its label under the race interface's canvas, and waits for the lane change it asks for.
     Routine AwaitLaneChange(Prefab<> arrow, std::string textKey);
     Routine BoosterPlan(bool stopping);
+    Routine TeachBooster(Ref<CustomAbilityView> view, std::shared_ptr<Ref<Object>> hand, std::string step,
+                         bool stopping);
+    void RemoveHandOnRelease(const Ref<CustomAbilityView>& view, std::shared_ptr<Ref<Object>> hand, bool blocker);
+    Routine PointAtResultNext(Ref<GameUiController> ui);
     /// Raises the button over the dimmed race, readies it and points a new hand at it.
     Ref<Object> ShowBooster(const Ref<CustomAbilityView>& view, const std::string& step, bool hearPress);
     /// A new hand under the canvas of the result panel, hidden.

@@ -300,32 +300,7 @@ void EventDetails::RefreshLeaderboard()
         return;
     }
     inRefreshLearboardAnim = true;
-    std::vector<Ref<EventLeaderBoardSlot>> rows;
-    for (const auto& [id, row] : keyValuePairs)
-        if (row)
-            rows.push_back(row);
-    std::ranges::sort(rows, {}, [](const Ref<EventLeaderBoardSlot>& row) { return row->order; });
-    std::vector<Vec3> places;
-    for (const auto& row : rows)
-        places.push_back(row->GetObject()->Position());
-    if (const Ref<GridLayout> grid = Grid())
-        grid->SetEnabled(false);
-
-    std::map<std::string, Ref<EventLeaderBoardSlot>> moved;
-    for (size_t i = 0; i < fresh.size(); ++i) {
-        const auto found = keyValuePairs.find(fresh[i].playerId);
-        if (found == keyValuePairs.end() || !found->second)
-            continue;
-        const Ref<EventLeaderBoardSlot> row = found->second;
-        row->SetBackground(fresh[i].isPlayer, int(i));
-        if (i < places.size())
-            Tween::Move(row->GetObject(), places[i], RowMoveTime);
-        row->SetLeaderBoardSlot(fresh[i]);
-        row->SetOrderLabel(int(i) + 1);
-        row->GetObject()->SetSiblingIndex(int(i));
-        moved[fresh[i].playerId] = row;
-    }
-    keyValuePairs = std::move(moved);
+    keyValuePairs = ReorderLeaderBoardSlots(keyValuePairs, fresh, Grid(), RowMoveTime);
     StartRoutine(LayoutBack());
 }
 

@@ -3,8 +3,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+class GridLayout;
 class Image;
 class Label;
 class Sprite;
@@ -37,3 +41,13 @@ public:
     std::shared_ptr<Sprite> _ranking4;
     int order = 0;
 };
+
+/// The rows of a standings list by player id.
+using EventLeaderBoardSlots = std::map<std::string, Ref<EventLeaderBoardSlot>>;
+
+/// Moves the shown rows, over `seconds`, into the places they hold in `standings` (best first) and relabels them.
+/// The places are where the rows stand now, in their old order; `layout` is switched off once they are read, so that
+/// it leaves the moving rows alone until the caller turns it back on. Returns the rows of the racers in `standings`.
+EventLeaderBoardSlots ReorderLeaderBoardSlots(const EventLeaderBoardSlots& slots,
+                                              const std::vector<EventRacerData>& standings,
+                                              const Ref<GridLayout>& layout, float seconds);

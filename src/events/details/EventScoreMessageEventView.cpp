@@ -1,6 +1,5 @@
 #include "events/details/EventScoreMessageEventView.h"
 
-#include "engine/tween/Tween.h"
 #include "engine/ui/GridLayout.h"
 #include "events/details/EventLeaderBoardSlot.h"
 #include "menu/frame/MenuController.h"
@@ -46,28 +45,8 @@ Routine EventScoreMessageEventView::MakeAnimation()
         for (EventRacerData& entry : entries)
             if (entry.playerId == playerNextScoreRacerData.playerId)
                 entry = playerNextScoreRacerData;
-        std::vector<Ref<EventLeaderBoardSlot>> rows;
-        for (const auto& [id, row] : keyValuePairs)
-            if (row)
-                rows.push_back(row);
-        std::ranges::sort(rows, {}, [](const Ref<EventLeaderBoardSlot>& row) { return row->order; });
-        std::vector<Vec3> places;
-        for (const auto& row : rows)
-            places.push_back(row->GetObject()->Position());
-        if (const Ref<GridLayout> grid = leaderboardParent->GetComponent<GridLayout>())
-            grid->SetEnabled(false);
         entries = ByScore(entries);
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const auto row = keyValuePairs.find(entries[i].playerId);
-            if (row == keyValuePairs.end() || !row->second)
-                continue;
-            row->second->SetBackground(entries[i].isPlayer, int(i));
-            if (i < places.size())
-                Tween::Move(row->second->GetObject(), places[i], MoveTime);
-            row->second->SetLeaderBoardSlot(entries[i]);
-            row->second->SetOrderLabel(int(i) + 1);
-            row->second->GetObject()->SetSiblingIndex(int(i));
-        }
+        ReorderLeaderBoardSlots(keyValuePairs, entries, leaderboardParent->GetComponent<GridLayout>(), MoveTime);
         co_await Seconds(ShownTime);
     }
     if (const Ref<MenuController> menu = MenuController::Existing(); menu && menu->notifyPopup)

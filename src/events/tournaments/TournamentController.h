@@ -113,6 +113,9 @@ private:
     /// The player's row, from the top ten when it holds it, else from the rows around the player.
     std::optional<LeaderboardEntry> OwnRow(const std::vector<LeaderboardEntry>& around, bool topTenFirst) const;
     LeaderboardEntry* OwnTopTenRow();
+    /// The first `length` rows of a board at `version`; `failed` hears only that there was an error.
+    void ReadBoard(const std::string& board, int length, int version,
+                   std::function<void(const Leaderboard&)> succesfull, Action failed);
 
     RoutineHandle refreshLoop;
     RoutineHandle finishTrigger;

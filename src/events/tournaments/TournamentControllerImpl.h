@@ -331,13 +331,7 @@ void TournamentController<Derived>::SetTopTenTournamentLeaderboard(const std::st
                                                                    std::function<void(const Leaderboard&)> succesfull,
                                                                    Action failed)
 {
-    Backend::GetLeaderboard(tournamentLeaderboardName, 0, BoardLength,
-                            {this, std::move(succesfull),
-                             [failed](const BackendError&) {
-                                 if (failed)
-                                     failed();
-                             }},
-                            version);
+    ReadBoard(tournamentLeaderboardName, BoardLength, version, std::move(succesfull), std::move(failed));
 }
 
 template <class Derived>
@@ -346,7 +340,14 @@ void TournamentController<Derived>::SetOldTournamentLeaderboard(int version,
                                                                 Action failed)
 {
     constexpr int OldBoardLength = 50;
-    Backend::GetLeaderboard(Derived::Keys.oldBoardName, 0, OldBoardLength,
+    ReadBoard(Derived::Keys.oldBoardName, OldBoardLength, version, std::move(succesfull), std::move(failed));
+}
+
+template <class Derived>
+void TournamentController<Derived>::ReadBoard(const std::string& board, int length, int version,
+                                              std::function<void(const Leaderboard&)> succesfull, Action failed)
+{
+    Backend::GetLeaderboard(board, 0, length,
                             {this, std::move(succesfull),
                              [failed](const BackendError&) {
                                  if (failed)

@@ -27,11 +27,9 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/WorldLoading.h"
 #include "race_ui/GameUiController.h"
-#include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/league/result/PlayerDefeatedPopup.h"
 #include "shop/ShopProfile.h"
 #include "tutorial/speech/SpechPopup.h"
-#include "vehicles/driving/DrivingTypeControl.h"
 
 REFLECT(EliminationEndGameResult,
         FIELDS(bossDefeatedPopup, playerDefatedPopup, spechPopup, bossCarTakePopup, retyButton, exitButton,
@@ -77,14 +75,7 @@ void EliminationEndGameResult::OnDestroy()
 Routine EliminationEndGameResult::Open()
 {
     co_await NextFrame();
-    if (const Ref<GameUiController> ui = GameUiController::Instance()) {
-        SetActiveIfBound(ui->pauseButton, false);
-        SetActiveIfBound(ui->quitGamePopupParent, false);
-        SetActiveIfBound(ui->playerCarAbilityViewController, false);
-        SetActiveIfBound(ui->RageView, false);
-    }
-    if (const Ref<DrivingTypeControl> steering = DrivingTypeControl::Instance)
-        SetActiveIfBound(steering->LeftRigthControlObject, false);
+    GameUiController::HideRaceControls();
     if (const Ref<GameController> game = GameController::Instance())
         game->SetFastForward(1);
     if (resultPoll == 1)

@@ -463,18 +463,7 @@ void CarSpinner::ShowCarSpinner()
     frameRateBefore = SettingsProfile::Is30Fps() ? 30 : 60;
     Time::SetTargetFrameRate(60);
     spinnerObj->SetActive(true);
-    if (menuLighting)
-        menuLighting->SetActive(false);
-    if (mainCanvas)
-        mainCanvas->SetMode(CanvasMode::Overlay);
-    if (menuBackdrop)
-        menuBackdrop->SetEnabled(false);
-    for (const Ref<CanvasGroup>& group : canvasGroups)
-        if (group) {
-            group->SetAlpha(0);
-            group->interactable = false;
-            group->blocksRaycasts = false;
-        }
+    SetMenuShown(false);
     StartSpinner();
 }
 
@@ -483,17 +472,23 @@ void CarSpinner::HideCarSpinner()
 {
     Time::SetTargetFrameRate(SettingsProfile::Is30Fps() ? 30 : 60);
     spinnerObj->SetActive(false);
+    SetMenuShown(true);
+}
+
+// The turntable is drawn in the menu's place: its light, backdrop and panels go while it is shown.
+void CarSpinner::SetMenuShown(bool shown)
+{
     if (menuLighting)
-        menuLighting->SetActive(true);
+        menuLighting->SetActive(shown);
     if (mainCanvas)
-        mainCanvas->SetMode(CanvasMode::Camera);
+        mainCanvas->SetMode(shown ? CanvasMode::Camera : CanvasMode::Overlay);
     if (menuBackdrop)
-        menuBackdrop->SetEnabled(true);
+        menuBackdrop->SetEnabled(shown);
     for (const Ref<CanvasGroup>& group : canvasGroups)
         if (group) {
-            group->SetAlpha(1);
-            group->interactable = true;
-            group->blocksRaycasts = true;
+            group->SetAlpha(shown ? 1 : 0);
+            group->interactable = shown;
+            group->blocksRaycasts = shown;
         }
 }
 

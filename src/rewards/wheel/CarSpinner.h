@@ -201,6 +201,7 @@ private:
     void OnWake() override;
     void OnDestroy() override;
     void OnFrame() override;
+    void SetMenuShown(bool shown);
     void StartSpinner();
     void ShowRandomCar();
     void SetHoldText(const char* key);

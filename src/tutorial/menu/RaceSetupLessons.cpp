@@ -49,6 +49,20 @@ Ref<Button> LookOf(const Ref<AbilityLoot>& slot)
 
 } // namespace
 
+void TutorialCarSelectMode::SwitchBoosterSlots(const BoosterSelectTab& tab, bool on)
+{
+    for (const auto& [slot, id] : tab.filledAbilityLoot) {
+        Switch(PressOf(slot), on);
+        Switch(LookOf(slot), on);
+    }
+}
+
+void TutorialCarSelectMode::SwitchBoosterCards(const BoosterSelectionPopup& popup, bool on)
+{
+    for (const auto& [id, card] : popup.boosterDictionary)
+        Switch(PressOf(card), on);
+}
+
 bool TutorialCarSelectMode::ShouldStartBoosterLesson(const BoosterSelectTab& tab)
 {
     if (PlayerProfile::IsCompletedFourthBoosterTutorial() || tab.filledAbilityLoot.empty())
@@ -107,14 +121,11 @@ Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
     if (tutorialLeftHand)
         tutorialLeftHand->SetActive(false);
 
-    for (const auto& [slot, id] : tab->filledAbilityLoot) {
-        Switch(PressOf(slot), false);
-        Switch(LookOf(slot), false);
-    }
+    SwitchBoosterSlots(*tab, false);
     const Ref<AbilityLoot> first = tab->filledAbilityLoot.begin()->first;
     Switch(PressOf(first), true);
 
-    Ref<Object> hand = CopyHand(tutorialLeftHand, tab->GetObject());
+    const Ref<Object> hand = CopyHand(tutorialLeftHand, tab->GetObject());
     *shown = hand;
     lootClicked = false;
     BoosterSelectTab::IsTutorial = true;
@@ -152,47 +163,25 @@ Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
         co_return;
 
     popup->closeable = true;
-    for (const auto& [id, card] : popup->boosterDictionary)
-        Switch(PressOf(card), false);
+    SwitchBoosterCards(*popup, false);
     co_await Seconds(SlotsSettle);
 
     BoosterSelectTab::IsTutorial = false;
-    const Ref<AbilityLoot>* found = popup->boosterDictionary.Find(LessonBooster);
-    const Ref<AbilityLoot> target = found ? *found : nullptr;
     const Ref<Object> scroll = Scenes::FindObject("BoosterScroll");
     const Ref<ScrollView> scrolling = scroll ? scroll->GetComponent<ScrollView>() : nullptr;
-    if (target) {
-        hand = CopyHand(tutorialLeftHand, popup->GetObject());
-        *shown = hand;
-        Point(hand, target->GetObject());
-        Raise(target->GetObject(), RaisedOrder);
-        if (scrolling)
-            scrolling->vertical = false;
-        const auto picked = std::make_shared<bool>(false);
-        target->OnLootPressed.Add(this, [picked] { *picked = true; });
-        Switch(PressOf(target), true);
-        co_await Until([stopped, picked] { return *stopped || *picked; });
-        target->OnLootPressed.RemoveAll(this);
-        Lower(target->GetObject());
-        if (hand)
-            Destroy(hand);
-    }
+    co_await PickLessonBooster(popup, scrolling, stopped, shown);
 
     if (scrolling)
         scrolling->vertical = true;
     if (popup) {
         popup->closeable = false;
-        for (const auto& [id, card] : popup->boosterDictionary)
-            Switch(PressOf(card), true);
+        SwitchBoosterCards(*popup, true);
     }
     if (!tab)
         co_return;
     tab->OnDisabled.RemoveAll(this);
     tab->SetActive(true);
-    for (const auto& [slot, id] : tab->filledAbilityLoot) {
-        Switch(PressOf(slot), true);
-        Switch(LookOf(slot), true);
-    }
+    SwitchBoosterSlots(*tab, true);
     if (raceSetupScreen) {
         Switch(raceSetupScreen->cancelButton, true);
         Switch(raceSetupScreen->acceptButton, true);
@@ -203,6 +192,31 @@ Routine TutorialCarSelectMode::BoosterSelectTutorial(Ref<BoosterSelectTab> tab)
     TutorialMemory::Set(false, "");
     PlayerProfile::SetIsCompletedFourthBoosterTutorial(true);
     TutorialFinish(BoosterSelect);
+}
+
+// A hand on the lesson's booster, the one card of the list that takes a press, until the player picks it. The list
+// holds still meanwhile.
+Routine TutorialCarSelectMode::PickLessonBooster(Ref<BoosterSelectionPopup> popup, Ref<ScrollView> scrolling,
+                                                 std::shared_ptr<bool> stopped, std::shared_ptr<Ref<Object>> shown)
+{
+    const Ref<AbilityLoot>* found = popup->boosterDictionary.Find(LessonBooster);
+    const Ref<AbilityLoot> target = found ? *found : nullptr;
+    if (!target)
+        co_return;
+    const Ref<Object> hand = CopyHand(tutorialLeftHand, popup->GetObject());
+    *shown = hand;
+    Point(hand, target->GetObject());
+    Raise(target->GetObject(), RaisedOrder);
+    if (scrolling)
+        scrolling->vertical = false;
+    const auto picked = std::make_shared<bool>(false);
+    target->OnLootPressed.Add(this, [picked] { *picked = true; });
+    Switch(PressOf(target), true);
+    co_await Until([stopped, picked] { return *stopped || *picked; });
+    target->OnLootPressed.RemoveAll(this);
+    Lower(target->GetObject());
+    if (hand)
+        Destroy(hand);
 }
 
 void TutorialCarSelectMode::QualifyAgainTutorial()

@@ -6,10 +6,12 @@
 class AbilityLoot;
 class BottomHeader;
 class BoosterSelectTab;
+class BoosterSelectionPopup;
 class Button;
 class Canvas;
 class RaceSetupScreen;
 class RegimeSelect;
+class ScrollView;
 class Sprite;
 class TutorialHand;
 
@@ -75,6 +77,8 @@ private:
     Routine MakeRaceTutorialCoroutine();
     Routine CollectTutorialCoroutine();
     Routine BoosterSelectTutorial(Ref<BoosterSelectTab> tab);
+    Routine PickLessonBooster(Ref<BoosterSelectionPopup> popup, Ref<ScrollView> scrolling,
+                              std::shared_ptr<bool> stopped, std::shared_ptr<Ref<Object>> shown);
     Routine QualifyAgainTutorialCoroutine();
     Routine StartMissionCompletedTutorial();
     Routine ChangeNameTutorial();
@@ -99,6 +103,9 @@ private:
     void SwitchChestSlots(bool on);
     void SwitchProfileBadge(bool on);
     static void Switch(const Ref<Button>& button, bool on);
+    /// Each filled slot's press and its look at the booster.
+    static void SwitchBoosterSlots(const BoosterSelectTab& tab, bool on);
+    static void SwitchBoosterCards(const BoosterSelectionPopup& popup, bool on);
     static void MenuStep(const std::string& step);
     static void TutorialStart(const std::string& name);
     static void TutorialFinish(const std::string& name);

@@ -42,7 +42,6 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/WorldLoading.h"
 #include "race_ui/GameUiController.h"
-#include "race_ui/boosters/PlayerCarAbilityViewController.h"
 #include "race_ui/league/cards/ComboResultView.h"
 #include "race_ui/league/cards/EndGameRewards.h"
 #include "race_ui/league/result/EndGameResultCarInfo.h"
@@ -52,7 +51,6 @@
 #include "race_ui/results/EndGameResultObserver.h"
 #include "rewards/chests/LootProfile.h"
 #include "shop/messages/NoMoreAdPopupView.h"
-#include "vehicles/driving/DrivingTypeControl.h"
 
 REFLECT(EndGameResult,
         FIELDS(EndGameResultRacerRibbon, raceOrderParent, raceResultParent, starsParent, starImages, starFx,
@@ -145,14 +143,6 @@ void EndGameResult::CreateCarShopEvent()
     RaceRewardBooking::CreateCarShopEvent();
 }
 
-void EndGameResult::SaveRewards()
-{
-    PlayerProfile::SaveEndGameRewardDataWithNoEvent(endGameRewardData);
-    for (const NotifyController::Message& message : NotifyController::messages)
-        if (auto* payout = dynamic_cast<EndGameRewardMessageEvent*>(&*message))
-            payout->endGameRewardData = endGameRewardData;
-}
-
 std::shared_ptr<RaceEntity> EndGameResult::RaceEntity() const
 {
     return GameController::RaceEntity;
@@ -188,15 +178,7 @@ void EndGameResult::OnDestroy()
 void EndGameResult::Open()
 {
     endGameRewardData = {};
-    if (const Ref<GameUiController> ui = GameUiController::Instance()) {
-        SetActiveIfBound(ui->pauseButton, false);
-        SetActiveIfBound(ui->quitGamePopupParent, false);
-        // The race is over for the player: nothing to steer or fire may stand over the table.
-        SetActiveIfBound(ui->playerCarAbilityViewController, false);
-        SetActiveIfBound(ui->RageView, false);
-    }
-    if (const Ref<DrivingTypeControl> steering = DrivingTypeControl::Instance)
-        SetActiveIfBound(steering->LeftRigthControlObject, false);
+    GameUiController::HideRaceControls();
     AdvertisementController::Instance()->LoadRewardedAd();
     RaceInfo& run = Run();
     ++run.completedRaceCount;

@@ -41,9 +41,6 @@ public:
     /// Books the run into `endGameRewardData` and stores it; once per run.
     static void GiveRewards();
     static void CreateCarShopEvent();
-    /// Stores `endGameRewardData` again after the cards have added to it, so that a closed game keeps it, and lets the
-    /// pay-out already waiting in the menu's queue carry the new amounts.
-    static void SaveRewards();
 
     std::shared_ptr<::RaceEntity> RaceEntity() const;
     Statistic PlayerStatistics() const;
