@@ -4,6 +4,7 @@
 #include "core/profile/ZorvathsProfile.h"
 #include "data/GameData.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiQuery.h"
 #include "playtest/Hand.h"
@@ -24,6 +25,18 @@ bool GameScreen::ShowsText(std::string_view text)
 bool GameScreen::CanReach(const std::string& target)
 {
     return Target(target).Point().has_value();
+}
+
+bool GameScreen::TakesAFinger(const std::string& name)
+{
+    constexpr float HalfAFinger = 43.5f;
+    const Ref<Object> control = Scenes::FindObject(name);
+    const std::optional<Vec2> centre = control ? UiQuery::ScreenCenter(*control) : std::nullopt;
+    if (!centre)
+        return false;
+    return std::ranges::all_of(std::array{-HalfAFinger, HalfAFinger}, [&](float offset) {
+        return UiQuery::PressTarget(UiQuery::HitAt(*centre + Vec2(0, offset))) == control;
+    });
 }
 
 void GameScreen::Tap(const std::string& target)

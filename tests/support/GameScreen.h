@@ -10,6 +10,8 @@ public:
     /// Whether a text with this in it is on the screen, in whatever case.
     static bool ShowsText(std::string_view text);
     static bool CanReach(const std::string& target);
+    /// Whether presses half a finger (44 px at 720 wide) above and below the named control's centre still land on it.
+    static bool TakesAFinger(const std::string& name);
 
     // The target must be in reach at once.
     static void Tap(const std::string& target);

@@ -90,9 +90,14 @@ Routine RaceRatingOfPlayersUI::Build()
 void RaceRatingOfPlayersUI::BuildList()
 {
     std::vector<Record> order = Records();
+    // Nearest to the route's second point first. A route with no points of its own, as the straight road is, runs
+    // along z, so there the car furthest up the grid is nearest: without this every car would tie and the list would
+    // open in the order the cars were made, the player's first, and reshuffle as they set off.
     const auto distanceToStart = [](const Record& record) {
         const auto& points = record->PositioningCar->Circuit()->Waypoints();
-        return points.size() > 1 ? glm::distance(record->Car->Position(), points[1]->Position()) : 0.0f;
+        const Vec3 at = record->Car->Position();
+        return points.size() > 1 ? glm::distance(at, points[1]->Position())
+                                 : -WaypointCircuit::GetRoutePointProgressDistance(at);
     };
     std::ranges::stable_sort(order, {}, distanceToStart);
 
@@ -111,6 +116,7 @@ void RaceRatingOfPlayersUI::BuildList()
     raceStarted = true;
     for (size_t i = 0; i < order.size(); ++i)
         ShowRow(order[i], i, true);
+    shown = std::move(order);
 }
 
 void RaceRatingOfPlayersUI::ShowRow(const Record& record, size_t index, bool atOnce)
@@ -146,11 +152,13 @@ void RaceRatingOfPlayersUI::UpdateRating()
     const std::vector<Record>& records = Records();
     for (size_t i = 0; i < records.size(); ++i)
         ShowRow(records[i], i, !seen);
+    shown = records;
 }
 
 // A row that climbs folds away first and unfolds at its slot; the others slide down at `RowSpeed`. Each step is
-// taken only when it leaves the row clear of every other row that shows, so rows wait for one another. A row's
-// height is what is moved; its side is not corrected.
+// taken only when it leaves the row clear of every other row that shows, so rows wait for one another. A row that
+// falls past one that stays where it is, or that has waited too long, folds away too. A row's height is what is
+// moved; its side is not corrected.
 void RaceRatingOfPlayersUI::MoveRows(float seconds)
 {
     const auto toward = [](float from, float to, float most) {
@@ -165,25 +173,36 @@ void RaceRatingOfPlayersUI::MoveRows(float seconds)
         const float fold = object->LocalScale().y;
         const bool level = Math::Approximately(at.y, movement.slot.y);
         const Vec2 along{at.x, toward(at.y, movement.slot.y, RowSpeed * seconds)};
+        const auto foldAway = [&] { object->SetLocalScale({1, std::max(0.0f, fold - folding), 1}); };
         if (!level && fold <= 0) {
             rect->SetAnchoredPosition(along);
             continue;
         }
         const bool climbing = at.y < movement.slot.y && !level;
         if (climbing || (!level && fold < 1)) {
-            object->SetLocalScale({1, std::max(0.0f, fold - folding), 1});
+            foldAway();
             continue;
         }
-        const bool blocked = Covers(movement.row, level ? at : along);
-        if (blocked && movement.waited < MostWait) {
+        const Row blocker = Blocker(movement.row, level ? at : along);
+        if (!blocker) {
+            movement.waited = 0;
+            if (level)
+                object->SetLocalScale({1, std::min(1.0f, fold + folding), 1});
+            else
+                rect->SetAnchoredPosition(along);
+            continue;
+        }
+        if (level) {
+            // Only a row still travelling can cover a slot, and it moves on; the wait is a safeguard.
             movement.waited += seconds;
+            if (movement.waited >= MostWait)
+                object->SetLocalScale({1, std::min(1.0f, fold + folding), 1});
             continue;
         }
-        movement.waited = 0;
-        if (level)
-            object->SetLocalScale({1, std::min(1.0f, fold + folding), 1});
+        if (!IsTravelling(blocker) || movement.waited >= MostWait)
+            foldAway();
         else
-            rect->SetAnchoredPosition(along);
+            movement.waited += seconds;
     }
     std::erase_if(passing, [](const Movement& movement) {
         const Ref<Object> object = movement.row->GetObject();
@@ -191,7 +210,7 @@ void RaceRatingOfPlayersUI::MoveRows(float seconds)
     });
 }
 
-bool RaceRatingOfPlayersUI::Covers(const Row& row, Vec2 at) const
+RaceRatingOfPlayersUI::Row RaceRatingOfPlayersUI::Blocker(const Row& row, Vec2 at) const
 {
     const Vec2 size = RectOf(row->GetObject())->Size();
     for (const auto& [record, other] : PanelCarStatisticsDict) {
@@ -200,9 +219,17 @@ bool RaceRatingOfPlayersUI::Covers(const Row& row, Vec2 at) const
             continue;
         const Vec2 apart = glm::abs(RectOf(object)->AnchoredPosition() - at);
         if (apart.x < size.x && apart.y < size.y)
-            return true;
+            return other;
     }
-    return false;
+    return nullptr;
+}
+
+bool RaceRatingOfPlayersUI::IsTravelling(const Row& row) const
+{
+    return std::ranges::any_of(passing, [&](const Movement& movement) {
+        return movement.row == row &&
+               !Math::Approximately(RectOf(row->GetObject())->AnchoredPosition().y, movement.slot.y);
+    });
 }
 
 void RaceRatingOfPlayersUI::OnFrame()
@@ -215,7 +242,10 @@ void RaceRatingOfPlayersUI::OnFrame()
 
 void RaceRatingOfPlayersUI::UpdateTimer()
 {
-    std::vector<Record> order = Records();
+    // Cars level on progress, as the whole grid is until it is released, keep the order of the rows, so that the top
+    // row is always the one with the clock.
+    std::vector<Record> order = shown;
+    std::erase_if(order, [](const Record& record) { return std::ranges::find(Records(), record) == Records().end(); });
     if (order.empty())
         return;
     std::ranges::stable_sort(order, std::greater{},

@@ -52,7 +52,8 @@ public:
     /// place, and unfolds in its new one once that is clear: no row ever covers another's text, and the column needs
     /// no room beside it, which the right-hand panels leave none of on a tall phone.
     static constexpr float FoldSeconds = 0.15f;
-    /// A row held up for longer than this at a stretch goes on through, so that no order of moves can hang the list.
+    /// A row held up for longer than this at a stretch folds away and goes on, or unfolds where it stands, so that no
+    /// order of moves can hang the list.
     static constexpr float MostWait = 1.5f;
 
 private:
@@ -68,7 +69,10 @@ private:
     void HandleOpponentEliminated(Record statistic);
     void UpdateTimer();
     void MoveRows(float seconds);
-    bool Covers(const Row& row, Vec2 at) const;
+    /// A shown row that `row` would cover at `at`.
+    Row Blocker(const Row& row, Vec2 at) const;
+    /// On its way to another height.
+    bool IsTravelling(const Row& row) const;
 
     struct Movement {
         Row row;
@@ -77,5 +81,7 @@ private:
     };
 
     bool raceStarted = false;
+    /// The cars in the order the rows were last given.
+    std::vector<Record> shown;
     std::vector<Movement> passing;
 };

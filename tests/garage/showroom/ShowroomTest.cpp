@@ -178,6 +178,17 @@ TEST_F(Showroom, ShortOfCardsOrCoinsTheUpgradeAsksAndChangesNothing)
     EXPECT_EQ(Record("s_4").carLevel, before.carLevel);
 }
 
+// The free cards' button stands low beside the level: a press reaches past it to a finger's height on a phone.
+TEST_F(Showroom, TheFreeCardsButtonTakesAFingerOnAPhone)
+{
+    Own("s_4", 1);
+    Open();
+    ShowFromGarage("s_4");
+    Display::SetSize(720, 1280);
+    RunFrames(2);
+    EXPECT_TRUE(TakesAFinger("FreeCardsButton"));
+}
+
 TEST_F(Showroom, ClosingReturnsToWhereItWasOpenedFrom)
 {
     Own("s_4", 1);

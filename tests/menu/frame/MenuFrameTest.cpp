@@ -622,6 +622,33 @@ TEST_F(MenuFrame, TheTopBarsControlsKeepApartAndOnScreenAtEverySizeLoggedInOrOut
         }
 }
 
+// The settings' switches and links, the road's VIP button and the set-up's car change are drawn lower than a finger:
+// a press reaches past them.
+TEST_F(MenuFrame, TheLowButtonsOfTheSettingsTheRoadAndTheSetUpTakeAFingerOnAPhone)
+{
+    Display::SetSize(720, 1280);
+    Preferences::SetString("s_14carId", "s_14");
+    Preferences::SetInt("s_14carCollected", 1);
+    Preferences::SetInt("RACECOUNT", 1);
+    Preferences::SetString("IsFirstOpenGame", "No");
+    Open();
+    RunSeconds(1.5f);
+    Tap("SettingsButton");
+    RunSeconds(1);
+    for (const char* name : {"MusicOff", "MusicOn", "SwipeOff", "privacy", "terms"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
+    Tap("CloseSettings");
+    RunSeconds(1);
+    menu->OnPressedProgressPopup();
+    RunSeconds(1);
+    EXPECT_TRUE(TakesAFinger("ActivateVip"));
+    menu->progressPopup->OnPressedClose();
+    RunSeconds(1);
+    Tap("PlayButton");
+    RunSeconds(2);
+    EXPECT_TRUE(TakesAFinger("ChangeCar"));
+}
+
 TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)
 {
     const Ref<Object> first = Object::Create("Banners");

@@ -122,6 +122,17 @@ TEST_F(MissionsTab, ThePanelTakesTheRoomBetweenTheBarsAtEveryShape)
     }
 }
 
+// The panel is drawn at two thirds on a phone, which left its change and close buttons under a finger's height.
+TEST_F(MissionsTab, ItsButtonsTakeAFingerOnAPhone)
+{
+    Add("open", 0, 3, 1);
+    Open();
+    Display::SetSize(720, 1280);
+    RunFrames(2);
+    EXPECT_TRUE(TakesAFinger("ChangeMission"));
+    EXPECT_TRUE(TakesAFinger("MissionsExit"));
+}
+
 TEST_F(MissionsTab, MissionTrophiesJoinTheGainStillWaitingWhenTheTabCloses)
 {
     Add("done", 1, 1, 0, 20);

@@ -10,6 +10,7 @@
 #include "race_ui/league/LeagueRaceFixture.h"
 #include "race_ui/league/RaceRatingOfPlayersUI.h"
 #include "race_ui/league/RaceRatingPlayerUI.h"
+#include "vehicles/physics/CarController.h"
 
 namespace {
 
@@ -28,6 +29,20 @@ protected:
     }
     static std::vector<std::shared_ptr<CarStatistic>>& Records() { return GameController::RaceEntity->CarsStatistics; }
 
+    /// The cars from the top row down.
+    std::vector<std::shared_ptr<CarStatistic>> ShownOrder() const
+    {
+        std::vector<std::shared_ptr<CarStatistic>> order;
+        for (const auto& [record, row] : list->PanelCarStatisticsDict)
+            order.push_back(record);
+        std::ranges::stable_sort(order, std::greater{}, [&](const auto& record) {
+            return RectOf((*list->PanelCarStatisticsDict.Find(record))->GetObject())->AnchoredPosition().y;
+        });
+        return order;
+    }
+    /// Puts the race's records in the order that the rows show, as the race does once the cars are released.
+    void TakeTheRowsOrder() const { Records() = ShownOrder(); }
+
     Ref<RaceRatingOfPlayersUI> list;
 };
 
@@ -35,6 +50,7 @@ TEST_F(Standings, HaveARowForEveryCarInTheRaceOrderAndThePlayersPlaceOverTheCars
 {
     ASSERT_EQ(list->PanelCarStatisticsDict.size(), 6u);
     EXPECT_EQ(list->carsInRace, 6);
+    TakeTheRowsOrder();
     list->UpdateRating();
     for (size_t i = 0; i < Records().size(); ++i) {
         EXPECT_EQ(RowOf(i)->PositionText->Text(), std::to_string(i + 1) + ".");
@@ -52,6 +68,39 @@ TEST_F(Standings, HaveARowForEveryCarInTheRaceOrderAndThePlayersPlaceOverTheCars
     EXPECT_TRUE(RowOf(3)->GetObject()->IsActiveSelf());
     EXPECT_FALSE(RowOf(4)->GetObject()->IsActiveSelf());
     EXPECT_FALSE(RowOf(5)->GetObject()->IsActiveSelf());
+}
+
+TEST_F(Standings, OpenInTheOrderOfTheGridWithTheClockOnTheTopRowAndKeepItAsTheCarsSetOff)
+{
+    // The player starts third, beside the second: the list must not open with the player's row, which was made
+    // first, on top, and then reshuffle at the start while the top row shows a gap and the leader's the clock.
+    const auto rowOf = [&](const auto& record) { return *list->PanelCarStatisticsDict.Find(record); };
+    const auto expectClockOnTopAndGapsBelow = [&](const char* when) {
+        const auto order = ShownOrder();
+        for (size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(rowOf(order[i])->carNameText->Text().starts_with('+'), i > 0)
+                << when << ": row " << i + 1 << " shows " << rowOf(order[i])->carNameText->Text();
+    };
+
+    RunFrames(1);
+    const auto grid = ShownOrder();
+    expectClockOnTopAndGapsBelow("on the grid");
+    // Cars side by side on the grid stand level to within the settling of their springs.
+    constexpr float Level = 0.5f;
+    for (size_t i = 0; i < grid.size(); ++i) {
+        EXPECT_EQ(rowOf(grid[i])->PositionText->Text(), std::to_string(i + 1) + ".");
+        if (i > 0)
+            EXPECT_LE(grid[i]->Car->Position().z, grid[i - 1]->Car->Position().z + Level) << "front of the grid first";
+    }
+    const size_t player = size_t(std::ranges::find(grid, GameController::RaceEntity->PlayerStatistics) - grid.begin());
+    EXPECT_TRUE(player == 1 || player == 2) << player;
+    EXPECT_EQ(list->positionText->PlainText(), fmt::format(" POS.{}/6", player + 1));
+
+    // Released, the cars stand where the list already has them: the front row stays on top.
+    RunUntilGo();
+    RunFrames(2);
+    EXPECT_EQ(ShownOrder().front(), grid.front());
+    expectClockOnTopAndGapsBelow("just after the start");
 }
 
 TEST_F(Standings, RowsChangePlacesWithoutCoveringOneAnotherWhileShownAndJumpWhileHidden)
@@ -82,8 +131,12 @@ TEST_F(Standings, RowsChangePlacesWithoutCoveringOneAnotherWhileShownAndJumpWhil
                 return false;
         return true;
     };
-    // A swap of neighbours, and a leader who falls to third past two rows that climb together.
-    const std::vector<std::vector<size_t>> orders{{1, 0, 2}, {1, 2, 0}};
+    // A swap of neighbours, a leader who falls to third past two rows that climb together, and a leader who falls to
+    // third past one that keeps its place while the third climbs past both. The race's own reordering is held off,
+    // so that the rows follow these orders alone.
+    TakeTheRowsOrder();
+    Game().FixedUpdateAction.RemoveAll(GameController::RaceEntity.get());
+    const std::vector<std::vector<size_t>> orders{{1, 0, 2}, {1, 2, 0}, {2, 1, 0}};
     for (const auto& order : orders) {
         const auto before = Records();
         for (size_t i = 0; i < order.size(); ++i)
@@ -93,8 +146,7 @@ TEST_F(Standings, RowsChangePlacesWithoutCoveringOneAnotherWhileShownAndJumpWhil
         const Ref<RectLayout> fallen = RectOf(*list->PanelCarStatisticsDict.Find(before[0]));
         bool foldedAsItWasPassed = false;
         float fastestFall = 0;
-        // Both orders settle within the countdown, before the cars move and change the order themselves.
-        for (int frame = 0; frame < 2 * 60 && !settled(); ++frame) {
+        for (int frame = 0; frame < 3 * 60 && !settled(); ++frame) {
             const float was = fallen->AnchoredPosition().y;
             RunFrames(1);
             ASSERT_FALSE(overlapping()) << "frame " << frame << " of " << order[2];
