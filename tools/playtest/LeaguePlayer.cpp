@@ -217,7 +217,7 @@ void LeaguePlayer::Report()
 // The scripted first race: the player keeps the name the game made up and takes the first of the three cars.
 void LeaguePlayer::PassTutorial()
 {
-    if (Tap("ConfirmName") || (Tap("FirstCar1") && Tap("FirstCarDone")))
+    if (Tap("ConfirmName") || LeagueErrands::ChooseFirstCar())
         return;
     Frames::RunSeconds(ReadingSeconds);
 }
@@ -243,6 +243,9 @@ void LeaguePlayer::PassMenu(bool toRace)
         }
         return;
     }
+    // DONE can be pressed before a car is picked, and then does nothing.
+    if (LeagueErrands::ChooseFirstCar())
+        return;
     if (controls.size() == 1 && controls.front().object->Name() == "BoosterSlot1") {
         inBoosterLesson = Tap("BoosterSlot1");
         return;
