@@ -41,6 +41,9 @@ constexpr float NothingToPressSeconds = 6;
 /// notices and lessons that a menu's start brings take.
 constexpr std::array OnTheWay{"PlayButton", "NormalLeaguesButton", "SetupOk", "RaceButton", "UpgradeRace"};
 constexpr float OffTheWaySeconds = 40;
+/// Backing out of such a screen takes this many steps in a row before anything else is pressed: between two, the main
+/// action could open again the popup that the first closed.
+constexpr int BackOutSteps = 3;
 constexpr float LongestSetupSeconds = 60;
 
 /// What is pressed in the menu, in order of preference: a new player takes the first car offered; the offers that come
@@ -226,12 +229,18 @@ void LeaguePlayer::PassMenu(bool toRace)
     // On the way to a race, a screen that leads to none for long, such as one that the player did not open itself,
     // is left for home.
     const double now = Time::PreciseRealNow();
-    if (!toRace || lastOnTheWay == 0 || std::ranges::any_of(OnTheWay, Reachable))
+    if (!toRace || lastOnTheWay == 0 || std::ranges::any_of(OnTheWay, Reachable)) {
         lastOnTheWay = now;
-    else if (now - lastOnTheWay > OffTheWaySeconds) {
-        lastOnTheWay = now - OffTheWaySeconds + ReadingSeconds;
-        if (!Tap("HomeTabButton"))
+        backOutSteps = 0;
+    } else if (now - lastOnTheWay > OffTheWaySeconds) {
+        if (++backOutSteps == BackOutSteps) {
+            backOutSteps = 0;
+            lastOnTheWay = now - OffTheWaySeconds + ReadingSeconds;
+        }
+        if (!Tap("HomeTabButton")) {
             Hand::PressKeyIfItActs(Key::Escape);
+            Frames::RunSeconds(ReadingSeconds);
+        }
         return;
     }
     // DONE can be pressed before a car is picked, and then does nothing.

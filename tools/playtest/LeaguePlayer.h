@@ -44,6 +44,8 @@ private:
     double stuckSince = 0;
     /// When the player last saw a control on the way to a race.
     double lastOnTheWay = 0;
+    /// Steps taken in a row to back out of a screen off the way.
+    int backOutSteps = 0;
     /// Since when the set-up has waited for its OK.
     double setupSince = 0;
 };
