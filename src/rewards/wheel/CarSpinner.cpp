@@ -218,10 +218,13 @@ void SpinPopulate::StartPopulate()
     populating = StartRoutine(Populate());
 }
 
+// Each mesh's step is counted from the sweep's start: waited frame by frame, the short steps would each round up to
+// whole frames and the sweep would take half as long again, its later cards missing meanwhile.
 Routine SpinPopulate::Populate()
 {
     CloseAll();
     const std::vector<Ref<SpinRewardGroup>> groups = spinRewardGroups;
+    double due = Time::PreciseNow();
     for (const Ref<SpinRewardGroup>& group : groups) {
         if (!group)
             continue;
@@ -231,7 +234,8 @@ Routine SpinPopulate::Populate()
             group->groupMeshes[size_t(mesh)]->GetObject()->SetActive(true);
             group->SetEmission(mesh, true);
             group->LerpColor(0.3f, 1, 0);
-            co_await Seconds(0.035f);
+            due += 0.035;
+            co_await Seconds(float(due - Time::PreciseNow()));
         }
         for (int mesh = 0; mesh < int(group->groupMeshes.size()); ++mesh)
             group->SetEmission(mesh, false);
