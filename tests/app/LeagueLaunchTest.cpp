@@ -141,7 +141,7 @@ TEST(LeagueLaunch, EachFrontEndKeepsItsOwnSaveWhileTheOtherPlays)
 set SelectedFirstCarId s_14
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 play 1)"));
     EXPECT_THAT(Differences(stageSave, Contents(stage)), testing::IsEmpty());
     const auto leagueSave = Contents(league);

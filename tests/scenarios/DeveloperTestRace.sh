@@ -12,7 +12,7 @@ sed 's/{"key": "AndroidTestVersions", "value": "\[\]"}/{"key": "AndroidTestVersi
     "$here/../../resources/Backend/Seed.json" >"$folder/listed/Backend/Seed.json"
 grep -q 'buildNumber\\":\\"1\\",\\"isLive\\":false' "$folder/listed/Backend/Seed.json"
 
-racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset RACECOUNT 2\nset Coin 5000\nset IsRageUsed 1'
+racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset RACECOUNT 2\nset Coin 5000\nset IsRageUsed 1'
 run() { "$playtest" --seed 1 --front-end league --profile "$folder/$1" - <<<"$2"; }
 
 # A refused count leaves the three racers set before.

@@ -14,7 +14,7 @@ set isFramteRateMessageShow 1
 set RACECOUNT 3
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 set instantWelcomeGived 1
 set RatePopupShowed 1
 set shockwave_1boosterId "shockwave_1"

@@ -7,7 +7,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 source "$(dirname "$0")/support/StandInTracks.bash"
 stand_in_track_scenes "$folder/res"
-pre=$'resources '"$folder/res"$'\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset streetRegime_1_regime_trophy 900\nset RatePopupShowed 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\n'
+pre=$'resources '"$folder/res"$'\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset streetRegime_1_regime_trophy 900\nset RatePopupShowed 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\n'
 boss=$'until BuyStarter 40\nwait 1\nkey Escape\nuntil SeeVip 10\nwait 1\nkey Escape\nuntil ClaimInstant 40\ntap ClaimInstant\nuntil JoinEventPopup 10\nkey Escape\ntap "LATER"\ntap PlayButton\ntap BossLeaguesButton\ntap SetupOk\n'
 
 short=$("$playtest" --seed 1 --front-end league - <<<"$pre"$'set Diamond 5\n'"$boss"$'wait 1\nscreen\nexpect Diamond 5') ||

@@ -5,7 +5,7 @@
 # faster, and qualifying again from third ends the offer once the player is on the front row.
 set -euo pipefail
 playtest=$1
-pre=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset instantWelcomeGived 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\nset Diamond 50\n'
+pre=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset instantWelcomeGived 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\nset Diamond 50\n'
 # Each screen is headed by a print, as a line "PAGE".
 starter=$'until BuyStarter 40\nwait 1\nkey Escape\n'
 open=$'until JoinEventPopup 20\nkey Escape\nuntil PlayButton 40\ntap PlayButton\ntap BossLeaguesButton\nwait 2\nprint RACECOUNT\nscreen\n'

@@ -5,7 +5,7 @@
 # an open league and its OK.
 set -euo pipefail
 playtest=$1
-out=$("$playtest" --seed 1 --front-end league - <<<$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil PlayButton 40\ntap PlayButton\ntap BossLock\nwait 1\nscreen\ntap NormalLeaguesButton\nuntil SetupOk 5\ntap NextLeague\nwait 1.5\nscreen\nswipe right\nwait 1.5\nscreen')
+out=$("$playtest" --seed 1 --front-end league - <<<$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil PlayButton 40\ntap PlayButton\ntap BossLock\nwait 1\nscreen\ntap NormalLeaguesButton\nuntil SetupOk 5\ntap NextLeague\nwait 1.5\nscreen\nswipe right\nwait 1.5\nscreen')
 pages=()
 while IFS= read -r -d $'\x1e' page; do pages+=("$page"); done < <(awk '/^text "CHOOSE YOUR RACE"|^text "RACE SETUP"/{printf "\x1e"} {print}' <<<"$out"; printf '\x1e')
 types=${pages[1]:-}

@@ -7,7 +7,7 @@ set isFramteRateMessageShow 1
 set RACECOUNT 3
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 until BuyStarter 40
 wait 1
 key Escape

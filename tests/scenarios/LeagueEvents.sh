@@ -7,7 +7,7 @@ set -euo pipefail
 playtest=$1
 # A street car, three boosters to race with, and level 2.
 racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1
-set s_14LEVEL 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset streetRegime_1_regime_trophy 120
+set s_14Level 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset streetRegime_1_regime_trophy 120
 set turbo_1boosterId turbo_1\nset turbo_1abilityCollected 1\nset turbo_1abilityLevel 5
 set missile_01boosterId missile_01\nset missile_01abilityCollected 1\nset missile_01abilityLevel 5
 set shield_01boosterId shield_01\nset shield_01abilityCollected 1\nset shield_01abilityLevel 5

@@ -5,7 +5,7 @@
 set -euo pipefail
 playtest=$1
 racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1
-set s_14LEVEL 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset streetRegime_1_regime_trophy 250
+set s_14Level 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset streetRegime_1_regime_trophy 250
 set streetRegime_1ReachedRegimeLevel 3\nset PerfectLaunchBoosterCount 5\nset RageOnboarding 1\nset HealthOnboarding 1
 set ShowedPerfectLaunchToolTip 1\n'
 # The three hours from 15:00; each half of the races ends with the events' standings and the tournament's board.

@@ -19,7 +19,7 @@ for done in 'opened=chest:' 'claimed=\S*mission:' 'claimed=\S*daily:1' 'upgraded
 done
 
 racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1
-set s_14LEVEL 1\nset s_20carId s_20\nset s_20carCollected 1\nset s_20LEVEL 1\nset RACECOUNT 3\nset Coin 5000
+set s_14Level 1\nset s_20carId s_20\nset s_20carCollected 1\nset s_20Level 1\nset RACECOUNT 3\nset Coin 5000
 set IsRageUsed 1\nset streetRegime_1_regime_trophy 120\nset PerfectLaunchBoosterCount 5\nset RageOnboarding 1
 set HealthOnboarding 1\nset ShowedPerfectLaunchToolTip 1\n'
 out=$("$playtest" --front-end league --seed 1 - <<<"$racer"$'clock 1.1\nplay 5' 2>&1) ||

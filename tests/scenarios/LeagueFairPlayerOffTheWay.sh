@@ -10,7 +10,7 @@ set PerfectLaunchBoosterCount 2
 set Coin 5000
 set s_4carId "s_4"
 set s_4carCollected 1
-set s_4LEVEL 1
+set s_4Level 1
 until PlayButton 40
 wait 1
 tap GarageTab

@@ -6,7 +6,7 @@ profile=$(mktemp -d)
 replies=$(mktemp -d)
 trap 'rm -rf "$profile" "$replies"' EXIT
 here=$(dirname "$0")
-start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset RACECOUNT 2\nset AndroidAppRated 1\nset instantWelcomeGived 1'
+start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset RACECOUNT 2\nset AndroidAppRated 1\nset instantWelcomeGived 1'
 run() { "$1" --front-end league --seed 1 --profile "$profile" -; }
 
 # The start-up shows the id the backend knows the player by.

@@ -11,7 +11,7 @@ set isFramteRateMessageShow 1
 set RACECOUNT 3
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 set streetRegime_1_reace_level 2
 set LeagueProfile $1
 until BuyStarter 40

@@ -8,7 +8,7 @@ set IsFirstOpenGame No
 set isFramteRateMessageShow 1
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 set RACECOUNT 3
 set Coin 5000
 set IsRageUsed 1

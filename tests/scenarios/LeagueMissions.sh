@@ -9,7 +9,7 @@ set -euo pipefail
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 run() { "$1" --front-end league --seed 1 --profile "$profile" -; }
-home=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil PlayButton 40'
+home=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil PlayButton 40'
 
 run "$1" <<END
 set Coin 5000

@@ -10,7 +10,7 @@ set isFramteRateMessageShow 1
 set RACECOUNT 3
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 set LeagueProfile [{"leagueId":"league1","shownOpenedMessage":true,"winResult":[{"key":1,"value":1}]},{"leagueId":"league2","shownOpenedMessage":true,"winResult":[]}]
 set LastLeagueOpenedAndCompletedId league2
 until BuyStarter 40
@@ -44,7 +44,7 @@ set isFramteRateMessageShow 1
 set RACECOUNT 3
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 set instantWelcomeGived 1
 set RatePopupShowed 1
 set AndroidAppRated 1

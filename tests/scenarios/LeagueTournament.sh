@@ -11,7 +11,7 @@ trap 'rm -rf "${folders[@]}"' EXIT
 fresh() { profile=$(mktemp -d); folders+=("$profile"); }
 run() { "$1" --front-end league --seed 1 --profile "$profile" -; }
 # A returning racer at level 3, past the level's offers.
-start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset AndroidAppRated 1\nset instantWelcomeGived 1\nset streetRegime_1_regime_trophy 250\nset streetRegime_1ReachedRegimeLevel 3\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil SeeVip 10\nwait 1\nkey Escape\nuntil JoinEventPopup 10\nkey Escape\nuntil PlayButton\nwait 3'
+start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset RACECOUNT 3\nset Coin 5000\nset IsRageUsed 1\nset AndroidAppRated 1\nset instantWelcomeGived 1\nset streetRegime_1_regime_trophy 250\nset streetRegime_1ReachedRegimeLevel 3\nuntil BuyStarter 40\nwait 1\nkey Escape\nuntil SeeVip 10\nwait 1\nkey Escape\nuntil JoinEventPopup 10\nkey Escape\nuntil PlayButton\nwait 3'
 # A later start of the same racer meets the level's offers again.
 # Which of them come depends on the day, so each is declined as it comes; Escape does nothing once none is left.
 resume=$'wait 10\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2'

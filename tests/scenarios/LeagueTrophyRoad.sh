@@ -6,7 +6,7 @@
 # and its VIP button queues the offer. Past 5000 trophies the legend ribbon shows its five points.
 set -euo pipefail
 here=$(dirname "$0")
-start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset AndroidAppRated 1\nset instantWelcomeGived 1'
+start=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 3\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset AndroidAppRated 1\nset instantWelcomeGived 1'
 run() { "$1" --front-end league --seed 1 -; }
 
 # Each run first closes the starter pack's offer, and from level 3 the VIP membership's.

@@ -10,13 +10,13 @@ set isFramteRateMessageShow 1
 set Coin 5000
 set s_9carId s_9
 set s_9carCollected 1
-set s_9LEVEL 1
+set s_9Level 1
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 set b_4carId b_4
 set b_4carCollected 1
-set b_4LEVEL 1
+set b_4Level 1
 until PlayButton 40
 tap PlayButton
 until SetupOk 5

@@ -10,7 +10,7 @@ trap 'rm -rf "$folder"' EXIT
 source "$(dirname "$0")/support/StandInTracks.bash"
 stand_in_track_scenes "$folder/res"
 
-profile=$'resources '"$folder/res"$'\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset PerfectLaunchBoosterCount 1'
+profile=$'resources '"$folder/res"$'\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset PerfectLaunchBoosterCount 1'
 run() { "$playtest" --seed 1 --front-end league --profile "$folder/$1" - <<<"$profile"$'\n'"$2"; }
 
 run first $'set RACECOUNT 0\nset Coin 5000\nuntil PlayButton 40\ntap PlayButton\nuntil "LOADED TrackOsaka" 10\nexpect Coin 5000' >/dev/null ||

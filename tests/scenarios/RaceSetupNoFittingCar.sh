@@ -9,7 +9,7 @@ set RACECOUNT 1
 set Coin 100
 set s_23carId s_23
 set s_23carCollected 1
-set s_23LEVEL 1
+set s_23Level 1
 set LeagueProfile [{"leagueId":"league1","shownOpenedMessage":true,"winResult":[{"key":1,"value":1}]},{"leagueId":"league2","shownOpenedMessage":true,"winResult":[]}]
 set LastLeagueId league2
 until PlayButton 40

@@ -10,7 +10,7 @@ set isFramteRateMessageShow 1
 set Coin 5000
 set s_14carId s_14
 set s_14carCollected 1
-set s_14LEVEL 1
+set s_14Level 1
 until PlayButton 40
 tap PlayButton
 tap SetupOk

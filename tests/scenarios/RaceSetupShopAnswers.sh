@@ -4,7 +4,7 @@
 # its close takes nothing. None of them takes the fee.
 set -euo pipefail
 playtest=$1
-racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset RACECOUNT 1\n'
+racer=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset RACECOUNT 1\n'
 run() { "$playtest" --seed 1 --front-end league - <<<"$racer$1" >/dev/null; }
 
 run $'set Coin 199\nuntil PlayButton 40\ntap PlayButton\ntap SetupOk\ntap CoinShop\nuntil ShopClose 5\nexpect Coin 199' ||

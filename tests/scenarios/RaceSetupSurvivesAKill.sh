@@ -6,7 +6,7 @@ playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-profile=$'set RACECOUNT 1\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset Coin 5000\nset s_9carId s_9\nset s_9carCollected 1\nset s_9LEVEL 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1'
+profile=$'set RACECOUNT 1\nset IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset Coin 5000\nset s_9carId s_9\nset s_9carCollected 1\nset s_9Level 1\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1'
 choose=$'until PlayButton 40\ntap PlayButton\nuntil SetupOk 5\ntap ChangeCar\nuntil ShowRoomClose 3\nkey Right\nuntil \"COMET\"\nkey Return\nuntil QualifyBack 5\ntap QualifyBack\nuntil SetupOk 5\ntap BoosterSlot3\ntap turbo_1\nprint UsedBoosterAtLeagues'
 
 coproc game { exec "$playtest" --seed 1 --front-end league --profile "$folder/p" -; }

@@ -16,7 +16,7 @@ out=$(run "$1" 1 "$(cat "$support/LeagueRacer.play")"$'\nset RACECOUNT 2\nplay 1
 between '^RACECOUNT=3$' '^RACECOUNT=4$' "$out" | grep -q "$offer" ||
     { echo "The home carousel did not offer the starter pack after the fourth race"; exit 1; }
 
-boss=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 2\nset s_14carId s_14\nset s_14carCollected 1\nset s_14LEVEL 1\nset instantWelcomeGived 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset IsRageUsed 1\nset ShowedPerfectLaunchToolTip 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\nset Diamond 50\nset streetRegime_1_regime_trophy 100\n'
+boss=$'set IsFirstOpenGame No\nset isFramteRateMessageShow 1\nset RACECOUNT 2\nset s_14carId s_14\nset s_14carCollected 1\nset s_14Level 1\nset instantWelcomeGived 1\nset RatePopupShowed 1\nset AndroidAppRated 1\nset IsRageUsed 1\nset ShowedPerfectLaunchToolTip 1\nset PerfectLaunchBoosterCount 1\nset Coin 5000\nset Diamond 50\nset streetRegime_1_regime_trophy 100\n'
 boss+=$'until JoinEventPopup 20\nwait 1\nkey Escape\nuntil PlayButton 20\ntap PlayButton\ntap BossLeaguesButton\ntap SetupOk\nprint RACECOUNT\nplay 1 idle'
 out=$(run "$1" 3 "$boss") || { echo "$out" | grep -a '^race\|^line'; echo "The boss race was not played"; exit 1; }
 grep -q '^race league=boss1 .* won=0' <<<"$out" || { echo "The idle player did not lose to the boss"; exit 1; }

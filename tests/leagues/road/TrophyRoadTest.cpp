@@ -35,7 +35,7 @@ protected:
                {"RACECOUNT", 3},
                {"s_14carId", "s_14"},
                {"s_14carCollected", 1},
-               {"s_14LEVEL", 1},
+               {"s_14Level", 1},
                {"AndroidAppRated", 1},
                {"instantWelcomeGived", 1}});
         Scenes::LoadNow("MenuScene");

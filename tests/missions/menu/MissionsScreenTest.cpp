@@ -46,7 +46,7 @@ protected:
                {"RACECOUNT", 3},
                {"s_14carId", "s_14"},
                {"s_14carCollected", 1},
-               {"s_14LEVEL", 1}});
+               {"s_14Level", 1}});
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         menu = MenuController::Instance();
