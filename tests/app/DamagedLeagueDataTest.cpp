@@ -1,3 +1,4 @@
+#include "engine/render/Display.h"
 #include "engine/storage/Preferences.h"
 #include "missions/menu/MissionProfile.h"
 #include "online/cloud/CloudZip.h"
@@ -47,10 +48,11 @@ bool IsPacked(const std::string& key)
 /// unreadable league profile, made afresh.
 const std::vector<std::string_view> MeantErrors{"Error", "Failed"};
 
-/// With every key spoilt at once the game starts and keeps what it can, but the fair player finds no way through a
-/// race yet: no car is its own any more, huge pending coins keep the race rewards counting, and unknown ids leave it
-/// on the result screens. Those runs stop at the home screen.
+/// Every key spoilt at once: no car is the player's own, every count and amount is out of reach and every id unknown.
 constexpr char EveryKey[] = "every key";
+
+constexpr int LeagueWidth = 720;
+constexpr int LeagueHeight = 1280;
 
 using Holds = std::function<bool(const std::string& key)>;
 using Keys = std::set<std::string>;
@@ -105,14 +107,16 @@ Keys Dependants(const Saved& saved, const Holds& damaged, const std::vector<Depe
 
 /// Starts the league on the saved profile with the keys that `damaged` holds spoilt, checks that every other key
 /// that a start leaves alone is still there as it was, and plays a league race from home and back. A start without
-/// damage writes the keys it changes to `changed` instead. Without `races` it stops at the home screen.
+/// damage writes the keys it changes to `changed` instead.
 bool StartsAndPlays(const Saved& saved, const Holds& damaged, const Damage& damage,
-                    const std::filesystem::path& changed, const Keys& dependants = {}, bool races = true)
+                    const std::filesystem::path& changed, const Keys& dependants = {})
 {
     return PassesInAnotherProcess(
         [&, profile = NewProfile()] {
             // One seed for all, so that what a start changes of its own accord is the same each time.
             ScriptedGame game(profile, 1, FrontEnd::League);
+            // The league is held upright; its notices keep their buttons on a phone's screen, not a landscape one's.
+            Display::SetSize(LeagueWidth, LeagueHeight);
             for (const auto& [key, value] : saved)
                 Preferences::Set(key, damaged(key) ? damage.values[value.index()] : value);
             // Through the start-up, its cloud save and onto the home screen.
@@ -138,7 +142,7 @@ bool StartsAndPlays(const Saved& saved, const Holds& damaged, const Damage& dama
                     std::fprintf(stderr, "lost at the start: %s\n", key.c_str());
                 return false;
             }
-            return !races || game.Play("play 1\nuntil PlayButton 60");
+            return game.Play("play 1\nuntil PlayButton 60");
         },
         MeantErrors);
 }
@@ -171,12 +175,9 @@ TEST_P(DamagedLeagueKeys, LeaveTheLeaguePlayableAndTheRestOfTheSave)
             runs.push_back({family, [family](const std::string& key) { return FamilyOf(key) == family; }});
     runs.push_back({EveryKey, [](const std::string&) { return true; }});
 
-    for (const Run& run : runs) {
-        const bool races = run.name != EveryKey;
-        EXPECT_TRUE(
-            StartsAndPlays(saved, run.damaged, damage, changed, Dependants(saved, run.damaged, dependencies), races))
+    for (const Run& run : runs)
+        EXPECT_TRUE(StartsAndPlays(saved, run.damaged, damage, changed, Dependants(saved, run.damaged, dependencies)))
             << run.name;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedLeagueKeys, testing::Range(size_t(0), Damages.size()),

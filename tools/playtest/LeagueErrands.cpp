@@ -180,6 +180,11 @@ void LeagueErrands::Watch()
     queued = std::move(now);
 }
 
+bool LeagueErrands::ChooseFirstCar()
+{
+    return Reachable("FirstCar1") && Tap("FirstCar1") && Tap("FirstCarDone");
+}
+
 bool LeagueErrands::GoHome(float seconds)
 {
     return Frames::RunUntil(
@@ -196,8 +201,8 @@ bool LeagueErrands::GoHome(float seconds)
                 Claimed("road");
                 return false;
             }
-            if (std::ranges::any_of(NoticeChoices, Tap) || Press(Key::Escape) || Tap("HomeTabButton") ||
-                Press(Key::Return))
+            if (ChooseFirstCar() || std::ranges::any_of(NoticeChoices, Tap) || Press(Key::Escape) ||
+                Tap("HomeTabButton") || Press(Key::Return))
                 return false;
             Frames::RunSeconds(ReadingSeconds);
             return false;

@@ -23,6 +23,8 @@ public:
     void ChooseCar();
     /// The fitting car to race on the race set-up, when it is not the one chosen.
     static std::optional<std::string> BestCar();
+    /// A first-car choice is answered with the first of its cars; true when one was chosen.
+    static bool ChooseFirstCar();
     /// From the home tab, a live event's race is entered when there is one to enter; true when its grid is shown.
     bool EnterEvent();
 

@@ -214,7 +214,7 @@ void LeaguePlayer::Report()
 // The scripted first race: the player keeps the name the game made up and takes the first of the three cars.
 void LeaguePlayer::PassTutorial()
 {
-    if (Tap("ConfirmName") || (Tap("FirstCar1") && Tap("FirstCarDone")))
+    if (Tap("ConfirmName") || LeagueErrands::ChooseFirstCar())
         return;
     Frames::RunSeconds(ReadingSeconds);
 }
@@ -234,6 +234,9 @@ void LeaguePlayer::PassMenu(bool toRace)
             Hand::PressKeyIfItActs(Key::Escape);
         return;
     }
+    // DONE can be pressed before a car is picked, and then does nothing.
+    if (LeagueErrands::ChooseFirstCar())
+        return;
     if (controls.size() == 1 && controls.front().object->Name() == "BoosterSlot1") {
         inBoosterLesson = Tap("BoosterSlot1");
         return;

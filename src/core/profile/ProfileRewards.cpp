@@ -8,7 +8,9 @@
 #include "engine/base/Json.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/ProfileMessages.h"
+#include "rewards/chests/LootProfile.h"
 #include "rewards/chests/RaceChest.h"
+#include "rewards/chests/StarChest.h"
 
 namespace {
 
@@ -18,6 +20,9 @@ const StoredInt WaitingStars{C::MStar, Storage::Mirrored};
 const StoredInt HalfFeeOffer{C::OfferHalfCoinOfBet};
 const StoredInt WaitingMissionXp{"MissionXp"};
 const StoredText EndGameRewards{ProfileRewards::EndGameRewardDataKey, Storage::Mirrored};
+/// Stars beyond those that fill every chest slot earn nothing: more waiting can only be damage, and would keep the
+/// menu flying stars for ever.
+constexpr int MostWaitingStars = LootProfile::SlotCount * StarChest::StarsPerChest;
 
 StoredInt WaitingXp(const std::string& regimeId)
 {
@@ -28,7 +33,9 @@ StoredInt WaitingXp(const std::string& regimeId)
 
 int ProfileRewards::MemoryCompletedRace()
 {
-    return WaitingRaces.Get();
+    // One run waits to be counted at a time, and none is as long as a race chest's worth: more can only be damage,
+    // which would otherwise grant chest after chest.
+    return std::clamp(WaitingRaces.Get(), 0, RaceChest::RacesPerChest);
 }
 
 void ProfileRewards::SetMemoryCompletedRace(int value)
@@ -56,7 +63,7 @@ void ProfileRewards::SetMemoryCoin(int value)
 
 int ProfileRewards::MemoryStar()
 {
-    return WaitingStars.Get();
+    return std::clamp(WaitingStars.Get(), 0, MostWaitingStars);
 }
 
 void ProfileRewards::SetMemoryStar(int value)
@@ -145,8 +152,11 @@ bool ProfileRewards::HaveReward(const EndGameRewardData& rewards)
 EndGameRewardData ProfileRewards::GetEndGameRewardData()
 {
     const std::string text = EndGameRewards.Get();
-    return text.empty() ? EndGameRewardData{}
-                        : Json::Parse<EndGameRewardData>(text).value_or(EndGameRewardData{.noReward = true});
+    EndGameRewardData owed = text.empty()
+                                 ? EndGameRewardData{}
+                                 : Json::Parse<EndGameRewardData>(text).value_or(EndGameRewardData{.noReward = true});
+    owed.starCount = std::clamp(owed.starCount, 0, MostWaitingStars);
+    return owed;
 }
 
 void ProfileRewards::RemoveEndGameRewardData()

@@ -40,9 +40,11 @@ int LastCompletedLeagueLevel()
 
 } // namespace
 
+// Nothing can be spent below nothing, so a negative balance is damage and reads as an empty wallet: the player earns
+// and buys again from there instead of owing what no pay-out could make up.
 int ProfileWallet::Coin()
 {
-    return Coins.GetOrCreate();
+    return std::max(Coins.GetOrCreate(), 0);
 }
 
 void ProfileWallet::SetCoin(int value)
@@ -55,7 +57,7 @@ void ProfileWallet::SetCoin(int value)
 
 int ProfileWallet::Diamond()
 {
-    return Diamonds.GetOrCreate();
+    return std::max(Diamonds.GetOrCreate(), 0);
 }
 
 void ProfileWallet::SetDiamond(int value)

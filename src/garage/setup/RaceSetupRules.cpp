@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "leagues/select/RaceTypeSelectionScreen.h"
 #include "menu/frame/MenuController.h"
+#include "race/league/LeagueRaceStart.h"
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
@@ -227,18 +228,23 @@ void PrepareRace(const std::vector<std::shared_ptr<LeagueData>>& leagueDatas)
                 auto track = std::ranges::find(league.leagueTracks, name, &TrackPreset::m_TrackName);
                 if (track == league.leagueTracks.end() && league.leagueTracks.empty())
                     continue;
-                loot.tracks.push_back(
-                    {track == league.leagueTracks.end() ? league.leagueTracks.front() : *track, laps == 0 ? 1 : laps});
+                const auto& known = track == league.leagueTracks.end() ? league.leagueTracks.front() : *track;
+                // More laps than the league deals there can only be damage, and would make a race of hours.
+                const int dealt = RaceSettings::LapsOf(league, *known);
+                loot.tracks.push_back({known, laps >= 1 && laps <= dealt ? laps : dealt});
             }
         }
         RaceSetupSettings::selectedTracks = loot.tracks;
-        RaceSetupSettings::racerCount = stored->racerCount;
+        // A grid that no race lines up can only be damage: the level's own is drawn instead.
+        const bool lined = stored->racerCount >= 2 && stored->racerCount <= int(LeagueRaceStart::MaxRacers);
+        RaceSetupSettings::racerCount = lined ? stored->racerCount : loot.racerCount;
         RaceSetupSettings::acceptedRace = false;
         RaceSetupSettings::raceMode = ModeOf(loot.tracks);
         if (PlayerProfile::RaceCount() == 0)
             pole = 3;
         else
-            pole = boss && stored->polePosition < 1 ? BossPole() : stored->polePosition;
+            pole = boss && stored->polePosition < 1 ? BossPole()
+                                                    : std::min(stored->polePosition, RaceSetupSettings::racerCount);
     } else {
         RaceSetupSettings::acceptedRace = true;
         loot.tracks = boss ? BossTracks(league) : RaceSettings::GetFirstTracksOfLeagues(league, trackCount);

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Lists.h"
+#include "engine/storage/Preferences.h"
 #include "events/remote/EventRemoteController.h"
 #include "leagues/ProgressRibbon.h"
 #include "leagues/RegimeProfile.h"
@@ -90,8 +91,20 @@ bool IsWelcomeCarDue()
     return !Lists::Contains(unopened, ChestType::WelcomeChest, &LootData::ChestType) && car && !car->isCollected();
 }
 
+/// The profile's record of the first car chosen: its key stays whatever its id has become.
+constexpr char ChosenFirstCarKey[] = "SelectedFirstCarId";
+
+bool OwnsACar()
+{
+    return std::ranges::any_of(GameData::AllPlayerCarData(), &PlayerCarData::isCollected);
+}
+
 void QueueWelcomes()
 {
+    // A player who chose a first car always has a car: one whose cars were all lost to a damaged save chooses again,
+    // as after the first race, and the choice gives back the three first cars.
+    if (!PlayerProfile::ShowSelectedFirstCar() && Preferences::HasKey(ChosenFirstCarKey) && !OwnsACar())
+        PlayerProfile::SetShowSelectedFirstCar(true);
     if (PlayerProfile::ShowSelectedFirstCar())
         NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();
     if (PlayerProfile::ShowRuzoveWelcomeMessage())

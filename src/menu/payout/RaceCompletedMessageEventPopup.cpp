@@ -1,6 +1,7 @@
 #include "menu/payout/RaceCompletedMessageEventPopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/chests/LootData.h"
 #include "engine/audio/AudioSource.h"
@@ -84,14 +85,16 @@ Routine RaceCompletedMessageEventPopup::DelayEvent(float delay)
         co_await Seconds(StepTime);
         // The total, the races left and a chest that the total earns are stored together, so a game closed here
         // neither counts a race twice nor loses the chest.
-        const int total = PlayerProfile::CompletedRace() + 1;
-        if (total % RaceChest::RacesPerChest == 0)
+        const int total = MathExtentions::SaturatingAdd(PlayerProfile::CompletedRace(), 1);
+        // As the widget's reaction reads it: a damaged total below one earns no chest, which nothing would open.
+        const bool chestReached = total >= 1 && total % RaceChest::RacesPerChest == 0;
+        if (chestReached)
             GivePrize();
         PlayerProfile::SetCompletedRace(total);
         PlayerProfile::SetMemoryCompletedRace(PlayerProfile::MemoryCompletedRace() - 1);
         --extra;
         ++counted;
-        if (total % RaceChest::RacesPerChest == 0) {
+        if (chestReached) {
             exit = true;
             break;
         }

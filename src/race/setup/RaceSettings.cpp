@@ -46,7 +46,6 @@ bool RunsLongRaces(const LeagueData& league)
 /// Each pick is the first candidate not yet chosen, or else the first.
 std::vector<RaceTrack> Pick(const LeagueData& league, Tracks candidates, int count, bool shuffle)
 {
-    const bool longRaces = RunsLongRaces(league);
     std::vector<RaceTrack> chosen;
     while (!candidates.empty() && int(chosen.size()) < count) {
         if (shuffle)
@@ -54,12 +53,17 @@ std::vector<RaceTrack> Pick(const LeagueData& league, Tracks candidates, int cou
         const auto unused = std::ranges::find_if(
             candidates, [&](const auto& track) { return !Lists::Contains(chosen, track, &RaceTrack::key); });
         const auto& track = unused != candidates.end() ? *unused : candidates.front();
-        chosen.push_back({track, longRaces ? std::max(track->minumumLapCount, LongRaceLaps) : track->minumumLapCount});
+        chosen.push_back({track, RaceSettings::LapsOf(league, *track)});
     }
     return chosen;
 }
 
 } // namespace
+
+int RaceSettings::LapsOf(const LeagueData& league, const TrackPreset& track)
+{
+    return RunsLongRaces(league) ? std::max(track.minumumLapCount, LongRaceLaps) : track.minumumLapCount;
+}
 
 std::shared_ptr<RaceInfo> RaceSettings::GetRaceLoot()
 {

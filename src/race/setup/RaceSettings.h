@@ -46,6 +46,8 @@ public:
     /// counts as open.
     static std::vector<RaceTrack> GetTracks(const LeagueData& league, const Tracks& tracks, int count, bool firstTrack);
     static std::vector<RaceTrack> GetFirstTracksOfLeagues(const LeagueData& league, int count);
+    /// The laps that the league deals on that track.
+    static int LapsOf(const LeagueData& league, const TrackPreset& track);
 
     // Single racers (RaceSettingsRacers.cpp). An unknown car id throws.
 

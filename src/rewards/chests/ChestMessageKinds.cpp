@@ -1,6 +1,7 @@
 // What the notices of the star chests and their gifts do when their turn comes.
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "menu/notifications/NotifyPopupController.h"
@@ -36,7 +37,7 @@ void CoinMessage::ImplementMessage(NotifyPopupController& notifyPopup)
         return;
     if (const int waiting = PlayerProfile::MemoryCoin(); waiting > 0) {
         PlayerProfile::SetMemoryCoin(0);
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + waiting);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), waiting));
     }
     completed = true;
 }

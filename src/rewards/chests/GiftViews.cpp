@@ -1,6 +1,7 @@
 #include "rewards/chests/GiftViews.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Ease.h"
@@ -118,7 +119,7 @@ void CoinGiftView::OnEnable()
     skipfast = false;
     if (const int waiting = PlayerProfile::MemoryCoin(); waiting > 0) {
         PlayerProfile::SetMemoryCoin(0);
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + waiting);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), waiting));
     }
     Complete(MessageEvent);
     GetObject()->SetActive(false);

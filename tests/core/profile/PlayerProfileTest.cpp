@@ -16,8 +16,11 @@ TEST(PlayerProfile, CoinDecreasesCountAsSpent)
     P::OnCoinChanged.Add([&] { heard.push_back(P::Coin()); });
     for (const int coins : {100, 40, 100, -5})
         P::SetCoin(coins);
-    EXPECT_THAT(heard, ElementsAre(100, 40, 100, -5));
+    // A balance below nothing can only be damage: it reads as an empty wallet, from which the player earns again.
+    EXPECT_THAT(heard, ElementsAre(100, 40, 100, 0));
     EXPECT_EQ(P::SpentCoin(), 165);
+    Store({{"Diamond", -3}});
+    EXPECT_EQ(P::Diamond(), 0);
 
     Store({{"Coin", INT_MAX}});
     P::SetCoin(INT_MIN);

@@ -5,6 +5,8 @@
 #include "menu/notifications/ProfileMessages.h"
 #include "rewards/chests/RaceChest.h"
 
+#include <climits>
+
 using namespace testing;
 using P = PlayerProfile;
 
@@ -69,6 +71,25 @@ TEST(ProfileRewards, UnreadableRewardsPayNothing)
     }
     Store({{"EndGameRewardData", R"({"starCount":2})"}});
     EXPECT_TRUE(P::HaveReward(P::GetEndGameRewardData()));
+}
+
+// One run's races and a race's stars are all that ever wait; a damaged count would grant chest after chest.
+TEST(ProfileRewards, WaitingRacesAndStarsStayWithinWhatARunEarns)
+{
+    struct Case {
+        int stored;
+        int races;
+        int stars;
+    };
+    for (const auto& [stored, races, stars] :
+         {Case{3, 3, 3}, Case{-1, 0, 0}, Case{INT_MIN, 0, 0}, Case{INT_MAX, RaceChest::RacesPerChest, 12}}) {
+        Store({{"MCompletedRace", stored}, {"MStar", stored}});
+        EXPECT_EQ(P::MemoryCompletedRace(), races) << stored;
+        EXPECT_EQ(P::MemoryStar(), stars) << stored;
+        Store({{"EndGameRewardData", fmt::format(R"({{"coinAmount":5,"starCount":{}}})", stored)}});
+        EXPECT_EQ(P::GetEndGameRewardData().starCount, stars) << stored;
+        EXPECT_EQ(P::GetEndGameRewardData().coinAmount, 5) << stored;
+    }
 }
 
 TEST(ProfileRewards, DailyLootComesBackAndLeavesNoKeys)

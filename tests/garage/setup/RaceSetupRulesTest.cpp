@@ -16,6 +16,7 @@
 #include "race/setup/Racer.h"
 #include "vehicles/physics/CarConfig.h"
 
+#include <climits>
 #include <set>
 
 using namespace testing;
@@ -163,6 +164,46 @@ TEST(RaceSetupRules, AStoredSetUpNotAcceptedKeepsItsCarAndPoleBeforeTheFirstRace
     PrepareFirst(league, leagues.NormalLeagues());
     EXPECT_EQ(RaceSetupSettings::polePosition, 2);
     EXPECT_EQ(RaceSetupSettings::racerCount, 4);
+
+    // A grid that no race lines up draws the level's own, and the pole stays on it.
+    const int levelsGrid = RaceSettings::GetRaceLoot()->racerCount;
+    for (const int racers : {0, 1, 7, INT_MAX}) {
+        stored.racerCount = racers;
+        stored.polePosition = 5;
+        RaceProfile::SaveRaceSetupSettings(stored, *league);
+        PrepareFirst(league, leagues.NormalLeagues());
+        EXPECT_EQ(RaceSetupSettings::racerCount, levelsGrid) << racers;
+        EXPECT_EQ(RaceSetupSettings::polePosition, std::min(5, levelsGrid)) << racers;
+    }
+}
+
+// A stored track the league does not hold is raced on its first, and laps it never deals on the league's own count.
+TEST(RaceSetupRules, AStoredSetUpRacesOnlyTracksAndLapsThatTheLeagueDeals)
+{
+    OwnCar("s_14");
+    const Leagues& leagues = *GameData::GetLeagues();
+    const auto league = leagues.NormalLeagues().front();
+    const auto& first = league->leagueTracks.front();
+    const int dealt = RaceSettings::LapsOf(*league, *first);
+    struct Case {
+        std::string track;
+        int laps;
+        int raced;
+    };
+    for (const auto& [track, laps, raced] :
+         {Case{first->m_TrackName, dealt, dealt}, Case{"nobody", 99, dealt}, Case{first->m_TrackName, 0, dealt},
+          Case{first->m_TrackName, -4, dealt}, Case{first->m_TrackName, INT_MAX, dealt}}) {
+        RaceSetupSettingsData stored;
+        stored.selectedCarId = "s_14";
+        stored.racerCount = 4;
+        stored.polePosition = 2;
+        stored.tracksOfLeague = {{track, laps}};
+        RaceProfile::SaveRaceSetupSettings(stored, *league);
+        PrepareFirst(league, leagues.NormalLeagues());
+        ASSERT_EQ(RaceSetupSettings::selectedTracks.size(), 1u);
+        EXPECT_EQ(RaceSetupSettings::selectedTracks.front().key, first) << track;
+        EXPECT_EQ(RaceSetupSettings::selectedTracks.front().value, raced) << laps;
+    }
 }
 
 TEST(RaceSetupRules, ASpentCountableBoosterGivesItsSlotToTheFirstFreeUnlimitedOne)

@@ -24,6 +24,9 @@ auto Is(Matcher<const Kind*> content = NotNull())
 
 std::vector<NotifyController::Message> QueuedByANewRun()
 {
+    // A racer past the first race has its first car; one without is offered the choice again.
+    if (!Preferences::HasKey("s_14carCollected"))
+        Store({{"s_14carId", "s_14"}, {"s_14carCollected", 1}});
     NotifyController::messages.clear();
     NotifyController::messagesInit = ShopProfile::messageGived = false;
     NotifyController::InitCurrentMessages();
@@ -71,6 +74,22 @@ TEST(NotifyController, TheFirstMenuOfARunQueuesWhatTheLastRunLeft)
                             Is<LootOpenedMessage>(), Is<WelcomeCarClaimMessageEvent>(), Is<LevelXpMessage>()));
     EXPECT_EQ(PlayerProfile::GetEndGameRewardData().coinAmount, 500);
     EXPECT_EQ(PlayerProfile::MemoryCoin(), 0);
+}
+
+// The three first cars come back with the choice, as after the first race, to a player whose save lost them all.
+TEST(NotifyController, APlayerWithoutACarChoosesTheFirstCarAgain)
+{
+    FrameRateMessageEventView::SetIsShowFrameRateMessage(true);
+    PlayerProfile::SetRaceCount(2);
+    Store({{"s_14carId", "s_14"}, {"s_14carCollected", 0}});
+    EXPECT_THAT(QueuedByANewRun(), IsEmpty()) << "no first car was ever chosen";
+    Store({{"SelectedFirstCarId", 0.5f}});
+    EXPECT_THAT(QueuedByANewRun(), ElementsAre(Is<SelectYourFirstCarMessageEvent>()));
+    EXPECT_TRUE(PlayerProfile::ShowSelectedFirstCar());
+
+    Store({{"s_14carCollected", 1}});
+    PlayerProfile::SetShowSelectedFirstCar(false);
+    EXPECT_THAT(QueuedByANewRun(), IsEmpty());
 }
 
 TEST(NotifyController, TheStarterOfferGivesWayToTheWatchAndWinReminder)

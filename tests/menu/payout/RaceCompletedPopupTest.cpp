@@ -7,6 +7,8 @@
 #include "rewards/chests/LootProfile.h"
 #include "rewards/chests/RaceChest.h"
 
+#include <climits>
+
 namespace {
 
 class RacesCounted : public UiFixture {
@@ -72,4 +74,19 @@ TEST_F(RacesCounted, RacesShortOfAChestAreAllCountedAndNothingWaits)
     EXPECT_EQ(PlayerProfile::MemoryCompletedRace(), 0);
     EXPECT_EQ(RaceChests(), 0);
     EXPECT_TRUE(NotifyController::messages.empty());
+}
+
+// Damaged totals: one below nothing counts through zero without a chest, and one at the top stays there.
+TEST_F(RacesCounted, DamagedTotalsAreCountedThroughWithoutAChest)
+{
+    Count(-1, 2);
+    RunSeconds(3);
+    EXPECT_EQ(totals, (std::vector<int>{0, 1}));
+    EXPECT_EQ(PlayerProfile::MemoryCompletedRace(), 0);
+    EXPECT_EQ(RaceChests(), 0);
+
+    Count(INT_MAX, 2);
+    RunSeconds(3);
+    EXPECT_EQ(PlayerProfile::CompletedRace(), INT_MAX);
+    EXPECT_EQ(PlayerProfile::MemoryCompletedRace(), 0);
 }

@@ -1,5 +1,6 @@
 #include "core/ProfileFixture.h"
 #include "core/profile/PlayerProfile.h"
+#include "engine/render/Display.h"
 #include "online/LeagueGame.h"
 #include "online/login/PlayFabLoginController.h"
 #include "online/startup/SyncMessageBox.h"
@@ -35,6 +36,10 @@ const char* const StartUpCalls[]{"Login",
                                  "GetPlayerProfile",
                                  "UpdateDisplayName",
                                  "ChangeNickNameOfPlayerAndTeamNickName"};
+
+/// The league is held upright, and its screens keep their buttons on a phone's screen.
+constexpr int LeagueWidth = 720;
+constexpr int LeagueHeight = 1280;
 
 enum class Failure {
     /// The backend goes away at the call, for good.
@@ -87,13 +92,15 @@ StoredValues CloudCopyOf(const StoredValues& values)
 }
 
 /// A racer who has played on this device and whose save the cloud holds, with the backend in the profile's folder.
-fs::path ReturningRacer()
+/// `progress` is stored over the racer's own values.
+fs::path ReturningRacer(const StoredValues& progress = {})
 {
     const fs::path profile = TestFolder() / "phone";
     fs::create_directories(profile);
     Preferences::Open(profile);
     Store(Racer);
     Store(Holdings);
+    Store(progress);
     EXPECT_TRUE(Preferences::Close());
     // The game starts only once in a process.
     std::fflush(nullptr);
@@ -206,13 +213,32 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 /// A screen of the menu that asks the backend, how a finger goes through it and back home, what the backend is asked
-/// on the way, and the coins that it pays whatever the backend says (nothing: what a race earns).
+/// on the way, and the coins that it pays whatever the backend says (nothing: what a race earns). A screen that only
+/// a further racer sees names that racer's progress, and what a finger does with the backend still whole to get
+/// there from the home screen.
 struct MenuCall {
     const char* name;
     const char* commands;
     std::vector<std::string> calls;
     std::optional<int> coinsPaid = 0;
+    StoredValues progress = {};
+    const char* arrival = "";
 };
+
+/// The tournament opens at level 3, where the VIP offer comes first.
+const StoredValues TournamentRacer{{"streetRegime_1_regime_trophy", 250},
+                                   {"streetRegime_1ReachedRegimeLevel", 3},
+                                   {"IsRageUsed", 1},
+                                   {"ShowedPerfectLaunchToolTip", 1},
+                                   {"PerfectLaunchBoosterCount", 2}};
+/// The VIP offer, and the live event's popup when its event runs at this hour, are declined.
+constexpr char DeclineVip[] =
+    "until SeeVip 20\nwait 1\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nuntil PlayButton 10\nwait 2";
+/// Three races into the day's tournament and past its reset, so that its prize waits to be claimed.
+constexpr char TournamentEnded[] =
+    "until SeeVip 20\nwait 1\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nuntil PlayButton 10\nwait 2\n"
+    "tap TournamentButton\nuntil \"YOUR RANK\"\nuntil TapToContinue 20\nkey Escape\nwait 1\nkey Escape\n"
+    "play 3\nuntil PlayButton 30\nwait 3\nclock 12.06\nwait 8";
 
 const MenuCall MenuCalls[]{
     // The race posts its trophies and its tournament score, and the boards are read again after it.
@@ -230,6 +256,25 @@ const MenuCall MenuCalls[]{
      "tap DailyRewardsButton\nuntil \"DAY 1\"\ntap ClaimDay\nkey Escape\ntap ClaimGift",
      {"UpdateUserData"},
      500},
+    // The popup and its board show what the start read; the tournament's score goes up with the race's.
+    {"Tournament",
+     "tap TournamentButton\nwait 5\nkey Escape\nwait 1\nkey Escape\nwait 1",
+     {},
+     0,
+     TournamentRacer,
+     DeclineVip},
+    {"TournamentPrize",
+     "tap TournamentButton\nuntil TournamentPopupClaim 10\nwait 5\ntap TournamentPopupClaim\n"
+     "until ClaimGift 10\ntap ClaimGift\nuntil ClaimGift 10\ntap ClaimGift\n"
+     "until OpenChest 10\ntap OpenAll\ntap ClaimCards\nwait 2\nuntil OpenChest 10\ntap OpenAll\ntap ClaimCards\nwait "
+     "2\n"
+     "key Escape\nwait 1\nkey Escape\nwait 1",
+     {},
+     std::nullopt,
+     TournamentRacer,
+     TournamentEnded},
+    // The tab shows the boards that the start and the last race read.
+    {"Leaderboards", "tap RankingTab\nwait 3\ntap CoinBoardButton\nwait 2\ntap HomeTabButton", {}},
 };
 
 using MenuFaults = testing::TestWithParam<std::tuple<size_t, Failure>>;
@@ -238,11 +283,12 @@ TEST_P(MenuFaults, LeaveTheMenuPlayableAndTheSaveWhole)
 {
     const auto [index, failure] = GetParam();
     const MenuCall& screen = MenuCalls[index];
-    const fs::path profile = ReturningRacer();
+    const fs::path profile = ReturningRacer(screen.progress);
     BrokenBackend broken;
     League league(profile);
+    Display::SetSize(LeagueWidth, LeagueHeight);
     ASSERT_TRUE(RunUntil(&League::InMenu, 20));
-    ASSERT_TRUE(league.Play("until PlayButton 10\nwait 2"));
+    ASSERT_TRUE(league.Play(*screen.arrival ? screen.arrival : "until PlayButton 10\nwait 2"));
     StoredValues expected = Held();
 
     broken.Break("", failure);
