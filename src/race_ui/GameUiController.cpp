@@ -25,6 +25,7 @@
 #include "race_ui/league/RacePanelUI.h"
 #include "race_ui/league/TotalComboView.h"
 #include "race_ui/league/TrackLine.h"
+#include "race_ui/plates/CarHudManager.h"
 #include "race_ui/reactions/GameplayReactionManager.h"
 #include "race_ui/stage/CarStateUI.h"
 #include "shop/messages/NoMoreAdPopupView.h"
@@ -227,6 +228,9 @@ void GameUiController::HideRaceControls()
     }
     if (const Ref<DrivingTypeControl> steering = DrivingTypeControl::Instance)
         SetActiveIfBound(steering->LeftRigthControlObject, false);
+    // The result screen stands over the race, and the names over the cars would read through it.
+    if (const Ref<CarHudManager> plates = CarHudManager::Instance())
+        plates->HidePlates();
 }
 
 void GameUiController::StartCountDown()

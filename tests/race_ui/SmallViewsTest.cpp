@@ -148,6 +148,16 @@ TEST_F(SmallViews, PlatesObeyTheNameSettingAndShowThePickedEmoji)
     EXPECT_EQ(own.NameText->Alpha(), 0);
 }
 
+TEST_F(SmallViews, PlatesGoWithTheRaceControlsWhenTheResultComes)
+{
+    const auto plates = Instantiate<CarHudManager>("Game/Plates/NamePlates");
+    plates->InitCarHuds(GameController::AllCars());
+    ASSERT_GT(plates->CarHudList.size(), 1u);
+    GameUiController::HideRaceControls();
+    for (const Ref<CarHud>& plate : plates->CarHudList)
+        EXPECT_FALSE(plate->GetObject()->IsActiveInHierarchy());
+}
+
 TEST_F(SmallViews, LapsAreCaptionedUpToTheFinalOne)
 {
     GameUiController& root = *GameUiController::Instance();

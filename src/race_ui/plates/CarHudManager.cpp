@@ -52,3 +52,10 @@ void CarHudManager::HandleEmoji(Ref<CarController> car, EmojiType emojiType)
     else
         Log::Debug("Car Hud İs null");
 }
+
+void CarHudManager::HidePlates()
+{
+    for (const Ref<CarHud>& plate : CarHudList)
+        if (plate)
+            plate->GetObject()->SetActive(false);
+}

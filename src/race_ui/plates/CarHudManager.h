@@ -16,6 +16,8 @@ public:
     void InitCarHuds(const std::vector<Ref<CarController>>& allCars);
     /// Shows nothing over a car without a plate, as all are in the stage game.
     static void HandleEmoji(Ref<CarController> car, EmojiType emojiType);
+    /// Once the race is over for the player.
+    void HidePlates();
 
     std::vector<Ref<CarHud>> CarHudList;
 

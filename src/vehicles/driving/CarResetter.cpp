@@ -35,6 +35,10 @@ void CarResetter::OnEnable()
 
 void CarResetter::OnFrame()
 {
+    // A car past the finish brakes to a stand: it is done, not stuck, and would be thrown back onto the road as a
+    // ghost.
+    if (car->PositioningCar()->IsFinished())
+        return;
     if (interval <= CheckInterval) {
         interval += Time::Delta();
         return;

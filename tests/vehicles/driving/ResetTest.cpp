@@ -1,6 +1,7 @@
 #include "abilities/CarAbilityController.h"
 #include "abilities/rage/RageObserver.h"
 #include "engine/physics/Physics.h"
+#include "race/entity/PositioningCar.h"
 #include "race/setup/Racer.h"
 #include "support/Harness.h"
 #include "support/TestRoad.h"
@@ -65,6 +66,19 @@ TEST(CarReset, LeavesAStandingStartAndOneMomentOffTheRoadAlone)
         ASSERT_TRUE(RunUntil([&] { return !car->CarResetterInstance->RaycastIsHittingRoad; }, 1.1f));
         road.surface->SetLayer(layer);
     }
+}
+
+TEST(CarReset, LeavesACarThatHasFinishedToBrakeToAStand)
+{
+    TestRoad road;
+    const Ref<CarController> car = road.AddCar({.opponent = true});
+    car->GetObject()->AddComponent<CarResetter>();
+    car->ResetCarAction.Add([] { ADD_FAILURE() << "it was reset"; });
+    RunSeconds(2);
+    car->PositioningCar()->FinishRace();
+    ASSERT_TRUE(RunUntil([&] { return car->SpeedInKPH() < 1; }, 10));
+    RunSeconds(4);
+    EXPECT_FALSE(car->CarTransparentMaker->IsTransparent());
 }
 
 TEST(Ghost, LastsUntilClearOfOtherCarsAndKeepsAnotherGhostPassable)
