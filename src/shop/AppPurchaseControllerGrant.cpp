@@ -114,7 +114,8 @@ void GiveOfferReward(const OfferRewardData& reward, const std::function<ChestTyp
         return;
     case Perfect:
         if (*amount != 0) {
-            PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + *amount);
+            PlayerProfile::SetPerfectLaunchBoosterCount(
+                MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), *amount));
             gift->perfectLaunchBooster = *amount;
             return GiftInFront(gift, ShopLabel, true);
         }
@@ -123,7 +124,8 @@ void GiveOfferReward(const OfferRewardData& reward, const std::function<ChestTyp
         return GiftInFront(gift, "", true);
     case Instant:
         if (*amount != 0) {
-            PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + *amount);
+            PlayerProfile::SetInstantBoosterCount(
+                MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), *amount));
             AnalyticController::Instance()->GaEarnedInstantFromShop(*amount);
             gift->instantBooster = *amount;
             return GiftInFront(gift, ShopLabel, true);
@@ -247,15 +249,16 @@ void AppPurchaseController::GivePack(Pack& pack)
     if (!pack.carId.empty() && PlayerProfile::GetPlayerCarData(pack.carId))
         GiveHeroCar(pack.carId);
     if (pack.instantBoosterCount > 0) {
-        PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + pack.instantBoosterCount);
+        PlayerProfile::SetInstantBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), pack.instantBoosterCount));
         AnalyticController::Instance()->GaEarnedInstantFromShop(pack.instantBoosterCount);
         auto gift = NewGift();
         gift->instantBooster = pack.instantBoosterCount;
         GiftInFront(gift, ShopLabel, true);
     }
     if (pack.perfectLaunchCount > 0) {
-        PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() +
-                                                    pack.perfectLaunchCount);
+        PlayerProfile::SetPerfectLaunchBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), pack.perfectLaunchCount));
         AnalyticController::Instance()->GaEarnedInstantFromShop(pack.perfectLaunchCount);
         auto gift = NewGift();
         gift->perfectLaunchBooster = pack.perfectLaunchCount;

@@ -3,6 +3,7 @@
 
 #include "core/profile/PlayerBoosterData.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/shop/ShopDiamondCarScriptableObject.h"
 #include "leagues/RegimeProfile.h"
@@ -41,7 +42,7 @@ void Gift(std::shared_ptr<CollectableGiftMessageEvent> gift, const char* label)
 
 void GiftInstant(int count)
 {
-    PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + count);
+    PlayerProfile::SetInstantBoosterCount(MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), count));
     AnalyticController::Instance()->GaEarnedInstantFromShop(count);
     auto gift = std::make_shared<CollectableGiftMessageEvent>();
     gift->instantBooster = count;
@@ -50,7 +51,8 @@ void GiftInstant(int count)
 
 void GiftPerfect(int count)
 {
-    PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + count);
+    PlayerProfile::SetPerfectLaunchBoosterCount(
+        MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), count));
     auto gift = std::make_shared<CollectableGiftMessageEvent>();
     gift->perfectLaunchBooster = count;
     Gift(std::move(gift), ShopLabel);
@@ -195,7 +197,8 @@ void ShopScreen::HandlePressedCountableBoosterBuy(Ref<ShopPack> view)
         if (boosterId == "perfect") {
             GiftPerfect(count);
         } else if (boosterId == "instant") {
-            PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + count);
+            PlayerProfile::SetInstantBoosterCount(
+                MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), count));
             auto gift = std::make_shared<CollectableGiftMessageEvent>();
             gift->instantBooster = count;
             Gift(std::move(gift), ShopLabel);

@@ -3,6 +3,7 @@
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Collections.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "engine/base/Lists.h"
@@ -449,14 +450,15 @@ void EventDetails::HandlePressedClaim()
             QueueGift(gift);
     }
     if (reward.perfectLaunchCount > 0) {
-        PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() +
-                                                    reward.perfectLaunchCount);
+        PlayerProfile::SetPerfectLaunchBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), reward.perfectLaunchCount));
         auto gift = std::make_shared<CollectableGiftMessageEvent>();
         gift->perfectLaunchBooster = reward.perfectLaunchCount;
         QueueGift(gift);
     }
     if (reward.instantBoosterCount > 0) {
-        PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + reward.instantBoosterCount);
+        PlayerProfile::SetInstantBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), reward.instantBoosterCount));
         auto gift = std::make_shared<CollectableGiftMessageEvent>();
         gift->instantBooster = reward.instantBoosterCount;
         QueueGift(gift);

@@ -205,7 +205,8 @@ Routine EndGameRewardMessageEventView::GiveReward()
     }
 
     if (record.instantBoosterAmount > 0) {
-        PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + record.instantBoosterAmount);
+        PlayerProfile::SetInstantBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), record.instantBoosterAmount));
         const int amount = record.instantBoosterAmount;
         record.instantBoosterAmount = 0;
         Store();
@@ -213,7 +214,8 @@ Routine EndGameRewardMessageEventView::GiveReward()
     }
 
     if (record.perfectLaunch > 0) {
-        PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + record.perfectLaunch);
+        PlayerProfile::SetPerfectLaunchBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), record.perfectLaunch));
         const int amount = record.perfectLaunch;
         record.perfectLaunch = 0;
         Store();

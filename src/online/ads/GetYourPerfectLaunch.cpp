@@ -1,6 +1,7 @@
 #include "online/ads/GetYourPerfectLaunch.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
@@ -22,7 +23,8 @@ void GetYourPerfectLaunch::OnPressedWatch()
 void GetYourPerfectLaunch::HandleReward()
 {
     AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
-    PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + 1);
+    PlayerProfile::SetPerfectLaunchBoosterCount(
+        MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), 1));
     if (collectableGiftMessagePopup)
         collectableGiftMessagePopup->SetActive(true);
 }

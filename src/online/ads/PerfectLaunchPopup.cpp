@@ -1,6 +1,7 @@
 #include "online/ads/PerfectLaunchPopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "menu/frame/MenuController.h"
 #include "online/ads/AdvertisementController.h"
 #include "shop/ShopScreen.h"
@@ -27,7 +28,8 @@ void PerfectLaunchPopup::OnPressedWatch()
 void PerfectLaunchPopup::HandleReward()
 {
     AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.RemoveAll(this);
-    PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + 1);
+    PlayerProfile::SetPerfectLaunchBoosterCount(
+        MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), 1));
     if (rewardView)
         rewardView->SetActive(true);
     OnAdCompleted.SafeInvoke();

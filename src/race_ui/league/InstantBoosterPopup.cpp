@@ -1,6 +1,7 @@
 #include "race_ui/league/InstantBoosterPopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "menu/frame/MenuController.h"
 #include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
@@ -19,7 +20,7 @@ void InstantBoosterPopup::OnPressedWatchAdButton()
 void InstantBoosterPopup::HandleReward()
 {
     AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
-    PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + 1);
+    PlayerProfile::SetInstantBoosterCount(MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), 1));
 }
 
 void InstantBoosterPopup::OnPressedShopButton()

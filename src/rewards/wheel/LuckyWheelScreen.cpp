@@ -1,6 +1,7 @@
 #include "rewards/wheel/LuckyWheelScreen.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/remote/RemoteConfigs.h"
@@ -332,11 +333,12 @@ bool LuckyWheelScreen::EvaluateReward(LuckyWheelGiftData gift, bool& closesScree
                 message->loots.push_back(GameData::GetCertainChestData(level, type));
         closesScreen = true;
     } else if (gift.instantBoosterAmount > 0) {
-        PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + gift.instantBoosterAmount);
+        PlayerProfile::SetInstantBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), gift.instantBoosterAmount));
         message->instantBooster = gift.instantBoosterAmount;
     } else if (gift.perfectLaunchBoosterAmount > 0) {
-        PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() +
-                                                    gift.perfectLaunchBoosterAmount);
+        PlayerProfile::SetPerfectLaunchBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), gift.perfectLaunchBoosterAmount));
         message->perfectLaunchBooster = gift.perfectLaunchBoosterAmount;
     } else {
         return false;

@@ -1,6 +1,7 @@
 #include "shop/messages/InstantWelcomePopup.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/RaceSetupScreen.h"
 #include "menu/frame/MenuController.h"
@@ -12,7 +13,7 @@ REFLECT(InstantWelcomePopup, HANDLERS(OnPressedClaim))
 void InstantWelcomePopup::OnPressedClaim()
 {
     // The gift is granted here: the boosters that fly in are the player's.
-    PlayerProfile::SetInstantBoosterCount(PlayerProfile::InstantBoosterCount() + Gift);
+    PlayerProfile::SetInstantBoosterCount(MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), Gift));
     PlayerProfile::SetInstantWelcome(true);
     if (const auto flyIns = VisualRewardsManager::Instance())
         flyIns->ShowReward(VisualRewardsManager::Kind::InstantBooster, Gift);

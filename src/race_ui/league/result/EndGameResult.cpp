@@ -3,6 +3,7 @@
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerProfile.h"
 #include "core/util/LogHelper.h"
+#include "core/util/Numbers.h"
 #include "core/util/SetActiveIfBound.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
@@ -647,7 +648,8 @@ void EndGameResult::HandlePerfectLaunchAward()
 {
     AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.RemoveAll(this);
     endGameRewards->dontShowRewardedAd = true;
-    PlayerProfile::SetPerfectLaunchBoosterCount(PlayerProfile::PerfectLaunchBoosterCount() + 1);
+    PlayerProfile::SetPerfectLaunchBoosterCount(
+        MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), 1));
     perfectLaunchButton->SetInteractable(false);
     Delay(PerfectLaunchAnimDelay, [this] {
         perfectLaunchAnim->SetActive(true);
