@@ -57,7 +57,8 @@ std::optional<PlayerBoosterData> ProfileGarage::GetPlayerAbilityData(const std::
     booster.abilityCollected = StoredCount(abilityId + CardsColumn);
     booster.usedCount = StoredCount(abilityId + UsesColumn);
     // A stock that was overdrawn is empty, not refilled.
-    booster.remainingAmount = std::max(Preferences::GetInt(abilityId + StockColumn, preset->defaultAmount), 0);
+    booster.remainingAmount =
+        std::clamp(Preferences::GetInt(abilityId + StockColumn, preset->defaultAmount), 0, MostStoredCount);
     SetEffects(booster, *preset);
     return booster;
 }
