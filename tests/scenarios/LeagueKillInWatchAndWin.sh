@@ -24,6 +24,8 @@ wait 4.5
 ---
 wait 3
 until OpenChest 5
+---
+wait 1
 END
 
 flow 'watch-and-win last slot' 403 'Diamond 3GivenTimeWatchAndWinReward EndTimeWatchAndWinRewards' <<END
@@ -43,6 +45,7 @@ until HouseAd
 wait 4.5
 ---
 wait 3
+---
 tap ClaimGift
 wait 1
 END

@@ -66,4 +66,6 @@ until "HOLD TO SPIN!"
 ---
 hold PedalArea 0.1
 until OpenChest 15
+---
+wait 1
 END
