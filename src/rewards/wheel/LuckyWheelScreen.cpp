@@ -160,6 +160,9 @@ void LuckyWheelScreen::MakeUsable()
     if (wheel.currentOrder == 1 || wheel.havePayment) {
         buttonsParent->SetActive(false);
         neededDiamond->GetObject()->SetActive(false);
+        // The wheel opened again while a spin lands: that spin is the one paid for, and its gift lays the wheel out.
+        if (const auto spinner = CarSpinner::Instance(); spinner && spinner->IsLanding())
+            return;
         GrantPaidSpin();
         return;
     }
