@@ -223,7 +223,7 @@ struct MenuCall {
     std::optional<int> coinsPaid = 0;
     StoredValues progress = {};
     const char* arrival = "";
-    /// A control that the restart after the failure must not offer again, and the way to where it would be.
+    /// A control that the restart after the failure must not offer again, and the way to the screen that would show it.
     const char* paidOnce = "";
     const char* toPaidOnce = "";
 };
@@ -277,7 +277,7 @@ const MenuCall MenuCalls[]{
      TournamentRacer,
      TournamentEnded,
      "TournamentPopupClaim",
-     "until PlayButton 10\nwait 2\ntap TournamentButton\nwait 5"},
+     "until PlayButton 10\nwait 2\ntap TournamentButton\nuntil \"YOUR RANK\" 10\nwait 5"},
     // The tab shows the boards that the start and the last race read.
     {"Leaderboards", "tap RankingTab\nwait 3\ntap CoinBoardButton\nwait 2\ntap HomeTabButton", {}},
 };
