@@ -19,6 +19,7 @@
 #include "shop/ShopScreen.h"
 #include "shop/offers/LimitedTimeOfferPack.h"
 #include "shop/offers/OfferWindow.h"
+#include "shop/views/ShopPackParts.h"
 
 #include <fmt/format.h>
 
@@ -67,10 +68,15 @@ bool LimitedTimeOfferPopupManager::CheckPopUp(const LimitedTimeOfferData& offer)
     if (!shown)
         return false;
     const DateTime now = IndependentClock::Now();
-    if (shown->Year() == now.Year() && shown->Month() == now.Month() && shown->Day() < now.Day()) {
-        SaveOfferPopUpData(offer);
-        ShowOfferPopUp(offer);
-        return true;
+    if (shown->Year() == now.Year() && shown->Month() == now.Month()) {
+        if (shown->Day() < now.Day()) {
+            SaveOfferPopUpData(offer);
+            ShowOfferPopUp(offer);
+            return true;
+        }
+        // Shown today: the record stays, so that the popup waits for tomorrow rather than for the next start.
+        if (shown->Day() == now.Day())
+            return false;
     }
     RemoveOfferPopUpData(offer._offerID);
     return false;
@@ -137,7 +143,7 @@ void LimitedTimeOfferPopup::Init(const LimitedTimeOfferData& shown)
     for (const OfferRewardData& reward : content._rewardData) {
         if (reward._rewardType == OfferRewardData::RewardType::Coin) {
             _coinDiamondImage->SetSprite(LimitedTimeOfferShopPacksManager::GetRewardSprite(reward._rewardSpriteID));
-            _coinAmountText->SetText(reward._rewardAmount);
+            _coinAmountText->SetText(ShopTexts::Thousands(reward._rewardAmount));
             continue;
         }
         const bool first = slots++ < LimitedTimeOfferPack::MaxContentCountInSlot;
