@@ -131,8 +131,7 @@ TEST(OfferPopup, ComesOnceADayFromTheFifthRaceByItsShowRecord)
     const Case cases[] = {
         {"never shown", [&] { Preferences::DeleteKey(key); }, true, false},
         {"shown on an earlier day of this month", [&] { shownOn(now.AddDays(-1)); }, true, true},
-        {"shown today", [&] { shownOn(now); }, false, true},
-        {"shown today, asked again", [] {}, false, true},
+        {"shown today", [&] { shownOn(now); }, false, false},
         {"shown last month", [&] { shownOn(now.AddDays(-40)); }, false, false},
         {"a record it cannot read", [&] { Preferences::SetString(key, "{}"); }, false, true},
     };

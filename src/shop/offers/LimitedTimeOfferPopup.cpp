@@ -68,15 +68,10 @@ bool LimitedTimeOfferPopupManager::CheckPopUp(const LimitedTimeOfferData& offer)
     if (!shown)
         return false;
     const DateTime now = IndependentClock::Now();
-    if (shown->Year() == now.Year() && shown->Month() == now.Month()) {
-        if (shown->Day() < now.Day()) {
-            SaveOfferPopUpData(offer);
-            ShowOfferPopUp(offer);
-            return true;
-        }
-        // Shown today: the record stays, so that the popup waits for tomorrow rather than for the next start.
-        if (shown->Day() == now.Day())
-            return false;
+    if (shown->Year() == now.Year() && shown->Month() == now.Month() && shown->Day() < now.Day()) {
+        SaveOfferPopUpData(offer);
+        ShowOfferPopUp(offer);
+        return true;
     }
     RemoveOfferPopUpData(offer._offerID);
     return false;
