@@ -59,18 +59,6 @@ bool HasSubject(MissionType type)
     return type == MissionType::UseBooster || type == MissionType::RaceWithCar || type == MissionType::WinWithCar;
 }
 
-/// The words and the patterns each bring blanks of their own.
-std::string Tidy(const std::string& text)
-{
-    std::string tidy;
-    for (const char character : text)
-        if (character != ' ' || (!tidy.empty() && tidy.back() != ' '))
-            tidy += character;
-    if (!tidy.empty() && tidy.back() == ' ')
-        tidy.pop_back();
-    return tidy;
-}
-
 bool IsKnown(MissionType type)
 {
     return int(type) >= int(MissionType::Race) && int(type) <= int(MissionType::WinWithCar);
@@ -78,11 +66,8 @@ bool IsKnown(MissionType type)
 
 } // namespace
 
-std::string MissionDescriptionCreator::GetTimeText(int amount)
+std::string MissionDescriptionCreator::GetTimeText(int /*amount*/)
 {
-    if (amount == 1)
-        if (std::string once = Word("Time"); !once.empty())
-            return once;
     return Word("Times");
 }
 
@@ -95,12 +80,13 @@ std::string MissionDescriptionCreator::GetMissionDescription(const MissionData& 
     const std::string times = GetTimeText(missionData.missionTargetCompleteCount);
     const int target = missionData.missionTargetCompleteCount;
     if (HasSubject(type))
-        return Tidy(Fill(word + " {0} {1} " + times, Subject(missionData), target));
-    return Tidy(Fill(word + " {0} " + times, target));
+        return Fill(word + " {0} {1} " + times, Subject(missionData), target);
+    return Fill(word + " {0} " + times, target);
 }
 
 std::string MissionDescriptionCreator::GetNeededDescription(const MissionData& missionData)
 {
+    const std::string times = Word("Times");
     const int rest = missionData.missionTargetCompleteCount - missionData.missionCompletedCount;
     if (rest <= 0) {
         Log::Warning("Error");
@@ -110,11 +96,11 @@ std::string MissionDescriptionCreator::GetNeededDescription(const MissionData& m
     if (!IsKnown(type))
         return {};
     const std::string word = Word(std::string(EnumName(type)));
-    const std::string count = fmt::format("{} {}", rest, GetTimeText(rest));
+    const std::string count = fmt::format("{}{}", rest, times);
     switch (type) {
-    case MissionType::UseBooster: return Tidy(Fill(word + " {0} {1}", Subject(missionData), count));
-    case MissionType::RaceWithCar: return Tidy(Fill(word + " {0} {1} ", Subject(missionData), count));
-    case MissionType::WinWithCar: return Tidy(Fill(word + " {0} {1}", Subject(missionData), count));
-    default: return Tidy(Fill(word + " {0} ", count));
+    case MissionType::UseBooster: return Fill(word + " {0} {1}", Subject(missionData), count);
+    case MissionType::RaceWithCar: return Fill(word + " {0} {1} ", Subject(missionData), count);
+    case MissionType::WinWithCar: return Fill(word + "{0} {1}", Subject(missionData), count);
+    default: return Fill(word + " {0} ", count);
     }
 }
