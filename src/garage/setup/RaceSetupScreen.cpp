@@ -37,6 +37,7 @@
 #include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "shop/ShopScreen.h"
 
 #include <algorithm>
 #include <set>
@@ -70,7 +71,7 @@ void SaveNotAccepted()
 void NeedLeagueTypeCarPopup::OnPressedGoShop()
 {
     // No section of its own: the shop opens where it was last asked to.
-    AdvertisementPopup::OpenShop(ShopScreen::Section::None);
+    ShopScreen::Open(ShopScreen::Section::None);
     Destroy(Ref<Object>(GetObject()));
 }
 

@@ -173,8 +173,6 @@ private:
     void OpenNeededCardPopUp(int neededCardCount);
     void OpenCoinAdPopup();
     void GrantFreeCards();
-    /// Opens the first tab of that kind, when the menu has one.
-    bool OpenTab(MenuTab tab);
     void ReturnToTarget();
     void RefreshListItem(const PlayerCarData& record);
     void ClearFastCarSelectionScroll();

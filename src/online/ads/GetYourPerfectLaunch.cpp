@@ -3,8 +3,8 @@
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Numbers.h"
 #include "online/ads/AdvertisementController.h"
-#include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
+#include "shop/ShopScreen.h"
 
 REFLECT(GetYourPerfectLaunch, OPTIONAL(collectableGiftMessagePopup, shopButton),
         HANDLERS(OnPressedWatch, OnPressedClaim, OnPressedShop))
@@ -38,6 +38,6 @@ void GetYourPerfectLaunch::OnPressedClaim()
 void GetYourPerfectLaunch::OnPressedShop()
 {
     // The race road stops here: the player comes back to the set-up from the shop.
-    AdvertisementPopup::OpenShop(ShopScreen::Section::BoosterSection);
+    ShopScreen::Open(ShopScreen::Section::BoosterSection);
     Destroy(Ref<Object>(GetObject()));
 }
