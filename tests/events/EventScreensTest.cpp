@@ -32,7 +32,7 @@
 #include "rewards/chests/LootProfile.h"
 #include "services/clock/IndependentClock.h"
 #include "support/GameScreen.h"
-#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+#include "support/LeagueMenu.h"
 
 #include <set>
 
@@ -53,14 +53,7 @@ protected:
         Preferences::SetInt("streetRegime_1_regime_trophy", 120);
         Preferences::SetString("s_14carId", "s_14");
         Preferences::SetInt("s_14carCollected", 1);
-        Scenes::LoadNow("MenuScene");
-        RunFrames(3);
-        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
-            choice->SelectRight();
-            choice->OnPressedDone();
-            RunFrames(2);
-        }
-        menu = MenuController::Instance();
+        menu = LoadMenuTakingTheFirstCar();
         manager = EventScreenManager::Instance();
         ASSERT_TRUE(manager);
     }

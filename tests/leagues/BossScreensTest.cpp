@@ -27,6 +27,7 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "support/GameScreen.h"
+#include "support/LeagueMenu.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ class BossInvitation : public testing::Test, protected GameScreen {
 protected:
     BossInvitation()
     {
-        // A returning player: the frame rate answered, the first open and its car choice behind them.
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         menu = MenuController::Instance();

@@ -14,6 +14,7 @@
 #include "shop/ShopScreen.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 TEST(InstantBoosterPopup, EachWatchedAdGivesOneAndNoAdGivesNothing)
 {
@@ -65,8 +66,7 @@ TEST_P(PopupsToTheShop, OpenTheShopAtItsBoostersInTheMenu)
 {
     // The shop opens only to a signed-in player.
     SignIn();
-    Preferences::SetInt("isFramteRateMessageShow", 1);
-    PlayerProfile::SetIsFirstOpenGame(false);
+    AsAReturningPlayer();
     Scenes::LoadNow("MenuScene");
     RunFrames(3);
     const Ref<MenuController> menu = MenuController::Existing();
