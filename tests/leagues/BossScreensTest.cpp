@@ -28,6 +28,7 @@
 #include "race/setup/RaceSetupSettings.h"
 #include "support/GameScreen.h"
 #include "support/LeagueMenu.h"
+#include "support/Owned.h"
 
 namespace {
 
@@ -84,9 +85,7 @@ TEST_F(BossInvitation, IsMarkedSentWhenShownAndItsRaceOpensTheBossLeague)
 // Short of the boss's diamonds, OK brings the diamond popup where the set-up itself is drawn, and takes nothing.
 TEST_F(BossInvitation, ShortOfDiamondsTheDiamondPopupShowsOverTheSetUp)
 {
-    auto car = PlayerProfile::GetPlayerCarData("s_14").value();
-    car.carCollectedAmount = 1;
-    PlayerProfile::SavePlayerCarData(car, false);
+    OwnCar("s_14");
     RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(2));
     PlayerProfile::SetDiamond(BossLeague(0)->boss->bossRaceDiamondAmount - 1);
     ASSERT_TRUE(Invite(0));
