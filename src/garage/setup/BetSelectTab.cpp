@@ -49,11 +49,6 @@ namespace {
 constexpr const char* UpgradeYourCarPath = "Popups/MenuScenePopups/UpgradeYourCar";
 constexpr int MaxShownLevel = 15;
 
-int StreetTrophyLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 void SaveNotAccepted()
 {
     RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
@@ -379,7 +374,7 @@ void BetSelectTab::OnPressedAcceptButton()
         qualified->SetActive(false);
     if (qualifyingTextAnimated)
         qualifyingTextAnimated->SetText("");
-    if (StreetTrophyLevel() >= 3 && !PlayerProfile::InstantWelcome()) {
+    if (RegimeProfile::PlayerLevel() >= 3 && !PlayerProfile::InstantWelcome()) {
         NotifyController::Append<InstantWelcomeMessageEvent>();
         return;
     }

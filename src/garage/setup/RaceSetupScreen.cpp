@@ -54,11 +54,6 @@ REFLECT(NeedLeagueTypeCarPopup, OPTIONAL(shopButton), HANDLERS(OnPressedGoShop, 
 
 namespace {
 
-int StreetTrophyLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 void SaveNotAccepted()
 {
     RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
@@ -267,7 +262,7 @@ void RaceSetupScreen::OnPressedOkButton()
         if (i >= 1 && std::none_of(bosses.begin(), bosses.begin() + i,
                                    [&](const auto& earlier) { return Lists::Contains(completed, earlier->leagueId); }))
             return;
-        if (StreetTrophyLevel() < i + 1)
+        if (RegimeProfile::PlayerLevel() < i + 1)
             return;
     }
     // Without a car of the league's types there is no race to pay for or launch: the player hears of the car first.
@@ -432,9 +427,9 @@ void RaceSetupScreen::LeagueChanged(const std::vector<std::shared_ptr<LeagueData
     }
     const bool earlierBeaten = std::all_of(leagueDatas.begin(), leagueDatas.begin() + i,
                                            [&](const auto& earlier) { return beaten(*earlier); });
-    const bool open = StreetTrophyLevel() >= i + 2 && earlierBeaten;
+    const bool open = RegimeProfile::PlayerLevel() >= i + 2 && earlierBeaten;
     if (!open && leagueInfo) {
-        if (StreetTrophyLevel() >= i + 2)
+        if (RegimeProfile::PlayerLevel() >= i + 2)
             leagueInfo->SetBeatBefore(*at, leagueDatas[size_t(i - 1)]);
         else
             leagueInfo->SetOpenedElementsInLeagueTab(*at);

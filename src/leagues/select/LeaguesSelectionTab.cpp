@@ -30,11 +30,6 @@ REFLECT(LeaguesSelectionTab, FIELDS(LeagueSelectUiPrefab, BossLeagueSelectUiPref
                  openedElementsInLeagueTab, arrowGap),
         HANDLERS(OnScrollChanged, OnPressedNextPanel, OnPressedPreviousPanel))
 
-int LeaguesSelectionTab::PlayerLevel() const
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 void LeaguesSelectionTab::OnEnable()
 {
     active = true;
@@ -177,7 +172,7 @@ void LeaguesSelectionTab::BuildNormal()
 void LeaguesSelectionTab::BuildBoss()
 {
     BeginBuild();
-    const int level = PlayerLevel();
+    const int level = RegimeProfile::PlayerLevel();
     const std::vector<std::string> beaten = PlayerProfile::GetCompletedBossLeagues();
     std::string unlockedLevelText;
     LocalizationController::GetTranslateText("UIPrefabs", "AbilityCardPrefab_unlockedLevelText",
@@ -274,7 +269,7 @@ void LeaguesSelectionTab::OnPressedLeageuUi(Ref<LeagueSelectUi> leagueSelectUi)
     if (isBossLeagues) {
         const auto at = std::ranges::find(targetLeagues, league->LeagueName, &LeagueData::LeagueName);
         const int i = at == targetLeagues.end() ? 0 : int(at - targetLeagues.begin());
-        closed = PlayerLevel() < RequiredLevel(i);
+        closed = RegimeProfile::PlayerLevel() < RequiredLevel(i);
     } else {
         closed = !LeaguesProfile::IsLeagueCompleted(league->leagueId);
     }

@@ -53,16 +53,11 @@ std::optional<SeriazablePair<std::string, int>> OwnedBooster(const LootData& ref
     return std::nullopt;
 }
 
-int StreetLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 } // namespace
 
 LootDataAdGift LootOpenedScreen::GetLootDataGained()
 {
-    const LootData reference = GameData::GetCertainChestData(StreetLevel(), lootData.ChestType);
+    const LootData reference = GameData::GetCertainChestData(RegimeProfile::PlayerLevel(), lootData.ChestType);
     LootDataAdGift gift;
     const int roll = Random::Range(0, 10);
     if (roll <= 4) {
