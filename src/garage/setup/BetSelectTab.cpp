@@ -49,13 +49,6 @@ namespace {
 constexpr const char* UpgradeYourCarPath = "Popups/MenuScenePopups/UpgradeYourCar";
 constexpr int MaxShownLevel = 15;
 
-void SaveNotAccepted()
-{
-    RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
-    data.accepted = false;
-    RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
-}
-
 int SpeedAtShownTorque(const Racer& racer)
 {
     const CarConfig& config =
@@ -320,7 +313,7 @@ void BetSelectTab::OnPressedQualifyAgainButton()
         RaceSetupSettings::AssignPolePositionsAccepted(1, race->opponentRacers);
     }
     RaceSetupSettings::polePosition = player.pollPosition;
-    SaveNotAccepted();
+    RaceSetupRules::SaveNotAccepted();
     Interactable(betAcceptButton, false);
     Interactable(qualifyAgain, false);
     ++(Boss() ? bossQualifyCount : normalQualifyCount);

@@ -148,6 +148,13 @@ void CollectNonCountables()
     }
 }
 
+void SaveNotAccepted()
+{
+    RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
+    data.accepted = false;
+    RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
+}
+
 void OpenNormalLeagues()
 {
     const Leagues::List normal = GameData::GetLeagues()->NormalLeagues();

@@ -22,6 +22,7 @@
 #include "garage/league/GarageBoosterPopup.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
+#include "garage/setup/RaceSetupRules.h"
 #include "garage/setup/SelectedCarTab.h"
 #include "garage/showroom/ShowRoomScreen.h"
 #include "leagues/LeaguesProfile.h"
@@ -34,7 +35,6 @@
 #include "online/ads/GetYourPerfectLaunch.h"
 #include "online/leaderboards/LeaderBoardController.h"
 #include "online/leaderboards/LeaderboardRacerInfo.h"
-#include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "shop/ShopScreen.h"
@@ -51,17 +51,6 @@ REFLECT(RaceSetupScreen,
         OPTIONAL(backButton, perfectPopup, bossRaceInfoTab, raceInfoTab, OpenedElementsInLeagueTab, leagueSelectionTab),
         HANDLERS(OnPressedOkButton, OnPressedCancelButton, OnPressedBackFromBet, OnPressedAcceptRace))
 REFLECT(NeedLeagueTypeCarPopup, OPTIONAL(shopButton), HANDLERS(OnPressedGoShop, OnPressedClose))
-
-namespace {
-
-void SaveNotAccepted()
-{
-    RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
-    data.accepted = false;
-    RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
-}
-
-} // namespace
 
 void NeedLeagueTypeCarPopup::OnPressedGoShop()
 {
@@ -305,7 +294,7 @@ void RaceSetupScreen::NextButtonQualify()
         RenameOpponents();
     if (RaceSettings::selectedLeague->isBoss)
         PlaceBossGrid();
-    SaveNotAccepted();
+    RaceSetupRules::SaveNotAccepted();
     raceSetupParent->SetActive(false);
     SetActiveIfBound(raceInfoTab, false);
     SetActiveIfBound(bossRaceInfoTab, false);
@@ -453,13 +442,13 @@ void RaceSetupScreen::SetUnlockedLevel(const std::shared_ptr<LeagueData>& league
 void RaceSetupScreen::OnPressedCancelButton()
 {
     if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime)
-        SaveNotAccepted();
+        RaceSetupRules::SaveNotAccepted();
     MenuController::Instance()->BackFromRaceSetupScreen();
 }
 
 void RaceSetupScreen::OnPressedAcceptRace()
 {
-    SaveNotAccepted();
+    RaceSetupRules::SaveNotAccepted();
 }
 
 void RaceSetupScreen::OnPressedBackFromBet()

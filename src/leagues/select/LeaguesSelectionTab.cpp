@@ -14,12 +14,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollSnap.h"
+#include "garage/setup/RaceSetupRules.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
 #include "leagues/ui/OpenedElementsInLeagueTab.h"
 #include "menu/frame/MenuController.h"
-#include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 
@@ -252,11 +252,8 @@ void LeaguesSelectionTab::OnPressedLeageuUi(Ref<LeagueSelectUi> leagueSelectUi)
     if (acceptButton)
         acceptButton->SetInteractable(false);
     HideSelectButtons();
-    if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime) {
-        RaceSetupSettingsData current = RaceSetupSettings::GetRaceSetupSettingsCurrent();
-        current.accepted = false;
-        RaceProfile::SaveRaceSetupSettings(current, *RaceSettings::selectedLeague);
-    }
+    if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime)
+        RaceSetupRules::SaveNotAccepted();
     std::shared_ptr<LeagueData> league;
     for (const auto& [entry, card] : leaguesPair)
         if (card == leagueSelectUi)
