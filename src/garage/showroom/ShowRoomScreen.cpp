@@ -672,14 +672,14 @@ void ShowRoomScreen::InSufficentWarning(const std::string& countValue)
 
 // Closing.
 
-void ShowRoomScreen::ReturnToTarget()
+void ShowRoomScreen::ReturnToTarget(const std::string& eventCarId)
 {
     if (targetScreen.As<RaceSetupScreen>()) {
         SelectedCarTab::warningSignClose = true;
         if (fromBetSelectFirstCar == currentId)
             BetSelectTab::fastSorting = true;
     } else if (const Ref<EventStartScreen> event = targetScreen.As<EventStartScreen>()) {
-        event->SetNewCarOnEvent(currentId);
+        event->SetNewCarOnEvent(eventCarId);
         SelectedCarTab::warningSignClose = true;
         if (fromBetSelectFirstCar == currentId)
             BetSelectTab::fastSorting = true;
@@ -710,7 +710,7 @@ void ShowRoomScreen::OnPressedExitButton()
             closeButton->SetActive(false);
             return;
         }
-        ReturnToTarget();
+        ReturnToTarget(currentId);
         return;
     }
     EventStartScreen::goShowRoom = false;
