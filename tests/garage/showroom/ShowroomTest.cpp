@@ -452,6 +452,18 @@ protected:
         RunFrames(2);
     }
 
+    /// The race set-up of a player before their first league race, once it stands.
+    Ref<RaceSetupScreen> OpenSetUp()
+    {
+        Preferences::SetInt("RACECOUNT", 1);
+        Open();
+        menu->SetRaceTypeScreen();
+        const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
+        EXPECT_TRUE(RunUntil([&] { return setUp->GetObject()->IsActiveInHierarchy(); }, 5));
+        RunSeconds(1);
+        return setUp;
+    }
+
     std::string chosen;
 };
 
@@ -459,12 +471,8 @@ TEST_F(ShowroomSelect, TheRaceSetUpsCarIsChangedThroughTheShowroom)
 {
     for (const char* id : {"s_4", "s_20", "s_1"})
         Own(id, 1);
-    Preferences::SetInt("RACECOUNT", 1);
-    Open();
-    menu->SetRaceTypeScreen();
-    const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
-    ASSERT_TRUE(RunUntil([&] { return setUp->GetObject()->IsActiveInHierarchy(); }, 5));
-    RunSeconds(1);
+    const Ref<RaceSetupScreen> setUp = OpenSetUp();
+    ASSERT_TRUE(setUp->GetObject()->IsActiveInHierarchy());
     const std::string first = RaceSetupSettings::selectedCarId;
     const auto open = [&] {
         setUp->selectedCarTab->OnPressedOpenCarSelectPopup();
@@ -528,12 +536,8 @@ TEST_F(ShowroomSelect, TheChoosersCarOpensInTheShowroomWithoutAnError)
 {
     for (const char* id : {"s_4", "s_20"})
         Own(id, 1);
-    Preferences::SetInt("RACECOUNT", 1);
-    Open();
-    menu->SetRaceTypeScreen();
-    const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
-    ASSERT_TRUE(RunUntil([&] { return setUp->GetObject()->IsActiveInHierarchy(); }, 5));
-    RunSeconds(1);
+    const Ref<RaceSetupScreen> setUp = OpenSetUp();
+    ASSERT_TRUE(setUp->GetObject()->IsActiveInHierarchy());
 
     setUp->HandleCarSelectedPopup("no_such_car");
     RunFrames(2);
