@@ -16,6 +16,13 @@ void AsAReturningPlayer();
 /// scripted first race, takes one and runs two more.
 Ref<MenuController> LoadMenuTakingTheFirstCar();
 
+/// Stands for whatever notification waits behind the one under test, and counts how often it was opened.
+struct NextNotice : MessageEvent {
+    bool CanShow() const override { return true; }
+    void ImplementMessage(NotifyPopupController&) override { ++opened; }
+    inline static int opened = 0;
+};
+
 /// The notifications of one kind waiting in the queue, in its order.
 template <class Kind>
 std::vector<std::shared_ptr<Kind>> Queued()
