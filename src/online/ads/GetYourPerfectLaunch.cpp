@@ -2,6 +2,7 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Numbers.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
 #include "shop/ShopScreen.h"
@@ -11,12 +12,8 @@ REFLECT(GetYourPerfectLaunch, OPTIONAL(collectableGiftMessagePopup, shopButton),
 
 void GetYourPerfectLaunch::OnPressedWatch()
 {
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
+    if (!RewardedAd::TryShow(this, [this] { HandleReward(); }, {"PerfectLaunch", "QualifyScreen", "PerfectLaunch"}))
         return;
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, &GetYourPerfectLaunch::HandleReward);
-    ads->ShowRewardedCardAd("PerfectLaunch", "QualifyScreen", "PerfectLaunch");
     AnalyticController::Instance()->AdClick("GetPerfectFREE");
 }
 
