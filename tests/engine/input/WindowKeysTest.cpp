@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "support/Harness.h"
+#include "support/ScreenTriangle.h"
 
 #include <SDL2/SDL.h>
 
@@ -317,18 +318,14 @@ protected:
 TEST_F(GameWindow, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
 {
     Display::OpenWindow("Fivelane", 320, 320, false);
-    const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
-    TriangleBuffer triangle(layout);
-    const std::array<float, 12> corners{-1, -1, 0, 1, 1, -1, 0, 1, 0, 1, 0, 1};
-    const std::array<std::uint32_t, 3> indices{0, 1, 2};
-    triangle.Upload(corners.data(), 3, indices);
+    ScreenTriangle triangle;
     const auto frame = [&] {
         WindowEvents::Pump();
         Display::Bind();
         glClear(GL_COLOR_BUFFER_BIT);
         Shader::Get("Interface").Use();
-        triangle.Bind();
-        triangle.Draw(0, 3);
+        triangle.buffer.Bind();
+        triangle.buffer.Draw(0, 3);
         Display::Present();
     };
     for (int frames = 0; frames < 3; ++frames)
