@@ -10,7 +10,7 @@ namespace {
 
 int Offers()
 {
-    return int(Queued<ShopCheapoppoutinityMessage>().size());
+    return QueuedCount<ShopCheapoppoutinityMessage>();
 }
 
 /// Asks for the offer after the start-up's gathering and answers whether it was queued.

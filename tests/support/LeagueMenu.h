@@ -33,3 +33,10 @@ std::vector<std::shared_ptr<Kind>> Queued()
             found.push_back(kind);
     return found;
 }
+
+/// How many notifications of one kind wait in the queue.
+template <class Kind>
+int QueuedCount()
+{
+    return int(Queued<Kind>().size());
+}
