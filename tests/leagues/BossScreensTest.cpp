@@ -27,6 +27,8 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "support/GameScreen.h"
+#include "support/LeagueMenu.h"
+#include "support/Owned.h"
 
 namespace {
 
@@ -39,9 +41,7 @@ class BossInvitation : public testing::Test, protected GameScreen {
 protected:
     BossInvitation()
     {
-        // A returning player: the frame rate answered, the first open and its car choice behind them.
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         menu = MenuController::Instance();
@@ -85,9 +85,7 @@ TEST_F(BossInvitation, IsMarkedSentWhenShownAndItsRaceOpensTheBossLeague)
 // Short of the boss's diamonds, OK brings the diamond popup where the set-up itself is drawn, and takes nothing.
 TEST_F(BossInvitation, ShortOfDiamondsTheDiamondPopupShowsOverTheSetUp)
 {
-    auto car = PlayerProfile::GetPlayerCarData("s_14").value();
-    car.carCollectedAmount = 1;
-    PlayerProfile::SavePlayerCarData(car, false);
+    OwnCar("s_14");
     RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(2));
     PlayerProfile::SetDiamond(BossLeague(0)->boss->bossRaceDiamondAmount - 1);
     ASSERT_TRUE(Invite(0));

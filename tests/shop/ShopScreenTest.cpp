@@ -40,7 +40,7 @@
 #include "shop/views/ShopPack.h"
 #include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
-#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+#include "support/LeagueMenu.h"
 
 #include <algorithm>
 
@@ -66,14 +66,7 @@ protected:
         Preferences::SetInt("isFramteRateMessageShow", 1);
         // Back from the scripted first race, which a new player's menu would start.
         Preferences::SetString("GameTutorialCompleted", "Yes");
-        Scenes::LoadNow("MenuScene");
-        RunFrames(3);
-        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
-            choice->SelectRight();
-            choice->OnPressedDone();
-            RunFrames(2);
-        }
-        menu = MenuController::Instance();
+        menu = LoadMenuTakingTheFirstCar();
         shop = menu->FindScreen<ShopScreen>();
         ASSERT_TRUE(shop);
         if (packs)
@@ -339,19 +332,6 @@ TEST_F(Shop, EveryPopupThatBuysLetsGoOfThePurchaseOnceItIsAnswered)
             EXPECT_EQ(AppPurchaseController::PurchaseFailed.Count(), failed) << name << " bought " << bought;
         }
     Store::SetPresenter({});
-}
-} // namespace
-
-namespace {
-
-template <class Kind>
-std::vector<std::shared_ptr<Kind>> Queued()
-{
-    std::vector<std::shared_ptr<Kind>> found;
-    for (const auto& message : NotifyController::messages)
-        if (auto kind = std::dynamic_pointer_cast<Kind>(message))
-            found.push_back(kind);
-    return found;
 }
 
 TEST_F(Shop, BoosterPacksForDiamondsFillTheStocksAndTellOfThemBundleFirst)
