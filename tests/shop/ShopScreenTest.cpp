@@ -40,7 +40,7 @@
 #include "shop/views/ShopPack.h"
 #include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
-#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+#include "support/LeagueMenu.h"
 
 #include <algorithm>
 
@@ -66,14 +66,7 @@ protected:
         Preferences::SetInt("isFramteRateMessageShow", 1);
         // Back from the scripted first race, which a new player's menu would start.
         Preferences::SetString("GameTutorialCompleted", "Yes");
-        Scenes::LoadNow("MenuScene");
-        RunFrames(3);
-        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
-            choice->SelectRight();
-            choice->OnPressedDone();
-            RunFrames(2);
-        }
-        menu = MenuController::Instance();
+        menu = LoadMenuTakingTheFirstCar();
         shop = menu->FindScreen<ShopScreen>();
         ASSERT_TRUE(shop);
         if (packs)
@@ -208,12 +201,13 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragOrAnotherTabStopsAJump)
 }
 
 // The offer area is built as the menu opens, before the shop has ever been visited, so its popup can come over home.
+// Its coins are grouped as every other amount of the shop is.
 TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
 {
     LimitedTimeOfferData offer{._offerID = "month", ._enabled = true};
     offer._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
     OfferContent content{._offerPrice = 50};
-    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "500"});
+    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "15000"});
     offer._offerContent.push_back(content);
     GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas = {offer};
     Open();
@@ -222,6 +216,7 @@ TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
     EXPECT_EQ(area->pagination->ChildCount(), int(area->limitedTimeOfferPacks.size())) << "a page dot to an offer";
+    EXPECT_EQ(area->limitedTimeOfferPacks.front()->_coinDiamondText->Text(), "15 000");
 }
 
 // On a wide screen the next offer would peek in at the carousel's side; and the special bundle heads its picture with
@@ -337,19 +332,6 @@ TEST_F(Shop, EveryPopupThatBuysLetsGoOfThePurchaseOnceItIsAnswered)
             EXPECT_EQ(AppPurchaseController::PurchaseFailed.Count(), failed) << name << " bought " << bought;
         }
     Store::SetPresenter({});
-}
-} // namespace
-
-namespace {
-
-template <class Kind>
-std::vector<std::shared_ptr<Kind>> Queued()
-{
-    std::vector<std::shared_ptr<Kind>> found;
-    for (const auto& message : NotifyController::messages)
-        if (auto kind = std::dynamic_pointer_cast<Kind>(message))
-            found.push_back(kind);
-    return found;
 }
 
 TEST_F(Shop, BoosterPacksForDiamondsFillTheStocksAndTellOfThemBundleFirst)

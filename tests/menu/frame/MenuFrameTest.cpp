@@ -51,8 +51,8 @@
 #include "shop/VipSubscriptionController.h"
 #include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
+#include "support/LeagueMenu.h"
 #include "tutorial/SpechLabel.h"
-#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
 #include <set>
 
@@ -87,14 +87,7 @@ protected:
         Preferences::SetInt("isFramteRateMessageShow", 1);
         Preferences::SetString("GameTutorialCompleted", "Yes");
         PlayerProfile::SetSelectedFirstCarId(GameData::selectableThreeCars.front());
-        Scenes::LoadNow("MenuScene");
-        RunFrames(3);
-        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
-            choice->SelectRight();
-            choice->OnPressedDone();
-            RunFrames(2);
-        }
-        menu = MenuController::Instance();
+        menu = LoadMenuTakingTheFirstCar();
     }
 
     Ref<StandInTab> AddTab(MenuTab kind, const std::string& name)
