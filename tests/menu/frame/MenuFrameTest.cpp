@@ -622,6 +622,17 @@ TEST_F(MenuFrame, TheTopBarsControlsKeepApartAndOnScreenAtEverySizeLoggedInOrOut
         }
 }
 
+// The bar is laid out for 750 wide and shrunk on a phone, where its round buttons came out under a finger's height.
+TEST_F(MenuFrame, TheTopBarsButtonsTakeAFingerOnAPhone)
+{
+    Display::SetSize(720, 1280);
+    Open();
+    menu->topHeader->syncGamebutton->SetActive(true);
+    RunSeconds(1);
+    for (const char* name : {"CoinPlus", "SwapButton", "DiamondPlus", "StackTableButton", "SyncButton", "SettingsButton"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
+}
+
 // The settings' switches and links, the road's VIP button and the set-up's car change are drawn lower than a finger:
 // a press reaches past them.
 TEST_F(MenuFrame, TheLowButtonsOfTheSettingsTheRoadAndTheSetUpTakeAFingerOnAPhone)
