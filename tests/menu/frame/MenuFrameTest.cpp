@@ -629,7 +629,8 @@ TEST_F(MenuFrame, TheTopBarsButtonsTakeAFingerOnAPhone)
     Open();
     menu->topHeader->syncGamebutton->SetActive(true);
     RunSeconds(1);
-    for (const char* name : {"CoinPlus", "SwapButton", "DiamondPlus", "StackTableButton", "SyncButton", "SettingsButton"})
+    for (const char* name :
+         {"CoinPlus", "SwapButton", "DiamondPlus", "StackTableButton", "SyncButton", "SettingsButton"})
         EXPECT_TRUE(TakesAFinger(name)) << name;
 }
 
