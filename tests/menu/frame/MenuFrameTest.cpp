@@ -661,6 +661,25 @@ TEST_F(MenuFrame, TheLowButtonsOfTheSettingsTheRoadAndTheSetUpTakeAFingerOnAPhon
     EXPECT_TRUE(TakesAFinger("ChangeCar"));
 }
 
+// The profile strip's badge and the garage's two segments fill rows a little lower than a finger.
+TEST_F(MenuFrame, TheProfileBadgeAndTheGarageSegmentsTakeAFingerOnAPhone)
+{
+    Display::SetSize(720, 1280);
+    Preferences::SetString("s_14carId", "s_14");
+    Preferences::SetInt("s_14carCollected", 1);
+    Preferences::SetString("IsFirstOpenGame", "No");
+    Open();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(TakesAFinger("ProfileBadgeButton"));
+    Tap("GarageTab");
+    RunSeconds(1);
+    // The segment shown takes no press: each is tried while the other shows.
+    EXPECT_TRUE(TakesAFinger("BoostersSegment"));
+    Tap("BoostersSegment");
+    RunSeconds(1);
+    EXPECT_TRUE(TakesAFinger("CarsSegment"));
+}
+
 TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)
 {
     const Ref<Object> first = Object::Create("Banners");
