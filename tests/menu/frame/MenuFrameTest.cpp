@@ -629,9 +629,13 @@ TEST_F(MenuFrame, TheTopBarsButtonsTakeAFingerOnAPhone)
     Open();
     menu->topHeader->syncGamebutton->SetActive(true);
     RunSeconds(1);
-    for (const char* name :
-         {"CoinPlus", "SwapButton", "DiamondPlus", "StackTableButton", "SyncButton", "SettingsButton"})
+    for (const char* name : {"SwapButton", "DiamondPlus", "StackTableButton", "SyncButton", "SettingsButton"})
         EXPECT_TRUE(TakesAFinger(name)) << name;
+    // The coins' plus shares its name with others of the scene.
+    const Ref<Object> plus = menu->topHeader->shopCoinButton->GetObject();
+    const Vec2 centre = UiQuery::ScreenCenter(*plus).value();
+    for (const float offset : {-43.5f, 43.5f})
+        EXPECT_EQ(UiQuery::PressTarget(UiQuery::HitAt(centre + Vec2(0, offset))), plus) << "the coins' plus " << offset;
 }
 
 // The settings' switches and links, the road's VIP button and the set-up's car change are drawn lower than a finger:
