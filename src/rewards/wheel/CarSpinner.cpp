@@ -51,6 +51,7 @@ namespace {
 
 constexpr char RewardParent[] = "RewardParent";
 const Color Emission{0.5f, 0.5f, 0.5f, 1};
+/// The share of the way from the foot of the won group to its card that the zoom onto a win rises.
 constexpr float PrizeRise = 0.5f;
 
 void SetAmount(const Ref<Object>& view, int amount)
