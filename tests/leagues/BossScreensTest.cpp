@@ -164,16 +164,20 @@ TEST_F(BossPopups, CarPrizeGrowsInAndClaims)
     EXPECT_EQ(claimed, 1);
 }
 
-TEST_F(BossPopups, InfoTabShowsTheBossAndTheFirstTrackWithItsLaps)
+// The laps are those the elimination runs: one fewer than the grid's cars, or the track's own when they are more.
+TEST_F(BossPopups, InfoTabShowsTheBossAndTheFirstTrackWithTheLapsItRuns)
 {
     const auto league = BossLeague(1);
     RaceSettings::selectedLeague = league;
-    RaceSetupSettings::selectedTracks = {RaceTrack{league->leagueTracks.front(), 2}};
-    Show(R"(<Object use="Menu/Leagues/BossRaceInfoTab"/>)");
-    const auto tab = screen->GetComponentInChildren<BossRaceInfoTab>();
-    EXPECT_EQ(tab->bossNameText->Text(), league->boss->bossName);
-    EXPECT_EQ(tab->lapCountText->Text(), "2");
-    EXPECT_EQ(tab->trackNameText->Text(), league->leagueTracks.front()->TrackName());
+    for (const auto& [racers, laps] : {std::pair{6, "5"}, {2, "3"}}) {
+        RaceSetupSettings::selectedTracks = {RaceTrack{league->leagueTracks.front(), 3}};
+        RaceSetupSettings::racerCount = racers;
+        Show(R"(<Object use="Menu/Leagues/BossRaceInfoTab"/>)");
+        const auto tab = screen->GetComponentInChildren<BossRaceInfoTab>();
+        EXPECT_EQ(tab->bossNameText->Text(), league->boss->bossName);
+        EXPECT_EQ(tab->lapCountText->Text(), laps) << racers << " racers";
+        EXPECT_EQ(tab->trackNameText->Text(), league->leagueTracks.front()->TrackName());
+    }
 }
 
 TEST(BossMarker, ShowsItsArrowOnlyWhileTheBossIsWellAheadUnderTheChaseCamera)

@@ -208,12 +208,13 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragOrAnotherTabStopsAJump)
 }
 
 // The offer area is built as the menu opens, before the shop has ever been visited, so its popup can come over home.
+// Its coins are grouped as every other amount of the shop is.
 TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
 {
     LimitedTimeOfferData offer{._offerID = "month", ._enabled = true};
     offer._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
     OfferContent content{._offerPrice = 50};
-    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "500"});
+    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "15000"});
     offer._offerContent.push_back(content);
     GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas = {offer};
     Open();
@@ -222,6 +223,7 @@ TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
     EXPECT_EQ(area->pagination->ChildCount(), int(area->limitedTimeOfferPacks.size())) << "a page dot to an offer";
+    EXPECT_EQ(area->limitedTimeOfferPacks.front()->_coinDiamondText->Text(), "15 000");
 }
 
 // On a wide screen the next offer would peek in at the carousel's side; and the special bundle heads its picture with
