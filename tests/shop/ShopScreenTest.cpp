@@ -260,6 +260,26 @@ TEST_F(Shop, AtEverySizeTheCarouselShowsOneOfferAndTheSpecialBundleHeadsItsPictu
     }
 }
 
+// The shop is laid out for a wider canvas and drawn smaller on a phone, where its tabs, its paging and the offers'
+// arrows came out under a finger's height.
+TEST_F(Shop, ItsSmallButtonsTakeAFingerOnAPhone)
+{
+    LimitedTimeOfferData offer{._enabled = true};
+    offer._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
+    offer._offerContent.push_back(OfferContent{._offerPrice = 50});
+    auto& offers = GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas;
+    offers = {offer, offer};
+    offers[0]._offerID = "first";
+    offers[1]._offerID = "second";
+    Display::SetSize(720, 1280);
+    Open();
+    menu->OpenScreen(shop);
+    RunFrames(3);
+    for (const char* name : {"OffersTab", "BoostersTab", "ResourcesTab", "CarPacksTab", "PageUp", "PageDown",
+                             "ShopClose", "PreviousOffer", "NextOffer"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
+}
+
 // The offer a lost race brings shows a car pack the player lacks, and its way to the shop lands on the car packs.
 TEST_F(Shop, TheCarPackOfferLeadsToTheCarPacks)
 {

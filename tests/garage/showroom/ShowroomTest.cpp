@@ -211,6 +211,18 @@ TEST_F(Showroom, TheFreeCardsButtonTakesAFingerOnAPhone)
     EXPECT_TRUE(TakesAFinger("FreeCardsButton"));
 }
 
+// The skins and paint switch stood as two buttons of 68 in a column: they are a finger high now, one over the other.
+TEST_F(Showroom, TheSkinsAndPaintButtonsTakeAFingerOnAPhone)
+{
+    Own("s_4", 1);
+    Open();
+    ShowFromGarage("s_4");
+    Display::SetSize(720, 1280);
+    RunFrames(2);
+    for (const char* name : {"SkinButton", "PaintButton"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
+}
+
 TEST_F(Showroom, ClosingReturnsToWhereItWasOpenedFrom)
 {
     Own("s_4", 1);
