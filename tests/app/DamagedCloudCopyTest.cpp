@@ -1,14 +1,17 @@
 #include "core/profile/EndGameRewardData.h"
 #include "core/profile/ProfileRewards.h"
+#include "data/chests/LootData.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "events/tournaments/TournamentRecords.h"
 #include "online/cloud/CloudZip.h"
 #include "online/cloud/PersistentDataType.h"
 #include "online/cloud/PlayfabCloudStorageController.h"
+#include "rewards/chests/LootProfile.h"
 #include "services/backend/Backend.h"
 #include "support/Damage.h"
 #include "support/ScriptedGame.h"
@@ -258,10 +261,19 @@ std::string Spoil(const std::string& key, const std::string& text, const Damage&
     return SpoilKeyValues(text, damage);
 }
 
-/// What a device killed between a race's end and its pay-out leaves in the cloud, and a tournament's won prize, so
-/// that the copy holds every packed record.
+/// What a device killed between a race's end and its pay-out leaves in the cloud, a tournament's won prize and a chest
+/// waiting in the queue, so that the copy holds every packed record with something in it.
 DataUpdate Owed()
 {
+    LootData chest;
+    chest.ChestType = ChestType::Gold;
+    chest.chestType = "Gold";
+    chest.lootId = "waiting";
+    chest.giftCoin = 300;
+    chest.giftDiamond = 5;
+    chest.lootCollectableCar.AddLootObject({"s_14", 4});
+    chest.lootCollectableBooster.AddLootObject({"turbo_1", 2});
+    chest.countableBooster.AddLootObject({"missile_01", 1});
     EndGameRewardData owed;
     owed.coinAmount = 120;
     owed.starCount = 2;
@@ -272,7 +284,8 @@ DataUpdate Owed()
         .prizeId = "place1", .coinAmount = 500, .diamoundAmount = 20, .lootAmount = 1, .lootType = "Gold"};
     return {{ProfileRewards::EndGameRewardDataKey,
              PlayfabCloudStorageController::TypeConverter(Json::Write(owed), PersistentDataType::StringDataType)},
-            {"*P", Json::Write(prize)}};
+            {"*P", Json::Write(prize)},
+            {"*L", LootProfile::GetLootSaveString({chest})}};
 }
 
 /// Whether the packed record reads as the download reads it.
@@ -348,6 +361,35 @@ bool NextStart(const fs::path& profile, const fs::path& copy)
            });
 }
 
+/// Taps through what comes before the home tab as a player would, however long the pay-out of what a damaged copy
+/// owed takes: the fair player of `play` gives up on notices that keep it from a race for long. False when the home
+/// tab does not come.
+bool SettleAtHome(ScriptedGame& game)
+{
+    static constexpr std::array Answers{"FrameRateDone",     "ClaimGift",     "OpenChest",     "OpenAll",
+                                        "CollectCards",      "ClaimCards",    "CardsDone",     "TextMessageOk",
+                                        "BoosterUnlockedOk", "UnlockedCarOk", "TapToContinue", "RevealCard",
+                                        "ConfirmName"};
+    constexpr float Look = 0.5f;
+    for (float waited = 0; waited < 180; waited += Look) {
+        // A copy whose lessons cannot be read starts them again, and `play` takes the player through them.
+        if (GameScreen::CanReach("PlayButton") || Scenes::ActiveName() != "MenuScene")
+            return true;
+        // The first-car choice's DONE does nothing before a car is picked.
+        if (GameScreen::CanReach("FirstCar1")) {
+            GameScreen::Tap("FirstCar1");
+            RunSeconds(Look);
+            GameScreen::Tap("FirstCarDone");
+        } else if (const auto answer = std::ranges::find_if(Answers, GameScreen::CanReach); answer != Answers.end())
+            GameScreen::Tap(*answer);
+        else if (waited > 1)
+            GameScreen::PressIfItActs(Key::Escape);
+        RunSeconds(Look);
+    }
+    std::fprintf(stderr, "the home tab did not come\n");
+    return !game.Play("screen");
+}
+
 using DamagedCloudCopy = testing::TestWithParam<size_t>;
 
 TEST_P(DamagedCloudCopy, ComesDownOntoANewDevicePlaysOnAndIsMendedInTheCloud)
@@ -359,9 +401,12 @@ TEST_P(DamagedCloudCopy, ComesDownOntoANewDevicePlaysOnAndIsMendedInTheCloud)
     const fs::path whole = TestFolder() / "whole";
     const fs::path damaged = TestFolder() / "damaged";
     ASSERT_TRUE(ChangeCloud(profile, whole, [&](const DataRecords& records) -> std::optional<DataUpdate> {
-        DataUpdate update = Owed();
+        DataUpdate update;
         for (const auto& [key, text] : records)
             if (IsPackedRecord(key))
+                update[key] = text;
+        for (const auto& [key, text] : Owed())
+            if (!records.contains(key) || records.at(key) == "[]")
                 update[key] = text;
         for (auto& [key, text] : update)
             text = Spoil(key, *text, damage);
@@ -386,7 +431,7 @@ TEST_P(DamagedCloudCopy, ComesDownOntoANewDevicePlaysOnAndIsMendedInTheCloud)
             const auto lost = LostTyped(cloud);
             for (const std::string& key : lost)
                 std::fprintf(stderr, "not kept from the cloud: %s\n", key.c_str());
-            return lost.empty() && game.Play("play 3\nuntil PlayButton 60");
+            return lost.empty() && SettleAtHome(game) && game.Play("play 3\nuntil PlayButton 60");
         },
         MeantErrors))
         << "the first start on the new device";
