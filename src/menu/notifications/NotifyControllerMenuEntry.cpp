@@ -102,10 +102,8 @@ bool OwnsACar()
 void QueueWelcomes()
 {
     // A player who chose a first car always has a car: one whose cars were all lost to a damaged save chooses again,
-    // as after the first race, and the choice gives back the three first cars. The choice is kept on the device only,
-    // so a player who has raced has chosen too: a damaged cloud copy brought down onto a new device loses it.
-    const bool chose = Preferences::HasKey(ChosenFirstCarKey) || PlayerProfile::RaceCount() > 0;
-    if (!PlayerProfile::ShowSelectedFirstCar() && chose && !OwnsACar())
+    // as after the first race, and the choice gives back the three first cars.
+    if (!PlayerProfile::ShowSelectedFirstCar() && Preferences::HasKey(ChosenFirstCarKey) && !OwnsACar())
         PlayerProfile::SetShowSelectedFirstCar(true);
     if (PlayerProfile::ShowSelectedFirstCar())
         NotifyController::PutInFront<SelectYourFirstCarMessageEvent>();
