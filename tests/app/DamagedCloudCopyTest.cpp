@@ -319,7 +319,8 @@ std::vector<std::string> LostTyped(const DataRecords& cloud)
     std::vector<std::string> lost;
     for (const auto& [key, text] : cloud) {
         const auto value = PersitentDataTypeName::GetRealValue(text);
-        if (IsPackedRecord(key) || !value)
+        // A copy that lost every car asks for a first car again.
+        if (IsPackedRecord(key) || !value || key == "showSelectedFirstCar")
             continue;
         if (const auto expected =
                 CloudZip::CastType(*value, PersitentDataTypeName::GetPersistenDataTypeOfStringValue(text));
@@ -371,10 +372,24 @@ bool SettleAtHome(ScriptedGame& game)
                                         "BoosterUnlockedOk", "UnlockedCarOk", "TapToContinue", "RevealCard",
                                         "ConfirmName"};
     constexpr float Look = 0.5f;
+    // The home tab shows between notices too: it is home once it has stayed for a while.
+    constexpr float Settled = 3;
+    float home = 0;
     for (float waited = 0; waited < 180; waited += Look) {
         // A copy whose lessons cannot be read starts them again, and `play` takes the player through them.
-        if (GameScreen::CanReach("PlayButton") || Scenes::ActiveName() != "MenuScene")
+        if (Scenes::ActiveName() == "Tutorial")
             return true;
+        if (Scenes::ActiveName() != "MenuScene") {
+            RunSeconds(Look);
+            continue;
+        }
+        home = GameScreen::CanReach("PlayButton") ? home + Look : 0;
+        if (home >= Settled)
+            return true;
+        if (home > 0) {
+            RunSeconds(Look);
+            continue;
+        }
         // The first-car choice's DONE does nothing before a car is picked.
         if (GameScreen::CanReach("FirstCar1")) {
             GameScreen::Tap("FirstCar1");
