@@ -14,6 +14,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
 #include "rewards/chests/GiftViews.h"
@@ -54,16 +55,11 @@ std::optional<SeriazablePair<std::string, int>> OwnedBooster(const LootData& ref
     return std::nullopt;
 }
 
-int StreetLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 } // namespace
 
 LootDataAdGift LootOpenedScreen::GetLootDataGained()
 {
-    const LootData reference = GameData::GetCertainChestData(StreetLevel(), lootData.ChestType);
+    const LootData reference = GameData::GetCertainChestData(RegimeProfile::PlayerLevel(), lootData.ChestType);
     LootDataAdGift gift;
     const int roll = Random::Range(0, 10);
     if (roll <= 4) {
@@ -130,20 +126,18 @@ void LootOpenedScreen::OnPressedGiftCardAd()
     const Ref<AdvertisementController> ads = AdvertisementController::Instance();
     if (shownGift && shownGift->coin > 0)
         ads->CoinRewardSuccesfullEvent.Clear();
-    if (!ads->IsRewardedVideoAvailable()) {
-        if (noAdAvailablePopup)
-            noAdAvailablePopup->SetActive(true);
-        return;
-    }
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, [this] {
-        AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
-        if (!shownGift || lootData.IsLootClaimed)
-            return;
-        SetLootData(*shownGift);
-        MarkGiftClaimed();
-    });
-    ads->ShowRewardedCardAd("ChestExtraCard", "ChestScreen", "Card");
+    const bool shown =
+        RewardedAd::TryShow(this,
+                            [this] {
+                                AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
+                                if (!shownGift || lootData.IsLootClaimed)
+                                    return;
+                                SetLootData(*shownGift);
+                                MarkGiftClaimed();
+                            },
+                            {"ChestExtraCard", "ChestScreen", "Card"});
+    if (!shown && noAdAvailablePopup)
+        noAdAvailablePopup->SetActive(true);
 }
 
 Routine LootOpenedScreen::SetLootDataAdGift(LootDataAdGift gift)
