@@ -11,6 +11,6 @@ public:
     static std::string GetMissionDescription(const MissionData& missionData);
     /// Empty when nothing more is needed.
     static std::string GetNeededDescription(const MissionData& missionData);
-    /// The same word for one time and for many.
+    /// "time" after a count of one, "times" after any other.
     static std::string GetTimeText(int amount);
 };
