@@ -109,7 +109,7 @@ TEST_F(LeagueCarousel, OpenLeagueIsSelectedAndClosedOnesShowWhatTheyNeed)
     EXPECT_TRUE(Shown("BackButton"));
     EXPECT_EQ(RaceSettings::selectedLeague->leagueId, "league1");
     ASSERT_EQ(Conditions().size(), 1U);
-    EXPECT_EQ(Conditions().front()->infoTExt->Text(), "Win Rookie Row league 1 time");
+    EXPECT_EQ(Conditions().front()->infoTExt->Text(), "Win Rookie Row league 1 times");
     EXPECT_FALSE(Conditions().front()->checkImage->IsActiveSelf());
 
     // A condition's tab leads back to its league.

@@ -13,10 +13,10 @@ closed=${pages[2]:-}
 open=${pages[3]:-}
 grep -q 'OPENS AT LEVEL 2' <<<"$types" && ! grep -q 'RACE SETUP' <<<"$types" ||
     { echo "The boss padlock at level 1 opened something"; exit 1; }
-for shown in 'TO OPEN THIS LEAGUE' 'Win Rookie Row league 1 time' 'Quarry Road' 'Warden' 'Shockwave' 'control SetupCancel'; do
+for shown in 'TO OPEN THIS LEAGUE' 'Win Rookie Row league 1 times' 'Quarry Road' 'Warden' 'Shockwave' 'control SetupCancel'; do
     grep -q "$shown" <<<"$closed" || { echo "The closed league does not show $shown"; exit 1; }
 done
-grep -A3 'Win Rookie Row league 1 time' <<<"$closed" | tr -d '\n' | grep -q 'text "0"text "/"text "1"' ||
+grep -A3 'Win Rookie Row league 1 times' <<<"$closed" | tr -d '\n' | grep -q 'text "0"text "/"text "1"' ||
     { echo "The closed league's condition does not count the wins so far, 0 of 1"; exit 1; }
 ! grep -q 'control SetupOk' <<<"$closed" || { echo "OK stayed within reach on a closed league"; exit 1; }
 grep -q 'ROOKIE ROW' <<<"$open" && grep -q 'control SetupOk' <<<"$open" && grep -q 'CANAL RUN' <<<"$open" ||

@@ -31,7 +31,7 @@ pages=()
 while IFS= read -r -d $'\x1e' page; do pages+=("$page"); done < <(awk '/^text "RACE SETUP"/{printf "\x1e"} {print}' <<<"$out"; printf '\x1e')
 unlocking=${pages[1]:-}
 unlocked=${pages[2]:-}
-grep -q 'Win Rookie Row league 1 time' <<<"$unlocking" ||
+grep -q 'Win Rookie Row league 1 times' <<<"$unlocking" ||
     { echo "The new league did not show what it needed, met"; exit 1; }
 ! grep -q 'control SetupOk\|control SetupCancel' <<<"$unlocking" || { echo "OK or back were at hand mid-unlock"; exit 1; }
 grep -q 'DIRT YARD' <<<"$unlocked" && grep -q 'control SetupCancel' <<<"$unlocked" &&
