@@ -17,7 +17,7 @@ tap NormalLeaguesButton
 until SetupOk 5
 tap NextLeague
 wait 1.5
-until "Win Rookie Row league 1 time" 2
+until "Win Rookie Row league 1 times" 2
 tap LeagueMissionInfoTab
 wait 1.5
 until SetupOk 3

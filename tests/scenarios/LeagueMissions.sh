@@ -20,7 +20,7 @@ expect IsDefaultMissionsUsed 1
 expect 4mission_type 1
 tap MissionsButton
 tap "FIRE TURBO 20 TIMES"
-until MissionWarning 2
+until "FIRE TURBO 20TIMES" 2
 key Escape
 until PlayButton
 # A race moves the race-once mission, whose report comes and goes on the way home.

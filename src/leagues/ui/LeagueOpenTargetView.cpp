@@ -10,7 +10,6 @@
 #include "leagues/LeaguesProfile.h"
 #include "leagues/select/LeaguesSelectionTab.h"
 #include "leagues/ui/LeagueMissionInfoTab.h"
-#include "missions/menu/MissionDescriptionCreator.h"
 
 #include <algorithm>
 
@@ -31,7 +30,7 @@ std::string LeagueOpenTargetView::TargetText(const std::string& leagueName, int 
 {
     const std::string win = Looked("Missions", "WinText");
     const std::string league = Looked("Missions", "LeagueText");
-    const std::string times = MissionDescriptionCreator::GetTimeText(needed);
+    const std::string times = Looked("Missions", "Times");
     const std::string name = Looked("Leagues", leagueName);
     return win + " " + name + " " + league + " " + std::to_string(needed) + " " + times;
 }

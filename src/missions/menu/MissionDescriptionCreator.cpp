@@ -66,9 +66,9 @@ bool IsKnown(MissionType type)
 
 } // namespace
 
-std::string MissionDescriptionCreator::GetTimeText(int amount)
+std::string MissionDescriptionCreator::GetTimeText(int /*amount*/)
 {
-    return Word(amount == 1 ? "Time" : "Times");
+    return Word("Times");
 }
 
 std::string MissionDescriptionCreator::GetMissionDescription(const MissionData& missionData)
@@ -86,18 +86,21 @@ std::string MissionDescriptionCreator::GetMissionDescription(const MissionData& 
 
 std::string MissionDescriptionCreator::GetNeededDescription(const MissionData& missionData)
 {
+    const std::string times = Word("Times");
     const int rest = missionData.missionTargetCompleteCount - missionData.missionCompletedCount;
     if (rest <= 0) {
         Log::Warning("Error");
         return {};
     }
-    const std::string times = GetTimeText(rest);
     const MissionType type = missionData.MissionType;
     if (!IsKnown(type))
         return {};
     const std::string word = Word(std::string(EnumName(type)));
-    const std::string count = fmt::format("{} {}", rest, times);
-    if (HasSubject(type))
-        return Fill(word + " {0} {1}", Subject(missionData), count);
-    return Fill(word + " {0}", count);
+    const std::string count = fmt::format("{}{}", rest, times);
+    switch (type) {
+    case MissionType::UseBooster: return Fill(word + " {0} {1}", Subject(missionData), count);
+    case MissionType::RaceWithCar: return Fill(word + " {0} {1} ", Subject(missionData), count);
+    case MissionType::WinWithCar: return Fill(word + "{0} {1}", Subject(missionData), count);
+    default: return Fill(word + " {0} ", count);
+    }
 }

@@ -11,6 +11,6 @@ public:
     static std::string GetMissionDescription(const MissionData& missionData);
     /// Empty when nothing more is needed.
     static std::string GetNeededDescription(const MissionData& missionData);
-    /// "time" after a count of one, "times" after any other.
+    /// The same word for one time and for many.
     static std::string GetTimeText(int amount);
 };
