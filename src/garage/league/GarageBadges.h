@@ -16,9 +16,9 @@ struct GarageBadgeCount {
     bool Shown() const { return Total() > 0; }
     bool Red() const { return fresh > 0; }
 
-    /// A new car with at least one card; a car below its top level whose level's cards are all in.
+    /// A new car with at least one card; a car whose level's cards are all in, at its top level too.
     static GarageBadgeCount OfCars(const std::vector<PlayerCarData>& cars);
-    /// A booster never opened with at least one card; one below its top level whose level's cards are all in.
+    /// A booster never opened with at least one card; one whose level's cards are all in.
     static GarageBadgeCount OfBoosters(const std::vector<PlayerBoosterData>& boosters);
 };
 

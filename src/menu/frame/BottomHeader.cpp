@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "events/EventProfile.h"
 #include "events/EventStartScreen.h"
-#include "garage/league/GarageBadges.h"
 #include "leagues/RegimeProfile.h"
 #include "menu/frame/BaseScreen.h"
 #include "menu/frame/BottomButton.h"
@@ -18,6 +17,11 @@ namespace {
 
 constexpr float Red[]{1, 0, 0, 1};
 constexpr float Green[]{0, 1, 0, 1};
+
+bool Full(int collected, int needed)
+{
+    return float(collected) / float(needed) >= 1;
+}
 
 } // namespace
 
@@ -44,10 +48,19 @@ Ref<BottomButton> BottomHeader::ButtonOf(int tab) const
 BottomHeader::Badge BottomHeader::GarageBadge(const std::vector<PlayerCarData>& cars,
                                               const std::vector<PlayerBoosterData>& boosters)
 {
-    // The garage's own two segment badges, added up.
-    const GarageBadgeCount ofCars = GarageBadgeCount::OfCars(cars);
-    const GarageBadgeCount ofBoosters = GarageBadgeCount::OfBoosters(boosters);
-    return {ofCars.Total() + ofBoosters.Total(), ofCars.Red() || ofBoosters.Red()};
+    int fresh = 0;
+    int upgradeable = 0;
+    for (const PlayerCarData& car : cars) {
+        fresh += car.IsNewCar() && car.carCollectedAmount > 0;
+        upgradeable += Full(car.CollectedAmountAtThisLevel(), car.NeededCurrentLevelPassAmountOfCard());
+    }
+    for (const PlayerBoosterData& booster : boosters) {
+        fresh += booster.usedCount == 0 && booster.abilityCollected > 0;
+        upgradeable += Full(booster.CollectedAmountOfCardAtThisLevel(), booster.NeededAmountCollectedThisLevel());
+    }
+    if (fresh > 0)
+        return {fresh + upgradeable, true};
+    return {upgradeable, false};
 }
 
 void BottomHeader::UpdateGarageButton()
