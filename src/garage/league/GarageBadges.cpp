@@ -22,9 +22,7 @@ GarageBadgeCount GarageBadgeCount::OfCars(const std::vector<PlayerCarData>& cars
     GarageBadgeCount count;
     for (const PlayerCarData& car : cars) {
         count.fresh += car.IsNewCar() && car.carCollectedAmount > 0;
-        // A car at its top level cannot be upgraded, however many cards keep coming for it.
-        count.upgradeable += !car.isMaximumLevelReached() &&
-                             Full(car.CollectedAmountAtThisLevel(), car.NeededCurrentLevelPassAmountOfCard());
+        count.upgradeable += Full(car.CollectedAmountAtThisLevel(), car.NeededCurrentLevelPassAmountOfCard());
     }
     return count;
 }
@@ -34,8 +32,7 @@ GarageBadgeCount GarageBadgeCount::OfBoosters(const std::vector<PlayerBoosterDat
     GarageBadgeCount count;
     for (const PlayerBoosterData& booster : boosters) {
         count.fresh += booster.usedCount == 0 && booster.abilityCollected > 0;
-        count.upgradeable += !booster.IsMaximumLevelReached() &&
-                             Full(booster.CollectedAmountOfCardAtThisLevel(), booster.NeededAmountCollectedThisLevel());
+        count.upgradeable += Full(booster.CollectedAmountOfCardAtThisLevel(), booster.NeededAmountCollectedThisLevel());
     }
     return count;
 }

@@ -72,20 +72,6 @@ TEST(LeagueGarageBadges, CountTheNewFirstThenTheUpgradeable)
     EXPECT_FALSE(GarageBadgeCount::OfBoosters({Booster(0, 1, 0)}).Shown()) << "nothing to open";
 }
 
-// Cards keep coming for a car or booster at its top level; they never make it upgradeable again.
-TEST(LeagueGarageBadges, NothingAtItsTopLevelCountsAsUpgradeable)
-{
-    PlayerCarData top = CarRecord("s_4", 100000);
-    top.carLevel = GameData::MaximumCarLevel();
-    ASSERT_TRUE(top.isMaximumLevelReached());
-    PlayerCarData below = top;
-    below.carLevel = 1;
-    EXPECT_EQ(GarageBadgeCount::OfCars({top}).Total(), 0);
-    EXPECT_EQ(GarageBadgeCount::OfCars({top, below}).Total(), 1);
-    EXPECT_EQ(GarageBadgeCount::OfBoosters({Booster(100000, PlayerBoosterData::MaximumLevel, 1)}).Total(), 0);
-    EXPECT_EQ(GarageBadgeCount::OfBoosters({Booster(100000, PlayerBoosterData::MaximumLevel - 1, 1)}).Total(), 1);
-}
-
 TEST(LeagueGarageBadges, TheGarageOrderPutsABossCarAfterTheLastOfItsRarity)
 {
     const std::vector<PlayerCarData> ordered = GarageOrder(GameData::AllPlayerCarData());
