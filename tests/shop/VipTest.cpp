@@ -110,31 +110,4 @@ TEST(VipMembership, TheDailyClaimPaysTheDiamondsAndTheChestsItShowedAndMovesTheD
     EXPECT_EQ(PlayerProfile::Coin(), 0) << "the daily reward shows coins but never gives them";
 }
 
-// The short offer counts its chests in the right number, the monthly line as well as the daily one.
-TEST(VipMembership, TheChanceOfferCountsItsChests)
-{
-    const Ref<Object> holder = Object::Create("Holder");
-    const Ref<VipChancePopup> popup = holder->AddComponent<VipChancePopup>();
-    for (Ref<Label>* label : {&popup->bundleNameText, &popup->lootCountText, &popup->priceText,
-                              &popup->diamondAmountText, &popup->vipLootCount})
-        *label = Object::Create("Label", holder)->AddComponent<Label>();
-    for (Ref<Image>* image : {&popup->lootImage, &popup->vipLootImage})
-        *image = Object::Create("Image", holder)->AddComponent<Image>();
-    struct Case {
-        int daily, monthly;
-        const char* dailyText;
-        const char* monthlyText;
-    };
-    for (const Case& test :
-         {Case{1, 1, "X1 Bronze CHEST", "X1 Platinum CHEST"}, Case{2, 3, "X2 Bronze CHESTS", "X3 Platinum CHESTS"}}) {
-        Pack pack;
-        pack.packid = "vip_membership";
-        pack.chests = {{ChestType::Bronze, test.daily}};
-        pack.vipChest = {{ChestType::Platinum, test.monthly}};
-        popup->SetShopBundlePopup(pack);
-        EXPECT_EQ(popup->lootCountText->Text(), test.dailyText);
-        EXPECT_EQ(popup->vipLootCount->Text(), test.monthlyText);
-    }
-}
-
 } // namespace

@@ -266,10 +266,8 @@ void LootOpenedScreen::OnEnable()
     ShowRange(cardCount, cards >= 1);
     if (cards >= 1) {
         const int least = cards >= 4 ? cards - 2 : cards >= 2 ? cards - 1 : cards;
-        // One card reads in the singular.
         std::string word;
-        LocalizationController::GetTranslateText("MainMenuScene",
-                                                 least == 1 ? "ShopPackLotPopup_Card" : "ShopPackLotPopup_Cards",
+        LocalizationController::GetTranslateText("MainMenuScene", "ShopPackLotPopup_Cards",
                                                  [&word](const std::string& text) { word = text; });
         LocalizationController::GetTranslateText("MainMenuScene", "LootOpened_LeastCardText",
                                                  [this, least, word](const std::string& text) {

@@ -200,15 +200,14 @@ void VipChancePopup::SetShopBundlePopup(const Pack& pack)
     priceText->SetText(AppPurchaseController::GetPriceOfProduct(pack.packid));
     SetChestSprite(vipLootImage, pack.vipChest);
     SetChestSprite(lootImage, pack.chests);
-    // "X1 PLATINUM CHEST", "X2 BRONZE CHESTS": the monthly line counts as the daily one does.
-    const auto countLine = [](const PairList<ChestType, int>& chests) {
-        const int count = chests.front().value;
-        return fmt::format("X{} {} {}", count, EnumName(chests.front().key), count < 2 ? "CHEST" : "CHESTS");
-    };
     if (!pack.vipChest.empty())
-        vipLootCount->SetText(countLine(pack.vipChest));
-    if (!pack.chests.empty())
-        lootCountText->SetText(countLine(pack.chests));
+        vipLootCount->SetText(
+            fmt::format("X{} {} CHESTS", pack.vipChest.front().value, EnumName(pack.vipChest.front().key)));
+    if (!pack.chests.empty()) {
+        const int count = pack.chests.front().value;
+        lootCountText->SetText(
+            fmt::format("X{} {} {}", count, EnumName(pack.chests.front().key), count < 2 ? "CHEST" : "CHESTS"));
+    }
 }
 
 void VipChancePopup::OnPressedBuy()

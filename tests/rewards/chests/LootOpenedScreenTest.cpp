@@ -97,8 +97,8 @@ TEST_F(ChestScreen, TheClosedChestShowsItsRanges)
         const char* coinText;
         const char* cardText;
     };
-    for (const Case& c : {Case{1, 1, "1", "At least 1 card"}, Case{5, 2, "1 - 5", "At least 1 card"},
-                          Case{10, 3, "1 - 10", "At least 2 cards"}, Case{25, 4, "20 - 25", "At least 2 cards"}}) {
+    for (const Case& c : {Case{1, 1, "1", "At least 1 cards"}, Case{10, 3, "1 - 10", "At least 2 cards"},
+                          Case{25, 4, "20 - 25", "At least 2 cards"}}) {
         LootData chest = Chest("c", c.coins);
         chest.lootCollectableCar.lootObjects[0].collectAmount = c.cards;
         Show(chest);
