@@ -176,11 +176,7 @@ TEST_P(DamagedLeagueKeys, LeaveTheLeaguePlayableAndTheRestOfTheSave)
     runs.push_back({EveryKey, [](const std::string&) { return true; }});
 
     for (const Run& run : runs) {
-        // With every count huge at once, a race's gains still overflow somewhere under the sanitizers: that run
-        // only starts and keeps the rest, until every add is known to stop at the top.
-        const bool races = run.name != EveryKey || std::string_view(damage.name) != "Huge";
-        EXPECT_TRUE(
-            StartsAndPlays(saved, run.damaged, damage, changed, Dependants(saved, run.damaged, dependencies), races))
+        EXPECT_TRUE(StartsAndPlays(saved, run.damaged, damage, changed, Dependants(saved, run.damaged, dependencies)))
             << run.name;
     }
 }

@@ -51,7 +51,7 @@ void ProfileRewards::SetMemoryCompletedRace(int value)
 
 int ProfileRewards::MemoryCoin()
 {
-    return WaitingCoins.Get();
+    return std::min(WaitingCoins.Get(), MostStoredCount);
 }
 
 void ProfileRewards::SetMemoryCoin(int value)

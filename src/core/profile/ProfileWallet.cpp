@@ -41,10 +41,10 @@ int LastCompletedLeagueLevel()
 } // namespace
 
 // Nothing can be spent below nothing, so a negative balance is damage and reads as an empty wallet: the player earns
-// and buys again from there instead of owing what no pay-out could make up.
+// and buys again from there instead of owing what no pay-out could make up. Every count here reads as a count.
 int ProfileWallet::Coin()
 {
-    return std::max(Coins.GetOrCreate(), 0);
+    return AsCount(Coins.GetOrCreate());
 }
 
 void ProfileWallet::SetCoin(int value)
@@ -57,7 +57,7 @@ void ProfileWallet::SetCoin(int value)
 
 int ProfileWallet::Diamond()
 {
-    return std::max(Diamonds.GetOrCreate(), 0);
+    return AsCount(Diamonds.GetOrCreate());
 }
 
 void ProfileWallet::SetDiamond(int value)
@@ -67,7 +67,7 @@ void ProfileWallet::SetDiamond(int value)
 
 int ProfileWallet::Gem()
 {
-    return Gems.GetOrCreate();
+    return AsCount(Gems.GetOrCreate());
 }
 
 void ProfileWallet::SetGem(int value)
@@ -83,7 +83,7 @@ void ProfileWallet::SetGemCurrentRace(int value)
 
 int ProfileWallet::Star()
 {
-    return Stars.GetOrCreate();
+    return AsCount(Stars.GetOrCreate());
 }
 
 void ProfileWallet::SetStar(int)
@@ -102,7 +102,7 @@ void ProfileWallet::SetStar(int)
 
 int ProfileWallet::InstantBoosterCount()
 {
-    return std::max(InstantBoosters.Get(), 0);
+    return AsCount(InstantBoosters.Get());
 }
 
 void ProfileWallet::SetInstantBoosterCount(int value)
@@ -112,7 +112,7 @@ void ProfileWallet::SetInstantBoosterCount(int value)
 
 int ProfileWallet::PerfectLaunchBoosterCount()
 {
-    return std::max(PerfectLaunches.Get(), 0);
+    return AsCount(PerfectLaunches.Get());
 }
 
 void ProfileWallet::SetPerfectLaunchBoosterCount(int value)
@@ -122,7 +122,7 @@ void ProfileWallet::SetPerfectLaunchBoosterCount(int value)
 
 int ProfileWallet::EarnedCoin()
 {
-    return Earned.Get();
+    return AsCount(Earned.Get());
 }
 
 void ProfileWallet::SetEarnedCoin(int value)
@@ -132,7 +132,7 @@ void ProfileWallet::SetEarnedCoin(int value)
 
 int ProfileWallet::SpentCoin()
 {
-    return Spent.Get();
+    return AsCount(Spent.Get());
 }
 
 void ProfileWallet::SetSpentCoin(int value)

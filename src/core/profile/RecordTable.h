@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/SaveSystem.h"
+#include "core/save/StoredValue.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
 #include "online/cloud/CloudZip.h"
@@ -78,13 +79,8 @@ private:
     }
 };
 
-/// The most that a stored count is read as: far beyond what play can earn, and far enough below an int's end that
-/// what a race or a prize adds to a damaged save's huge count cannot overflow it.
-inline constexpr int MostStoredCount = 1 << 30;
-
 /// A count from the store. A negative one can only be damage, and reads as if it were absent.
 inline int StoredCount(const std::string& key, int whenAbsent = 0)
 {
-    const int count = Preferences::GetInt(key, whenAbsent);
-    return count < 0 ? whenAbsent : std::min(count, MostStoredCount);
+    return AsCount(Preferences::GetInt(key, whenAbsent), whenAbsent);
 }

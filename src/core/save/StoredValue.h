@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ extern template struct StoredValue<std::string>;
 using StoredInt = StoredValue<int>;
 using StoredFloat = StoredValue<float>;
 using StoredText = StoredValue<std::string>;
+
+/// The most that a stored count is read as: far beyond what play can earn, and far enough below an int's end that
+/// what a race or a prize adds to a damaged save's huge count cannot overflow it.
+inline constexpr int MostStoredCount = 1 << 30;
+
+/// A stored count as play uses it. A negative one can only be damage, and reads as `whenNegative`.
+constexpr int AsCount(int stored, int whenNegative = 0)
+{
+    return stored < 0 ? whenNegative : std::min(stored, MostStoredCount);
+}
 
 struct StoredFlag {
     /// Which stored values read as true.

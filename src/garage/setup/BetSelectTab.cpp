@@ -160,8 +160,7 @@ void BetSelectTab::ShowWallet(const Ref<Label>& label, int value)
     if (!label || !IsActiveAndEnabled())
         return;
     const int from = std::abs(std::atoi(label->Text().c_str()));
-    Tween::Float(label, float(from), float(value), 1,
-                 [label](float shown) { label->SetText(std::to_string(int(shown))); });
+    Tween::Counter(label, from, value, 1);
     if (const Ref<SoundController> sounds = SoundController::Instance(); sounds && sounds->cashOutAudioSource)
         sounds->cashOutAudioSource->Play();
 }

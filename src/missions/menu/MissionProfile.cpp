@@ -171,7 +171,7 @@ void MissionProfile::SetMissionReward(int value)
 
 int MissionProfile::MissionGivedRewardCount()
 {
-    return chestsGiven.Get();
+    return AsCount(chestsGiven.Get());
 }
 
 void MissionProfile::SetMissionGivedRewardCount(int value)

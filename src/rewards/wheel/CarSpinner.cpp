@@ -605,8 +605,8 @@ void CarSpinner::OnFrame()
 void CarSpinner::StopSpin()
 {
     holdTxt->SetActive(false);
+    // The spin's number moves on with its gift, which the screen pays when the car has stopped.
     const int target = luckyWheelScreen ? luckyWheelScreen->GetIndex() : 0;
-    LuckyWheelScreen::IncreaseIndex();
     Log::Debug("Target Index: {}", target);
     stopping.Stop();
     stopping = StartRoutine(Stop(target));

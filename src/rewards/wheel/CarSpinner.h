@@ -169,6 +169,8 @@ public:
     void ResetSpin();
     /// Between the won gift being handed over and the turntable's reset after it: the pedal is not taken yet.
     bool IsSettling() const { return rewardHanded; }
+    /// Let go and turning to its gift, which has not been handed over yet; it goes on while the wheel is left.
+    bool IsLanding() const { return stopping.IsRunning() && !rewardHanded; }
 
     Ref<LuckyWheelScreen> luckyWheelScreen;
     float maxRotationSpeed = 270;

@@ -27,7 +27,7 @@ public:
     static LuckyWheel GetLuckyWheelData();
     static void SaveLuckyWheel(const LuckyWheel& luckyWheel);
     static void ResetLuckWheel();
-    /// Called once a spin is let go, before its reward: the first spin of a cycle starts the cycle's day.
+    /// Called once for each spin, in the frame that pays its gift: the first spin of a cycle starts the cycle's day.
     static void IncreaseLuckyWheelOrder();
     /// The price of the next spin: 0 for the free first one, 55 for the twelfth.
     static int GetDiamondAmount();

@@ -160,6 +160,9 @@ void LuckyWheelScreen::MakeUsable()
     if (wheel.currentOrder == 1 || wheel.havePayment) {
         buttonsParent->SetActive(false);
         neededDiamond->GetObject()->SetActive(false);
+        // The wheel opened again while a spin lands: that spin is the one paid for, and its gift lays the wheel out.
+        if (const auto spinner = CarSpinner::Instance(); spinner && spinner->IsLanding())
+            return;
         GrantPaidSpin();
         return;
     }
@@ -168,7 +171,8 @@ void LuckyWheelScreen::MakeUsable()
     neededDiamond->SetText(std::to_string(LuckyWheelProfile::GetDiamondAmount()));
 }
 
-/// The spin's start spends the payment, and nothing may be tapped until its gift is shown.
+/// Nothing may be tapped from the spin's start until its gift is shown. The payment stays saved until then: the spin
+/// is spent in the frame that pays its gift, so that a game closed mid-spin has the spin still to be had.
 void LuckyWheelScreen::GrantPaidSpin()
 {
     const auto spinner = CarSpinner::Instance();
@@ -178,12 +182,18 @@ void LuckyWheelScreen::GrantPaidSpin()
     spinner->OnSpinStarted.Clear();
     spinner->OnSpinStarted.Add(this, [this] {
         blocker->SetActive(true);
-        LuckyWheel wheel = LuckyWheelProfile::GetLuckyWheelData();
-        wheel.havePayment = false;
-        LuckyWheelProfile::SaveLuckyWheel(wheel);
+        inSpin = true;
         if (const auto turntable = CarSpinner::Instance())
             turntable->OnSpinStarted.Clear();
     });
+}
+
+void LuckyWheelScreen::SpendSpin()
+{
+    IncreaseIndex();
+    LuckyWheel wheel = LuckyWheelProfile::GetLuckyWheelData();
+    wheel.havePayment = false;
+    LuckyWheelProfile::SaveLuckyWheel(wheel);
 }
 
 void LuckyWheelScreen::OnPressedSpinWithDiamond()
@@ -264,6 +274,7 @@ void LuckyWheelScreen::IncreaseIndex()
 
 void LuckyWheelScreen::GiveReward(int index)
 {
+    SpendSpin();
     blocker->SetActive(false);
     bool closes = false;
     const bool granted = index >= 0 && index < int(rTPairs.size()) && EvaluateReward(rTPairs[size_t(index)], closes);

@@ -22,6 +22,7 @@ public:
     /// The gift to land on, drawn by the odds of the spin's number.
     int GetIndex();
     static void IncreaseIndex();
+    /// Spends the spin, its number and its payment, and grants the slice's gift, all in this frame.
     void GiveReward(int index);
     void ResetLuckyWheel();
     /// The twelve gifts, the two random ones drawn afresh.
@@ -46,6 +47,8 @@ private:
     void EvaluateButtons();
     void MakeUsable();
     void GrantPaidSpin();
+    /// Moves the cycle on by the spin just landed and clears its payment.
+    void SpendSpin();
     Routine Countdown(DateTime end);
 
     RoutineHandle countdown;

@@ -22,9 +22,11 @@ TEST(PlayerProfile, CoinDecreasesCountAsSpent)
     Store({{"Diamond", -3}});
     EXPECT_EQ(P::Diamond(), 0);
 
+    // A damaged huge balance reads as the most a count is read as, and spending all of it cannot overflow.
     Store({{"Coin", INT_MAX}});
+    EXPECT_EQ(P::Coin(), MostStoredCount);
     P::SetCoin(INT_MIN);
-    EXPECT_EQ(P::SpentCoin(), INT_MAX);
+    EXPECT_EQ(P::SpentCoin(), MostStoredCount);
 }
 
 TEST(PlayerProfile, OnlySomeReadsStoreTheirDefault)

@@ -76,17 +76,17 @@ TEST_F(RacesCounted, RacesShortOfAChestAreAllCountedAndNothingWaits)
     EXPECT_TRUE(NotifyController::messages.empty());
 }
 
-// Damaged totals: one below nothing counts through zero without a chest, and one at the top stays there.
+// Damaged totals: one below nothing counts on from none without a chest, and a huge one stays at the top.
 TEST_F(RacesCounted, DamagedTotalsAreCountedThroughWithoutAChest)
 {
     Count(-1, 2);
     RunSeconds(3);
-    EXPECT_EQ(totals, (std::vector<int>{0, 1}));
+    EXPECT_EQ(totals, (std::vector<int>{1, 2}));
     EXPECT_EQ(PlayerProfile::MemoryCompletedRace(), 0);
     EXPECT_EQ(RaceChests(), 0);
 
     Count(INT_MAX, 2);
     RunSeconds(3);
-    EXPECT_EQ(PlayerProfile::CompletedRace(), INT_MAX);
+    EXPECT_EQ(PlayerProfile::CompletedRace(), MostStoredCount);
     EXPECT_EQ(PlayerProfile::MemoryCompletedRace(), 0);
 }

@@ -223,6 +223,9 @@ struct MenuCall {
     std::optional<int> coinsPaid = 0;
     StoredValues progress = {};
     const char* arrival = "";
+    /// A control that the restart after the failure must not offer again, and the way to the screen that would show it.
+    const char* paidOnce = "";
+    const char* toPaidOnce = "";
 };
 
 /// The tournament opens at level 3, where the VIP offer comes first.
@@ -272,7 +275,9 @@ const MenuCall MenuCalls[]{
      {},
      std::nullopt,
      TournamentRacer,
-     TournamentEnded},
+     TournamentEnded,
+     "TournamentPopupClaim",
+     "until PlayButton 10\nwait 2\ntap TournamentButton\nuntil \"YOUR RANK\" 10\nwait 5"},
     // The tab shows the boards that the start and the last race read.
     {"Leaderboards", "tap RankingTab\nwait 3\ntap CoinBoardButton\nwait 2\ntap HomeTabButton", {}},
 };
@@ -303,6 +308,11 @@ TEST_P(MenuFaults, LeaveTheMenuPlayableAndTheSaveWhole)
         expected = Held();
     }
     RestartAndAgree(expected);
+    if (*screen.paidOnce) {
+        ASSERT_TRUE(league.Play(screen.toPaidOnce));
+        EXPECT_FALSE(GameScreen::CanReach(screen.paidOnce)) << "the restart offers what was paid again";
+        EXPECT_EQ(Held(), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuFaults,

@@ -1,6 +1,7 @@
 #include "race_ui/league/cards/EndGameRewards.h"
 
 #include "core/profile/PlayerProfile.h"
+#include "core/save/StoredValue.h"
 #include "data/GameData.h"
 #include "data/chests/LootData.h"
 #include "engine/base/Log.h"
@@ -111,7 +112,7 @@ void SetButtonAction(const Ref<Object>& holder, Component* owner, std::function<
 
 int EndGameRewards::GetRewardIndex()
 {
-    return Preferences::GetInt(RewardIndexKey, 1);
+    return AsCount(Preferences::GetInt(RewardIndexKey, 1), 1);
 }
 
 LootDataAdGift EndGameRewards::GetOpenCardSection() const
