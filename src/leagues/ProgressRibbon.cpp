@@ -186,7 +186,7 @@ void ProgressRibbon::HandleFlagChanged()
 
 void ProgressRibbon::UpdatedProgressGift()
 {
-    LocateGiftPoints(RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId)));
+    LocateGiftPoints(RegimeProfile::PlayerLevel());
 }
 
 void ProgressRibbon::InitView(const RegimeData& currentRegimeData)

@@ -391,3 +391,19 @@ int AppPurchaseController::CatalogChestLevel()
     constexpr int HighestChestLevel = 15;
     return std::clamp(RegimeProfile::PlayerLevel() + ExtraLevels, 1, HighestChestLevel);
 }
+
+std::vector<LootData> AppPurchaseController::ChestsToGrant(const PairList<ChestType, int>& kinds,
+                                                           const std::vector<LootData>& drawn)
+{
+    int total = 0;
+    for (const auto& entry : kinds)
+        total += entry.value;
+    if (int(drawn.size()) == total)
+        return drawn;
+    std::vector<LootData> chests;
+    const int level = CatalogChestLevel();
+    for (const auto& [kind, count] : kinds)
+        for (int i = 0; i < count; ++i)
+            chests.push_back(GameData::GetCertainChestData(level, kind));
+    return chests;
+}

@@ -142,6 +142,10 @@ public:
 
     /// The level at which the catalog's chests are drawn: the street level + 5, within 1..15.
     static int CatalogChestLevel();
+    /// The chests of `kinds` that a pack grants: those drawn for its popup when they are all there, else new ones at
+    /// the catalog's level.
+    static std::vector<LootData> ChestsToGrant(const PairList<ChestType, int>& kinds,
+                                               const std::vector<LootData>& drawn);
 
 private:
     static void GivePlayerToProduct(const std::string& productId);

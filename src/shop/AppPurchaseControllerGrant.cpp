@@ -280,18 +280,7 @@ void AppPurchaseController::GivePack(Pack& pack)
         AnalyticController::Instance()->StoreDiamond(pack.diamondAmount);
     }
 
-    int chestTotal = 0;
-    for (const auto& entry : pack.chests)
-        chestTotal += entry.value;
-    std::vector<LootData> chests;
-    if (int(pack.lootDatas.size()) == chestTotal) {
-        chests = pack.lootDatas;
-    } else {
-        const int level = CatalogChestLevel();
-        for (const auto& [kind, count] : pack.chests)
-            for (int i = 0; i < count; ++i)
-                chests.push_back(GameData::GetCertainChestData(level, kind));
-    }
+    std::vector<LootData> chests = ChestsToGrant(pack.chests, pack.lootDatas);
     for (std::size_t i = 0; i < chests.size(); ++i) {
         LootData& chest = chests[i];
         chest.rewardType = BundleLabel;

@@ -59,6 +59,18 @@ void Rebuild(const Ref<Object>& content)
 
 } // namespace
 
+bool ShopScreen::Open(Section section)
+{
+    if (section != Section::None)
+        ShopTargetSection = section;
+    const Ref<MenuController> menu = MenuController::Existing();
+    const Ref<ShopScreen> shop = menu ? menu->FindScreen<ShopScreen>() : nullptr;
+    if (!shop)
+        return false;
+    menu->OpenScreen(shop);
+    return true;
+}
+
 void ShopScreen::OnWake()
 {
     if (Display::HeightOverWidth() < ShortRatio) {

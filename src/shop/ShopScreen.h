@@ -57,6 +57,10 @@ public:
     /// Where the shop opens next, set by whoever sends the player there.
     inline static Section ShopTargetSection = Section::None;
 
+    /// Opens the menu's shop tab at `section`; None leaves the section that was asked for last. False, with nothing
+    /// opened, when no menu with a shop is showing.
+    static bool Open(Section section);
+
     void OpenScreen() override {}
     void CloseScreen() override {}
     MenuTab Tab() const override { return MenuTab::Shop; }

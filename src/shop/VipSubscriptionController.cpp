@@ -54,7 +54,7 @@ void VipSubscriptionController::SetMembership(Membership membership)
 
 bool VipSubscriptionController::IsLevelReached()
 {
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId)) > OfferLevel;
+    return RegimeProfile::PlayerLevel() > OfferLevel;
 }
 
 void VipSubscriptionController::SetIsVip(bool value)

@@ -75,6 +75,24 @@ void Lower(const Ref<CustomAbilityView>& view)
             layer->sortingOrder = 0;
 }
 
+/// The race interface as the lesson wants it: no instant booster or fast-forward, the booster buttons hidden until each
+/// is taught, and the standings' rows deaf to presses.
+void QuietForLesson(const GameUiController& ui)
+{
+    const Ref<PlayerCarAbilityViewController> panel = ui.playerCarAbilityViewController;
+    if (panel->instantBoosterParent)
+        panel->instantBoosterParent->SetActive(false);
+    if (ui.InGameMenu)
+        if (const Ref<InGameMenu> menu = ui.InGameMenu->GetComponent<InGameMenu>(); menu && menu->fastForwardButton) {
+            menu->fastForwardButton->SetInteractable(false);
+            menu->fastForwardButton->SetActive(false);
+        }
+    for (const auto& [view, booster] : panel->abilityViewCustom)
+        view->SetActive(false);
+    for (const Ref<RaceRatingPlayerUI>& row : Scenes::FindAll<RaceRatingPlayerUI>(Hidden::Include))
+        row->OnPlayerRatingClicked = nullptr;
+}
+
 } // namespace
 
 Routine GamePlayTutorialController::StartGamePlayCoroutine()
@@ -188,22 +206,12 @@ Routine GamePlayTutorialController::BoosterPlan(bool stopping)
     const Ref<GameUiController> ui = GameUiController::Instance();
     const Ref<::GameController> race = GameController();
     const Ref<PlayerCarAbilityViewController> panel = ui->playerCarAbilityViewController;
-    if (panel->instantBoosterParent)
-        panel->instantBoosterParent->SetActive(false);
     if (const auto analytics = AnalyticController::Instance())
         analytics->SendTutorialStart("Race");
     Step("Tutorial Start");
     const Ref<CarController> car = ::GameController::PlayerCar();
     TutorialMemory::Set(true, RaceTutorialName);
-    if (ui->InGameMenu)
-        if (const Ref<InGameMenu> menu = ui->InGameMenu->GetComponent<InGameMenu>(); menu && menu->fastForwardButton) {
-            menu->fastForwardButton->SetInteractable(false);
-            menu->fastForwardButton->SetActive(false);
-        }
-    for (const auto& [view, booster] : panel->abilityViewCustom)
-        view->SetActive(false);
-    for (const Ref<RaceRatingPlayerUI>& row : Scenes::FindAll<RaceRatingPlayerUI>(Hidden::Include))
-        row->OnPlayerRatingClicked = nullptr;
+    QuietForLesson(*ui);
     waitForInput = false;
     Step("Turbo Launch");
     ui->StartCountDown();
@@ -245,16 +253,7 @@ Routine GamePlayTutorialController::BoosterPlan(bool stopping)
     }
     co_await Seconds(0.5f);
 
-    const Ref<RaceRatingOfPlayersUI> standings = Scenes::Find<RaceRatingOfPlayersUI>(Hidden::Include);
-    const RaceRatingOfPlayersUI::Row rival = standings ? standings->GetRaceRatingOfPlayerUi(2) : nullptr;
-    if (stopping && standings && rival)
-        standings->OnClickedPlayerRatingText(rival);
-    Step("Camera Change 1");
-    const RaceRatingOfPlayersUI::Row own = standings ? standings->GetPlayerRaceRationOfPlayerUi() : nullptr;
-    co_await Seconds(ViewSeconds);
-    if (stopping && standings && own)
-        standings->OnClickedPlayerRatingText(own);
-    Step("Camera Change 2");
+    co_await LookAtARival(stopping);
     if (stopping)
         Time::SetScale(FastScale);
     co_await Seconds(FastSeconds);
@@ -265,29 +264,7 @@ Routine GamePlayTutorialController::BoosterPlan(bool stopping)
     }
     if (car)
         car->maxSteerHelp = true;
-    if (stopping)
-        PauseGame(true);
-    if (turbo) {
-        *third = ShowBooster(turbo, "Turbo Booster", stopping);
-        (*third)->SetActive(true);
-        if (stopping) {
-            co_await Until([turbo] { return !turbo || !turbo->viewInteractable; });
-            if (TutorialMessageBoxes->bg)
-                TutorialMessageBoxes->bg->SetActive(false);
-            Lower(turbo);
-            Remove(*third);
-            PauseGame(false);
-            if (turbo)
-                turbo->OnPressedDonwCustomAbilityView.RemoveAll(this);
-        } else {
-            if (TutorialMessageBoxes->bg)
-                TutorialMessageBoxes->bg->SetActive(false);
-            Lower(turbo);
-            RemoveHandOnRelease(turbo, third, true);
-        }
-    } else if (stopping) {
-        PauseGame(false);
-    }
+    co_await TeachTurbo(turbo, third, stopping);
     co_await Seconds(1);
 
     if (TutorialMessageBoxes->playerTouchedScreenButton)
@@ -303,6 +280,51 @@ Routine GamePlayTutorialController::BoosterPlan(bool stopping)
     }
 
     co_await PointAtResultNext(ui);
+}
+
+// The stopping plan has the camera look at the rival in third place and back at the player; the running one only waits.
+Routine GamePlayTutorialController::LookAtARival(bool stopping)
+{
+    const Ref<RaceRatingOfPlayersUI> standings = Scenes::Find<RaceRatingOfPlayersUI>(Hidden::Include);
+    const RaceRatingOfPlayersUI::Row rival = standings ? standings->GetRaceRatingOfPlayerUi(2) : nullptr;
+    if (stopping && standings && rival)
+        standings->OnClickedPlayerRatingText(rival);
+    Step("Camera Change 1");
+    const RaceRatingOfPlayersUI::Row own = standings ? standings->GetPlayerRaceRationOfPlayerUi() : nullptr;
+    co_await Seconds(ViewSeconds);
+    if (stopping && standings && own)
+        standings->OnClickedPlayerRatingText(own);
+    Step("Camera Change 2");
+}
+
+// The turbo comes last, with the race paused in the stopping plan until it is fired; it hears its press only there.
+Routine GamePlayTutorialController::TeachTurbo(Ref<CustomAbilityView> turbo, std::shared_ptr<Ref<Object>> hand,
+                                               bool stopping)
+{
+    if (stopping)
+        PauseGame(true);
+    if (!turbo) {
+        if (stopping)
+            PauseGame(false);
+        co_return;
+    }
+    *hand = ShowBooster(turbo, "Turbo Booster", stopping);
+    (*hand)->SetActive(true);
+    if (stopping) {
+        co_await Until([turbo] { return !turbo || !turbo->viewInteractable; });
+        if (TutorialMessageBoxes->bg)
+            TutorialMessageBoxes->bg->SetActive(false);
+        Lower(turbo);
+        Remove(*hand);
+        PauseGame(false);
+        if (turbo)
+            turbo->OnPressedDonwCustomAbilityView.RemoveAll(this);
+    } else {
+        if (TutorialMessageBoxes->bg)
+            TutorialMessageBoxes->bg->SetActive(false);
+        Lower(turbo);
+        RemoveHandOnRelease(turbo, hand, true);
+    }
 }
 
 // The result's words for the player's place, then a hand on the button that leaves it, raised over the table.

@@ -101,6 +101,8 @@ private:
                          bool stopping);
     void RemoveHandOnRelease(const Ref<CustomAbilityView>& view, std::shared_ptr<Ref<Object>> hand, bool blocker);
     Routine PointAtResultNext(Ref<GameUiController> ui);
+    Routine LookAtARival(bool stopping);
+    Routine TeachTurbo(Ref<CustomAbilityView> turbo, std::shared_ptr<Ref<Object>> hand, bool stopping);
     /// Raises the button over the dimmed race, readies it and points a new hand at it.
     Ref<Object> ShowBooster(const Ref<CustomAbilityView>& view, const std::string& step, bool hearPress);
     /// A new hand under the canvas of the result panel, hidden.

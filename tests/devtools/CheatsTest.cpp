@@ -14,20 +14,11 @@
 #include "shop/AppPurchaseController.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 #include <algorithm>
 
 namespace {
-
-template <class Kind>
-std::vector<std::shared_ptr<Kind>> Queued()
-{
-    std::vector<std::shared_ptr<Kind>> found;
-    for (const auto& message : NotifyController::messages)
-        if (auto kind = std::dynamic_pointer_cast<Kind>(message))
-            found.push_back(kind);
-    return found;
-}
 
 TEST(CheatSection, AddsCurrenciesAndOpensOnlyWhatHasNoCard)
 {
@@ -78,8 +69,7 @@ class TopBarDeveloperButtons : public testing::Test, protected GameScreen {
 protected:
     TopBarDeveloperButtons()
     {
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         AppPurchaseController::TestVersion = true;
         Scenes::LoadNow("MenuScene");
         RunFrames(3);

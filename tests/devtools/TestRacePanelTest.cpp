@@ -21,6 +21,7 @@
 #include "shop/AppPurchaseController.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -54,8 +55,7 @@ class TestRacePanel : public testing::Test, protected GameScreen {
 protected:
     TestRacePanel()
     {
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Preferences::SetInt("RACECOUNT", 2);
         AppPurchaseController::TestVersion = true;
     }

@@ -13,6 +13,7 @@
 #include "menu/notifications/NotifyController.h"
 #include "online/leaderboards/LeaderBoardController.h"
 #include "services/clock/IndependentClock.h"
+#include "support/Owned.h"
 
 #include <set>
 
@@ -51,13 +52,6 @@ void EvenGaps(float gap)
     settings.belowInRankingOnlineMultiplier = settings.aboveInRankingOnlineMultipler = 1;
     settings.belowInRankingOfflineMultiplier = settings.aboveInRankingOflineMultiplier = 1;
     EventStartScreen::ApplyTimeSettings(settings);
-}
-
-void OwnStreetCar()
-{
-    auto car = PlayerProfile::GetPlayerCarData("s_14").value();
-    car.carCollectedAmount = 1;
-    PlayerProfile::SavePlayerCarData(car, false);
 }
 
 std::vector<int> Scores(const EventProfileData& profile)
@@ -315,7 +309,7 @@ TEST(EventRemoteController, TheReceivedCatalogueTakesEachProfilesWindowAndSettle
 TEST(EventRemoteController, OneNewEventIsAnnouncedARunTheMostPlayedFirst)
 {
     StopClockAt(13, 20);
-    OwnStreetCar();
+    OwnCar("s_14");
     auto& catalogue = GameData::GetEventsScriptsableObject()->EventDatas;
     catalogue = {MakeEvent("locked", RaceEventType::StreetTypeEvent, 50),
                  MakeEvent("drift", RaceEventType::DriftTypeEvent), MakeEvent("first"), MakeEvent("second"),
@@ -367,7 +361,7 @@ TEST(EventProfile, WonRacesWaitAsPendingPointsEachWithItsNoticeInFront)
 
 TEST(EventRules, OnlyTheFourCarTypeEventsAskForACarOfTheirType)
 {
-    OwnStreetCar();
+    OwnCar("s_14");
     using enum RaceEventType;
     for (const RaceEventType type : {NormalLeague, BossLeague, RampQuest, HurryToWin, LastFuel, DriftTypeEvent})
         EXPECT_FALSE(EventStartScreen::EvaluateCarTypeHavePlayer(MakeEvent("e", type))) << int(type);

@@ -2,6 +2,7 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
+#include "data/boosters/BoosterPreset.h"
 #include "data/events/EventsScriptsableObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -32,7 +33,7 @@
 #include "rewards/chests/LootProfile.h"
 #include "services/clock/IndependentClock.h"
 #include "support/GameScreen.h"
-#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+#include "support/LeagueMenu.h"
 
 #include <set>
 
@@ -53,14 +54,7 @@ protected:
         Preferences::SetInt("streetRegime_1_regime_trophy", 120);
         Preferences::SetString("s_14carId", "s_14");
         Preferences::SetInt("s_14carCollected", 1);
-        Scenes::LoadNow("MenuScene");
-        RunFrames(3);
-        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
-            choice->SelectRight();
-            choice->OnPressedDone();
-            RunFrames(2);
-        }
-        menu = MenuController::Instance();
+        menu = LoadMenuTakingTheFirstCar();
         manager = EventScreenManager::Instance();
         ASSERT_TRUE(manager);
     }
@@ -185,6 +179,51 @@ TEST_F(EventScreens, ATieGoesToThePlayerAndAPlaceOnThePodiumClaimsEveryRewardOnc
     // Cleared by the leave that the claim ends in: it cannot pay again, and the next read is a new window.
     EXPECT_FALSE(EventProfile::GetEventProfileData(Street()).isJoined);
     EXPECT_TRUE(menu->settingsButton->GetObject()->IsActiveSelf());
+}
+
+// Booster prizes go to boosters the player holds, one drawn for each draw: uses to the countable ones, cards to any.
+TEST_F(EventScreens, ABoosterPrizeIsDrawnAmongTheBoostersThePlayerHolds)
+{
+    std::set<std::string> countable;
+    for (const auto& preset : GameData::AllAbilities())
+        if (preset->countedBooster)
+            countable.insert(preset->AbilityId);
+    ASSERT_FALSE(countable.empty());
+    PlayerBoosterData held = *PlayerProfile::GetPlayerAbilityData(*countable.begin());
+    held.abilityCollected = std::max(held.abilityCollected, 1);
+    PlayerProfile::SavePlayerAbilityData(held, false);
+    const auto totals = [] {
+        std::pair<int, int> sum;
+        for (const PlayerBoosterData& booster : GameData::AllPlayerAbilityDatas())
+            sum = {sum.first + booster.remainingAmount, sum.second + booster.abilityCollected};
+        return sum;
+    };
+
+    auto& reward = manager->EventDatas->EventDatas.front()._eventRewardData.at(0);
+    reward = {};
+    reward.consumableBoosterCount = {{3, 2}};
+    reward.boosterCardRewards = {{2, 5}};
+    Slot(0)->_eventData._eventRewardData = manager->EventDatas->EventDatas.front()._eventRewardData;
+    EndJoined(9, {5, 2, 2, 1});
+    const ::Ref<EventDetails> details = OpenDetails();
+    ASSERT_TRUE(details);
+    const auto [uses, cards] = totals();
+    NotifyController::messages.clear();
+    details->HandlePressedClaim();
+
+    EXPECT_EQ(totals(), std::pair(uses + 6, cards + 10)) << "three draws of two uses, two of five cards";
+    std::vector<std::string> usesTo, cardsTo;
+    for (const auto& gift : Queued<CollectableGiftMessageEvent>()) {
+        for (const auto& [id, amount] : gift->countableBoosterPair)
+            usesTo.push_back(id + "+" + std::to_string(amount));
+        for (const auto& [id, amount] : gift->boostersPairs)
+            cardsTo.push_back(id + "+" + std::to_string(amount));
+    }
+    ASSERT_THAT(usesTo, SizeIs(3));
+    for (const std::string& each : usesTo)
+        EXPECT_TRUE(countable.contains(each.substr(0, each.find('+')))) << each;
+    EXPECT_THAT(usesTo, Each(EndsWith("+2")));
+    EXPECT_THAT(cardsTo, ElementsAre(EndsWith("+5"), EndsWith("+5")));
 }
 
 TEST_F(EventScreens, BelowThePodiumTheResultIsLeaveAndClaimActsAsLeave)

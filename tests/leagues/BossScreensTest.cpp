@@ -27,6 +27,8 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "support/GameScreen.h"
+#include "support/LeagueMenu.h"
+#include "support/Owned.h"
 
 namespace {
 
@@ -39,9 +41,7 @@ class BossInvitation : public testing::Test, protected GameScreen {
 protected:
     BossInvitation()
     {
-        // A returning player: the frame rate answered, the first open and its car choice behind them.
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
         menu = MenuController::Instance();
@@ -85,9 +85,7 @@ TEST_F(BossInvitation, IsMarkedSentWhenShownAndItsRaceOpensTheBossLeague)
 // Short of the boss's diamonds, OK brings the diamond popup where the set-up itself is drawn, and takes nothing.
 TEST_F(BossInvitation, ShortOfDiamondsTheDiamondPopupShowsOverTheSetUp)
 {
-    auto car = PlayerProfile::GetPlayerCarData("s_14").value();
-    car.carCollectedAmount = 1;
-    PlayerProfile::SavePlayerCarData(car, false);
+    OwnCar("s_14");
     RegimeProfile::SaveRegimeTrophy(GameData::StreetRegimeId, RegimeProfile::GetNeededTrophyForThisLevel(2));
     PlayerProfile::SetDiamond(BossLeague(0)->boss->bossRaceDiamondAmount - 1);
     ASSERT_TRUE(Invite(0));
@@ -164,16 +162,20 @@ TEST_F(BossPopups, CarPrizeGrowsInAndClaims)
     EXPECT_EQ(claimed, 1);
 }
 
-TEST_F(BossPopups, InfoTabShowsTheBossAndTheFirstTrackWithItsLaps)
+// The laps are those the elimination runs: one fewer than the grid's cars, or the track's own when they are more.
+TEST_F(BossPopups, InfoTabShowsTheBossAndTheFirstTrackWithTheLapsItRuns)
 {
     const auto league = BossLeague(1);
     RaceSettings::selectedLeague = league;
-    RaceSetupSettings::selectedTracks = {RaceTrack{league->leagueTracks.front(), 2}};
-    Show(R"(<Object use="Menu/Leagues/BossRaceInfoTab"/>)");
-    const auto tab = screen->GetComponentInChildren<BossRaceInfoTab>();
-    EXPECT_EQ(tab->bossNameText->Text(), league->boss->bossName);
-    EXPECT_EQ(tab->lapCountText->Text(), "2");
-    EXPECT_EQ(tab->trackNameText->Text(), league->leagueTracks.front()->TrackName());
+    for (const auto& [racers, laps] : {std::pair{6, "5"}, {2, "3"}}) {
+        RaceSetupSettings::selectedTracks = {RaceTrack{league->leagueTracks.front(), 3}};
+        RaceSetupSettings::racerCount = racers;
+        Show(R"(<Object use="Menu/Leagues/BossRaceInfoTab"/>)");
+        const auto tab = screen->GetComponentInChildren<BossRaceInfoTab>();
+        EXPECT_EQ(tab->bossNameText->Text(), league->boss->bossName);
+        EXPECT_EQ(tab->lapCountText->Text(), laps) << racers << " racers";
+        EXPECT_EQ(tab->trackNameText->Text(), league->leagueTracks.front()->TrackName());
+    }
 }
 
 TEST(BossMarker, ShowsItsArrowOnlyWhileTheBossIsWellAheadUnderTheChaseCamera)

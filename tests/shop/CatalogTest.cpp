@@ -8,6 +8,7 @@
 #include "services/store/Store.h"
 #include "shop/AppPurchaseController.h"
 #include "support/Harness.h"
+#include "support/Owned.h"
 
 #include <fmt/format.h>
 
@@ -27,13 +28,6 @@ void Load(const std::vector<std::string>& customData)
     PlayfabCloudStorageController::Instance()->catalogItems = items;
     AppPurchaseController::ShopPacks.clear();
     AppPurchaseController::SetPackFromPlayfab();
-}
-
-void Own(const std::string& carId)
-{
-    auto car = PlayerProfile::GetPlayerCarData(carId).value();
-    car.carCollectedAmount = 1;
-    PlayerProfile::SavePlayerCarData(car, false);
 }
 
 TEST(PackCatalog, ReadsEachItemsFieldsAndTakesWhatItCannotReadAsTheDefault)
@@ -108,12 +102,12 @@ TEST(PackCatalog, OffersACarPackOnlyToThoseItStillSuits)
     EXPECT_TRUE(AppPurchaseController::AnyCarPackThisId("s_70"));
     EXPECT_FALSE(AppPurchaseController::AnyCarPackThisId("s_30"));
 
-    Own("s_5");
-    Own("s_14");
+    OwnCar("s_5");
+    OwnCar("s_14");
     EXPECT_EQ(offered(), std::vector<std::string>{"second"}) << "a first pack goes once any of its cars is owned";
     AppPurchaseController::buyedNonConsumables["second"] = true;
     EXPECT_TRUE(offered().empty()) << "nor is a bought pack offered again in this run";
-    Own("s_70");
+    OwnCar("s_70");
     AppPurchaseController::buyedNonConsumables.clear();
     EXPECT_TRUE(offered().empty()) << "a second pack whose cars are all owned has nothing left to give";
 

@@ -16,6 +16,7 @@
 #include "shop/AppPurchaseController.h"
 #include "shop/VipSubscriptionController.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 namespace {
 
@@ -42,16 +43,6 @@ protected:
         AppPurchaseController::SetPackFromPlayfab();
         AppPurchaseController::permission = true;
         RunFrames(1);
-    }
-
-    template <class Kind>
-    static std::vector<std::shared_ptr<Kind>> Queued()
-    {
-        std::vector<std::shared_ptr<Kind>> found;
-        for (const auto& message : NotifyController::messages)
-            if (auto kind = std::dynamic_pointer_cast<Kind>(message))
-                found.push_back(kind);
-        return found;
     }
 
     /// Buys through the store, which confirms at once when nothing asks the player.

@@ -4,15 +4,13 @@
 #include "engine/storage/Preferences.h"
 #include "menu/notifications/NotifyController.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 namespace {
 
 int Offers()
 {
-    int offers = 0;
-    for (const auto& message : NotifyController::messages)
-        offers += dynamic_cast<const ShopCheapoppoutinityMessage*>(message.get()) ? 1 : 0;
-    return offers;
+    return QueuedCount<ShopCheapoppoutinityMessage>();
 }
 
 /// Asks for the offer after the start-up's gathering and answers whether it was queued.

@@ -40,7 +40,7 @@
 #include "shop/views/ShopPack.h"
 #include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
-#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
+#include "support/LeagueMenu.h"
 
 #include <algorithm>
 
@@ -66,14 +66,7 @@ protected:
         Preferences::SetInt("isFramteRateMessageShow", 1);
         // Back from the scripted first race, which a new player's menu would start.
         Preferences::SetString("GameTutorialCompleted", "Yes");
-        Scenes::LoadNow("MenuScene");
-        RunFrames(3);
-        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
-            choice->SelectRight();
-            choice->OnPressedDone();
-            RunFrames(2);
-        }
-        menu = MenuController::Instance();
+        menu = LoadMenuTakingTheFirstCar();
         shop = menu->FindScreen<ShopScreen>();
         ASSERT_TRUE(shop);
         if (packs)
@@ -208,12 +201,13 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragOrAnotherTabStopsAJump)
 }
 
 // The offer area is built as the menu opens, before the shop has ever been visited, so its popup can come over home.
+// Its coins are grouped as every other amount of the shop is.
 TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
 {
     LimitedTimeOfferData offer{._offerID = "month", ._enabled = true};
     offer._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
     OfferContent content{._offerPrice = 50};
-    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "500"});
+    content._rewardData.push_back({._rewardType = OfferRewardData::RewardType::Coin, ._rewardAmount = "15000"});
     offer._offerContent.push_back(content);
     GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas = {offer};
     Open();
@@ -222,6 +216,7 @@ TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
     EXPECT_EQ(area->pagination->ChildCount(), int(area->limitedTimeOfferPacks.size())) << "a page dot to an offer";
+    EXPECT_EQ(area->limitedTimeOfferPacks.front()->_coinDiamondText->Text(), "15 000");
 }
 
 // On a wide screen the next offer would peek in at the carousel's side; and the special bundle heads its picture with
@@ -263,6 +258,26 @@ TEST_F(Shop, AtEverySizeTheCarouselShowsOneOfferAndTheSpecialBundleHeadsItsPictu
         }
         EXPECT_EQ(special, 1);
     }
+}
+
+// The shop is laid out for a wider canvas and drawn smaller on a phone, where its tabs, its paging and the offers'
+// arrows came out under a finger's height.
+TEST_F(Shop, ItsSmallButtonsTakeAFingerOnAPhone)
+{
+    LimitedTimeOfferData offer{._enabled = true};
+    offer._contentLoopCondition._loopType = ContentLoopCondition::LoopType::Monthly;
+    offer._offerContent.push_back(OfferContent{._offerPrice = 50});
+    auto& offers = GameData::GetLimitedTimeOfferScriptsableObject()->OfferDatas;
+    offers = {offer, offer};
+    offers[0]._offerID = "first";
+    offers[1]._offerID = "second";
+    Display::SetSize(720, 1280);
+    Open();
+    menu->OpenScreen(shop);
+    RunFrames(3);
+    for (const char* name : {"OffersTab", "BoostersTab", "ResourcesTab", "CarPacksTab", "PageUp", "PageDown",
+                             "ShopClose", "PreviousOffer", "NextOffer"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
 }
 
 // The offer a lost race brings shows a car pack the player lacks, and its way to the shop lands on the car packs.
@@ -337,19 +352,6 @@ TEST_F(Shop, EveryPopupThatBuysLetsGoOfThePurchaseOnceItIsAnswered)
             EXPECT_EQ(AppPurchaseController::PurchaseFailed.Count(), failed) << name << " bought " << bought;
         }
     Store::SetPresenter({});
-}
-} // namespace
-
-namespace {
-
-template <class Kind>
-std::vector<std::shared_ptr<Kind>> Queued()
-{
-    std::vector<std::shared_ptr<Kind>> found;
-    for (const auto& message : NotifyController::messages)
-        if (auto kind = std::dynamic_pointer_cast<Kind>(message))
-            found.push_back(kind);
-    return found;
 }
 
 TEST_F(Shop, BoosterPacksForDiamondsFillTheStocksAndTellOfThemBundleFirst)

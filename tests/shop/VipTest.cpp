@@ -12,17 +12,11 @@
 #include "shop/VipSubscriptionController.h"
 #include "shop/vip/VipPopups.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 namespace {
 
 using Membership = VipSubscriptionController::Membership;
-
-template <class Kind>
-int Queued()
-{
-    return int(std::ranges::count_if(NotifyController::messages,
-                                     [](const auto& message) { return dynamic_cast<Kind*>(message.get()); }));
-}
 
 /// A member since `start`, checked `days` later.
 void CheckAfter(Membership membership, double days)
@@ -51,8 +45,8 @@ TEST(VipMembership, PaysDailyAndMonthlyOnTheMinuteAndACancelledMemberOnlyDaily)
     };
     for (const Case& test : cases) {
         CheckAfter(test.membership, test.days);
-        EXPECT_EQ(Queued<GiveVipRewardMessageEvent>(), test.daily) << test.days;
-        EXPECT_EQ(Queued<GiveMonthlyVipMessageEvent>(), test.monthly) << test.days;
+        EXPECT_EQ(QueuedCount<GiveVipRewardMessageEvent>(), test.daily) << test.days;
+        EXPECT_EQ(QueuedCount<GiveMonthlyVipMessageEvent>(), test.monthly) << test.days;
         EXPECT_EQ(VipSubscriptionController::Instance()->IsVip(), test.membership != Membership::None);
     }
 }
@@ -67,7 +61,7 @@ TEST(VipMembership, AMonthMissedTwiceIsOfferedOneMonthAtATime)
     PlayerProfile::SetVipCycle(first->vipCycleNumber);
     NotifyController::messages.clear();
     VipSubscriptionController::StartSubscriptionEvents({});
-    EXPECT_EQ(Queued<GiveMonthlyVipMessageEvent>(), 1) << "the second month is due as well";
+    EXPECT_EQ(QueuedCount<GiveMonthlyVipMessageEvent>(), 1) << "the second month is due as well";
 }
 
 TEST(VipMembership, ANonMemberPastLevelTwoIsOfferedItOnceARun)
@@ -77,13 +71,13 @@ TEST(VipMembership, ANonMemberPastLevelTwoIsOfferedItOnceARun)
     VipSubscriptionController::StartSubscriptionEvents({});
     Preferences::SetInt("streetRegime_1_regime_trophy", 2000);
     VipSubscriptionController::StartSubscriptionEvents({});
-    EXPECT_EQ(Queued<VipChanceMessageEvent>(), 0) << "the first check of the run found level 2 or below";
+    EXPECT_EQ(QueuedCount<VipChanceMessageEvent>(), 0) << "the first check of the run found level 2 or below";
 
     VipSubscriptionController::CreateVipSubscriptionController();
     RunFrames(1);
     VipSubscriptionController::StartSubscriptionEvents({});
     VipSubscriptionController::StartSubscriptionEvents({});
-    EXPECT_EQ(Queued<VipChanceMessageEvent>(), 1);
+    EXPECT_EQ(QueuedCount<VipChanceMessageEvent>(), 1);
 }
 
 TEST(VipMembership, TheDailyClaimPaysTheDiamondsAndTheChestsItShowedAndMovesTheDay)

@@ -11,6 +11,7 @@
 #include "menu/reveals/CarRevealViews.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 #include "tutorial/RuzoveNotificationManager.h"
 #include "tutorial/SpechLabel.h"
 #include "tutorial/guide/RuzoveNotificationPopup.h"
@@ -155,8 +156,7 @@ TEST(LessonHand, WithoutSwipeModeItIgnoresThePointerAndItsHiddenBlockerStaysHidd
 // comes after her; the next new car's box goes on without her.
 TEST(GuideOnANewCar, SpeaksOnceAndTheBoxGoesOnAfterHer)
 {
-    Preferences::SetInt("isFramteRateMessageShow", 1);
-    PlayerProfile::SetIsFirstOpenGame(false);
+    AsAReturningPlayer();
     Scenes::LoadNow("MenuScene");
     RunSeconds(1);
     const auto newCar = [](const char* carId) {

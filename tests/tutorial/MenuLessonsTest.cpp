@@ -29,6 +29,7 @@
 #include "rewards/chests/LootTabSlot.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 #include "tutorial/TutorialMemory.h"
 #include "tutorial/guide/RuzoveGuideViews.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
@@ -56,8 +57,7 @@ class MenuLessons : public testing::Test {
 protected:
     void Open()
     {
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Scenes::LoadNow("MenuScene");
         RunSeconds(1);
     }

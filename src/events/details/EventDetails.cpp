@@ -70,6 +70,104 @@ T& AnyOf(std::vector<T>& list)
     return list[size_t(Random::Range(0, int(list.size())))];
 }
 
+/// Adds `amount` to `count` of a booster drawn from `pool` for each of a reward's (draws, amount) pairs, and lists
+/// what each draw gave.
+PairList<std::string, int> DrawBoosters(std::vector<PlayerBoosterData>& pool, const PairList<int, int>& rewards,
+                                        int PlayerBoosterData::*count)
+{
+    PairList<std::string, int> given;
+    for (const auto& [draws, amount] : rewards)
+        for (int i = 0; i < draws; ++i) {
+            PlayerBoosterData& booster = AnyOf(pool);
+            booster.*count += amount;
+            PlayerProfile::SavePlayerAbilityData(booster, true);
+            given.push_back({booster.boosterID, amount});
+        }
+    return given;
+}
+
+/// Pays a won place's prize, queuing a gift notice for each kind it holds.
+void PayReward(const EventDataReward& reward)
+{
+    if (reward.coinAmount > 0) {
+        PlayerProfile::SetCoin(PlayerProfile::Coin() + reward.coinAmount);
+        auto gift = std::make_shared<CollectableGiftMessageEvent>();
+        gift->coinAmount = reward.coinAmount;
+        QueueGift(gift);
+    }
+    if (reward.diamondAmount > 0) {
+        PlayerProfile::SetDiamond(PlayerProfile::Diamond() + reward.diamondAmount);
+        auto gift = std::make_shared<CollectableGiftMessageEvent>();
+        gift->diamondAmount = reward.diamondAmount;
+        QueueGift(gift);
+    }
+    // A pair grants as many chests as it shows.
+    for (const auto& [chestType, count] : reward.chestReward)
+        for (int i = 0; i < count; ++i) {
+            LootData chest = GameData::GetCertainChestData(RegimeProfile::PlayerLevel(), chestType);
+            chest.noCardAd = true;
+            chest.rewardType = "";
+            LootProfile::SaveGiftLoot(chest, true, false, true);
+        }
+
+    std::vector<PlayerBoosterData> countable;
+    for (PlayerBoosterData& booster : GameData::AllPlayerAbilityDatas())
+        if (booster.abilityCollected > 0 && std::ranges::any_of(GameData::AllAbilities(), [&](const auto& preset) {
+                return preset->AbilityId == booster.boosterID && preset->countedBooster;
+            }))
+            countable.push_back(booster);
+    if (!countable.empty()) {
+        auto gift = std::make_shared<CollectableGiftMessageEvent>();
+        gift->countableBoosterPair =
+            DrawBoosters(countable, reward.consumableBoosterCount, &PlayerBoosterData::remainingAmount);
+        if (!gift->countableBoosterPair.empty())
+            QueueGift(gift);
+    }
+
+    std::vector<PlayerCarData> cars;
+    for (const PlayerCarData& car : GameData::AllPlayerCarData())
+        if (car.carCollectedAmount > 0)
+            cars.push_back(car);
+    auto carGift = std::make_shared<CollectableGiftMessageEvent>();
+    for (const auto& [carType, amount] : reward.carCardRewards) {
+        cars = ExtensionMethods::ShakeElements(cars);
+        const auto car =
+            std::ranges::find_if(cars, [&](const PlayerCarData& c) { return Lists::Contains(c.CarTypes(), carType); });
+        if (car == cars.end())
+            continue;
+        car->carCollectedAmount += amount;
+        PlayerProfile::SavePlayerCarData(*car, true);
+        carGift->carCardsPairs.push_back({car->carId, amount});
+    }
+    if (!carGift->carCardsPairs.empty())
+        QueueGift(carGift);
+
+    std::vector<PlayerBoosterData> boosters;
+    for (const PlayerBoosterData& booster : GameData::AllPlayerAbilityDatas())
+        if (booster.abilityCollected > 0)
+            boosters.push_back(booster);
+    if (!boosters.empty()) {
+        auto gift = std::make_shared<CollectableGiftMessageEvent>();
+        gift->boostersPairs = DrawBoosters(boosters, reward.boosterCardRewards, &PlayerBoosterData::abilityCollected);
+        if (!gift->boostersPairs.empty())
+            QueueGift(gift);
+    }
+    if (reward.perfectLaunchCount > 0) {
+        PlayerProfile::SetPerfectLaunchBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), reward.perfectLaunchCount));
+        auto gift = std::make_shared<CollectableGiftMessageEvent>();
+        gift->perfectLaunchBooster = reward.perfectLaunchCount;
+        QueueGift(gift);
+    }
+    if (reward.instantBoosterCount > 0) {
+        PlayerProfile::SetInstantBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), reward.instantBoosterCount));
+        auto gift = std::make_shared<CollectableGiftMessageEvent>();
+        gift->instantBooster = reward.instantBoosterCount;
+        QueueGift(gift);
+    }
+}
+
 } // namespace
 
 std::vector<EventRacerData> EventDetails::StandingsOrder(const EventProfileData& profile)
@@ -368,101 +466,12 @@ void EventDetails::HandlePressedClaim()
     if (menu)
         if (const Ref<PlayScreen> play = menu->FindScreen<PlayScreen>())
             menu->OpenScreen(play);
-    const EventDataReward& reward = _eventData._eventRewardData[size_t(place)];
 
     auto back = std::make_shared<PassTargetSceneMessageEvent>();
     if (menu)
         back->baseScreen = menu->FindScreen<EventScreen>();
     QueueGift(back);
-
-    if (reward.coinAmount > 0) {
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + reward.coinAmount);
-        auto gift = std::make_shared<CollectableGiftMessageEvent>();
-        gift->coinAmount = reward.coinAmount;
-        QueueGift(gift);
-    }
-    if (reward.diamondAmount > 0) {
-        PlayerProfile::SetDiamond(PlayerProfile::Diamond() + reward.diamondAmount);
-        auto gift = std::make_shared<CollectableGiftMessageEvent>();
-        gift->diamondAmount = reward.diamondAmount;
-        QueueGift(gift);
-    }
-    // A pair grants as many chests as it shows.
-    for (const auto& [chestType, count] : reward.chestReward)
-        for (int i = 0; i < count; ++i) {
-            LootData chest = GameData::GetCertainChestData(RegimeProfile::PlayerLevel(), chestType);
-            chest.noCardAd = true;
-            chest.rewardType = "";
-            LootProfile::SaveGiftLoot(chest, true, false, true);
-        }
-
-    std::vector<PlayerBoosterData> countable;
-    for (PlayerBoosterData& booster : GameData::AllPlayerAbilityDatas())
-        if (booster.abilityCollected > 0 && std::ranges::any_of(GameData::AllAbilities(), [&](const auto& preset) {
-                return preset->AbilityId == booster.boosterID && preset->countedBooster;
-            }))
-            countable.push_back(booster);
-    if (!countable.empty()) {
-        auto gift = std::make_shared<CollectableGiftMessageEvent>();
-        for (const auto& [count, amount] : reward.consumableBoosterCount)
-            for (int i = 0; i < count; ++i) {
-                PlayerBoosterData& booster = AnyOf(countable);
-                booster.remainingAmount += amount;
-                PlayerProfile::SavePlayerAbilityData(booster, true);
-                gift->countableBoosterPair.push_back({booster.boosterID, amount});
-            }
-        if (!gift->countableBoosterPair.empty())
-            QueueGift(gift);
-    }
-
-    std::vector<PlayerCarData> cars;
-    for (const PlayerCarData& car : GameData::AllPlayerCarData())
-        if (car.carCollectedAmount > 0)
-            cars.push_back(car);
-    auto carGift = std::make_shared<CollectableGiftMessageEvent>();
-    for (const auto& [carType, amount] : reward.carCardRewards) {
-        cars = ExtensionMethods::ShakeElements(cars);
-        const auto car =
-            std::ranges::find_if(cars, [&](const PlayerCarData& c) { return Lists::Contains(c.CarTypes(), carType); });
-        if (car == cars.end())
-            continue;
-        car->carCollectedAmount += amount;
-        PlayerProfile::SavePlayerCarData(*car, true);
-        carGift->carCardsPairs.push_back({car->carId, amount});
-    }
-    if (!carGift->carCardsPairs.empty())
-        QueueGift(carGift);
-
-    std::vector<PlayerBoosterData> boosters;
-    for (const PlayerBoosterData& booster : GameData::AllPlayerAbilityDatas())
-        if (booster.abilityCollected > 0)
-            boosters.push_back(booster);
-    if (!boosters.empty()) {
-        auto gift = std::make_shared<CollectableGiftMessageEvent>();
-        for (const auto& [count, amount] : reward.boosterCardRewards)
-            for (int i = 0; i < count; ++i) {
-                PlayerBoosterData& booster = AnyOf(boosters);
-                booster.abilityCollected += amount;
-                PlayerProfile::SavePlayerAbilityData(booster, true);
-                gift->boostersPairs.push_back({booster.boosterID, amount});
-            }
-        if (!gift->boostersPairs.empty())
-            QueueGift(gift);
-    }
-    if (reward.perfectLaunchCount > 0) {
-        PlayerProfile::SetPerfectLaunchBoosterCount(
-            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), reward.perfectLaunchCount));
-        auto gift = std::make_shared<CollectableGiftMessageEvent>();
-        gift->perfectLaunchBooster = reward.perfectLaunchCount;
-        QueueGift(gift);
-    }
-    if (reward.instantBoosterCount > 0) {
-        PlayerProfile::SetInstantBoosterCount(
-            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), reward.instantBoosterCount));
-        auto gift = std::make_shared<CollectableGiftMessageEvent>();
-        gift->instantBooster = reward.instantBoosterCount;
-        QueueGift(gift);
-    }
+    PayReward(_eventData._eventRewardData[size_t(place)]);
     NotifyController::PlayerProfileEventListenerAddFirst(std::make_shared<EmptyMessageEvent>(), true);
     HandlePressedLeave();
 }

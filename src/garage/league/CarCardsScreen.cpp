@@ -7,12 +7,12 @@
 #include "data/content/BossScriptableObject.h"
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "garage/PicturePaint.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/league/LeagueRarityColors.h"
 #include "garage/league/RarityMaterialHolder.h"
@@ -79,14 +79,7 @@ std::shared_ptr<Material> CardMaterial(size_t index)
 std::shared_ptr<Material> CarCard::PictureMaterial(const std::shared_ptr<CarPreset>& preset,
                                                    const PlayerCarData& record)
 {
-    // The balance data's paint is meant for the 3D stage's sprite shader; the interface takes only its colour.
-    constexpr std::string_view Paint = "_MainColor";
-    const std::shared_ptr<Material> paint = GameData::GetSpriteColor(preset, record);
-    if (!paint || !paint->Has(Paint))
-        return nullptr;
-    auto material = Assets::Load<Material>("Materials/Image")->Copy();
-    material->SetColor(Paint, paint->GetColor(Paint));
-    return material;
+    return InterfacePaint(GameData::GetSpriteColor(preset, record));
 }
 
 void CarCard::SetCarPreset(const PlayerCarData& record, const std::shared_ptr<CarPreset>& preset)

@@ -16,7 +16,6 @@
 #include "garage/FreeCards.h"
 #include "garage/league/GarageBadges.h"
 #include "garage/setup/SortRibbon.h"
-#include "menu/frame/BaseScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
@@ -70,20 +69,6 @@ std::string DescriptionKey(const std::string& presetName)
 std::string Gain(float value)
 {
     return value == 0 ? std::string() : "+" + CollectionExtensionMethos::GetPopupValue(value);
-}
-
-/// The shop tab, should the menu have one, opened on one of its sections.
-void OpenShop(ShopScreen::Section section)
-{
-    ShopScreen::ShopTargetSection = section;
-    const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu)
-        return;
-    for (const Ref<BaseScreen>& screen : menu->screens)
-        if (screen->Tab() == MenuTab::Shop) {
-            menu->OpenScreen(screen);
-            return;
-        }
 }
 
 std::optional<PlayerBoosterData> Record(const std::string& id)
@@ -279,7 +264,7 @@ void GarageBoosterPopup::OpenAdditionalBoosterCardPopUp(int count)
     popup->GetObject()->SetParent(GetObject(), false);
     const Ref<Object> shown = popup->GetObject();
     popup->OnPressedGotoShop = [this, shown] {
-        OpenShop(ShopScreen::Section::LootsSection);
+        ShopScreen::Open(ShopScreen::Section::LootsSection);
         GetObject()->SetActive(false);
         Destroy(shown);
     };
@@ -313,7 +298,7 @@ void GarageBoosterPopup::AdversimentPopupSet()
     });
     popup->OnPressedGotoShop.Set(this, [this, shown] {
         GetObject()->SetActive(false);
-        OpenShop(ShopScreen::Section::CoinSection);
+        ShopScreen::Open(ShopScreen::Section::CoinSection);
         Destroy(shown);
     });
     shown->SetActive(true);
@@ -384,7 +369,7 @@ void GarageBoosterPopup::GrantFreeCards()
 void GarageBoosterPopup::OnPressedGoToShop()
 {
     OnDisabled = nullptr;
-    OpenShop(ShopScreen::Section::CountableBoosterSection);
+    ShopScreen::Open(ShopScreen::Section::CountableBoosterSection);
     GetObject()->SetActive(false);
 }
 

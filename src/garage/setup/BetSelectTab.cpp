@@ -49,18 +49,6 @@ namespace {
 constexpr const char* UpgradeYourCarPath = "Popups/MenuScenePopups/UpgradeYourCar";
 constexpr int MaxShownLevel = 15;
 
-int StreetTrophyLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
-void SaveNotAccepted()
-{
-    RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
-    data.accepted = false;
-    RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
-}
-
 int SpeedAtShownTorque(const Racer& racer)
 {
     const CarConfig& config =
@@ -324,7 +312,7 @@ void BetSelectTab::OnPressedQualifyAgainButton()
         RaceSetupSettings::AssignPolePositionsAccepted(1, race->opponentRacers);
     }
     RaceSetupSettings::polePosition = player.pollPosition;
-    SaveNotAccepted();
+    RaceSetupRules::SaveNotAccepted();
     Interactable(betAcceptButton, false);
     Interactable(qualifyAgain, false);
     ++(Boss() ? bossQualifyCount : normalQualifyCount);
@@ -378,7 +366,7 @@ void BetSelectTab::OnPressedAcceptButton()
         qualified->SetActive(false);
     if (qualifyingTextAnimated)
         qualifyingTextAnimated->SetText("");
-    if (StreetTrophyLevel() >= 3 && !PlayerProfile::InstantWelcome()) {
+    if (RegimeProfile::PlayerLevel() >= 3 && !PlayerProfile::InstantWelcome()) {
         NotifyController::Append<InstantWelcomeMessageEvent>();
         return;
     }

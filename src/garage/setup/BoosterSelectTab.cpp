@@ -19,10 +19,10 @@
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/widgets/RewardedAd.h"
-#include "online/ads/AdvertisementPopup.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race_ui/boosters/PlayerCarAbilityViewController.h"
+#include "shop/ShopScreen.h"
 #include "tutorial/menu/TutorialCarSelectMode.h"
 
 #include <algorithm>
@@ -324,7 +324,7 @@ void BoosterSelectionPopup::HandleBoosterUpdated(const std::string& id)
 
 void BoosterSelectionPopup::OnPressedBuyMore()
 {
-    AdvertisementPopup::OpenShop(ShopScreen::Section::CountableBoosterSection);
+    ShopScreen::Open(ShopScreen::Section::CountableBoosterSection);
     SetActive(false);
 }
 

@@ -10,10 +10,10 @@
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
 #include "data/racing/TrackPreset.h"
-#include "engine/assets/Assets.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
+#include "garage/PicturePaint.h"
 #include "leagues/select/RaceTypeSelectionScreen.h"
 #include "menu/frame/MenuController.h"
 #include "race/league/LeagueRaceStart.h"
@@ -146,6 +146,13 @@ void CollectNonCountables()
             PlayerProfile::SavePlayerAbilityData(*record, true);
         }
     }
+}
+
+void SaveNotAccepted()
+{
+    RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
+    data.accepted = false;
+    RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
 }
 
 void OpenNormalLeagues()
@@ -343,12 +350,5 @@ int SpeedMark(const Racer& rival, const Racer& player)
 std::shared_ptr<Material> RaceSetupRules::RacerPicturePaint(const std::string& carId, const std::string& skinId,
                                                             int colorId)
 {
-    // The balance data's paint is meant for the race's sprite shader; the interface takes only its colour.
-    constexpr std::string_view Paint = "_MainColor";
-    const std::shared_ptr<Material> paint = GameData::GetSpriteColorRacer(carId, skinId, colorId);
-    if (!paint || !paint->Has(Paint))
-        return nullptr;
-    auto material = Assets::Load<Material>("Materials/Image")->Copy();
-    material->SetColor(Paint, paint->GetColor(Paint));
-    return material;
+    return InterfacePaint(GameData::GetSpriteColorRacer(carId, skinId, colorId));
 }

@@ -17,6 +17,10 @@ void CollectNonCountables();
 /// The normal leagues' set-up at the league the player played last, in the street regime.
 void OpenNormalLeagues();
 
+/// Stores the set-up as it stands for RaceSettings::selectedLeague, not accepted: a kill before the race is accepted
+/// comes back to the same choices.
+void SaveNotAccepted();
+
 /// 3 for a boss league, whose races mostly take its boss track instead; for a normal league 1 up to the sixth, 3 after
 /// it.
 int TrackCountOf(const LeagueData& league);

@@ -22,6 +22,7 @@
 #include "garage/league/GarageBoosterPopup.h"
 #include "garage/setup/BetSelectTab.h"
 #include "garage/setup/BoosterSelectTab.h"
+#include "garage/setup/RaceSetupRules.h"
 #include "garage/setup/SelectedCarTab.h"
 #include "garage/showroom/ShowRoomScreen.h"
 #include "leagues/LeaguesProfile.h"
@@ -34,9 +35,9 @@
 #include "online/ads/GetYourPerfectLaunch.h"
 #include "online/leaderboards/LeaderBoardController.h"
 #include "online/leaderboards/LeaderboardRacerInfo.h"
-#include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
+#include "shop/ShopScreen.h"
 
 #include <algorithm>
 #include <set>
@@ -51,26 +52,10 @@ REFLECT(RaceSetupScreen,
         HANDLERS(OnPressedOkButton, OnPressedCancelButton, OnPressedBackFromBet, OnPressedAcceptRace))
 REFLECT(NeedLeagueTypeCarPopup, OPTIONAL(shopButton), HANDLERS(OnPressedGoShop, OnPressedClose))
 
-namespace {
-
-int StreetTrophyLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
-void SaveNotAccepted()
-{
-    RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
-    data.accepted = false;
-    RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
-}
-
-} // namespace
-
 void NeedLeagueTypeCarPopup::OnPressedGoShop()
 {
     // No section of its own: the shop opens where it was last asked to.
-    AdvertisementPopup::OpenShop(ShopScreen::Section::None);
+    ShopScreen::Open(ShopScreen::Section::None);
     Destroy(Ref<Object>(GetObject()));
 }
 
@@ -266,7 +251,7 @@ void RaceSetupScreen::OnPressedOkButton()
         if (i >= 1 && std::none_of(bosses.begin(), bosses.begin() + i,
                                    [&](const auto& earlier) { return Lists::Contains(completed, earlier->leagueId); }))
             return;
-        if (StreetTrophyLevel() < i + 1)
+        if (RegimeProfile::PlayerLevel() < i + 1)
             return;
     }
     // Without a car of the league's types there is no race to pay for or launch: the player hears of the car first.
@@ -309,7 +294,7 @@ void RaceSetupScreen::NextButtonQualify()
         RenameOpponents();
     if (RaceSettings::selectedLeague->isBoss)
         PlaceBossGrid();
-    SaveNotAccepted();
+    RaceSetupRules::SaveNotAccepted();
     raceSetupParent->SetActive(false);
     SetActiveIfBound(raceInfoTab, false);
     SetActiveIfBound(bossRaceInfoTab, false);
@@ -431,9 +416,9 @@ void RaceSetupScreen::LeagueChanged(const std::vector<std::shared_ptr<LeagueData
     }
     const bool earlierBeaten = std::all_of(leagueDatas.begin(), leagueDatas.begin() + i,
                                            [&](const auto& earlier) { return beaten(*earlier); });
-    const bool open = StreetTrophyLevel() >= i + 2 && earlierBeaten;
+    const bool open = RegimeProfile::PlayerLevel() >= i + 2 && earlierBeaten;
     if (!open && leagueInfo) {
-        if (StreetTrophyLevel() >= i + 2)
+        if (RegimeProfile::PlayerLevel() >= i + 2)
             leagueInfo->SetBeatBefore(*at, leagueDatas[size_t(i - 1)]);
         else
             leagueInfo->SetOpenedElementsInLeagueTab(*at);
@@ -457,13 +442,13 @@ void RaceSetupScreen::SetUnlockedLevel(const std::shared_ptr<LeagueData>& league
 void RaceSetupScreen::OnPressedCancelButton()
 {
     if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime)
-        SaveNotAccepted();
+        RaceSetupRules::SaveNotAccepted();
     MenuController::Instance()->BackFromRaceSetupScreen();
 }
 
 void RaceSetupScreen::OnPressedAcceptRace()
 {
-    SaveNotAccepted();
+    RaceSetupRules::SaveNotAccepted();
 }
 
 void RaceSetupScreen::OnPressedBackFromBet()

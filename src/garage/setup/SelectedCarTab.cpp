@@ -23,7 +23,6 @@
 #include "garage/setup/RaceSetupScreen.h"
 #include "garage/showroom/ShowRoomScreen.h"
 #include "menu/frame/MenuController.h"
-#include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 
@@ -406,11 +405,8 @@ void SelectedCarTab::HandleSelectedCar(const std::string& carId)
     const bool changed = RaceSetupSettings::selectedCarId != carId;
     RaceSetupSettings::selectedCarId = carId;
     // A kill before the race is accepted keeps the car, as it keeps the boosters.
-    if (changed && RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime) {
-        RaceSetupSettingsData data = RaceSetupSettings::GetRaceSetupSettingsCurrent();
-        data.accepted = false;
-        RaceProfile::SaveRaceSetupSettings(data, *RaceSettings::selectedLeague);
-    }
+    if (changed && RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime)
+        RaceSetupRules::SaveNotAccepted();
     if (const Ref<SelectableCarView>* card = selectableCarViewDictionary.Find(carId))
         currentSelectedCarView = *card;
     for (const auto& [id, card] : selectableCarViewDictionary)

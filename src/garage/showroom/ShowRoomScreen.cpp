@@ -533,10 +533,9 @@ void ShowRoomScreen::OpenNeededCardPopUp(int neededCardCount)
             if (popup)
                 popup->_descriptionText->SetText(NeededCardText(text, neededCardCount));
         });
-    popup->OnPressedGotoShop = [this, shown] {
+    popup->OnPressedGotoShop = [shown] {
         shown->SetActive(false);
-        ShopScreen::ShopTargetSection = ShopScreen::Section::LootsSection;
-        OpenTab(MenuTab::Shop);
+        ShopScreen::Open(ShopScreen::Section::LootsSection);
     };
     popup->OnPressedExit = [shown] {
         shown->SetActive(false);
@@ -567,9 +566,8 @@ void ShowRoomScreen::OpenCoinAdPopup()
         });
         ads->ShowRewardedCoinAd("Upgrade", "ShowRoomScreen", "Coin");
     });
-    popup->OnPressedGotoShop.Set(this, [this, shown] {
-        ShopScreen::ShopTargetSection = ShopScreen::Section::CoinSection;
-        OpenTab(MenuTab::Shop);
+    popup->OnPressedGotoShop.Set(this, [shown] {
+        ShopScreen::Open(ShopScreen::Section::CoinSection);
         Destroy(shown);
     });
 }
@@ -628,45 +626,23 @@ void ShowRoomScreen::GrantFreeCards()
 
 // The shop, the perk and the warning.
 
-bool ShowRoomScreen::OpenTab(MenuTab tab)
-{
-    const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu)
-        return false;
-    for (const Ref<BaseScreen>& screen : menu->screens)
-        if (screen->Tab() == tab) {
-            menu->OpenScreen(screen);
-            return true;
-        }
-    return false;
-}
-
 void ShowRoomScreen::OnPressedGoToShopButton()
 {
     const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu)
+    if (!menu || !menu->FindScreen<ShopScreen>())
         return;
-    for (const Ref<BaseScreen>& screen : menu->screens)
-        if (screen->Tab() == MenuTab::Shop) {
-            GetObject()->SetActive(false);
-            menu->OpenScreen(screen);
-            return;
-        }
+    GetObject()->SetActive(false);
+    ShopScreen::Open(ShopScreen::Section::None);
 }
 
 void ShowRoomScreen::OnPressedBuyFromShopButtonPressed()
 {
     const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu)
+    if (!menu || !menu->FindScreen<ShopScreen>())
         return;
-    for (const Ref<BaseScreen>& screen : menu->screens)
-        if (screen->Tab() == MenuTab::Shop) {
-            ShopScreen::targetCarIdFromShopScreen = currentId;
-            ShopScreen::targetScrollCarId = currentId;
-            ShopScreen::ShopTargetSection = ShopScreen::Section::CarPackSection;
-            menu->OpenScreen(screen);
-            return;
-        }
+    ShopScreen::targetCarIdFromShopScreen = currentId;
+    ShopScreen::targetScrollCarId = currentId;
+    ShopScreen::Open(ShopScreen::Section::CarPackSection);
 }
 
 void ShowRoomScreen::OnPressedPerkInfoButton()
@@ -696,14 +672,14 @@ void ShowRoomScreen::InSufficentWarning(const std::string& countValue)
 
 // Closing.
 
-void ShowRoomScreen::ReturnToTarget()
+void ShowRoomScreen::ReturnToTarget(const std::string& eventCarId)
 {
     if (targetScreen.As<RaceSetupScreen>()) {
         SelectedCarTab::warningSignClose = true;
         if (fromBetSelectFirstCar == currentId)
             BetSelectTab::fastSorting = true;
     } else if (const Ref<EventStartScreen> event = targetScreen.As<EventStartScreen>()) {
-        event->SetNewCarOnEvent(currentId);
+        event->SetNewCarOnEvent(eventCarId);
         SelectedCarTab::warningSignClose = true;
         if (fromBetSelectFirstCar == currentId)
             BetSelectTab::fastSorting = true;
@@ -734,7 +710,7 @@ void ShowRoomScreen::OnPressedExitButton()
             closeButton->SetActive(false);
             return;
         }
-        ReturnToTarget();
+        ReturnToTarget(currentId);
         return;
     }
     EventStartScreen::goShowRoom = false;

@@ -173,9 +173,8 @@ private:
     void OpenNeededCardPopUp(int neededCardCount);
     void OpenCoinAdPopup();
     void GrantFreeCards();
-    /// Opens the first tab of that kind, when the menu has one.
-    bool OpenTab(MenuTab tab);
-    void ReturnToTarget();
+    /// Hands the player back to the screen that opened the showroom, an event's start with `eventCarId` on it.
+    void ReturnToTarget(const std::string& eventCarId);
     void RefreshListItem(const PlayerCarData& record);
     void ClearFastCarSelectionScroll();
     void BeforeMove();

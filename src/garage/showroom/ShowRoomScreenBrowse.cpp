@@ -177,21 +177,8 @@ void ShowRoomScreen::OnPressedSureButton(bool yes)
     if (yes) {
         OnPressedUseCarButton();
     } else if (targetScreen) {
-        if (targetScreen.As<RaceSetupScreen>()) {
-            SelectedCarTab::warningSignClose = true;
-            if (fromBetSelectFirstCar == currentId)
-                BetSelectTab::fastSorting = true;
-        } else if (const Ref<EventStartScreen> event = targetScreen.As<EventStartScreen>()) {
-            // The refused car stays off the event: it keeps the car it had when the showroom opened.
-            event->SetNewCarOnEvent(fromBetSelectFirstCar);
-            SelectedCarTab::warningSignClose = true;
-            if (fromBetSelectFirstCar == currentId)
-                BetSelectTab::fastSorting = true;
-        }
-        if (const Ref<MenuController> menu = MenuController::Existing())
-            menu->OpenScreen(targetScreen);
-        RaceSetupScreen::goShowRom = false;
-        EventStartScreen::goShowRoom = false;
+        // The refused car stays off an event: it keeps the car it had when the showroom opened.
+        ReturnToTarget(fromBetSelectFirstCar);
     } else if (const Ref<MenuController> menu = MenuController::Existing()) {
         if (const Ref<PlayScreen> play = menu->FindScreen<PlayScreen>())
             menu->OpenScreen(play);

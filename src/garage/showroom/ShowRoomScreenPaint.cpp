@@ -160,9 +160,8 @@ void ShowRoomScreen::OnPressedCarSkinBuyButton(Ref<SkinObjectView> item)
         if (!need)
             return;
         const Ref<Object> shown = need->GetObject();
-        need->OnPressedGotoShop = [this, shown] {
-            ShopScreen::ShopTargetSection = ShopScreen::Section::DiamondSection;
-            OpenTab(MenuTab::Shop);
+        need->OnPressedGotoShop = [shown] {
+            ShopScreen::Open(ShopScreen::Section::DiamondSection);
             Destroy(shown);
         };
         need->OnPressedExit = [shown] { Destroy(shown); };

@@ -41,16 +41,9 @@ void SureUnlockCarSkinPopup::OnPressedAcceptSkin()
         const Ref<Object> shown = need->GetObject();
         shown->SetParent(GetObject(), false);
         need->OnPressedGotoShop = [this, shown] {
-            ShopScreen::ShopTargetSection = ShopScreen::Section::DiamondSection;
             GetObject()->SetActive(false);
             Destroy(shown);
-            const Ref<MenuController> frame = MenuController::Existing();
-            if (frame)
-                for (const Ref<BaseScreen>& screen : frame->screens)
-                    if (screen->Tab() == MenuTab::Shop) {
-                        frame->OpenScreen(screen);
-                        break;
-                    }
+            ShopScreen::Open(ShopScreen::Section::DiamondSection);
         };
         need->OnPressedExit = [shown] { Destroy(shown); };
         shown->SetActive(true);

@@ -404,7 +404,13 @@ void ProgressPopup::CentreOn(Ref<Object> target)
         if (!entered || !target)
             return;
         entered = false;
-        const float by = InView(progressPopupCenteredPosition).y - InView(target).y;
+        // A point near either end comes only as far as the road reaches: its start stays on the view's bottom edge,
+        // where the view would spring it back to after the tween, and its end on the top edge.
+        const Ref<Object> view = scrollRect->GetObject();
+        const Rect shown = RectOf(view)->LocalRect();
+        const Rect road = ScrollToCenterHelper::TransformBoundsTo(contentTransform, view);
+        const float lowest = shown.max.y - road.max.y, highest = std::max(lowest, shown.min.y - road.min.y);
+        const float by = std::clamp(InView(progressPopupCenteredPosition).y - InView(target).y, lowest, highest);
         const Ref<RectLayout> content = RectOf(contentTransform);
         moveSequence = Tween::Sequence(this).Append(
             Tween::AnchoredMoveY(contentTransform, content->AnchoredPosition().y + by, CentringSeconds));

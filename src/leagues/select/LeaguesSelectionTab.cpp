@@ -14,12 +14,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollSnap.h"
+#include "garage/setup/RaceSetupRules.h"
 #include "leagues/LeaguesProfile.h"
 #include "leagues/RegimeProfile.h"
 #include "leagues/ui/LeagueSelectUi.h"
 #include "leagues/ui/OpenedElementsInLeagueTab.h"
 #include "menu/frame/MenuController.h"
-#include "race/setup/RaceProfile.h"
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 
@@ -29,11 +29,6 @@ REFLECT(LeaguesSelectionTab, FIELDS(LeagueSelectUiPrefab, BossLeagueSelectUiPref
         OPTIONAL(nextButton, previousButton, animationBlocker, scrollBlocker, acceptButton, backButton, raceInfoTab,
                  openedElementsInLeagueTab, arrowGap),
         HANDLERS(OnScrollChanged, OnPressedNextPanel, OnPressedPreviousPanel))
-
-int LeaguesSelectionTab::PlayerLevel() const
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
 
 void LeaguesSelectionTab::OnEnable()
 {
@@ -177,7 +172,7 @@ void LeaguesSelectionTab::BuildNormal()
 void LeaguesSelectionTab::BuildBoss()
 {
     BeginBuild();
-    const int level = PlayerLevel();
+    const int level = RegimeProfile::PlayerLevel();
     const std::vector<std::string> beaten = PlayerProfile::GetCompletedBossLeagues();
     std::string unlockedLevelText;
     LocalizationController::GetTranslateText("UIPrefabs", "AbilityCardPrefab_unlockedLevelText",
@@ -257,11 +252,8 @@ void LeaguesSelectionTab::OnPressedLeageuUi(Ref<LeagueSelectUi> leagueSelectUi)
     if (acceptButton)
         acceptButton->SetInteractable(false);
     HideSelectButtons();
-    if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime) {
-        RaceSetupSettingsData current = RaceSetupSettings::GetRaceSetupSettingsCurrent();
-        current.accepted = false;
-        RaceProfile::SaveRaceSetupSettings(current, *RaceSettings::selectedLeague);
-    }
+    if (RaceSettings::selectedLeague && RaceSetupSettings::selectedRegime)
+        RaceSetupRules::SaveNotAccepted();
     std::shared_ptr<LeagueData> league;
     for (const auto& [entry, card] : leaguesPair)
         if (card == leagueSelectUi)
@@ -274,7 +266,7 @@ void LeaguesSelectionTab::OnPressedLeageuUi(Ref<LeagueSelectUi> leagueSelectUi)
     if (isBossLeagues) {
         const auto at = std::ranges::find(targetLeagues, league->LeagueName, &LeagueData::LeagueName);
         const int i = at == targetLeagues.end() ? 0 : int(at - targetLeagues.begin());
-        closed = PlayerLevel() < RequiredLevel(i);
+        closed = RegimeProfile::PlayerLevel() < RequiredLevel(i);
     } else {
         closed = !LeaguesProfile::IsLeagueCompleted(league->leagueId);
     }

@@ -105,7 +105,6 @@ private:
     void ScaleInSlots();
     Routine GoToPanel(int index, Ref<LeagueSelectUi> card);
     Routine ButtonRoutine(std::function<void()> completion);
-    int PlayerLevel() const;
     Ref<LeagueSelectUi> selected;
     bool active = false;
     unsigned fittedSizes = ~0u;

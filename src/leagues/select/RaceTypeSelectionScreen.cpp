@@ -50,11 +50,6 @@ constexpr int SecondRaceWeathers = 3;
 constexpr float PadlockShakeDegrees = 18;
 constexpr float PadlockShakeTime = 0.5f;
 
-int PlayerLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 std::shared_ptr<RegimeSettings> StreetRegime()
 {
     for (const auto& regime : GameData::AllRegimes())
@@ -67,7 +62,7 @@ std::shared_ptr<RegimeSettings> StreetRegime()
 
 void RaceTypeSelectionScreen::OnEnable()
 {
-    const bool open = PlayerLevel() >= BossLeaguesFromLevel;
+    const bool open = RegimeProfile::PlayerLevel() >= BossLeaguesFromLevel;
     lockObject->SetActive(!open);
     if (const auto& look = open ? normalBGSprite : lockedBGSprite)
         bossBGImage->SetSprite(look);
@@ -245,7 +240,7 @@ void RaceTypeSelectionScreen::StartRaceAfterTutorial()
         if (Lists::Contains(RaceSetupSettings::selectedAbilityIds, booster->AbilityId))
             boosterNames.push_back(booster->AbilityName);
     const Ref<AnalyticController> analytics = AnalyticController::Instance();
-    analytics->GAProgressionEventLevelStart(PlayerLevel(), regime->regimeName);
+    analytics->GAProgressionEventLevelStart(RegimeProfile::PlayerLevel(), regime->regimeName);
     analytics->UsedBooster(league->LeagueName, boosterNames);
     if (const auto preset = GameData::FindCar(car->carId))
         analytics->UsedCar(league->LeagueName, preset->CarName());

@@ -18,7 +18,7 @@ REFLECT(TopHeader, FIELDS(topButtonTypes, syncGamebutton, settingsButton),
 void TopHeader::OnEnable()
 {
     ChangeInternetConnectivityStatus();
-    const int level = RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
+    const int level = RegimeProfile::PlayerLevel();
     if (level < LegendTrophyLevel)
         return;
     for (const Ref<Object>& part : {battlePassConfeti, battlePassText, battlePassSlider})

@@ -84,11 +84,6 @@ std::optional<std::pair<long long, long long>> VersionOf(const VersionData& vers
     return std::pair<long long, long long>(*number, *build);
 }
 
-int StreetTrophyLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 } // namespace
 
 std::optional<bool> RegimeSelect::IsNewerVersionLive(const VersionData& running, const std::vector<VersionData>& remote)
@@ -139,7 +134,8 @@ void RegimeSelect::OnEnable()
     Init();
     EvaluateTournamentMark();
     EvaluateDailyRewards();
-    if (PlayerProfile::RaceCount() > 0 && !GameManager::showedRatePopup && StreetTrophyLevel() > RateFromTrophyLevel) {
+    if (PlayerProfile::RaceCount() > 0 && !GameManager::showedRatePopup &&
+        RegimeProfile::PlayerLevel() > RateFromTrophyLevel) {
         NotifyController::Append<AppRateMessageEvent>();
         GameManager::showedRatePopup = true;
     }

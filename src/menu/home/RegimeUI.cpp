@@ -6,15 +6,10 @@
 #include "data/cars/CarPreset.h"
 #include "data/leagues/Leagues.h"
 #include "data/racing/RegimeSettings.h"
-#include "engine/base/Text.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Drawable.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "garage/showroom/ShowroomCarLooks.h"
 #include "menu/home/RegimeSelect.h"
 #include "race/setup/RaceProfile.h"
 
@@ -24,51 +19,15 @@ REFLECT(RegimeUI, FIELDS(regimeId, leagueName, carParentObject, carParentClone),
 
 namespace {
 
-/// The model only: a picture of the car, with nothing that drives or collides.
-void MakeStill(Object& model)
-{
-    if (const auto body = model.GetComponent<Rigidbody>())
-        body->SetKinematic(true);
-    for (const Ref<Component>& part : model.GetComponentsInChildren<Component>(Hidden::Include))
-        if (!part.As<Drawable>())
-            part->SetEnabled(false);
-}
-
-const ColorPresetCar* PaintOf(const CarPreset& preset, const PlayerCarData& record)
-{
-    const size_t index = size_t(Text::ParseInt(record.currentColorId).value_or(0));
-    if (preset.carColors.empty())
-        return nullptr;
-    return preset.carColors.at(index < preset.carColors.size() ? index : 0).colorPreset.get();
-}
-
-/// The body in the player's skin and paint, in place of the one the model came with.
+/// The body in the player's skin and paint, in place of the one the model came with, dressed as the showroom dresses
+/// it.
 void Dress(Object& model, const CarPreset& preset)
 {
     const std::optional<PlayerCarData> record = PlayerProfile::GetPlayerCarData(preset.m_CarId);
-    const Ref<Object> skinParent = model.FindDescendant("CarSkinParent");
-    if (!record || !skinParent || preset.carSkins.empty() || !preset.carPrefab)
+    if (!record || preset.carSkins.empty())
         return;
     const CarSkin* stored = preset.FindSkin(record->currentSkinId);
-    const CarSkin& skin = stored ? *stored : preset.carSkins.front();
-    for (const Ref<Object>& old : skinParent->Children()) {
-        old->SetActive(false);
-        Destroy(old);
-    }
-    const Ref<Object> body = Instantiate(preset.carPrefab, skinParent);
-    body->SetLocalPosition({});
-    const Ref<MeshRenderer> view = body->GetComponent<MeshRenderer>();
-    if (!view)
-        return;
-    if (skin.skin)
-        view->SetMaterial(skin.skin);
-    const ColorPresetCar* paint = PaintOf(preset, *record);
-    if (!skin.isColorable || !paint)
-        return;
-    const std::optional<Color> custom =
-        record->IsColorPicker() ? Color::FromHtml("#" + record->colorPicker) : std::nullopt;
-    view->OwnMaterial()->SetColor("_MainColor", custom.value_or(paint->color));
-    view->OwnMaterial()->SetFloat("_ReflectionIntensity", paint->cubeReflectivity);
+    ShowroomCarLooks::Dress(model, preset, stored ? *stored : preset.carSkins.front(), *record);
 }
 
 /// The league on the home card beside the car, else the one PLAY leads to: the label is the card's.
@@ -156,7 +115,7 @@ void RegimeUI::InstantiateRegimeUiCar(const CarPreset& carPreset)
 {
     currentCarId = carPreset.m_CarId;
     const Ref<Object> model = Instantiate(carPreset.CarPrefabForSelectMenu(), carParentObject);
-    MakeStill(*model);
+    ShowroomCarLooks::MakeStill(*model);
     model->SetRotation(carParentClone->Rotation());
     model->SetLocalScale(carParentClone->LocalScale());
     model->SetPosition(carParentClone->Position());

@@ -145,9 +145,48 @@ Routine EndGameRewardMessageEventView::Animate(Kind kind, int amount, std::share
 
 Routine EndGameRewardMessageEventView::GiveReward()
 {
-    EndGameRewardData& record = currentEndGameRewardData;
     co_await Seconds(Pause);
+    co_await GiveCoinsAndDiamonds();
+    co_await GiveBoosters(&EndGameRewardData::countableBoosterGained, &PlayerBoosterData::remainingAmount);
 
+    EndGameRewardData& record = currentEndGameRewardData;
+    if (record.instantBoosterAmount > 0) {
+        PlayerProfile::SetInstantBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), record.instantBoosterAmount));
+        const int amount = record.instantBoosterAmount;
+        record.instantBoosterAmount = 0;
+        Store();
+        co_await Animate(Kind::InstantBooster, amount, nullptr, 0, nullptr);
+    }
+
+    if (record.perfectLaunch > 0) {
+        PlayerProfile::SetPerfectLaunchBoosterCount(
+            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), record.perfectLaunch));
+        const int amount = record.perfectLaunch;
+        record.perfectLaunch = 0;
+        Store();
+        co_await Animate(Kind::PerfectLaunch, amount, nullptr, 0, nullptr);
+    }
+
+    co_await GiveBoosters(&EndGameRewardData::boosterGainedAmountsPairs, &PlayerBoosterData::abilityCollected);
+    co_await GiveCarCards();
+
+    while (record.starCount >= 1) {
+        co_await Animate(Kind::Star, 1, nullptr, 1, nullptr);
+        PlayerProfile::SetStar(1);
+        --record.starCount;
+        Store();
+    }
+
+    PlayerProfile::RemoveEndGameRewards();
+    Time::SetScale(1);
+    co_await Seconds(Pause);
+    PassOtherMessage();
+}
+
+Routine EndGameRewardMessageEventView::GiveCoinsAndDiamonds()
+{
+    EndGameRewardData& record = currentEndGameRewardData;
     if (record.coinAmount >= 1) {
         co_await Animate(Kind::Coin, record.coinAmount, nullptr, 0, nullptr);
         PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), record.coinAmount));
@@ -180,65 +219,36 @@ Routine EndGameRewardMessageEventView::GiveReward()
         PlayerProfile::SetGem(0);
         co_await Animate(Kind::Diamond, bank.diamondAmount2, nullptr, bank.diamondAmount2, nullptr);
     }
+}
 
+Routine EndGameRewardMessageEventView::GiveBoosters(EndGameRewardData::Amounts EndGameRewardData::*gains,
+                                                    int PlayerBoosterData::*count)
+{
+    EndGameRewardData::Amounts& owed = currentEndGameRewardData.*gains;
     const auto boosters = GameData::AllPlayerAbilityDatas();
-    const auto isBooster = [&boosters](const std::string& id) {
-        return std::ranges::any_of(boosters, [&id](const PlayerBoosterData& each) { return each.boosterID == id; });
-    };
-    const auto boosterPicture = [](const std::string& id) -> std::shared_ptr<Sprite> {
+    while (!owed.empty()) {
+        const auto [id, amount] = owed.front();
+        owed.erase(owed.begin());
+        // An id the game no longer has is dropped from the record and pays nothing.
+        if (std::ranges::none_of(boosters, [&id](const PlayerBoosterData& each) { return each.boosterID == id; })) {
+            Store();
+            continue;
+        }
+        auto booster = *PlayerProfile::GetPlayerAbilityData(id);
+        booster.*count += amount;
+        PlayerProfile::SavePlayerAbilityData(booster, true);
+        Store();
         const auto preset = GameData::FindBooster(id);
-        return preset ? preset->abilitySprite : nullptr;
-    };
-
-    while (!record.countableBoosterGained.empty()) {
-        const auto [id, amount] = record.countableBoosterGained.front();
-        record.countableBoosterGained.erase(record.countableBoosterGained.begin());
-        if (!isBooster(id)) {
-            Store();
-            continue;
-        }
-        auto booster = *PlayerProfile::GetPlayerAbilityData(id);
-        booster.remainingAmount += amount;
-        PlayerProfile::SavePlayerAbilityData(booster, true);
-        Store();
-        co_await Animate(Kind::Booster, amount, boosterPicture(id), 0, nullptr);
+        co_await Animate(Kind::Booster, amount, preset ? preset->abilitySprite : nullptr, 0, nullptr);
     }
+}
 
-    if (record.instantBoosterAmount > 0) {
-        PlayerProfile::SetInstantBoosterCount(
-            MathExtentions::SaturatingAdd(PlayerProfile::InstantBoosterCount(), record.instantBoosterAmount));
-        const int amount = record.instantBoosterAmount;
-        record.instantBoosterAmount = 0;
-        Store();
-        co_await Animate(Kind::InstantBooster, amount, nullptr, 0, nullptr);
-    }
-
-    if (record.perfectLaunch > 0) {
-        PlayerProfile::SetPerfectLaunchBoosterCount(
-            MathExtentions::SaturatingAdd(PlayerProfile::PerfectLaunchBoosterCount(), record.perfectLaunch));
-        const int amount = record.perfectLaunch;
-        record.perfectLaunch = 0;
-        Store();
-        co_await Animate(Kind::PerfectLaunch, amount, nullptr, 0, nullptr);
-    }
-
-    while (!record.boosterGainedAmountsPairs.empty()) {
-        const auto [id, amount] = record.boosterGainedAmountsPairs.front();
-        record.boosterGainedAmountsPairs.erase(record.boosterGainedAmountsPairs.begin());
-        if (!isBooster(id)) {
-            Store();
-            continue;
-        }
-        auto booster = *PlayerProfile::GetPlayerAbilityData(id);
-        booster.abilityCollected += amount;
-        PlayerProfile::SavePlayerAbilityData(booster, true);
-        Store();
-        co_await Animate(Kind::Booster, amount, boosterPicture(id), 0, nullptr);
-    }
-
-    while (!record.carGainedAmountsPairs.empty()) {
-        const auto [id, amount] = record.carGainedAmountsPairs.front();
-        record.carGainedAmountsPairs.erase(record.carGainedAmountsPairs.begin());
+Routine EndGameRewardMessageEventView::GiveCarCards()
+{
+    EndGameRewardData::Amounts& owed = currentEndGameRewardData.carGainedAmountsPairs;
+    while (!owed.empty()) {
+        const auto [id, amount] = owed.front();
+        owed.erase(owed.begin());
         const auto preset = GameData::FindCar(id);
         const auto car = preset ? PlayerProfile::GetPlayerCarData(id) : std::nullopt;
         if (!car) {
@@ -252,16 +262,4 @@ Routine EndGameRewardMessageEventView::GiveReward()
         co_await Animate(Kind::Car, amount, preset->carSkins.at(0).skinSprite, 1,
                          GameData::GetSpriteColor(preset, owned));
     }
-
-    while (record.starCount >= 1) {
-        co_await Animate(Kind::Star, 1, nullptr, 1, nullptr);
-        PlayerProfile::SetStar(1);
-        --record.starCount;
-        Store();
-    }
-
-    PlayerProfile::RemoveEndGameRewards();
-    Time::SetScale(1);
-    co_await Seconds(Pause);
-    PassOtherMessage();
 }

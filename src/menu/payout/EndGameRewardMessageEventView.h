@@ -3,6 +3,8 @@
 #include "core/profile/EndGameRewardData.h"
 #include "rewards/visual/VisualRewardsManager.h"
 
+struct PlayerBoosterData;
+
 /// Pays a finished run's rewards in the menu, one kind after the other, each when its fly-in has landed. Every amount
 /// reaches the profile in the same save as its removal from the stored record, so a game closed halfway pays the rest
 /// at its next start, and nothing twice. A tap doubles the speed for the rest of it.
@@ -37,6 +39,10 @@ private:
     void OnDisable() override;
 
     Routine GiveReward();
+    Routine GiveCoinsAndDiamonds();
+    /// Adds each owed amount of `gains` to the booster's `count`: its uses or its cards.
+    Routine GiveBoosters(EndGameRewardData::Amounts EndGameRewardData::*gains, int PlayerBoosterData::*count);
+    Routine GiveCarCards();
     /// Plays the fly-in and waits for it to land. When no manager can play it, it goes on at once.
     Routine Animate(Kind kind, int amount, std::shared_ptr<Sprite> sprite, int iconCount,
                     std::shared_ptr<Material> material);

@@ -58,6 +58,9 @@ void RaceCompletedMessageEvent::ImplementMessage(NotifyPopupController& notifyPo
 
 void RaceCompletedMessageEventPopup::OnEnable()
 {
+    // The band starts at the total so far, and each counted race moves it on by one.
+    if (countText)
+        countText->SetText(std::to_string(PlayerProfile::CompletedRace()));
     raceChest = HomeRaceChest();
     PlayerProfile::OnCompletedRaceValueChanged.Add(this, &RaceCompletedMessageEventPopup::CompletedRaceCountChanged);
     ImplementMessage();

@@ -3,8 +3,7 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "engine/ui/Image.h"
-#include "menu/frame/BaseScreen.h"
-#include "menu/frame/MenuController.h"
+#include "shop/ShopScreen.h"
 
 REFLECT(CoinSwapPopup, FIELDS(swapButton), HANDLERS(OnPressedSwapButton, OnPressedShopButton, OnPressedCloseButton))
 
@@ -30,11 +29,7 @@ void CoinSwapPopup::OnPressedSwapButton()
 
 void CoinSwapPopup::OnPressedShopButton()
 {
-    const auto menu = MenuController::Instance();
-    const auto shop =
-        std::ranges::find_if(menu->screens, [](const Ref<BaseScreen>& tab) { return tab->Tab() == MenuTab::Shop; });
-    if (shop != menu->screens.end())
-        menu->OpenScreen(*shop);
+    ShopScreen::Open(ShopScreen::Section::None);
     SetActive(false);
 }
 

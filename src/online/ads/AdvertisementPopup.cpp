@@ -23,7 +23,7 @@ Ref<AdvertisementPopup> AdvertisementPopup::OfferCoins(Ref<Object> parent, const
     if (popup->shopButton)
         popup->shopButton->SetActive(true);
     popup->OnPressedGotoShop.Add(popup, [popup] {
-        OpenShop(ShopScreen::Section::CoinSection);
+        ShopScreen::Open(ShopScreen::Section::CoinSection);
         if (popup)
             Destroy(Ref<Object>(popup->GetObject()));
     });
@@ -47,27 +47,13 @@ Ref<AdvertisementPopup> AdvertisementPopup::OfferCoins(Ref<Object> parent, const
     return popup;
 }
 
-void AdvertisementPopup::OpenShop(ShopScreen::Section section)
-{
-    if (section != ShopScreen::Section::None)
-        ShopScreen::ShopTargetSection = section;
-    const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu)
-        return;
-    for (const Ref<BaseScreen>& screen : menu->screens)
-        if (screen->Tab() == MenuTab::Shop) {
-            menu->OpenScreen(screen);
-            return;
-        }
-}
-
 Ref<Object> AdvertisementPopup::OfferDiamonds(Ref<Object> parent)
 {
     const Ref<NeedDiamondPopup> need = MenuController::Instance()->GetNeedDiamondPopup();
     const Ref<Object> shown = need->GetObject();
     shown->SetParent(parent, false);
     need->OnPressedGotoShop = [shown] {
-        OpenShop(ShopScreen::Section::DiamondSection);
+        ShopScreen::Open(ShopScreen::Section::DiamondSection);
         Destroy(shown);
     };
     need->OnPressedExit = [shown] { Destroy(shown); };

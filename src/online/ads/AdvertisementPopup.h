@@ -21,8 +21,6 @@ public:
     /// no ad it closes. The shop answer opens the shop at its coins and closes it.
     static Ref<AdvertisementPopup> OfferCoins(Ref<Object> parent, const std::string& place,
                                               std::function<void()> completed);
-    /// The shop tab opened at `section`; None leaves the section that was asked for last.
-    static void OpenShop(ShopScreen::Section section);
     /// The too-few-diamonds popup under `parent`: its shop answer opens the shop at the diamonds, either answer
     /// closes it.
     static Ref<Object> OfferDiamonds(Ref<Object> parent);

@@ -2,21 +2,18 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Numbers.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
-#include "online/ads/AdvertisementPopup.h"
 #include "online/analytics/AnalyticController.h"
+#include "shop/ShopScreen.h"
 
 REFLECT(GetYourPerfectLaunch, OPTIONAL(collectableGiftMessagePopup, shopButton),
         HANDLERS(OnPressedWatch, OnPressedClaim, OnPressedShop))
 
 void GetYourPerfectLaunch::OnPressedWatch()
 {
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
+    if (!RewardedAd::TryShow(this, [this] { HandleReward(); }, {"PerfectLaunch", "QualifyScreen", "PerfectLaunch"}))
         return;
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, &GetYourPerfectLaunch::HandleReward);
-    ads->ShowRewardedCardAd("PerfectLaunch", "QualifyScreen", "PerfectLaunch");
     AnalyticController::Instance()->AdClick("GetPerfectFREE");
 }
 
@@ -38,6 +35,6 @@ void GetYourPerfectLaunch::OnPressedClaim()
 void GetYourPerfectLaunch::OnPressedShop()
 {
     // The race road stops here: the player comes back to the set-up from the shop.
-    AdvertisementPopup::OpenShop(ShopScreen::Section::BoosterSection);
+    ShopScreen::Open(ShopScreen::Section::BoosterSection);
     Destroy(Ref<Object>(GetObject()));
 }

@@ -3,6 +3,7 @@
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Numbers.h"
 #include "menu/frame/MenuController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
 #include "shop/ShopScreen.h"
 
@@ -17,12 +18,7 @@ void PerfectLaunchPopup::OnWake()
 
 void PerfectLaunchPopup::OnPressedWatch()
 {
-    const Ref<AdvertisementController> ads = AdvertisementController::Instance();
-    if (!ads->IsRewardedVideoAvailable())
-        return;
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, &PerfectLaunchPopup::HandleReward);
-    ads->ShowRewardedCardAd("PerfecLaunchAd", "PerfectLaunchPopup", "perfectLaunch");
+    RewardedAd::TryShow(this, [this] { HandleReward(); }, {"PerfecLaunchAd", "PerfectLaunchPopup", "perfectLaunch"});
 }
 
 void PerfectLaunchPopup::HandleReward()

@@ -20,6 +20,7 @@
 #include "race/entity/RaceEntity.h"
 #include "race/flow/GameController.h"
 #include "race/flow/LeagueRaceEvents.h"
+#include "race/league/FinishBrakes.h"
 #include "race/league/LeagueGems.h"
 #include "race/league/LeagueRoad.h"
 #include "race/road/RoadController.h"
@@ -400,7 +401,8 @@ Routine LeagueRaceStart::BrakeAfterFinish(Ref<CarController> car)
         co_return;
     car->DriftAIControlComponent->SetEnabled(false);
     car->ResetCar();
-    car->UpdateControls(0, 0, true);
+    if (!car->GetComponent<FinishBrakes>())
+        car->GetObject()->AddComponent<FinishBrakes>();
 }
 
 void LeagueRaceStart::LayNextGems(const std::shared_ptr<CarStatistic>& player)

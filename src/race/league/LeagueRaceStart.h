@@ -45,7 +45,6 @@ public:
     /// The z of lap `lap`'s end, from 1.
     float LapEnd(int lap) const { return lapLength * float(lap); }
     float LapLength() const { return lapLength; }
-    int Laps() const { return laps; }
     /// Once the cars have been released.
     bool Released() const { return released; }
 

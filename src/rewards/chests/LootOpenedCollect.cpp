@@ -1,6 +1,7 @@
 // The chest-opening screen's extra card, free chest and payments.
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,7 @@
 #include "menu/home/RegimeSelect.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/NotifyPopupController.h"
+#include "menu/widgets/RewardedAd.h"
 #include "online/ads/AdvertisementController.h"
 #include "online/analytics/AnalyticController.h"
 #include "rewards/chests/GiftViews.h"
@@ -53,16 +55,11 @@ std::optional<SeriazablePair<std::string, int>> OwnedBooster(const LootData& ref
     return std::nullopt;
 }
 
-int StreetLevel()
-{
-    return RegimeProfile::GetRegimeTrophyLevel(RegimeProfile::GetRegimeTrophy(GameData::StreetRegimeId));
-}
-
 } // namespace
 
 LootDataAdGift LootOpenedScreen::GetLootDataGained()
 {
-    const LootData reference = GameData::GetCertainChestData(StreetLevel(), lootData.ChestType);
+    const LootData reference = GameData::GetCertainChestData(RegimeProfile::PlayerLevel(), lootData.ChestType);
     LootDataAdGift gift;
     const int roll = Random::Range(0, 10);
     if (roll <= 4) {
@@ -129,20 +126,18 @@ void LootOpenedScreen::OnPressedGiftCardAd()
     const Ref<AdvertisementController> ads = AdvertisementController::Instance();
     if (shownGift && shownGift->coin > 0)
         ads->CoinRewardSuccesfullEvent.Clear();
-    if (!ads->IsRewardedVideoAvailable()) {
-        if (noAdAvailablePopup)
-            noAdAvailablePopup->SetActive(true);
-        return;
-    }
-    ads->OnSuccesfullCompletedRewardedCardAd.Clear();
-    ads->OnSuccesfullCompletedRewardedCardAd.Add(this, [this] {
-        AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
-        if (!shownGift || lootData.IsLootClaimed)
-            return;
-        SetLootData(*shownGift);
-        MarkGiftClaimed();
-    });
-    ads->ShowRewardedCardAd("ChestExtraCard", "ChestScreen", "Card");
+    const bool shown =
+        RewardedAd::TryShow(this,
+                            [this] {
+                                AdvertisementController::Instance()->OnSuccesfullCompletedRewardedCardAd.Clear();
+                                if (!shownGift || lootData.IsLootClaimed)
+                                    return;
+                                SetLootData(*shownGift);
+                                MarkGiftClaimed();
+                            },
+                            {"ChestExtraCard", "ChestScreen", "Card"});
+    if (!shown && noAdAvailablePopup)
+        noAdAvailablePopup->SetActive(true);
 }
 
 Routine LootOpenedScreen::SetLootDataAdGift(LootDataAdGift gift)
@@ -222,30 +217,30 @@ bool LootOpenedScreen::Pay(const LootData& shown, bool extraCoins, bool analytic
         return false;
     const LootData& chest = *queued;
     if (chest.giftCoin != 0) {
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + chest.giftCoin);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), chest.giftCoin));
         if (analytics)
             AnalyticController::Instance()->ChestCoin(chest.ChestType, chest.giftCoin + chest.extraCoin);
     }
     if (extraCoins && chest.extraCoin > 0)
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + chest.extraCoin);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), chest.extraCoin));
     if (chest.giftDiamond > 0) {
-        PlayerProfile::SetDiamond(PlayerProfile::Diamond() + chest.giftDiamond);
+        PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), chest.giftDiamond));
         if (analytics)
             AnalyticController::Instance()->ChestDiamond(chest.giftDiamond, chest.ChestType);
     }
     for (const LootObject& card : chest.lootCollectableBooster.lootObjects)
         if (auto booster = PlayerProfile::GetPlayerAbilityData(card.collectableId)) {
-            booster->abilityCollected += card.collectAmount;
+            booster->abilityCollected = MathExtentions::SaturatingAdd(booster->abilityCollected, card.collectAmount);
             PlayerProfile::SavePlayerAbilityData(*booster, true);
         }
     for (const LootObject& card : chest.lootCollectableCar.lootObjects)
         if (auto car = PlayerProfile::GetPlayerCarData(card.collectableId)) {
-            car->carCollectedAmount += card.collectAmount;
+            car->carCollectedAmount = MathExtentions::SaturatingAdd(car->carCollectedAmount, card.collectAmount);
             PlayerProfile::SavePlayerCarData(*car, true);
         }
     for (const LootObject& uses : chest.countableBooster.lootObjects)
         if (auto booster = PlayerProfile::GetPlayerAbilityData(uses.collectableId)) {
-            booster->remainingAmount += uses.collectAmount;
+            booster->remainingAmount = MathExtentions::SaturatingAdd(booster->remainingAmount, uses.collectAmount);
             PlayerProfile::SavePlayerAbilityData(*booster, true);
         }
     LootProfile::DeleteLoot(chest);

@@ -5,7 +5,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "menu/frame/BaseScreen.h"
 #include "menu/frame/MenuController.h"
 #include "menu/notifications/MenuMessages.h"
 #include "menu/notifications/NotifyController.h"
@@ -49,20 +48,6 @@ std::optional<StarLoot> SlotAt(int index)
         if (loot.index == index)
             return loot;
     return std::nullopt;
-}
-
-/// The shop tab at its diamond packs, should the menu have one.
-void OpenShopAtDiamonds()
-{
-    const Ref<MenuController> menu = MenuController::Existing();
-    if (!menu)
-        return;
-    ShopScreen::ShopTargetSection = ShopScreen::Section::DiamondSection;
-    for (const Ref<BaseScreen>& screen : menu->screens)
-        if (screen->Tab() == MenuTab::Shop) {
-            menu->OpenScreen(screen);
-            return;
-        }
 }
 
 int CardCount(const LootData& chest)
@@ -329,7 +314,7 @@ void OpenStarLootPopup::OnPressedGoToShop()
     const Ref<Object> shortageObject = shortage->GetObject();
     shortage->OnPressedGotoShop = [this, shortageObject] {
         Hide();
-        OpenShopAtDiamonds();
+        ShopScreen::Open(ShopScreen::Section::DiamondSection);
         Destroy(shortageObject);
     };
     shortage->OnPressedExit = [shortageObject] { Destroy(shortageObject); };

@@ -51,6 +51,8 @@ namespace {
 
 constexpr char RewardParent[] = "RewardParent";
 const Color Emission{0.5f, 0.5f, 0.5f, 1};
+/// The share of the way from the foot of the won group to its card that the zoom onto a win rises.
+constexpr float PrizeRise = 0.5f;
 
 void SetAmount(const Ref<Object>& view, int amount)
 {
@@ -451,6 +453,8 @@ void CarSpinner::OnWake()
         return;
     }
     instance = this;
+    // A reset before the first spin puts the disc back here, not at the world's origin far above the stage.
+    defaultCarPos = carTransform->Position();
     // The cards and the hint over the turntable are drawn by its own camera.
     for (const Ref<Canvas>& canvas : GetObject()->GetComponentsInChildren<Canvas>(Hidden::Include))
         canvas->SetCamera(spinCamera->spinCam);
@@ -648,6 +652,10 @@ Routine CarSpinner::Stop(int target)
         spinCars[size_t(currentCarIndex)]->SetSmoke(false);
     if (currentGroup) {
         spinCamera->RewardFollow(currentGroup->GetObject());
+        // Brought to where the car stood, the foot of the won group's beam put its card, high above it, under the
+        // wheel's title on a 3:4 screen: the camera rises part of the way to the card.
+        if (const Ref<LuckyWheelStep>& card = currentGroup->rewardCanvas)
+            spinCamera->offset += (card->Position() - currentGroup->Position()) * PrizeRise;
         spinPopulate->FindNeighbours(currentGroup);
     }
     if (ribbon)

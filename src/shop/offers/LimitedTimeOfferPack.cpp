@@ -17,6 +17,7 @@
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopScreen.h"
 #include "shop/offers/OfferWindow.h"
+#include "shop/views/ShopPackParts.h"
 
 #include <cmath>
 
@@ -166,7 +167,7 @@ void LimitedTimeOfferPack::InitData(const LimitedTimeOfferData& offerData)
     for (const OfferRewardData& reward : currentContent._rewardData) {
         if (reward._rewardType == OfferRewardData::RewardType::Coin) {
             _coinDiamondImage->SetSprite(LimitedTimeOfferShopPacksManager::GetRewardSprite(reward._rewardSpriteID));
-            _coinDiamondText->SetText(reward._rewardAmount);
+            _coinDiamondText->SetText(ShopTexts::Thousands(reward._rewardAmount));
         } else {
             AddSlot(reward);
         }

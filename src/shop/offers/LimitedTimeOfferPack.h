@@ -48,7 +48,6 @@ public:
     /// The random boosters' count an offer shows. Nothing in the game calls it.
     static std::string CalculateRandomBoosterCount() { return "5"; }
     const LimitedTimeOfferData& Offer() const { return _offerData; }
-    const OfferContent& CurrentContent() const { return currentContent; }
 
     Ref<Label> _offerNameText, _offerDiamondCostText, _offerInAppCostText, _offerDiscountText, _offerRemainingText,
         _coinDiamondText;

@@ -74,18 +74,8 @@ void Translate(const std::string& table, const std::string& key, std::function<v
 void GiveChests(const PairList<ChestType, int>& list)
 {
     const Pack* vip = AppPurchaseController::GetVIPPack();
-    int total = 0;
-    for (const auto& entry : list)
-        total += entry.value;
-    std::vector<LootData> chests;
-    if (vip && int(vip->lootDatas.size()) == total) {
-        chests = vip->lootDatas;
-    } else {
-        const int level = AppPurchaseController::CatalogChestLevel();
-        for (const auto& [kind, count] : list)
-            for (int i = 0; i < count; ++i)
-                chests.push_back(GameData::GetCertainChestData(level, kind));
-    }
+    std::vector<LootData> chests =
+        AppPurchaseController::ChestsToGrant(list, vip ? vip->lootDatas : std::vector<LootData>{});
     for (std::size_t i = 0; i < chests.size(); ++i) {
         LootData& chest = chests[i];
         chest.noDoubleWithAd = true;

@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "support/Harness.h"
+#include "support/ScreenTriangle.h"
 
 #include <SDL2/SDL.h>
 
@@ -293,39 +294,46 @@ unsigned long FindWindow(const VirtualScreen& screen)
     return id;
 }
 
+/// The game's window on a screen of the test's own, beside another program connected to it.
+class GameWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        unsetenv("WAYLAND_DISPLAY");
+        screen.emplace(std::vector<std::string>{});
+        ASSERT_FALSE(screen->Name().empty()) << "the X server did not start";
+        setenv("DISPLAY", screen->Name().c_str(), 1);
+        other.emplace(screen->Name());
+        ASSERT_TRUE(other->IsOpen());
+    }
+
+    std::optional<VirtualScreen> screen;
+    std::optional<OtherClient> other;
+};
+
 // As a program that closes others' windows does, from a connection of its own. The window system then tells the game
 // only by errors, and the driver reads the size of a window that is not there.
-TEST(GameWindow, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
+TEST_F(GameWindow, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
 {
-    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    unsetenv("WAYLAND_DISPLAY");
-    const VirtualScreen screen({});
-    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
-    setenv("DISPLAY", screen.Name().c_str(), 1);
-    const OtherClient other(screen.Name());
-    ASSERT_TRUE(other.IsOpen());
     Display::OpenWindow("Fivelane", 320, 320, false);
-    const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
-    TriangleBuffer triangle(layout);
-    const std::array<float, 12> corners{-1, -1, 0, 1, 1, -1, 0, 1, 0, 1, 0, 1};
-    const std::array<std::uint32_t, 3> indices{0, 1, 2};
-    triangle.Upload(corners.data(), 3, indices);
+    ScreenTriangle triangle;
     const auto frame = [&] {
         WindowEvents::Pump();
         Display::Bind();
         glClear(GL_COLOR_BUFFER_BIT);
         Shader::Get("Interface").Use();
-        triangle.Bind();
-        triangle.Draw(0, 3);
+        triangle.buffer.Bind();
+        triangle.buffer.Draw(0, 3);
         Display::Present();
     };
     for (int frames = 0; frames < 3; ++frames)
         frame();
 
-    const unsigned long id = FindWindow(screen);
+    const unsigned long id = FindWindow(*screen);
     ASSERT_NE(id, 0u) << "the window is not found";
-    other.DestroyWindow(id);
+    other->DestroyWindow(id);
 
     for (int frames = 0; frames < 3; ++frames)
         frame();
@@ -335,19 +343,11 @@ TEST(GameWindow, AWindowThatAnotherProgramDestroysEndsTheGameAsAClosedOneDoes)
 
 // Threads that compile behind a stage use the window's connection too: whichever meets the loss first must not keep the
 // others waiting for ever. Here the main thread meets it, and a thread lets go of its context after.
-TEST(GameWindow, AConnectionThatAnotherProgramEndsLeavesNoThreadWaiting)
+TEST_F(GameWindow, AConnectionThatAnotherProgramEndsLeavesNoThreadWaiting)
 {
-    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
-        GTEST_SKIP() << "needs Xvfb and xdotool";
     void* library = SDL_LoadObject("libX11.so.6");
     if (!library || !SDL_LoadFunction(library, "XSetIOErrorExitHandler"))
         GTEST_SKIP() << "this X library ends the process when its connection breaks";
-    unsetenv("WAYLAND_DISPLAY");
-    const VirtualScreen screen({});
-    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
-    setenv("DISPLAY", screen.Name().c_str(), 1);
-    const OtherClient other(screen.Name());
-    ASSERT_TRUE(other.IsOpen());
     Display::OpenWindow("Fivelane", 320, 320, false);
     Display::Present();
     void* context = Display::CreateSharedContext();
@@ -367,9 +367,9 @@ TEST(GameWindow, AConnectionThatAnotherProgramEndsLeavesNoThreadWaiting)
     }).detach();
     steps->made.get_future().wait();
 
-    const unsigned long id = FindWindow(screen);
+    const unsigned long id = FindWindow(*screen);
     ASSERT_NE(id, 0u) << "the window is not found";
-    other.KillClient(id);
+    other->KillClient(id);
     WindowEvents::Pump();
     EXPECT_TRUE(Device::QuitRequested());
     steps->lost.set_value();
@@ -378,16 +378,8 @@ TEST(GameWindow, AConnectionThatAnotherProgramEndsLeavesNoThreadWaiting)
     Display::Close();
 }
 
-TEST(GameWindow, AWindowOpenedAgainAppearsWithItsFirstFrame)
+TEST_F(GameWindow, AWindowOpenedAgainAppearsWithItsFirstFrame)
 {
-    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    unsetenv("WAYLAND_DISPLAY");
-    const VirtualScreen screen({});
-    ASSERT_FALSE(screen.Name().empty()) << "the X server did not start";
-    setenv("DISPLAY", screen.Name().c_str(), 1);
-    const OtherClient other(screen.Name());
-    ASSERT_TRUE(other.IsOpen());
     for (int opened = 1; opened <= 2; ++opened) {
         Display::OpenWindow("Fivelane", 320, 320, false);
         EXPECT_FALSE(SDL_GetWindowFlags(Display::Window()) & SDL_WINDOW_SHOWN) << opened;

@@ -5,6 +5,7 @@
 #include "engine/render/Precompile.h"
 #include "engine/render/RenderTarget.h"
 #include "support/Harness.h"
+#include "support/ScreenTriangle.h"
 
 #include <cstdlib>
 
@@ -32,20 +33,16 @@ TEST(Display, ClosingItEndsTheThreadsThatItAndTheShadersMadeAheadStarted)
 
     Display::OpenOffscreen(64, 64);
     {
-        const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
-        TriangleBuffer triangle(layout);
-        const std::array<float, 12> corners{-1, -1, 0, 1, 1, -1, 0, 1, 0, 1, 0, 1};
-        const std::array<std::uint32_t, 3> indices{0, 1, 2};
-        triangle.Upload(corners.data(), 3, indices);
+        ScreenTriangle triangle;
         RenderTarget target({8, 8, TargetFormat::Kind::ColorAndDepth});
         target.Bind();
         const std::vector<Precompile::Draw> draws = Precompile::Record([&] {
             Shader::Get("Interface").Use();
-            triangle.Bind();
-            triangle.Draw(0, 3);
+            triangle.buffer.Bind();
+            triangle.buffer.Draw(0, 3);
         });
         EXPECT_EQ(Precompile::Replay(draws), 1);
-        triangle.Draw(0, 3);
+        triangle.buffer.Draw(0, 3);
         glFinish();
     }
     EXPECT_GT(Threads(), before) << "the driver draws on threads of its own";

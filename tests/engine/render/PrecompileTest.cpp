@@ -12,6 +12,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"
+#include "support/ScreenTriangle.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,11 +58,7 @@ Observed Observe()
 
 TEST_F(PrecompileTest, DrawsAreWrittenDownInsteadOfMadeAndReplayedElsewhereWithoutTouchingThisContext)
 {
-    const VertexLayout layout(16, {{4, GL_FLOAT, 0}});
-    TriangleBuffer triangle(layout);
-    const std::array<float, 12> corners{-1, -1, 0, 1, 1, -1, 0, 1, 0, 1, 0, 1};
-    const std::array<std::uint32_t, 3> indices{0, 1, 2};
-    triangle.Upload(corners.data(), 3, indices);
+    ScreenTriangle triangle;
     RenderTarget target({8, 8, TargetFormat::Kind::ColorAndDepth});
     const Texture picture(4, 4);
     const Shader& plain = Shader::Get("Interface");
@@ -72,9 +69,9 @@ TEST_F(PrecompileTest, DrawsAreWrittenDownInsteadOfMadeAndReplayedElsewhereWitho
         plain.Use();
         Gl::SetBlend(Blend::Additive);
         Gl::SetDepth(true, false);
-        triangle.Bind();
-        triangle.Draw(0, 3);
-        triangle.Draw(0, 3);
+        triangle.buffer.Bind();
+        triangle.buffer.Draw(0, 3);
+        triangle.buffer.Draw(0, 3);
         textured.Use();
         picture.Bind(1);
         Gl::SetBlend(Blend::Opaque);

@@ -23,16 +23,9 @@
 #include "services/clock/IndependentClock.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/Owned.h"
 
 namespace {
-
-PlayerCarData Car(const std::string& id, int cards, int level = 1)
-{
-    PlayerCarData car = *PlayerProfile::GetDefaultPlayerCarData(id);
-    car.carCollectedAmount = cards;
-    car.carLevel = level;
-    return car;
-}
 
 PlayerBoosterData Booster(int cards, int level, int usedCount)
 {
@@ -46,7 +39,7 @@ PlayerBoosterData Booster(int cards, int level, int usedCount)
 /// Cards that fill a car's first level, and one card short of it.
 int FullFirstLevel(const std::string& id)
 {
-    return Car(id, 0).NeededCurrentLevelPassAmountOfCard();
+    return CarRecord(id, 0).NeededCurrentLevelPassAmountOfCard();
 }
 
 TEST(LeagueGarageBadges, CountTheNewFirstThenTheUpgradeable)
@@ -59,11 +52,11 @@ TEST(LeagueGarageBadges, CountTheNewFirstThenTheUpgradeable)
         bool red;
     };
     const Case cases[]{
-        {{Car("s_20", 1), Car("s_4", full), Car("s_1", FullFirstLevel("s_1"))}, 3, true},
-        {{Car("s_4", full), Car("s_1", FullFirstLevel("s_1"))}, 2, false},
-        {{Car("s_4", full - 1)}, 0, false},
+        {{CarRecord("s_20", 1), CarRecord("s_4", full), CarRecord("s_1", FullFirstLevel("s_1"))}, 3, true},
+        {{CarRecord("s_4", full), CarRecord("s_1", FullFirstLevel("s_1"))}, 2, false},
+        {{CarRecord("s_4", full - 1)}, 0, false},
         // A new car without cards keeps its mark but is not counted.
-        {{Car("s_20", 0)}, 0, false},
+        {{CarRecord("s_20", 0)}, 0, false},
     };
     for (const Case& c : cases) {
         const GarageBadgeCount count = GarageBadgeCount::OfCars(c.cars);

@@ -13,23 +13,16 @@
 #include "race/setup/RaceSetupSettings.h"
 #include "shop/ShopScreen.h"
 #include "support/Harness.h"
+#include "support/Owned.h"
 
 namespace {
-
-void OwnCar(const std::string& carId)
-{
-    auto car = PlayerProfile::GetPlayerCarData(carId).value();
-    car.carCollectedAmount = 1;
-    car.carLevel = 1;
-    PlayerProfile::SavePlayerCarData(car, false);
-}
 
 // The set-up's own carousel of fitting cars: it opens on the chosen car, a press on another card leaves the choice
 // alone, and the car the carousel comes to rest on is the one chosen.
 TEST(CarChooser, ChoosesTheCarTheCarouselSettlesOn)
 {
     for (const char* id : {"s_14", "s_70", "s_23"})
-        OwnCar(id);
+        OwnCar(id, 1);
     for (const auto& regime : GameData::AllRegimes())
         if (regime->regimeId == GameData::StreetRegimeId)
             RaceSetupSettings::selectedRegime = regime;

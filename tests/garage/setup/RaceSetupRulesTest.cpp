@@ -14,6 +14,7 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/RaceSetupSettings.h"
 #include "race/setup/Racer.h"
+#include "support/Owned.h"
 #include "vehicles/physics/CarConfig.h"
 
 #include <climits>
@@ -24,14 +25,6 @@ using namespace testing;
 namespace {
 
 using Ids = std::vector<std::string>;
-
-void OwnCar(const std::string& carId)
-{
-    auto car = PlayerProfile::GetPlayerCarData(carId).value();
-    car.carCollectedAmount = 1;
-    car.carLevel = 1;
-    PlayerProfile::SavePlayerCarData(car, false);
-}
 
 void PrepareFirst(const std::shared_ptr<LeagueData>& league, const Leagues::List& list)
 {
@@ -127,7 +120,7 @@ TEST(RaceSetupRules, AfterTheShowroomRivalsShowNamesDrawnFromThePoolButItsLast)
 
 TEST(RaceSetupRules, ANewSetUpTakesTheLeaguesTracksAPoleAndThreeBoosters)
 {
-    OwnCar("s_14");
+    OwnCar("s_14", 1);
     const Leagues& leagues = *GameData::GetLeagues();
     PrepareFirst(leagues.NormalLeagues().front(), leagues.NormalLeagues());
     EXPECT_EQ(RaceSetupSettings::selectedCarId, "s_14");
@@ -145,8 +138,8 @@ TEST(RaceSetupRules, ANewSetUpTakesTheLeaguesTracksAPoleAndThreeBoosters)
 
 TEST(RaceSetupRules, AStoredSetUpNotAcceptedKeepsItsCarAndPoleBeforeTheFirstRace)
 {
-    OwnCar("s_14");
-    OwnCar("s_9");
+    OwnCar("s_14", 1);
+    OwnCar("s_9", 1);
     const Leagues& leagues = *GameData::GetLeagues();
     const auto league = leagues.NormalLeagues().front();
     RaceSetupSettingsData stored;
@@ -180,7 +173,7 @@ TEST(RaceSetupRules, AStoredSetUpNotAcceptedKeepsItsCarAndPoleBeforeTheFirstRace
 // A stored track the league does not hold is raced on its first, and laps it never deals on the league's own count.
 TEST(RaceSetupRules, AStoredSetUpRacesOnlyTracksAndLapsThatTheLeagueDeals)
 {
-    OwnCar("s_14");
+    OwnCar("s_14", 1);
     const Leagues& leagues = *GameData::GetLeagues();
     const auto league = leagues.NormalLeagues().front();
     const auto& first = league->leagueTracks.front();
@@ -208,7 +201,7 @@ TEST(RaceSetupRules, AStoredSetUpRacesOnlyTracksAndLapsThatTheLeagueDeals)
 
 TEST(RaceSetupRules, ASpentCountableBoosterGivesItsSlotToTheFirstFreeUnlimitedOne)
 {
-    OwnCar("s_14");
+    OwnCar("s_14", 1);
     std::string countable;
     for (const auto& preset : GameData::AllAbilities())
         if (preset->countedBooster && countable.empty())

@@ -30,6 +30,7 @@
 #include "garage/showroom/SkinObjectView.h"
 #include "menu/frame/MenuController.h"
 #include "menu/frame/PlayScreen.h"
+#include "menu/home/RegimeSelect.h"
 #include "menu/home/RegimeUI.h"
 #include "menu/popups/ShortagePopups.h"
 #include "online/ads/AdvertisementController.h"
@@ -120,6 +121,27 @@ protected:
     Ref<ShowroomController> stage;
 };
 
+// The home card's car is dressed as the showroom dresses it: a skin with a livery shows the livery.
+TEST_F(Showroom, TheHomeCarWearsItsSkinsLivery)
+{
+    Own("s_4", 1);
+    Open();
+    const Ref<RegimeUI> card = menu->FindScreen<PlayScreen>()->regimeSelect->GetComponent<RegimeUI>();
+    ASSERT_TRUE(card);
+    PlayerCarData car = Record(RegimeUI::currentCarId);
+    const auto& skins = GameData::RequiredCar(car.carId)->carSkins;
+    const auto livery = std::ranges::find_if(skins, [](const CarSkin& skin) { return skin.skinId != "default"; });
+    ASSERT_NE(livery, skins.end());
+    car.openedSkinIds.push_back(livery->skinId);
+    car.currentSkinId = livery->skinId;
+    PlayerProfile::SavePlayerCarData(car, false);
+    card->SetCarUI();
+    RunFrames(1);
+    const Ref<Object> shown = card->currentCarObject->FindDescendant(livery->skinId);
+    ASSERT_TRUE(shown) << livery->skinId;
+    EXPECT_TRUE(shown->IsActiveSelf());
+}
+
 TEST_F(Showroom, AnUpgradeTakesTheLevelsPriceAndGrowsTheCar)
 {
     const int needed = PlayerProfile::GetDefaultPlayerCarData("s_4")->NeededCurrentLevelPassAmountOfCard();
@@ -187,6 +209,18 @@ TEST_F(Showroom, TheFreeCardsButtonTakesAFingerOnAPhone)
     Display::SetSize(720, 1280);
     RunFrames(2);
     EXPECT_TRUE(TakesAFinger("FreeCardsButton"));
+}
+
+// The skins and paint switch stood as two buttons of 68 in a column: they are a finger high now, one over the other.
+TEST_F(Showroom, TheSkinsAndPaintButtonsTakeAFingerOnAPhone)
+{
+    Own("s_4", 1);
+    Open();
+    ShowFromGarage("s_4");
+    Display::SetSize(720, 1280);
+    RunFrames(2);
+    for (const char* name : {"SkinButton", "PaintButton"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
 }
 
 TEST_F(Showroom, ClosingReturnsToWhereItWasOpenedFrom)
@@ -452,6 +486,18 @@ protected:
         RunFrames(2);
     }
 
+    /// The race set-up of a player before their first league race, once it stands.
+    Ref<RaceSetupScreen> OpenSetUp()
+    {
+        Preferences::SetInt("RACECOUNT", 1);
+        Open();
+        menu->SetRaceTypeScreen();
+        const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
+        EXPECT_TRUE(RunUntil([&] { return setUp->GetObject()->IsActiveInHierarchy(); }, 5));
+        RunSeconds(1);
+        return setUp;
+    }
+
     std::string chosen;
 };
 
@@ -459,12 +505,8 @@ TEST_F(ShowroomSelect, TheRaceSetUpsCarIsChangedThroughTheShowroom)
 {
     for (const char* id : {"s_4", "s_20", "s_1"})
         Own(id, 1);
-    Preferences::SetInt("RACECOUNT", 1);
-    Open();
-    menu->SetRaceTypeScreen();
-    const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
-    ASSERT_TRUE(RunUntil([&] { return setUp->GetObject()->IsActiveInHierarchy(); }, 5));
-    RunSeconds(1);
+    const Ref<RaceSetupScreen> setUp = OpenSetUp();
+    ASSERT_TRUE(setUp->GetObject()->IsActiveInHierarchy());
     const std::string first = RaceSetupSettings::selectedCarId;
     const auto open = [&] {
         setUp->selectedCarTab->OnPressedOpenCarSelectPopup();
@@ -528,12 +570,8 @@ TEST_F(ShowroomSelect, TheChoosersCarOpensInTheShowroomWithoutAnError)
 {
     for (const char* id : {"s_4", "s_20"})
         Own(id, 1);
-    Preferences::SetInt("RACECOUNT", 1);
-    Open();
-    menu->SetRaceTypeScreen();
-    const Ref<RaceSetupScreen> setUp = menu->FindScreen<RaceSetupScreen>();
-    ASSERT_TRUE(RunUntil([&] { return setUp->GetObject()->IsActiveInHierarchy(); }, 5));
-    RunSeconds(1);
+    const Ref<RaceSetupScreen> setUp = OpenSetUp();
+    ASSERT_TRUE(setUp->GetObject()->IsActiveInHierarchy());
 
     setUp->HandleCarSelectedPopup("no_such_car");
     RunFrames(2);

@@ -170,6 +170,23 @@ TEST_F(TrophyRoad, HomeCentresTheNextPointAndAStepOnlyAnInnerOne)
     }
 }
 
+// Centred on its first points, the road rose off the bottom of the screen for as long as the tween ran, and left the
+// lower third empty before it sprang back.
+TEST_F(TrophyRoad, OpenedAtItsStartTheRoadKeepsToTheBottomEdge)
+{
+    const Ref<Object> view = road->scrollRect->GetObject();
+    for (const int trophies : {0, 60}) {
+        Open(trophies);
+        float highest = -INFINITY;
+        for (int frame = 0; frame < 200; ++frame) {
+            RunFrames(1);
+            const float start = ScrollToCenterHelper::TransformBoundsTo(road->contentTransform, view).min.y;
+            highest = std::max(highest, start - RectOf(view)->LocalRect().min.y);
+        }
+        EXPECT_LT(highest, 1) << trophies;
+    }
+}
+
 TEST_F(TrophyRoad, TheVipOfferIsQueuedFirstAndEndsAStepOrClosesTheRoad)
 {
     Open(150);

@@ -51,8 +51,8 @@
 #include "shop/VipSubscriptionController.h"
 #include "shop/vip/VipPopups.h"
 #include "support/GameScreen.h"
+#include "support/LeagueMenu.h"
 #include "tutorial/SpechLabel.h"
-#include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 
 #include <set>
 
@@ -87,14 +87,7 @@ protected:
         Preferences::SetInt("isFramteRateMessageShow", 1);
         Preferences::SetString("GameTutorialCompleted", "Yes");
         PlayerProfile::SetSelectedFirstCarId(GameData::selectableThreeCars.front());
-        Scenes::LoadNow("MenuScene");
-        RunFrames(3);
-        if (const auto choice = Scenes::Find<SelectYourFirstCarMessageEventView>()) {
-            choice->SelectRight();
-            choice->OnPressedDone();
-            RunFrames(2);
-        }
-        menu = MenuController::Instance();
+        menu = LoadMenuTakingTheFirstCar();
     }
 
     Ref<StandInTab> AddTab(MenuTab kind, const std::string& name)
@@ -622,6 +615,22 @@ TEST_F(MenuFrame, TheTopBarsControlsKeepApartAndOnScreenAtEverySizeLoggedInOrOut
         }
 }
 
+// The bar is laid out for 750 wide and shrunk on a phone, where its round buttons came out under a finger's height.
+TEST_F(MenuFrame, TheTopBarsButtonsTakeAFingerOnAPhone)
+{
+    Display::SetSize(720, 1280);
+    Open();
+    menu->topHeader->syncGamebutton->SetActive(true);
+    RunSeconds(1);
+    for (const char* name : {"SwapButton", "DiamondPlus", "StackTableButton", "SyncButton", "SettingsButton"})
+        EXPECT_TRUE(TakesAFinger(name)) << name;
+    // The coins' plus shares its name with others of the scene.
+    const Ref<Object> plus = menu->topHeader->shopCoinButton->GetObject();
+    const Vec2 centre = UiQuery::ScreenCenter(*plus).value();
+    for (const float offset : {-43.5f, 43.5f})
+        EXPECT_EQ(UiQuery::PressTarget(UiQuery::HitAt(centre + Vec2(0, offset))), plus) << "the coins' plus " << offset;
+}
+
 // The settings' switches and links, the road's VIP button and the set-up's car change are drawn lower than a finger:
 // a press reaches past them.
 TEST_F(MenuFrame, TheLowButtonsOfTheSettingsTheRoadAndTheSetUpTakeAFingerOnAPhone)
@@ -647,6 +656,25 @@ TEST_F(MenuFrame, TheLowButtonsOfTheSettingsTheRoadAndTheSetUpTakeAFingerOnAPhon
     Tap("PlayButton");
     RunSeconds(2);
     EXPECT_TRUE(TakesAFinger("ChangeCar"));
+}
+
+// The profile strip's badge and the garage's two segments fill rows a little lower than a finger.
+TEST_F(MenuFrame, TheProfileBadgeAndTheGarageSegmentsTakeAFingerOnAPhone)
+{
+    Display::SetSize(720, 1280);
+    Preferences::SetString("s_14carId", "s_14");
+    Preferences::SetInt("s_14carCollected", 1);
+    Preferences::SetString("IsFirstOpenGame", "No");
+    Open();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(TakesAFinger("ProfileBadgeButton"));
+    Tap("GarageTab");
+    RunSeconds(1);
+    // The segment shown takes no press: each is tried while the other shows.
+    EXPECT_TRUE(TakesAFinger("BoostersSegment"));
+    Tap("BoostersSegment");
+    RunSeconds(1);
+    EXPECT_TRUE(TakesAFinger("CarsSegment"));
 }
 
 TEST_F(MenuFrame, TheCoverTakesTheMenusFirstSecondAndAGoneHostIsNoHost)

@@ -1,4 +1,5 @@
 #include "core/profile/PlayerProfile.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
 #include "menu/notifications/NotifyController.h"
 #include "menu/notifications/ProfileMessages.h"
@@ -23,8 +24,7 @@ protected:
         NotifyController::messages.clear();
         PlayerProfile::OnCompletedRaceValueChanged.Add([this](int value) { totals.push_back(value); });
         Show("");
-        const auto popup =
-            Instantiate<RaceCompletedMessageEventPopup>(RaceCompletedMessageEventPopup::Path, Placement(screen));
+        popup = Instantiate<RaceCompletedMessageEventPopup>(RaceCompletedMessageEventPopup::Path, Placement(screen));
         popup->raceCount = waiting;
         popup->SetActive(true);
     }
@@ -38,6 +38,7 @@ protected:
     }
 
     std::vector<int> totals;
+    Ref<RaceCompletedMessageEventPopup> popup;
 };
 
 } // namespace
@@ -45,8 +46,11 @@ protected:
 TEST_F(RacesCounted, EachRaceCountsInTurnAndTheTenthGrantsAChestThatOpensBeforeTheRest)
 {
     Count(7, 5);
+    RunFrames(1);
+    EXPECT_EQ(popup->countText->Text(), "7") << "the band starts at the total so far";
     RunSeconds(0.75f);
     EXPECT_EQ(totals, (std::vector<int>{8})) << "0.3 s, then 0.4 s a race";
+    EXPECT_EQ(popup->countText->Text(), "8");
     RunSeconds(0.85f);
     EXPECT_EQ(totals, (std::vector<int>{8, 9, 10}));
     EXPECT_EQ(RaceChests(), 1) << "stored with the count that earned it";

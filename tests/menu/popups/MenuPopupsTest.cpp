@@ -19,6 +19,7 @@
 #include "menu/popups/SmallViews.h"
 #include "menu/tooltips/SlideInfoText.h"
 #include "shop/ShopProfile.h"
+#include "support/LeagueMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -26,19 +27,12 @@ using testing::ElementsAre;
 
 namespace {
 
-/// Stands for whatever waits behind the view under test.
-struct Next : MessageEvent {
-    bool CanShow() const override { return true; }
-    void ImplementMessage(NotifyPopupController&) override { ++opened; }
-    inline static int opened = 0;
-};
-
 class MenuPopups : public UiFixture {
 protected:
     MenuPopups()
     {
         NotifyController::messages.clear();
-        Next::opened = 0;
+        NextNotice::opened = 0;
     }
 
     /// The notification popup over the play tab's panel. A test shows one screen only.
@@ -82,16 +76,16 @@ TEST_F(MenuPopups, TheRatingRequestWaitsForARaceAndEndsOnceRated)
         PlayerProfile::SetIsAndroidAppRated(test.rated);
         PlayerProfile::SetIsShowedAppRateMessageEvent(false);
         RegimeSelect::playButtonPressedAfter = false;
-        Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<Next>()});
+        Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<NextNotice>()});
         EXPECT_EQ(Shows("AndroidRateUsPopup"), test.expectPopup) << test.name;
-        EXPECT_EQ(Next::opened, test.expectPopup ? 0 : 1) << test.name;
+        EXPECT_EQ(NextNotice::opened, test.expectPopup ? 0 : 1) << test.name;
         EXPECT_EQ(PlayerProfile::IsShowedAppRateMessageEvent(), test.expectAsked) << test.name;
         EXPECT_EQ(RegimeSelect::playButtonPressedAfter, test.expectAsked) << test.name;
         if (const auto view = Named("AndroidRateUsPopup"))
             Destroy(view);
         popup->SetActive(false);
         RunFrames(1);
-        Next::opened = 0;
+        NextNotice::opened = 0;
     }
 }
 
@@ -99,34 +93,34 @@ TEST_F(MenuPopups, LaterAndRatePassOnAndOnlyRatingIsKept)
 {
     ShowPopup();
     PlayerProfile::SetRaceCount(5);
-    Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<Next>()});
+    Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<NextNotice>()});
     Tap("RateLater");
-    EXPECT_EQ(Next::opened, 1);
+    EXPECT_EQ(NextNotice::opened, 1);
     EXPECT_FALSE(PlayerProfile::IsAndroidAppRated());
 
-    Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<Next>()});
+    Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<NextNotice>()});
     Tap("RateNow");
-    EXPECT_EQ(Next::opened, 2);
+    EXPECT_EQ(NextNotice::opened, 2);
     EXPECT_TRUE(PlayerProfile::IsAndroidAppRated());
     RunFrames(1);
     EXPECT_FALSE(Named("AndroidRateUsPopup"));
 
-    Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<Next>()});
+    Notify({std::make_shared<AppRateMessageEvent>(), std::make_shared<NextNotice>()});
     EXPECT_FALSE(Shows("AndroidRateUsPopup"));
-    EXPECT_EQ(Next::opened, 3);
+    EXPECT_EQ(NextNotice::opened, 3);
 }
 
 TEST_F(MenuPopups, OnlyClosingTheUpdateNoticePassesOn)
 {
     ShowPopup();
-    Notify({std::make_shared<NewUpdateAvailableMessageEvent>(), std::make_shared<Next>()});
+    Notify({std::make_shared<NewUpdateAvailableMessageEvent>(), std::make_shared<NextNotice>()});
     ASSERT_TRUE(Shows("NewUpdateAvailablePopup"));
     EXPECT_FLOAT_EQ(Named("NewUpdateAvailablePopup")->LocalScale().x, 0.6f);
     Tap("UpdateNow");
     EXPECT_TRUE(Shows("NewUpdateAvailablePopup"));
-    EXPECT_EQ(Next::opened, 0);
+    EXPECT_EQ(NextNotice::opened, 0);
     Press(Key::Escape);
-    EXPECT_EQ(Next::opened, 1);
+    EXPECT_EQ(NextNotice::opened, 1);
     RunFrames(1);
     EXPECT_FALSE(Named("NewUpdateAvailablePopup"));
 }
@@ -135,12 +129,12 @@ TEST_F(MenuPopups, ALevelNoticeNamesItsWayAndPassesOn)
 {
     ShowPopup();
     for (const bool down : {false, true}) {
-        Notify({std::make_shared<LevelUpMessage>("Level 4", down), std::make_shared<Next>()});
+        Notify({std::make_shared<LevelUpMessage>("Level 4", down), std::make_shared<NextNotice>()});
         const auto box = screen->GetComponentInChildren<TextMessageBox>();
         EXPECT_EQ(box->headerText->Text(), down ? "TOO BAD !" : "CONGRATULATIONS !");
         EXPECT_EQ(box->messageText->Text(), "Level 4");
         Tap("TextMessageOk");
-        EXPECT_EQ(Next::opened, down ? 2 : 1);
+        EXPECT_EQ(NextNotice::opened, down ? 2 : 1);
     }
 }
 
@@ -148,13 +142,13 @@ TEST_F(MenuPopups, ANoAdBoxThatHoldsTheQueueClosesThePopupAndGivesBackThePlayBut
 {
     ShowPopup();
     for (const bool hold : {false, true}) {
-        Next::opened = 0;
+        NextNotice::opened = 0;
         const auto noAd = std::make_shared<NoAdMessage>();
         noAd->dontPassNextMessage = hold;
-        Notify({noAd, std::make_shared<Next>()});
+        Notify({noAd, std::make_shared<NextNotice>()});
         EXPECT_FALSE(Named("Panel")->IsActiveSelf());
         Tap("NoAdOk");
-        EXPECT_EQ(Next::opened, hold ? 0 : 1) << hold;
+        EXPECT_EQ(NextNotice::opened, hold ? 0 : 1) << hold;
         EXPECT_EQ(PopupShown(), !hold) << hold;
         EXPECT_EQ(Named("Panel")->IsActiveSelf(), hold) << hold;
         EXPECT_EQ(NotifyController::messages.size(), hold ? 1u : 0u) << hold;
@@ -166,7 +160,7 @@ TEST_F(MenuPopups, TheFrameRateChoiceIsKeptAndMarked)
 {
     ShowPopup();
     SettingsProfile::SetIs30Fps(true);
-    Notify({std::make_shared<FrameRateMessageEvent>(), std::make_shared<Next>()});
+    Notify({std::make_shared<FrameRateMessageEvent>(), std::make_shared<NextNotice>()});
     EXPECT_TRUE(FrameRateMessageEventView::IsShowFrameRateMessage());
     const auto view = screen->GetComponentInChildren<FrameRateMessageEventView>();
     EXPECT_EQ(view->fps30Button->GetColor(), view->buttonSelectedColor);
@@ -181,7 +175,7 @@ TEST_F(MenuPopups, TheFrameRateChoiceIsKeptAndMarked)
     EXPECT_TRUE(SettingsProfile::Is30Fps());
 
     Tap("FrameRateDone");
-    EXPECT_EQ(Next::opened, 1);
+    EXPECT_EQ(NextNotice::opened, 1);
     RunFrames(1);
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->GetObject()->IsActiveSelf());
@@ -273,7 +267,7 @@ TEST_F(MenuPopups, TheSmallPiecesDoWhatTheirButtonsSay)
             <Object name="Shortage" use="Popups/MenuScenePopups/NeedCardPopup"/>)xml");
     popup = screen->GetComponentInChildren<NotifyPopupController>(Hidden::Include);
 
-    Notify({std::make_shared<Next>()});
+    Notify({std::make_shared<NextNotice>()});
     int claims = 0;
     The<CoinLeaderBoardResultPopup>("Result")->HandleClaim = [&] { ++claims; };
     The<CoinLeaderBoardResultPopup>("Result")->OnPressedClaim();

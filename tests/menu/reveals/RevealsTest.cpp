@@ -14,6 +14,7 @@
 #include "menu/reveals/CarRevealViews.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ class Reveals : public testing::Test, protected GameScreen {
 protected:
     void Open()
     {
-        // A returning player: the frame rate answered, the first open and its car choice behind them.
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Scenes::LoadNow("MenuScene");
         RunSeconds(1);
     }

@@ -14,16 +14,9 @@
 #include "race/setup/RaceSettings.h"
 #include "race/setup/WorldLoading.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 namespace {
-
-template <class Kind>
-long Queued()
-{
-    return std::ranges::count_if(NotifyController::messages, [](const NotifyController::Message& message) {
-        return bool(dynamic_cast<Kind*>(&*message));
-    });
-}
 
 int FirstPlaces(const std::string& leagueId)
 {
@@ -108,19 +101,19 @@ TEST_P(BookedFinish, BooksCoinsStarsAndXpAndQueuesTheOffersThePlaceEarns)
     EXPECT_EQ(rewards.diamondAmount, 3);
     EXPECT_EQ(rewards.starCount, 2);
     EXPECT_EQ(PlayerProfile::GetEndGameRewardData(), rewards);
-    EXPECT_EQ(Queued<EndGameRewardMessageEvent>(), 1);
+    EXPECT_EQ(QueuedCount<EndGameRewardMessageEvent>(), 1);
     EXPECT_EQ(PlayerProfile::RealGainAmountLastRace(), finish.bookedCoins - league->leagueFee);
     EXPECT_EQ(PlayerProfile::LastPlayedRegimeId(), GameData::StreetRegimeId);
     EXPECT_EQ(PlayerProfile::MemoryCompletedRace(), 3);
 
     const int xp = run->GetRaceXp(Player(), finish.place, league->LeagueLevel);
     EXPECT_EQ(PlayerProfile::GetMemoryXpOfRegime(GameData::StreetRegimeId).second, xp);
-    ASSERT_EQ(Queued<LevelXpMessage>(), 1) << "the waiting XP message gives way to the new one";
+    ASSERT_EQ(QueuedCount<LevelXpMessage>(), 1) << "the waiting XP message gives way to the new one";
     EXPECT_TRUE(LevelXpMessage::adFirst);
 
-    EXPECT_EQ(Queued<ShopInstantBoosterMessageEvent>(), finish.instantOffer);
+    EXPECT_EQ(QueuedCount<ShopInstantBoosterMessageEvent>(), finish.instantOffer);
     EXPECT_EQ(PlayerProfile::OfferHalfCoinOfBetAmount(), finish.halfFeeOffer ? league->leagueFee / 2 : 0);
-    EXPECT_EQ(Queued<GetHalfOfBetCoinAmountMessage>(), finish.halfFeeOffer);
+    EXPECT_EQ(QueuedCount<GetHalfOfBetCoinAmountMessage>(), finish.halfFeeOffer);
     EXPECT_EQ(FirstPlaces(league->leagueId) - firstPlacesBefore, finish.place == 1 ? 1 : 0);
     EXPECT_EQ(Leagues::GetLastCompletedLeagueName(), league->leagueId);
 }
@@ -139,9 +132,9 @@ TEST_F(Booking, TheTutorialRaceGivesBoostersAndThreeStarsForAWinWithoutXp)
     EXPECT_EQ(Player().resultPoll, 1);
     EXPECT_EQ(rewards.starCount, 3);
     EXPECT_EQ(rewards.coinAmount, league->gainAmounts.front() + Player().coinCross);
-    EXPECT_EQ(Queued<LevelXpMessage>(), 0);
+    EXPECT_EQ(QueuedCount<LevelXpMessage>(), 0);
     EXPECT_EQ(PlayerProfile::MemoryCompletedRace(), 0);
-    EXPECT_EQ(Queued<ShopInstantBoosterMessageEvent>(), 0);
+    EXPECT_EQ(QueuedCount<ShopInstantBoosterMessageEvent>(), 0);
 }
 
 TEST_F(Booking, AFeeTooSmallToHalveOffersNoRefund)
@@ -156,8 +149,8 @@ TEST_F(Booking, AFeeTooSmallToHalveOffersNoRefund)
     RaceRewardBooking::GiveRewards(rewards);
 
     EXPECT_EQ(PlayerProfile::OfferHalfCoinOfBetAmount(), 0);
-    EXPECT_EQ(Queued<GetHalfOfBetCoinAmountMessage>(), 0);
-    EXPECT_EQ(Queued<EndGameRewardMessageEvent>(), 0) << "a run that earned nothing leaves nothing to pay";
+    EXPECT_EQ(QueuedCount<GetHalfOfBetCoinAmountMessage>(), 0);
+    EXPECT_EQ(QueuedCount<EndGameRewardMessageEvent>(), 0) << "a run that earned nothing leaves nothing to pay";
 }
 
 TEST_F(Booking, QueuesTheWelcomeChestOnceAndNotWhileOneIsOnItsWay)
@@ -166,9 +159,9 @@ TEST_F(Booking, QueuesTheWelcomeChestOnceAndNotWhileOneIsOnItsWay)
     EndGameRewardData rewards;
     RaceRewardBooking::GiveRewards(rewards);
     RaceRewardBooking::GiveRewards(rewards);
-    EXPECT_EQ(Queued<WelcomeChestMessageEvent>(), 1);
+    EXPECT_EQ(QueuedCount<WelcomeChestMessageEvent>(), 1);
     RegimeSelect::welcomeMessageAdded = false;
     RaceRewardBooking::GiveRewards(rewards);
-    EXPECT_EQ(Queued<WelcomeChestMessageEvent>(), 1);
+    EXPECT_EQ(QueuedCount<WelcomeChestMessageEvent>(), 1);
     EXPECT_TRUE(dynamic_cast<WelcomeChestMessageEvent*>(&*NotifyController::messages.front()));
 }

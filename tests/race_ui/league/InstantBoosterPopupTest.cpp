@@ -8,41 +8,69 @@
 #include "menu/frame/MenuController.h"
 #include "online/SignIn.h"
 #include "online/ads/AdvertisementController.h"
+#include "online/ads/GetYourPerfectLaunch.h"
 #include "online/ads/PerfectLaunchPopup.h"
 #include "race/flow/GameController.h"
 #include "services/ads/Ads.h"
 #include "shop/ShopScreen.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
-TEST(InstantBoosterPopup, EachWatchedAdGivesOneAndNoAdGivesNothing)
+namespace {
+
+/// Presses `watch` before the first ad has loaded, then twice with one loaded, each watched to its end: `count` stays,
+/// then grows by one an ad.
+void ExpectOneAnAd(const std::function<void()>& watch, const std::function<int()>& count)
 {
     GameController::haveInternet = true;
     std::function<void(bool)> closeAd;
     Ads::SetPresenter([&](bool, std::function<void(bool)> closed) { return bool(closeAd = closed); });
-    const auto popup = Instantiate<InstantBoosterPopup>(InstantBoosterPopup::TemplatePath);
-    popup->SetActive(true);
     const auto ads = AdvertisementController::Instance();
+    const int before = count();
 
-    // Before the first ad has loaded.
-    popup->OnPressedWatchAdButton();
+    watch();
     RunFrames(1);
     EXPECT_FALSE(closeAd);
-    EXPECT_EQ(PlayerProfile::InstantBoosterCount(), 0);
+    EXPECT_EQ(count(), before);
 
     for (int watched = 1; watched <= 2; ++watched) {
         ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedVideoAvailable(); }, 2));
-        popup->OnPressedWatchAdButton();
+        watch();
         RunFrames(1);
         ASSERT_TRUE(closeAd);
         std::exchange(closeAd, nullptr)(true);
         RunFrames(2);
-        EXPECT_EQ(PlayerProfile::InstantBoosterCount(), watched);
+        EXPECT_EQ(count(), before + watched);
     }
+    Ads::SetPresenter({});
+}
+
+} // namespace
+
+TEST(InstantBoosterPopup, EachWatchedAdGivesOneAndNoAdGivesNothing)
+{
+    const auto popup = Instantiate<InstantBoosterPopup>(InstantBoosterPopup::TemplatePath);
+    popup->SetActive(true);
+    ExpectOneAnAd([&] { popup->OnPressedWatchAdButton(); }, &PlayerProfile::InstantBoosterCount);
     EXPECT_TRUE(popup);
     popup->OnPressedClose();
     RunFrames(1);
     EXPECT_FALSE(popup);
+}
+
+TEST(PerfectLaunchPopup, EachWatchedAdGivesOneAndNoAdGivesNothing)
+{
+    const auto popup = Instantiate<PerfectLaunchPopup>(PerfectLaunchPopup::Path);
+    popup->SetActive(true);
+    ExpectOneAnAd([&] { popup->OnPressedWatch(); }, &PlayerProfile::PerfectLaunchBoosterCount);
+}
+
+TEST(GetYourPerfectLaunch, EachWatchedAdGivesOneAndNoAdGivesNothing)
+{
+    const auto offer = Instantiate<GetYourPerfectLaunch>(GetYourPerfectLaunch::Path);
+    offer->SetActive(true);
+    ExpectOneAnAd([&] { offer->OnPressedWatch(); }, &PlayerProfile::PerfectLaunchBoosterCount);
 }
 
 namespace {
@@ -65,8 +93,7 @@ TEST_P(PopupsToTheShop, OpenTheShopAtItsBoostersInTheMenu)
 {
     // The shop opens only to a signed-in player.
     SignIn();
-    Preferences::SetInt("isFramteRateMessageShow", 1);
-    PlayerProfile::SetIsFirstOpenGame(false);
+    AsAReturningPlayer();
     Scenes::LoadNow("MenuScene");
     RunFrames(3);
     const Ref<MenuController> menu = MenuController::Existing();

@@ -21,6 +21,7 @@
 #include "shop/AppPurchaseController.h"
 #include "shop/messages/NoMoreAdPopupView.h"
 #include "support/GameScreen.h"
+#include "support/LeagueMenu.h"
 #include "tutorial/SpechLabel.h"
 #include "tutorial/speech/SpechPopup.h"
 
@@ -175,8 +176,7 @@ class HalfFee : public testing::Test, protected GameScreen {
 protected:
     HalfFee()
     {
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Scenes::LoadNow("MenuScene");
         RunFrames(3);
     }

@@ -9,6 +9,7 @@
 #include "rewards/cards/LootCoinView.h"
 #include "rewards/cards/LootCountableBoosterView.h"
 #include "services/clock/IndependentClock.h"
+#include "support/Owned.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ PlayerBoosterData Turbo(int cards, int level)
     booster.abilityCollected = cards;
     booster.boosterLevel = level;
     return booster;
-}
-
-PlayerCarData Car(const std::string& id, int cards, int level)
-{
-    PlayerCarData car = *PlayerProfile::GetDefaultPlayerCarData(id);
-    car.carCollectedAmount = cards;
-    car.carLevel = level;
-    return car;
 }
 
 } // namespace
@@ -80,10 +73,10 @@ TEST_F(LootCards, ABoosterCardCountsItsCardsAndTheExtraOnACopyOfTheRecord)
 TEST_F(LootCards, ACarCardCountsTheExtraOnlyOnItsBarAndShowsAFullBarGreenWithItsMark)
 {
     for (const CardCase c : {CardCase{1, 0, 1, 0}, {3, 1, 2, 3}, {2, 1, 30, 0}}) {
-        const int reached = -Car("s_4", 0, c.level).CollectedAmountAtThisLevel();
-        const int needed = Car("s_4", 0, c.level).NeededCurrentLevelPassAmountOfCard();
+        const int reached = -CarRecord("s_4", 0, c.level).CollectedAmountAtThisLevel();
+        const int needed = CarRecord("s_4", 0, c.level).NeededCurrentLevelPassAmountOfCard();
         const int owned = reached + c.ownedInLevel;
-        PlayerProfile::SavePlayerCarData(Car("s_4", owned, c.level), false);
+        PlayerProfile::SavePlayerCarData(CarRecord("s_4", owned, c.level), false);
         const auto view = Card<LootCarView>("LootCarView");
         view->SetFastCarView({"s_4", c.cards}, c.extra);
         const int shown = c.ownedInLevel + c.cards + c.extra;

@@ -23,6 +23,7 @@
 #include "rewards/visual/CoinAnimator.h"
 #include "support/GameScreen.h"
 #include "support/Harness.h"
+#include "support/LeagueMenu.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ class GiftPopup : public testing::Test, protected GameScreen {
 protected:
     void Open()
     {
-        Preferences::SetInt("isFramteRateMessageShow", 1);
-        PlayerProfile::SetIsFirstOpenGame(false);
+        AsAReturningPlayer();
         Scenes::LoadNow("MenuScene");
         RunSeconds(1);
         notify = MenuController::Existing()->notifyPopup;

@@ -29,15 +29,16 @@ protected:
         RunFrames(1);
     }
 
-    /// A short press, then the wait until the won gift has been handed over, 2 s after the win's ribbon shows.
-    void SpinToTheGift()
+    /// A press held so long, then the wait until the win's ribbon shows and the given seconds more: 2.1 s is until
+    /// the won gift has been handed over.
+    void SpinToTheGift(float held = 0.3f, float after = 2.1f)
     {
         spinner->GrantSpin();
         spinner->pedalController->Press();
-        RunSeconds(0.3f);
+        RunSeconds(held);
         spinner->pedalController->Release();
         ASSERT_TRUE(RunUntil([this] { return spinner->ribbon->IsActiveSelf(); }, 15));
-        RunSeconds(2.1f);
+        RunSeconds(after);
     }
     bool Armed() const
     {
@@ -49,21 +50,29 @@ protected:
     Ref<CarSpinner> spinner;
 };
 
-/// The part of a reward card's frame that lies outside the screen, in pixels (0 when it is wholly inside).
-float Overhang(const Ref<SpinRewardGroup>& group, const Camera& eye)
+/// Where a reward card's frame shows, in pixels from the bottom left.
+Rect SeenAt(const Ref<SpinRewardGroup>& group, const Camera& eye)
 {
     const Object& card = *group->rewardCanvas->GetObject();
     const Ref<Canvas> canvas = card.GetComponent<Canvas>();
     const Ref<RectLayout> rect = card.GetComponent<RectLayout>();
     const Mat4 toWorld = canvas->ToWorld(card);
-    const Vec2 screen = Display::Size();
-    float worst = 0;
+    Vec2 low{INFINITY}, high{-INFINITY};
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         const Vec2 local = (corner - rect->Pivot()) * rect->Size();
-        const Vec3 seen = eye.WorldToScreenPoint(Vec3(toWorld * Vec4{local, 0, 1}));
-        worst = std::max({worst, -seen.x, -seen.y, seen.x - screen.x, seen.y - screen.y});
+        const Vec2 seen{eye.WorldToScreenPoint(Vec3(toWorld * Vec4{local, 0, 1}))};
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
     }
-    return worst;
+    return {low, high};
+}
+
+/// The part of a reward card's frame that lies outside the screen, in pixels (0 when it is wholly inside).
+float Overhang(const Ref<SpinRewardGroup>& group, const Camera& eye)
+{
+    const Rect seen = SeenAt(group, eye);
+    const Vec2 screen = Display::Size();
+    return std::max({0.f, -seen.min.x, -seen.min.y, seen.max.x - screen.x, seen.max.y - screen.y});
 }
 
 } // namespace
@@ -98,6 +107,18 @@ TEST_F(Turntable, EveryPrizeCardShowsWithinTheScreen)
     Display::SetSize(int(before.x), int(before.y));
 }
 
+// Closing the wheel puts its disc back where the last spin started; closed before any spin, it put the disc and its
+// car at the world's origin, far above the stage, and the wheel opened again on an empty turntable.
+TEST_F(Turntable, ClosedBeforeItsFirstSpinTheWheelKeepsItsCarOnTheStage)
+{
+    const Vec3 stand = spinner->carTransform->Position();
+    spinner->HideCarSpinner();
+    spinner->SetDefaultCarSpinner();
+    spinner->ShowCarSpinner();
+    RunFrames(1);
+    EXPECT_EQ(spinner->carTransform->Position(), stand);
+}
+
 // A spin paid for in the moment between the gift and the turntable's reset is armed after the reset, whether the wheel
 // stays open or is closed and opened again meanwhile: it is never taken away with the last spin's reset.
 TEST_F(Turntable, ASpinGrantedWhileTheLastSettlesStaysArmed)
@@ -123,4 +144,41 @@ TEST_F(Turntable, ASpinGrantedWhileTheLastSettlesStaysArmed)
     RunSeconds(1);
     EXPECT_TRUE(spinner->pedalController->spinStarted) << "the later reset of the closed spin took the new one away";
     EXPECT_TRUE(spinner->pedalController->GetObject()->IsActiveInHierarchy());
+}
+
+// Zoomed onto, the won card came to rest high on the screen, and on a 3:4 one under the wheel's title and spin count,
+// which take about the top fifth. Wherever on the ring the prize stands, it stays on the screen as the camera closes
+// in, and ends clear of the title and of the tab bar, a tenth of the screen's width high.
+TEST_F(Turntable, TheWonPrizeComesToRestClearOfTheTitleAndReadable)
+{
+    const Camera& eye = *spinner->spinCamera->spinCam;
+    const Ref<Object> ring = root->FindDescendant("RewardRing");
+    const Vec2 before = Display::Size();
+    RunFrames(1);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1080, 2340}, {768, 1024}}) {
+        // The table always draws the first group: the ring is turned to bring it to each quarter.
+        for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " turned " << turn);
+            spinner->HideCarSpinner();
+            spinner->SetDefaultCarSpinner();
+            Display::SetSize(width, height);
+            ring->SetLocalEulerAngles({0, turn, 0});
+            spinner->ShowCarSpinner();
+            RunSeconds(2.5f);
+            ASSERT_NO_FATAL_FAILURE(SpinToTheGift(1.5f, 0));
+            const Ref<SpinRewardGroup> won = spinner->spinPopulate->spinRewardGroups[0];
+            float overhang = 0;
+            for (float zoomed = 0; zoomed < 1.9f; zoomed += 1.0f / 60) {
+                RunFrames(1);
+                overhang = std::max(overhang, Overhang(won, eye));
+            }
+            EXPECT_EQ(overhang, 0);
+            const Rect seen = SeenAt(won, eye);
+            EXPECT_LT(seen.max.y, 0.7f * float(height)) << "under the title";
+            EXPECT_GT(seen.min.y, 0.12f * float(height)) << "over the tab bar";
+            EXPECT_GE(seen.max.y - seen.min.y, 0.1f * float(width));
+            RunSeconds(3);
+        }
+    }
+    Display::SetSize(int(before.x), int(before.y));
 }

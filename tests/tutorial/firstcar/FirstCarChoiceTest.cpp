@@ -6,6 +6,7 @@
 #include "engine/ui/UiFixture.h"
 #include "menu/notifications/NotifyPopupController.h"
 #include "menu/notifications/WelcomeMessages.h"
+#include "support/LeagueMenu.h"
 #include "tutorial/firstcar/SelectYourFirstCarMessageEventView.h"
 #include "tutorial/firstcar/SelectableCarCard.h"
 
@@ -13,23 +14,18 @@
 
 namespace {
 
-struct Next : MessageEvent {
-    bool CanShow() const override { return true; }
-    void ImplementMessage(NotifyPopupController&) override { ++opened; }
-    inline static int opened = 0;
-};
-
 class FirstCarChoice : public UiFixture {
 protected:
     FirstCarChoice()
     {
         NotifyController::messages.clear();
-        Next::opened = 0;
+        NextNotice::opened = 0;
         PlayerProfile::SetShowSelectedFirstCar(true);
         Show(R"(<Object name="Panel"><Object id="play" name="PlayButton"/></Object>
                 <Object use="Menu/NotifyPopup"><NotifyPopupController playButton="#play"/></Object>)");
         popup = screen->GetComponentInChildren<NotifyPopupController>(Hidden::Include);
-        NotifyController::messages = {std::make_shared<SelectYourFirstCarMessageEvent>(), std::make_shared<Next>()};
+        NotifyController::messages = {std::make_shared<SelectYourFirstCarMessageEvent>(),
+                                      std::make_shared<NextNotice>()};
         popup->SetActive(false);
         popup->SetActive(true);
         RunSeconds(0.5f);
@@ -71,7 +67,7 @@ TEST_F(FirstCarChoice, ShowsTheThreeCarsInOrderAndGrantsEachACardOnTheChoice)
     // Done reports nothing before a car is chosen.
     view->OnPressedDone();
     EXPECT_TRUE(PlayerProfile::ShowSelectedFirstCar());
-    EXPECT_EQ(Next::opened, 0);
+    EXPECT_EQ(NextNotice::opened, 0);
 
     Tap("FirstCar1");
     Tap("FirstCar3");
@@ -91,7 +87,7 @@ TEST_F(FirstCarChoice, ShowsTheThreeCarsInOrderAndGrantsEachACardOnTheChoice)
     EXPECT_FALSE(PlayerProfile::ShowSelectedFirstCar());
     for (const std::string& id : GameData::selectableThreeCars)
         EXPECT_EQ(Cards(id), 1) << id;
-    EXPECT_EQ(Next::opened, 1);
+    EXPECT_EQ(NextNotice::opened, 1);
     RunFrames(1);
     EXPECT_FALSE(view);
 }
