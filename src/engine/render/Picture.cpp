@@ -16,8 +16,10 @@ constexpr int LargestSupersampledSide = 2048;
 /// A large picture is drawn fewer times over: at twice over its pixels are already finer than a card shows them, and a
 /// car's picture in a chest's pile took some 25 ms drawn three times over on software GL.
 constexpr int MostSupersampledPixels = 640 * 1024;
-/// Pictures lately taken are kept, up to this many bytes, to give the same picture again or a smaller one.
-constexpr size_t MostKeptBytes = size_t(8) << 20;
+/// Pictures lately taken are kept, up to this many bytes, to give the same picture again or a smaller one: the cards of
+/// a chest of eight, whose grid then takes none again. With 8 MiB the league menu stood some 3 MiB higher at its peaks,
+/// as a chest opened or the daily rewards showed; with 4 the grid took one card again.
+constexpr size_t MostKeptBytes = size_t(5) << 20;
 constexpr Vec3 ShadowSpread{1.25f, 1, 1.12f};
 const Mat4 Unmoved{1};
 
