@@ -201,7 +201,7 @@ TEST_F(Shop, ACollapsedShopKeepsItsTabAndADragOrAnotherTabStopsAJump)
 }
 
 // The offer area is built as the menu opens, before the shop has ever been visited, so its popup can come over home.
-// Its coins are grouped as every other amount of the shop is.
+// An offer shows its coins as its table writes them, ungrouped, unlike the shop's packs.
 TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
 {
     LimitedTimeOfferData offer{._offerID = "month", ._enabled = true};
@@ -216,7 +216,7 @@ TEST_F(Shop, TheOfferAreaWakesWithTheMenu)
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->limitedTimeOfferPacks.empty());
     EXPECT_EQ(area->pagination->ChildCount(), int(area->limitedTimeOfferPacks.size())) << "a page dot to an offer";
-    EXPECT_EQ(area->limitedTimeOfferPacks.front()->_coinDiamondText->Text(), "15 000");
+    EXPECT_EQ(area->limitedTimeOfferPacks.front()->_coinDiamondText->Text(), "15000");
 }
 
 // On a wide screen the next offer would peek in at the carousel's side; and the special bundle heads its picture with

@@ -618,8 +618,9 @@ void CarSpinner::StopSpin()
 
 Routine CarSpinner::Stop(int target)
 {
+    // Let go within the first second, the car runs on for 2 s; the start ramp, still running, keeps setting the speed
+    // until its second is over, and then starts the wobble and the smoke as after a long press.
     if (rotationSpeed < 0.9f) {
-        ramp.Stop();
         rotationSpeed = 1;
         co_await Seconds(2);
     }

@@ -17,7 +17,6 @@
 #include "shop/AppPurchaseController.h"
 #include "shop/ShopScreen.h"
 #include "shop/offers/OfferWindow.h"
-#include "shop/views/ShopPackParts.h"
 
 #include <cmath>
 
@@ -167,7 +166,7 @@ void LimitedTimeOfferPack::InitData(const LimitedTimeOfferData& offerData)
     for (const OfferRewardData& reward : currentContent._rewardData) {
         if (reward._rewardType == OfferRewardData::RewardType::Coin) {
             _coinDiamondImage->SetSprite(LimitedTimeOfferShopPacksManager::GetRewardSprite(reward._rewardSpriteID));
-            _coinDiamondText->SetText(ShopTexts::Thousands(reward._rewardAmount));
+            _coinDiamondText->SetText(reward._rewardAmount);
         } else {
             AddSlot(reward);
         }

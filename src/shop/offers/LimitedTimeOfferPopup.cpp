@@ -19,7 +19,6 @@
 #include "shop/ShopScreen.h"
 #include "shop/offers/LimitedTimeOfferPack.h"
 #include "shop/offers/OfferWindow.h"
-#include "shop/views/ShopPackParts.h"
 
 #include <fmt/format.h>
 
@@ -138,7 +137,7 @@ void LimitedTimeOfferPopup::Init(const LimitedTimeOfferData& shown)
     for (const OfferRewardData& reward : content._rewardData) {
         if (reward._rewardType == OfferRewardData::RewardType::Coin) {
             _coinDiamondImage->SetSprite(LimitedTimeOfferShopPacksManager::GetRewardSprite(reward._rewardSpriteID));
-            _coinAmountText->SetText(ShopTexts::Thousands(reward._rewardAmount));
+            _coinAmountText->SetText(reward._rewardAmount);
             continue;
         }
         const bool first = slots++ < LimitedTimeOfferPack::MaxContentCountInSlot;

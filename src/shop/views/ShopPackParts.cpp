@@ -65,12 +65,6 @@ std::string Thousands(int amount)
     return spaced;
 }
 
-std::string Thousands(const std::string& amount)
-{
-    const std::optional<int> whole = Text::ParseInt(amount);
-    return whole ? Thousands(*whole) : amount;
-}
-
 int CoinStep(int coins)
 {
     constexpr int Steps[] = {10000, 30000, 70000, 150000, 400000};

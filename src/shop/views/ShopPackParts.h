@@ -114,8 +114,6 @@ namespace ShopTexts {
 
 /// "1 000 000": a blank after every digit that is followed by a multiple of three digits.
 std::string Thousands(int amount);
-/// An amount written in a balance table, grouped so when it is a whole number and else as it stands.
-std::string Thousands(const std::string& amount);
 /// The size step 1..6 of a coin or diamond amount's picture.
 int CoinStep(int coins);
 int DiamondStep(int diamonds);

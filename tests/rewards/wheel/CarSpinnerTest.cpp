@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
@@ -117,6 +118,25 @@ TEST_F(Turntable, ClosedBeforeItsFirstSpinTheWheelKeepsItsCarOnTheStage)
     spinner->ShowCarSpinner();
     RunFrames(1);
     EXPECT_EQ(spinner->carTransform->Position(), stand);
+}
+
+// Let go of early, the car keeps gathering speed as the start ramp has it, reaches full speed at the end of its second
+// and smokes from then on, as after a long press, before it slows onto its gift.
+TEST_F(Turntable, APedalLetGoOfEarlyStillRampsUpToFullSpeedAndSmokes)
+{
+    spinner->GrantSpin();
+    spinner->pedalController->Press();
+    RunSeconds(0.3f);
+    spinner->pedalController->Release();
+    RunSeconds(0.2f);
+    EXPECT_LT(spinner->rotationSpeed, 0.9f) << "the ramp's own pace";
+    RunSeconds(0.6f);
+    EXPECT_EQ(spinner->rotationSpeed, 1);
+    const Ref<SpinCar>& car = spinner->spinCars[size_t(spinner->currentCarIndex)];
+    ASSERT_TRUE(car->smoke);
+    EXPECT_TRUE(car->smoke->IsEmitting());
+    ASSERT_TRUE(RunUntil([this] { return spinner->ribbon->IsActiveSelf(); }, 15));
+    EXPECT_FALSE(car->smoke->IsEmitting());
 }
 
 // A spin paid for in the moment between the gift and the turntable's reset is armed after the reset, whether the wheel
