@@ -73,8 +73,12 @@ private:
     {
         if (const int* number = std::get_if<int>(&cell))
             return std::to_string(*number);
-        if (const float* number = std::get_if<float>(&cell))
-            return Text::FromFloat(*number);
+        // A large number's exponent keeps no "+", which would split the packed row: "3e38" reads back the same.
+        if (const float* number = std::get_if<float>(&cell)) {
+            std::string text = Text::FromFloat(*number);
+            std::erase(text, '+');
+            return text;
+        }
         return std::get<std::string>(cell);
     }
 };

@@ -3,6 +3,7 @@
 #include "core/profile/PlayerProfile.h"
 #include "core/save/NonSavedCloudKeys.h"
 #include "core/save/SaveSystem.h"
+#include "data/GameData.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/scene/FrameLoop.h"
@@ -28,6 +29,8 @@ constexpr float StepWait = 0.2f;
 constexpr float FirstStepWait = 0.1f;
 constexpr float GroupWait = 0.3f;
 constexpr float CatalogRetryWait = 3;
+/// The column of a car's record that holds its cards: a car with any is the player's.
+constexpr std::string_view CarCardsColumn = "carCollected";
 constexpr int LastRetriedAttempt = 9;
 
 struct FeedbackParameters {
@@ -155,6 +158,20 @@ bool StoreTyped(const std::string& key, const std::string& text)
     return cast.has_value();
 }
 
+/// A copy that came down from a player who has raced, with no car of the player's own, lost its cars to damage: the
+/// player chooses a first car again, as after the first race, and the choice gives back the three first cars. The
+/// first choice itself is kept on the device only, so the menu cannot tell such a player from one who never chose.
+void OfferTheFirstCarsAgainWhenCarless()
+{
+    if (PlayerProfile::RaceCount() <= 0)
+        return;
+    for (const std::string& key : Preferences::Keys())
+        if (key.ends_with(CarCardsColumn) && Preferences::GetInt(key) > 0 &&
+            GameData::FindCar(std::string_view(key).substr(0, key.size() - CarCardsColumn.size())))
+            return;
+    PlayerProfile::SetShowSelectedFirstCar(true);
+}
+
 bool StoreRecord(const std::string& key, const std::string& text)
 {
     using namespace SpecificKeys;
@@ -268,6 +285,8 @@ void PlayfabCloudStorageController::GetAllDatasFromPlayFab(Action succesfull, Ac
         if (replaceLocalSave)
             Preferences::DeleteAll();
         ApplyCloudRecords(records);
+        if (replaceLocalSave)
+            OfferTheFirstCarsAgainWhenCarless();
         Call(succesfull);
     };
     Backend::GetUserData(PlayFabLoginController::UniqePlayfabId, {},

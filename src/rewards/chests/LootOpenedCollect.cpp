@@ -1,6 +1,7 @@
 // The chest-opening screen's extra card, free chest and payments.
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/leagues/Leagues.h"
 #include "engine/base/Log.h"
@@ -216,30 +217,30 @@ bool LootOpenedScreen::Pay(const LootData& shown, bool extraCoins, bool analytic
         return false;
     const LootData& chest = *queued;
     if (chest.giftCoin != 0) {
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + chest.giftCoin);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), chest.giftCoin));
         if (analytics)
             AnalyticController::Instance()->ChestCoin(chest.ChestType, chest.giftCoin + chest.extraCoin);
     }
     if (extraCoins && chest.extraCoin > 0)
-        PlayerProfile::SetCoin(PlayerProfile::Coin() + chest.extraCoin);
+        PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), chest.extraCoin));
     if (chest.giftDiamond > 0) {
-        PlayerProfile::SetDiamond(PlayerProfile::Diamond() + chest.giftDiamond);
+        PlayerProfile::SetDiamond(MathExtentions::SaturatingAdd(PlayerProfile::Diamond(), chest.giftDiamond));
         if (analytics)
             AnalyticController::Instance()->ChestDiamond(chest.giftDiamond, chest.ChestType);
     }
     for (const LootObject& card : chest.lootCollectableBooster.lootObjects)
         if (auto booster = PlayerProfile::GetPlayerAbilityData(card.collectableId)) {
-            booster->abilityCollected += card.collectAmount;
+            booster->abilityCollected = MathExtentions::SaturatingAdd(booster->abilityCollected, card.collectAmount);
             PlayerProfile::SavePlayerAbilityData(*booster, true);
         }
     for (const LootObject& card : chest.lootCollectableCar.lootObjects)
         if (auto car = PlayerProfile::GetPlayerCarData(card.collectableId)) {
-            car->carCollectedAmount += card.collectAmount;
+            car->carCollectedAmount = MathExtentions::SaturatingAdd(car->carCollectedAmount, card.collectAmount);
             PlayerProfile::SavePlayerCarData(*car, true);
         }
     for (const LootObject& uses : chest.countableBooster.lootObjects)
         if (auto booster = PlayerProfile::GetPlayerAbilityData(uses.collectableId)) {
-            booster->remainingAmount += uses.collectAmount;
+            booster->remainingAmount = MathExtentions::SaturatingAdd(booster->remainingAmount, uses.collectAmount);
             PlayerProfile::SavePlayerAbilityData(*booster, true);
         }
     LootProfile::DeleteLoot(chest);

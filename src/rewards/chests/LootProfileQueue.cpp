@@ -28,8 +28,10 @@ Chests ReadQueue()
     const std::string text = Preferences::GetString(LConstants::LootSeriazable, "[]");
     if (const auto stored = Json::Parse<std::vector<SeriazableChestData>>(text))
         for (const SeriazableChestData& entry : *stored)
-            if (entry.lootData)
+            if (entry.lootData) {
                 chests.push_back(*entry.lootData);
+                MendStoredChest(chests.back());
+            }
     return chests;
 }
 

@@ -1,5 +1,6 @@
 #include "rewards/chests/StoredChest.h"
 
+#include "data/GameData.h"
 #include "rewards/chests/LConstants.h"
 
 namespace {
@@ -56,7 +57,28 @@ ChestType KindNamed(const std::string& name)
     return ChestType::Bronze;
 }
 
+void KeepCards(LootCollectableData& cards, bool (*known)(const std::string& id))
+{
+    std::erase_if(cards.lootObjects,
+                  [&](const LootObject& card) { return card.collectAmount < 1 || !known(card.collectableId); });
+}
+
 } // namespace
+
+void MendStoredChest(LootData& chest)
+{
+    if (int(chest.ChestType) < 0 || chest.ChestType > LastChestType) {
+        chest.ChestType = ChestType::Bronze;
+        chest.chestType = EnumName(chest.ChestType);
+    }
+    for (int* amount : {&chest.giftCoin, &chest.extraCoin, &chest.giftDiamond})
+        *amount = std::max(*amount, 0);
+    const auto car = [](const std::string& id) { return GameData::FindCar(id) != nullptr; };
+    const auto booster = [](const std::string& id) { return GameData::FindBooster(id) != nullptr; };
+    KeepCards(chest.lootCollectableCar, car);
+    KeepCards(chest.lootCollectableBooster, booster);
+    KeepCards(chest.countableBooster, booster);
+}
 
 std::optional<LootData> StoredChest::Read() const
 {
@@ -74,6 +96,7 @@ std::optional<LootData> StoredChest::Read() const
     for (const CardList& list : CardLists)
         for (int index = 0; Preferences::HasKey(list.At(chest.lootId, index).id); ++index)
             list.At(chest.lootId, index).AddTo(chest.*list.cards);
+    MendStoredChest(chest);
     return chest;
 }
 
@@ -85,6 +108,7 @@ std::optional<LootData> StoredChest::ReadLegacy() const
         chest->IsLootClaimed = Preferences::GetInt(prefix + LConstants::IsLootClaimed) == 1;
         LegacyCarCard(prefix).AddTo(chest->lootCollectableCar);
         LegacyBoosterCard(prefix).AddTo(chest->lootCollectableBooster);
+        MendStoredChest(*chest);
     }
     return chest;
 }

@@ -24,3 +24,7 @@ public:
 private:
     std::string prefix;
 };
+
+/// A stored chest as a damaged save or cloud copy may have left it, made openable: cards of a car or booster that the
+/// game does not know, or of fewer than one, are left out, negative amounts read as none and an unknown kind as bronze.
+void MendStoredChest(LootData& chest);

@@ -65,6 +65,17 @@ TEST_F(ProfileGarageTest, BulkTableCarriesPaintThroughADownload)
     EXPECT_EQ(car.NeededCurrentLevelPassAmountOfCard(), 4);
 }
 
+TEST_F(ProfileGarageTest, ALargeMultiplierStillPacksIntoARowThatReadsBack)
+{
+    // A damaged save's multiplier: written with its exponent's "+", it split the row and lost the whole table.
+    PlayerCarData car = Car();
+    car.levelConfigMultiplier = 3e38f;
+    P::SavePlayerCarData(car, false);
+    const auto entries = CloudZip::GetZippedBoostersOrCarsCard(P::GetSaveStringOfCars({Car()}));
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->at("alevelconfigMultiplier"), Preferences::Value(3e38f));
+}
+
 TEST_F(ProfileGarageTest, CarIsNewUntilASaveFindsItWithCards)
 {
     PlayerCarData car = Car();

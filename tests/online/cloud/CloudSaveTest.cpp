@@ -172,6 +172,29 @@ TEST_F(CloudSave, ADownloadGivesBackWhatWasUploadedAndDropsOnlyUnreadableRecords
     EXPECT_EQ(downloaded["*L"], Preferences::Value(uploaded.at("*L")));
 }
 
+TEST_F(CloudSave, ACopyThatLostEveryCarOfAPlayerWhoHasRacedAsksForAFirstCarAgain)
+{
+    SignIn();
+    struct Case {
+        const char* races;
+        const char* cars;
+        bool asks;
+    };
+    const char* columns = "(carId+carCollected)&(System.String+System.Int32)#";
+    for (const Case& c : {Case{"System.Int32_4", "(a+0),(boss+-5),(gone+3)", true},
+                          Case{"System.Int32_4", "(a+0),(boss+2)", false}, Case{"System.Int32_0", "(a+0)", false}}) {
+        // The question asked by the case before went to the cloud too.
+        LetTheCloudCatchUp();
+        Backend::UpdateUserData(
+            {{"RACECOUNT", c.races}, {"*C", std::string(columns) + c.cars}, {"showSelectedFirstCar", std::nullopt}});
+        RunFrames(1);
+        bool done = false;
+        cloud->GetAllDatasFromPlayFab([&] { done = true; }, {}, true);
+        ASSERT_TRUE(RunUntil([&] { return done; }, 1));
+        EXPECT_EQ(PlayerProfile::ShowSelectedFirstCar(), c.asks) << c.cars << " " << c.races;
+    }
+}
+
 TEST_F(CloudSave, AFailedDownloadKeepsTheSave)
 {
     StoreAPlayer();

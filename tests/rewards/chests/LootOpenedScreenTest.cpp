@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,8 @@
 #include "services/ads/Ads.h"
 #include "support/Harness.h"
 #include "tutorial/hand/TutorialHand.h"
+
+#include <climits>
 
 #include <gmock/gmock.h>
 
@@ -127,6 +130,24 @@ TEST_F(ChestScreen, TheClaimPaysTheChestOnShowOnce)
     EXPECT_THAT(Queued(), ElementsAre("older"));
     screen->OnPressedCollect();
     EXPECT_EQ(PlayerProfile::Coin(), coins + 70) << "a second claim pays nothing";
+}
+
+// A damaged save's huge counts: what the chest adds stops at the top of each count, where it wrapped round to a loss.
+TEST_F(ChestScreen, AHugeChestPaysUpToTheTopOfEachCount)
+{
+    PlayerCarData car = *PlayerProfile::GetPlayerCarData("s_14");
+    car.carCollectedAmount = 1 << 30;
+    PlayerProfile::SavePlayerCarData(car, false);
+    PlayerProfile::SetCoin(1 << 30);
+    LootData chest = Chest("huge", INT_MAX);
+    chest.lootCollectableCar.lootObjects[0].collectAmount = INT_MAX;
+    LootProfile::SaveGiftLoot(chest, true, true, false);
+    Show(chest);
+    OpenAndReveal();
+    screen->OnPressedCollect();
+    RunFrames(1);
+    EXPECT_EQ(Preferences::GetInt("Coin"), INT_MAX);
+    EXPECT_EQ(Preferences::GetInt("s_14carCollected"), INT_MAX);
 }
 
 // The key chest asked for its hand-back: the claim closes the popup and calls it, once, even across the free chest.

@@ -116,3 +116,20 @@ TEST_F(LootProfileTest, ChestsOfAnOlderSaveMigrate)
     EXPECT_EQ(first.extraCoin, 9);
     EXPECT_THAT(first.lootCollectableCar.lootObjects, ElementsAre(LootObject{"a", 2}, LootObject{"boss", 1}));
 }
+
+TEST_F(LootProfileTest, ADamagedChestInTheQueueReadsAsOneThatCanBeOpened)
+{
+    // The opening screen has no card to show for an unknown car or booster, and would stop there.
+    Store({{"*L", R"([{"lootData":{"ChestType":99,"lootId":"A","giftCoin":-5,"extraCoin":-1,)"
+                  R"("giftDiamond":-2147483648,"lootCollectableCar":{"lootObjects":[{"collectableId":"a",)"
+                  R"("collectAmount":2},{"collectableId":"nobody","collectAmount":3},{"collectableId":"boss",)"
+                  R"("collectAmount":-1}]},"lootCollectableBooster":{"lootObjects":[{"collectableId":"",)"
+                  R"("collectAmount":1},{"collectableId":"zap","collectAmount":1}]},"countableBooster":)"
+                  R"({"lootObjects":[{"collectableId":"2147483647","collectAmount":1}]}}}])"}});
+    const LootData chest = LootProfile::GetAllLoots().at(0);
+    EXPECT_EQ(chest.ChestType, ChestType::Bronze);
+    EXPECT_EQ(std::tie(chest.giftCoin, chest.extraCoin, chest.giftDiamond), std::tuple(0, 0, 0));
+    EXPECT_THAT(chest.lootCollectableCar.lootObjects, ElementsAre(LootObject{"a", 2}));
+    EXPECT_THAT(chest.lootCollectableBooster.lootObjects, ElementsAre(LootObject{"zap", 1}));
+    EXPECT_THAT(chest.countableBooster.lootObjects, IsEmpty());
+}
