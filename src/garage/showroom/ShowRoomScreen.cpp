@@ -58,7 +58,7 @@ REFLECT(ShowRoomScreen,
                paintWorksButtonsBG, topGroup, midGroup, insufficientTransformposition, sureChangePopup, carTypeSprites,
                SureUnlockCarSkinPopup, SkinObjectViewPrefab, paintObjectViewPrefab, CarSelectObjectViewPrefab,
                skinScrollSnap, paintScrollSnap, carSelectScrollSnap, upgradeSound, _tutorialHandPrefab, carTypesPair),
-        OPTIONAL(diamondTopButton, coinButton, rightLeftButton, fitFrame),
+        OPTIONAL(diamondTopButton, coinButton, rightLeftButton, fitFrame, tabsGroup, levelGroup),
         HANDLERS(OnPressedLevelUpButton, OnPressedExitButton, OnPressedGoToShopButton,
                  OnPressedBuyFromShopButtonPressed, OnPressedPerkInfoButton, OnPressedPaintJobButton,
                  OnPressedCarSelectButton, CardClaimPopup, OnPressedSkinButton, OnPressedPaintButton,
@@ -174,6 +174,12 @@ void ShowRoomScreen::OnWake()
     if (layout.midScreen) {
         carPaintSliderGroup->SetLocalPosition({75, -550, 0});
         carSkinSliderGroup->SetLocalPosition({-2.5f, -580, 0});
+        const auto lift = [](const Ref<Object>& group, float by) {
+            if (group)
+                RectOf(group)->SetAnchoredPosition(RectOf(group)->AnchoredPosition() + Vec2{0, by});
+        };
+        lift(tabsGroup, MidTabsLift);
+        lift(levelGroup, MidLevelLift);
     }
 }
 

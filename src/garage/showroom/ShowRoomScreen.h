@@ -162,6 +162,11 @@ public:
     std::vector<CarTypeIcon> carTypesPair;
     /// Laid out at 720 x 1280; on a canvas smaller either way it is shown smaller to fit.
     Ref<Object> fitFrame;
+    /// The paint job's tabs and the level's row: lifted where the skin list stands higher, so that the tab keeps a
+    /// finger's height clear of the list.
+    Ref<Object> tabsGroup, levelGroup;
+    static constexpr float MidTabsLift = 22;
+    static constexpr float MidLevelLift = 18;
 
     /// The paint items of the shown car, in list order.
     const std::vector<Ref<PaintObjectView>>& PaintItems() const { return paintItems; }

@@ -223,11 +223,7 @@ void LuckyWheelScreen::OnPressedSpinWithDiamond()
     popup->OnPressedGotoShop = [this, shown] {
         Destroy(shown);
         GetObject()->SetActive(false);
-        ShopScreen::ShopTargetSection = ShopScreen::Section::DiamondSection;
-        if (const Ref<MenuController> controller = MenuController::Existing())
-            for (const Ref<BaseScreen>& screen : controller->screens)
-                if (screen->Tab() == MenuTab::Shop)
-                    controller->OpenScreen(screen);
+        ShopScreen::Open(ShopScreen::Section::DiamondSection);
     };
     popup->OnPressedExit = [shown] { Destroy(shown); };
 }

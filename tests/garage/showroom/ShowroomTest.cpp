@@ -212,16 +212,23 @@ TEST_F(Showroom, TheFreeCardsButtonTakesAFingerOnAPhone)
 }
 
 // The skins and paint switch stood as two buttons of 68 in a column: they are a finger high now, one over the other.
-TEST_F(Showroom, TheSkinsAndPaintButtonsTakeAFingerOnAPhone)
+// The paint job tab and a skin's buy button are drawn lower and reach past themselves. Below 1.8 the skin list
+// stands higher, and the tab must still keep clear of it.
+class ShowroomOnAPhone : public Showroom, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ShowroomOnAPhone, TheSkinsAndPaintButtonsTakeAFinger)
 {
+    const auto [width, height] = GetParam();
+    Display::SetSize(width, height);
     Own("s_4", 1);
     Open();
     ShowFromGarage("s_4");
-    Display::SetSize(720, 1280);
     RunFrames(2);
-    for (const char* name : {"SkinButton", "PaintButton"})
+    for (const char* name : {"SkinButton", "PaintButton", "PaintJobTab", "SkinBuyButton"})
         EXPECT_TRUE(TakesAFinger(name)) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShowroomOnAPhone, testing::Values(std::pair{720, 1280}, std::pair{1080, 2340}));
 
 TEST_F(Showroom, ClosingReturnsToWhereItWasOpenedFrom)
 {

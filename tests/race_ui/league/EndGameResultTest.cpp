@@ -26,6 +26,8 @@
 #include "race_ui/league/result/GemRewardsPop.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr float TestLapLength = 900;
@@ -129,6 +131,18 @@ TEST(EndGameResult, ASkipAtOnceBooksTheCarsStillRacingAtTheirPaceAndSettlesTheRu
         const float expected = car.clock * (2 - car.progress / TestLapLength);
         EXPECT_NEAR(RaceTimeOf(*car.racer), expected, expected * 0.02f) << car.racer->racerId;
     }
+    // Each line reads its own race time; lines in the same second tell theirs apart by the hundredths.
+    for (const auto& [id, ribbon] : result->carsRibbons) {
+        const Racer& racer = *ribbon->racer;
+        const std::string text = ribbon->gainedXpText->Text();
+        const int whole = int(RaceTimeOf(racer));
+        const std::string seconds = fmt::format("+</color>{:02}:{:02}", whole / 60, whole % 60);
+        EXPECT_NE(text.find(seconds), std::string::npos) << id << ": " << text;
+    }
+    for (const auto& [id, ribbon] : result->carsRibbons)
+        for (const auto& [otherId, other] : result->carsRibbons)
+            if (id < otherId && int(RaceTimeOf(*ribbon->racer) * 100) != int(RaceTimeOf(*other->racer) * 100))
+                EXPECT_NE(ribbon->gainedXpText->Text(), other->gainedXpText->Text()) << id << " and " << otherId;
 
     ASSERT_TRUE(RunUntil([&] { return result->skipToMenuButton->GetObject()->IsActiveInHierarchy(); }, 10));
     const auto racers = run.GetAllRacers();

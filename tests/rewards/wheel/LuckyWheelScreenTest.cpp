@@ -3,10 +3,16 @@
 #include "core/profile/PlayerProfile.h"
 #include "data/GameData.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "menu/frame/MenuController.h"
 #include "menu/notifications/CollectableGiftMessageEvent.h"
 #include "menu/notifications/NotifyController.h"
+#include "menu/popups/ShortagePopups.h"
+#include "online/SignIn.h"
 #include "rewards/chests/LootProfile.h"
 #include "rewards/wheel/LuckyWheelProfile.h"
+#include "shop/ShopScreen.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -82,4 +88,36 @@ TEST(LuckyWheelScreen, NamedBoosterCardsComeBeforeRandomCarCards)
     ASSERT_TRUE(LuckyWheelScreen::EvaluateReward(gift, closes));
     EXPECT_EQ(PlayerProfile::GetPlayerAbilityData(booster)->abilityCollected, boosterCards + 3);
     EXPECT_EQ(PlayerProfile::GetPlayerCarData("s_14")->carCollectedAmount, carCards);
+}
+
+// Short of diamonds for a paid spin, the wheel's popup leads to the shop's diamonds and leaves the wheel.
+TEST(LuckyWheelScreen, ShortOfDiamondsThePopupOpensTheShopAtItsDiamonds)
+{
+    Preferences::SetInt("isFramteRateMessageShow", 1);
+    Preferences::SetString("IsFirstOpenGame", "No");
+    Scenes::LoadNow("MenuScene");
+    RunSeconds(2);
+    // Signed out, the shop asks for a sync instead.
+    SignIn();
+    const Ref<MenuController> menu = MenuController::Instance();
+    menu->OnPressedLuckyWheelButton();
+    RunFrames(2);
+    const Ref<LuckyWheelScreen> wheel = menu->currentBaseScreen.As<LuckyWheelScreen>();
+    ASSERT_TRUE(wheel);
+    LuckyWheel third = LuckyWheelProfile::GetLuckyWheelData();
+    third.currentOrder = 3;
+    LuckyWheelProfile::SaveLuckyWheel(third);
+    PlayerProfile::SetDiamond(LuckyWheelProfile::GetDiamondAmount() - 1);
+    ShopScreen::ShopTargetSection = ShopScreen::Section::None;
+
+    wheel->OnPressedSpinWithDiamond();
+    RunFrames(2);
+    const Ref<NeedDiamondPopup> popup = Scenes::Find<NeedDiamondPopup>();
+    ASSERT_TRUE(popup);
+    popup->OnPressedGotoShop();
+    RunFrames(2);
+    EXPECT_TRUE(menu->currentBaseScreen.As<ShopScreen>());
+    EXPECT_EQ(ShopScreen::ShopTargetSection, ShopScreen::Section::DiamondSection);
+    EXPECT_FALSE(wheel->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(popup) << "the popup is gone";
 }

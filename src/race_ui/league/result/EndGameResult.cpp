@@ -187,6 +187,7 @@ void EndGameResult::Open()
     PlayerProfile::DeleteUpdatedCard(run.playerRace->racerCar.racerCarId);
     completedCarStatistics.clear();
     carsRibbons.clear();
+    raceTimes.clear();
 
     auto byTime = RaceEntity()->CarsStatistics;
     std::ranges::stable_sort(byTime, std::less{}, &CarStatistic::TotalRaceTime);
@@ -315,12 +316,26 @@ void EndGameResult::MakeRibbon(const Statistic& statistic)
     ribbon->ShowPlace(place);
     ribbon->raceXpText->SetText(FormatTime(tutorial ? raceTime : previousTotal, false));
     ribbon->raceXpText->SetActive(true);
-    ribbon->gainedXpText->SetText("<color=yellow>+</color>" + FormatTime(raceTime, false));
+    raceTimes.emplace_back(ribbon, raceTime);
+    WriteRaceTimes();
     ribbon->coinText->SetText("");
     ribbon->reward->SetActive(false);
     SetHeader();
     racer->raceResults.push_back(result);
     ribbon->SetActive(true);
+}
+
+// Cars often cross within a second of each other: those lines then show hundredths, as the league table does, or
+// they would all read the same. A car that joins may share a second with one listed before it, so all are rewritten.
+void EndGameResult::WriteRaceTimes()
+{
+    for (const auto& [ribbon, time] : raceTimes) {
+        const bool sameSecond = std::ranges::count_if(raceTimes, [&](const auto& other) {
+                                    return other.first != ribbon && int(other.second) == int(time);
+                                }) > 0;
+        if (ribbon)
+            ribbon->gainedXpText->SetText("<color=yellow>+</color>" + FormatTime(time, sameSecond));
+    }
 }
 
 void EndGameResult::SetHeader()

@@ -107,6 +107,7 @@ private:
     void AddToList(const Statistic& statistic);
     void MakeRibbon(const Statistic& statistic);
     void SetHeader();
+    void WriteRaceTimes();
     Routine LeagueLeaderboard(std::vector<std::shared_ptr<Racer>> racers);
     Routine StarRoutine();
     Routine StarsOneByOne();
@@ -127,4 +128,6 @@ private:
     /// The board's header, asked for as the leaderboard starts.
     std::string leagueWord;
     std::string raceResultWord;
+    /// This race's time of each listed ribbon, in listing order.
+    std::vector<std::pair<Ref<::EndGameResultRacerRibbon>, float>> raceTimes;
 };
