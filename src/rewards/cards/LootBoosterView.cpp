@@ -1,5 +1,6 @@
 #include "rewards/cards/LootBoosterView.h"
 
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/chests/LootData.h"
@@ -57,7 +58,8 @@ void LootBoosterView::SetFast(const LootObject& entry, int extra)
 {
     PlayerBoosterData record = ShowBooster(entry);
     newText->SetActive(record.abilityCollected == 0);
-    record.abilityCollected += extra + entry.collectAmount;
+    record.abilityCollected =
+        MathExtentions::SaturatingAdd(record.abilityCollected, static_cast<long long>(extra) + entry.collectAmount);
     currentLevel->SetText(std::to_string(record.boosterLevel));
     ShowProgress(ProgressOf(record));
     isCompleted = true;
@@ -71,7 +73,7 @@ void LootBoosterView::SetLootBoosterView(const LootObject& entry, bool sum)
     currentLevel->SetText(std::to_string(record.boosterLevel));
     newText->SetActive(record.abilityCollected == 0);
     ShowProgress(ProgressOf(record));
-    record.abilityCollected += entry.collectAmount;
+    record.abilityCollected = MathExtentions::SaturatingAdd(record.abilityCollected, entry.collectAmount);
     StartRoutine(AddToCollected(record));
 }
 

@@ -1,5 +1,6 @@
 #include "rewards/cards/LootCarView.h"
 
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "data/cars/CarPreset.h"
 #include "data/chests/LootData.h"
@@ -71,9 +72,9 @@ void LootCarView::SetFastCarView(const LootObject& entry, int extra)
 {
     PlayerCarData record = ShowCar(entry);
     ShowLevelAndRarity(record);
-    record.carCollectedAmount += entry.collectAmount;
+    record.carCollectedAmount = MathExtentions::SaturatingAdd(record.carCollectedAmount, entry.collectAmount);
     Progress progress = ProgressOf(record);
-    progress.collected += extra;
+    progress.collected = MathExtentions::SaturatingAdd(progress.collected, extra);
     ShowProgress(progress);
 }
 
@@ -84,7 +85,7 @@ void LootCarView::SetLootCarViewCoroutine(const LootObject& entry, bool complete
         record.carCollectedAmount -= entry.collectAmount;
     ShowLevelAndRarity(record);
     ShowProgress(ProgressOf(record));
-    record.carCollectedAmount += entry.collectAmount;
+    record.carCollectedAmount = MathExtentions::SaturatingAdd(record.carCollectedAmount, entry.collectAmount);
     StartRoutine(LootCarViewCoroutine(record));
 }
 

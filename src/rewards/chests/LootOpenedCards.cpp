@@ -1,6 +1,7 @@
 // The chest-opening screen's cards: built face down from the chest's contents, the extra card of the ad last.
 
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
@@ -26,7 +27,7 @@ int AmountOfCards(const LootCollectableData& cards, const std::string& id)
     int amount = 0;
     for (const LootObject& card : cards.lootObjects)
         if (card.collectableId == id)
-            amount += card.collectAmount;
+            amount = MathExtentions::SaturatingAdd(amount, card.collectAmount);
     return amount;
 }
 

@@ -219,7 +219,8 @@ bool LootOpenedScreen::Pay(const LootData& shown, bool extraCoins, bool analytic
     if (chest.giftCoin != 0) {
         PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), chest.giftCoin));
         if (analytics)
-            AnalyticController::Instance()->ChestCoin(chest.ChestType, chest.giftCoin + chest.extraCoin);
+            AnalyticController::Instance()->ChestCoin(chest.ChestType,
+                                                      MathExtentions::SaturatingAdd(chest.giftCoin, chest.extraCoin));
     }
     if (extraCoins && chest.extraCoin > 0)
         PlayerProfile::SetCoin(MathExtentions::SaturatingAdd(PlayerProfile::Coin(), chest.extraCoin));

@@ -1,5 +1,6 @@
 #include "rewards/chests/LootOpenedScreen.h"
 
+#include "core/util/Numbers.h"
 #include "menu/frame/MenuController.h"
 
 #include "core/localization/LocalizationController.h"
@@ -86,9 +87,9 @@ int CardAmount(const LootData& chest)
 {
     int count = 0;
     for (const auto& card : chest.lootCollectableCar.lootObjects)
-        count += card.collectAmount;
+        count = MathExtentions::SaturatingAdd(count, card.collectAmount);
     for (const auto& card : chest.lootCollectableBooster.lootObjects)
-        count += card.collectAmount;
+        count = MathExtentions::SaturatingAdd(count, card.collectAmount);
     return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationController.h"
 #include "core/profile/PlayerProfile.h"
+#include "core/util/Numbers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -54,9 +55,9 @@ int CardCount(const LootData& chest)
 {
     int count = 0;
     for (const auto& entry : chest.lootCollectableBooster.lootObjects)
-        count += entry.collectAmount;
+        count = MathExtentions::SaturatingAdd(count, entry.collectAmount);
     for (const auto& entry : chest.lootCollectableCar.lootObjects)
-        count += entry.collectAmount;
+        count = MathExtentions::SaturatingAdd(count, entry.collectAmount);
     return count;
 }
 
