@@ -5,6 +5,7 @@
 #include "data/boosters/BoosterPreset.h"
 #include "data/events/EventsScriptsableObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -147,6 +148,41 @@ TEST_F(EventScreens, AnEventThatEndsUnjoinedComesBackWithTheNextWindowAndAJoined
     EXPECT_TRUE(Slot(0)->_isFinished);
     EXPECT_EQ(Slot(0)->_raceOnText->Text(), "RESULT");
     EXPECT_TRUE(EventProfile::GetEventProfileData(Street()).isJoined);
+}
+
+// A slot's time left changes as it runs past each mark it shows: the minute while it counts minutes (the hour of a day
+// or more falls on one), the second in the last minute.
+TEST_F(EventScreens, ASlotsTimeLeftChangesAsItRunsPastAMark)
+{
+    NotifyController::messages.clear();
+    menu->notifyPopup->CloseLoudly();
+    menu->OpenScreen(menu->FindScreen<EventScreen>());
+    const struct {
+        TimeSpan end;                                     // after 13:05, which the clock has passed by half a second
+        std::vector<std::pair<float, const char*>> shown; // seconds on, and the text then
+    } cases[] = {
+        {TimeSpan::FromSeconds(9 * 60 + 40),
+         {{0.3f, "0H 9M"}, {39.3f, "0H 9M"}, {39.7f, "0H 8M"}, {99.3f, "0H 8M"}, {99.7f, "0H 7M"}}},
+        {TimeSpan::FromSeconds(91), {{30.3f, "0H 1M"}, {30.7f, "0M 59S"}, {31.3f, "0M 59S"}, {31.7f, "0M 58S"}}},
+        {TimeSpan::FromSeconds(51), {{0.3f, "0M 50S"}, {0.7f, "0M 49S"}, {1.7f, "0M 48S"}}},
+        {TimeSpan::FromHours(2 * 24 + 5) + TimeSpan::FromSeconds(21), {{20.3f, "2D 5H"}, {20.7f, "2D 4H"}}},
+    };
+    for (const auto& c : cases) {
+        // The independent clock runs with the game from here on.
+        const double start = Time::PreciseNow();
+        IndependentClock::Start({"", [start] { return TimeSpan::FromSeconds(Time::PreciseNow() - start); }}, {});
+        IndependentClock::Advance(TimeSpan::FromSeconds(0.5));
+        EventProfileData profile = EventProfile::GetEventProfileData(Street());
+        profile.endTime = (DateTime(2030, 3, 1, 13, 5) + c.end).ToString();
+        EventProfile::SaveEventProfileData(profile);
+        Slot(0)->Set();
+        float at = 0;
+        for (const auto& [when, text] : c.shown) {
+            RunSeconds(when - at);
+            at = when;
+            EXPECT_EQ(Slot(0)->_remainingTimeText->Text(), text) << *profile.endTime << " after " << when << " s";
+        }
+    }
 }
 
 TEST_F(EventScreens, ATieGoesToThePlayerAndAPlaceOnThePodiumClaimsEveryRewardOnce)

@@ -151,6 +151,36 @@ TEST_F(LeagueCarousel, TheCentredCardClearsTheArrowsOnEveryScreen)
     }
 }
 
+// An arrow that would lead past the end of the row is greyed out, whether the row starts there or is browsed there.
+TEST_F(LeagueCarousel, TheArrowThatLeadsPastAnEndIsGreyedOut)
+{
+    SetLevel(3);
+    for (const bool boss : {false, true}) {
+        const Leagues& leagues = *GameData::GetLeagues();
+        const Leagues::List list = boss ? leagues.BossLeagues() : leagues.NormalLeagues();
+        const std::string shape = boss ? "boss" : "normal";
+        const auto lit = [this](const char* arrow) { return The<Button>(arrow)->IsInteractable(); };
+
+        Open(boss, list.front()->leagueId);
+        EXPECT_FALSE(lit("PreviousLeague")) << shape;
+        EXPECT_TRUE(lit("NextLeague")) << shape;
+        for (size_t i = 1; i < list.size(); ++i)
+            Press(Key::Right);
+        RunSeconds(1);
+        EXPECT_EQ(carousel->scrollSnap->SelectedPanel(), int(list.size()) - 1) << shape;
+        EXPECT_TRUE(lit("PreviousLeague")) << shape;
+        EXPECT_FALSE(lit("NextLeague")) << shape;
+
+        // Opened on the last league, the row starts with its way on greyed out; a step back lights it again.
+        Open(boss, list.back()->leagueId);
+        EXPECT_FALSE(lit("NextLeague")) << shape;
+        Tap("PreviousLeague");
+        RunSeconds(1);
+        EXPECT_TRUE(lit("NextLeague")) << shape;
+        EXPECT_TRUE(lit("PreviousLeague")) << shape;
+    }
+}
+
 TEST_F(LeagueCarousel, ConditionTabsCountFirstPlacesAndTickThoseMet)
 {
     for (int win = 0; win < 5; ++win)

@@ -329,6 +329,12 @@ void EventDetails::CheckFinishedState()
         timeCounter = left.TotalSeconds() > EventSlot::LongCheck ? EventSlot::LongCheck : EventSlot::ShortCheck;
         return;
     }
+    // The rivals' pass comes once a minute; details opened in between would place the player against old scores.
+    if (EventProfileData profile = EventProfile::GetEventProfileData(_eventData);
+        profile.isJoined && EventProfile::SettleFinishedEvent(profile, EventProfile::Now())) {
+        EventProfile::SaveEventProfileData(profile);
+        EventRemoteController::EventLeadearboardUpdated.SafeInvoke(_eventData);
+    }
     _remainingTimeText->SetActive(false);
     _raceButton->SetActive(false);
     CheckRewardState();

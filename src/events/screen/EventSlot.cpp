@@ -57,6 +57,13 @@ std::string EventSlot::TimeLeftText(TimeSpan left)
     return fmt::format("{0}M {1}S", left.Minutes(), left.Seconds());
 }
 
+float EventSlot::UntilTextChanges(TimeSpan left)
+{
+    const bool inMinutes = left.TotalSeconds() > LongCheck;
+    const auto period = std::int64_t(inMinutes ? LongCheck : ShortCheck) * TimeSpan::TicksPerSecond;
+    return float(double(left.Ticks() % period) / TimeSpan::TicksPerSecond);
+}
+
 void EventSlot::Init(const EventData& eventData)
 {
     _eventData = eventData;
@@ -157,7 +164,7 @@ void EventSlot::CheckState()
         if (const auto finish = DateTime::TryParse(_eventData._eventFinishTime))
             timeSpanFinish = *finish - EventProfile::Now();
         _remainingTimeText->SetText(TimeLeftText(timeSpanFinish));
-        timeCounter = timeSpanFinish.TotalSeconds() > LongCheck ? LongCheck : ShortCheck;
+        timeCounter = UntilTextChanges(timeSpanFinish);
         return;
     }
     if (!EventProfile::GetEventProfileData(_eventData).isJoined) {

@@ -20,6 +20,9 @@ public:
 
     /// "{0}D {1}H" with a day or more, "{0}H {1}M" with more than a minute, else "{0}M {1}S".
     static std::string TimeLeftText(TimeSpan left);
+    /// Seconds until that text next changes. It counts whole minutes of the time left while more than a minute is
+    /// left, and whole seconds after, so the checks fall on those marks rather than up to a period behind them.
+    static float UntilTextChanges(TimeSpan left);
 
     void Init(const EventData& eventData);
     void Set();

@@ -37,7 +37,10 @@ void LeaguesSelectionTab::OnEnable()
     SetActiveIfBound(animationBlocker, false);
     SetActiveIfBound(nextButton, true);
     SetActiveIfBound(previousButton, true);
-    scrollSnap->OnPanelSelected.Add(this, [this](int) { OnScrollChanged(); });
+    scrollSnap->OnPanelSelected.Add(this, [this](int index) {
+        EvaluateArrows(index);
+        OnScrollChanged();
+    });
     const Leagues& leagues = *GameData::GetLeagues();
     targetLeagues = isBossLeagues ? leagues.BossLeagues() : leagues.NormalLeagues();
     if (isBossLeagues)
@@ -81,6 +84,17 @@ void LeaguesSelectionTab::OnDisable()
     OnScrollAnimCompleted = nullptr;
     SetActiveIfBound(nextButton, false);
     SetActiveIfBound(previousButton, false);
+}
+
+void LeaguesSelectionTab::EvaluateArrows(int index)
+{
+    const auto allow = [](const Ref<Object>& arrow, bool leadsSomewhere) {
+        if (arrow)
+            if (const Ref<Button> button = arrow->GetComponent<Button>())
+                button->SetInteractable(leadsSomewhere);
+    };
+    allow(previousButton, index > 0);
+    allow(nextButton, index + 1 < int(targetLeagues.size()));
 }
 
 void LeaguesSelectionTab::BeginBuild()
@@ -149,6 +163,7 @@ void LeaguesSelectionTab::BuildNormal()
     if (targetLeagues.empty())
         return;
     const int index = SelectedIndex();
+    EvaluateArrows(index);
     const Ref<LeagueSelectUi> card = leaguesPair[targetLeagues[size_t(index)]];
     if (BeginUnlockShow()) {
         SetActiveIfBound(raceInfoTab, false);
@@ -199,6 +214,7 @@ void LeaguesSelectionTab::BuildBoss()
     if (targetLeagues.empty())
         return;
     const int index = SelectedIndex();
+    EvaluateArrows(index);
     const Ref<LeagueSelectUi> card = leaguesPair[targetLeagues[size_t(index)]];
     if (BeginUnlockShow())
         card->MakeUnLockedAnimation([this] { inAnimation = false; },

@@ -90,6 +90,8 @@ private:
     void FitCards();
     void BuildNormal();
     void BuildBoss();
+    /// Greys out the arrow that would lead past either end of the row, as the home card's arrows do.
+    void EvaluateArrows(int index);
     /// Hides the accept and back buttons while the cards are laid out and the carousel glides to its league.
     void BeginBuild();
     /// For a league newly opened, takes the news and blocks the carousel for the unlock's show; otherwise ends the
