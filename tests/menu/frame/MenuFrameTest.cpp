@@ -6,6 +6,7 @@
 #include "data/content/VersionScriptaleObject.h"
 #include "data/leagues/Leagues.h"
 #include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -556,6 +557,38 @@ TEST_F(MenuFrame, TheHomeCarAndItsStandKeepBetweenTheShortcuts)
         for (const char* column : {"LeftShortcuts", "RightShortcuts"})
             EXPECT_LE(worldY(column, true), worldY("ProfileStrip", false)) << column;
         EXPECT_GE(worldY("RoadGiftsButton", false, 28), worldY("NextLeague", true)) << "the label under the last";
+    }
+}
+
+// The home car turns like a showroom's: in the plane of the podium's top, so that at every angle of a whole turn its
+// lowest point, a wheel's bottom, lies on the disc, neither sunk into it nor lifted off it. Cars of different sizes and
+// wheels stand alike.
+TEST_F(MenuFrame, TheHomeCarKeepsItsWheelsOnThePodiumThroughAWholeTurn)
+{
+    constexpr float DiscTop = 0.47f;
+    Open();
+    const Ref<RegimeUI> card = Regime()->GetComponent<RegimeUI>();
+    const Ref<Object> podium = card->carParentObject->FindDescendant("HomePodium");
+    ASSERT_TRUE(podium);
+    for (const char* id : {"s_1", "s_10", "b_1", "s_22"}) {
+        SCOPED_TRACE(id);
+        card->InstantiateRegimeUiCar(*GameData::RequiredCar(id));
+        const Ref<Object> car = card->currentCarObject;
+        for (int step = 0; step < 24; ++step, car->Rotate({0, 15, 0})) {
+            SCOPED_TRACE(fmt::format("{} degrees", step * 15));
+            float lowest = std::numeric_limits<float>::max();
+            for (const Ref<MeshRenderer>& part : car->GetComponentsInChildren<MeshRenderer>()) {
+                const Bounds box = part->LocalBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                     corner & 4 ? box.max.z : box.min.z};
+                    lowest =
+                        std::min(lowest, podium->InverseTransformPoint(part->GetObject()->TransformPoint(local)).y);
+                }
+            }
+            EXPECT_NEAR(lowest, DiscTop, 0.03f);
+        }
+        EXPECT_NEAR(glm::dot(car->Up(), podium->Up()), 1, 1e-4f) << "the car stands upright on the disc";
     }
 }
 

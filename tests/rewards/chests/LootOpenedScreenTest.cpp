@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -483,4 +484,20 @@ TEST_F(ChestScreen, TheWelcomeChestGivesItsCarTheSecondSkin)
     screen->OnPressedCollect();
     EXPECT_TRUE(PlayerProfile::WelcomeChestGived());
     EXPECT_EQ(PlayerProfile::GetPlayerCarData(LootProfile::WelcomeChestCarId)->carCollectedAmount, 1);
+}
+
+// A chest opened the moment it shows, before its landing has drawn every pose, still shows its open lid and its burst
+// of light until the first card covers them.
+TEST_F(ChestScreen, AChestOpenedAtOnceShowsItsOpenLidAndLight)
+{
+    Show(Chest("quick", 50));
+    screen->OnPressedOpenLootButton(false);
+    ASSERT_TRUE(RunUntil([this] { return screen->rewardsHeader->IsActiveSelf(); }, 5));
+    const Ref<Object> chest = screen->lootObjectMain;
+    const Ref<Object> lid = chest->FindDescendant("Open");
+    const Ref<Object> wall = chest->FindDescendant("LightWall");
+    EXPECT_TRUE(lid->IsActiveInHierarchy());
+    EXPECT_EQ(lid->GetComponent<Image>()->Alpha(), 1);
+    EXPECT_TRUE(wall->IsActiveInHierarchy());
+    EXPECT_EQ(wall->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
