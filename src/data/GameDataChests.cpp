@@ -2,6 +2,7 @@
 
 #include "core/profile/PlayerProfile.h"
 #include "core/util/Collections.h"
+#include "core/util/Numbers.h"
 #include "data/boosters/BoosterPreset.h"
 #include "data/chests/CardDealer.h"
 #include "data/chests/ChestContent.h"
@@ -73,7 +74,7 @@ int SumOfCards(const Record& record, const PairList<Record, int>& pairs, std::st
     int sum = 0;
     for (const auto& [holder, cards] : pairs)
         if (holder.*id == record.*id)
-            sum += cards;
+            sum = MathExtentions::SaturatingAdd(sum, cards);
     return sum;
 }
 

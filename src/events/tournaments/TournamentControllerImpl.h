@@ -118,7 +118,8 @@ Routine TournamentController<Derived>::Initialise()
     const std::optional<DateTime> nextReset = first->board->NextReset;
 
     const auto failed = [this] { TournamentControllerInitiliazed = false; };
-    if (saved && running == saved->tournamentLeaderboarVersion + 1) {
+    // In a wider type: a damaged save may hold the largest version an int can.
+    if (saved && running == static_cast<long long>(saved->tournamentLeaderboarVersion) + 1) {
         const int finished = saved->tournamentLeaderboarVersion;
         SetTopTenTournamentLeaderboard(
             statistic, finished, [this, finished](const Leaderboard& topTen) { CompleteRollover(topTen, finished); },
